@@ -1,0 +1,129 @@
+#pragma once
+
+#include "common/Colors.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace corvane {
+
+// One listed file or folder: the cells of a data row.
+struct GridRow
+{
+    enum class Check : quint8 { None, Checked, Unchecked };
+
+    QString fileName;      // column 0, name with extension
+    Check check = Check::None; // column 1
+    QString newFileName;   // column 2
+    QString size;          // column 3, "1,024 KB" (files only)
+    QString type;          // column 4
+    QString modified;      // column 5, as displayed
+    QString location;      // column 6, the item's folder (no trailing "/" except for the root)
+    QString extension;     // column 7 (hidden)
+    QString sizeKey;       // column 8 (hidden), the size number without " KB"
+
+    qint64 modifiedKey = 0; // seconds since the epoch, the order of column 5
+    QString pictureKey;     // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My Documents" or empty
+    std::array<std::optional<ColorValue>, 9> textColor{}; // empty: the grid's text colour
+};
+
+// The file grid: header row 0 and data rows 1..n in display order, nine columns.
+// Row numbers in this interface are the grid's own (1-based); the Qt model rows are 0-based.
+class FileGrid final : public QAbstractTableModel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FileGrid)
+
+public:
+    enum Column : int {
+        FileName = 0,
+        Selected = 1,
+        NewFileName = 2,
+        Size = 3,
+        Type = 4,
+        Modified = 5,
+        Location = 6,
+        Extension = 7,
+        SizeKey = 8,
+        ColumnCount
+    };
+
+    // Extra model roles: a cell's colour value, the picture key of column 0, the sort arrow of a header.
+    enum Role : int {
+        TextColorRole = Qt::UserRole + 1,
+        PictureKeyRole,
+        SortArrowRole, // header: "imgAsc", "imgDes" or empty
+    };
+
+    explicit FileGrid(QObject *parent = nullptr);
+    ~FileGrid() override;
+
+    // Number of data rows (n); rows() + 1 is the grid's row count with its header.
+    int rows() const { return static_cast<int>(m_rows.size()); }
+    bool hasDataRows() const { return !m_rows.empty(); }
+    static QString headerText(int column);
+
+    const GridRow &row(int r) const;
+    QString cellText(int r, int column) const;
+    void setCellText(int r, int column, const QString &text);
+    std::optional<ColorValue> cellColor(int r, int column) const;
+    void setCellColor(int r, int column, ColorValue color);
+    // Sets the text colour of one column in every data row.
+    void setColumnColor(int column, ColorValue color);
+    // Sets one column's text in every data row.
+    void setColumnText(int column, const QString &text);
+
+    // The full path of a row's item: its folder joined with its name.
+    QString rowPath(int r) const;
+
+    bool isChecked(int r) const { return row(r).check == GridRow::Check::Checked; }
+    void setCheck(int r, GridRow::Check check);
+    void setAllChecks(GridRow::Check check);
+    void toggleCheck(int r);
+    void invertChecks();
+    // Checks rows start, start+step, ... (rows outside 1..n are ignored).
+    void checkEveryNthRow(int start, int step);
+
+    void clear();
+    void appendRow(GridRow row);
+    void appendRows(std::vector<GridRow> rows);
+
+    // Header-click sort: "Size" by the number of column 8, "Modified" by time, the rest by text.
+    void sortByColumn(int column, Qt::SortOrder order);
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+
+    // Moves every checked row one place up (or down); nothing moves when the first (or last)
+    // row is checked. Returns whether anything moved.
+    bool moveCheckedUp();
+    bool moveCheckedDown();
+
+    // Counts changes that make earlier rename records stale: a new listing, a sort, a row move or
+    // a rename outside Apply. Cell texts written by preview and Apply do not count.
+    quint64 revision() const { return m_revision; }
+    void markChanged() { ++m_revision; }
+
+    // QAbstractItemModel
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    void sort(int column, Qt::SortOrder order) override;
+
+private:
+    GridRow &mutableRow(int r);
+    void emitRowChanged(int r, int firstColumn, int lastColumn);
+
+    std::vector<GridRow> m_rows;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    quint64 m_revision = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/CFile.h"
+
+#include <vector>
+
+namespace corvane {
+
+// The ordered, 1-based collection of rename records.
+class CFiles
+{
+public:
+    // Appends at the end; false when the append failed.
+    bool Add(CFile record);
+    qint32 Count() const { return static_cast<qint32>(m_records.size()); }
+    // The record at a 1-based index; throws std::out_of_range outside 1..Count.
+    CFile &Item(qint32 index);
+    const CFile &Item(qint32 index) const;
+    // Removes the record at a 1-based index and closes the gap; false when there is none.
+    bool Remove(qint32 index);
+
+    auto begin() const { return m_records.begin(); }
+    auto end() const { return m_records.end(); }
+
+private:
+    std::vector<CFile> m_records;
+};
+
+} // namespace corvane

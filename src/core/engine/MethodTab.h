@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace corvane {
+
+// The seven rename-method tabs, in the order of the tab strip.
+enum class MethodTab { AlphaNumeric, InsertDelete, ReplaceRemove, PrefixSuffix, Date, General, ID3Tag };
+
+inline constexpr int kMethodTabCount = 7;
+
+// The key every rule uses ("AlphaNumeric", ..., "ID3 Tag").
+QString tabKey(MethodTab tab);
+// The caption shown on the tab strip and in the log ("Insert/Delete", ...).
+QString tabCaption(MethodTab tab);
+std::optional<MethodTab> tabFromKey(const QString &key);
+
+} // namespace corvane

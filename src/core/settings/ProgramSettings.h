@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/Colors.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+namespace corvane {
+
+// Every persistent option of the program, as read from the settings file at start-up.
+// Front ends own one instance and pass it (by reference) to the core functions that need it.
+struct ProgramSettings
+{
+    // Numbering limits: one digit or one letter each.
+    qint16 MinNumVal = 0;
+    qint16 MaxNumVal = 9;
+    QString MinAlphVal = QStringLiteral("a");
+    QString MaxAlphVal = QStringLiteral("z");
+
+    // Grid appearance.
+    quint8 Style = 1;
+    quint8 ShowHide = 1;
+    ColorValue ForeColor = kSystemWindowText;
+    ColorValue ForeColorSel = kSystemHighlightText;
+    ColorValue BackColor = kSystemWindow;
+    ColorValue BackColorSel = kSystemHighlight;
+    ColorValue GridColor = kSystemButtonFace;
+    QString BackPicture;
+
+    // Column visibility: flag k governs grid column k; "1" shows it, anything else hides it.
+    QString Visibility = QStringLiteral("1,1,1,1,1,1,1");
+    QStringList VisibilityFlags = QStringList(7, QStringLiteral("1"));
+
+    // General options.
+    QString StartupFolder = QDir::homePath();
+    QString ExportLocation = QDir::homePath();
+    quint8 ShowRenameLog = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,10 @@
+#include <QApplication>
+#include <QMessageBox>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QMessageBox::information(nullptr, QStringLiteral("Corvane 2005"),
+                             QStringLiteral("The main window is not built yet."));
+    return 0;
+}

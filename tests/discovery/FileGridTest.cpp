@@ -1,0 +1,133 @@
+#include "discovery/FileGrid.h"
+
+#include <QAbstractItemModelTester>
+#include <gtest/gtest.h>
+
+using namespace corvane;
+
+namespace {
+
+GridRow makeRow(const QString &name, const QString &sizeKey = {}, qint64 modified = 0)
+{
+    GridRow row;
+    row.fileName = name;
+    row.check = GridRow::Check::Checked;
+    row.location = QStringLiteral("/music");
+    row.sizeKey = sizeKey;
+    row.size = sizeKey.isEmpty() ? QString() : sizeKey + QStringLiteral(" KB");
+    row.modifiedKey = modified;
+    return row;
+}
+
+QStringList names(const FileGrid &grid)
+{
+    QStringList result;
+    for (int r = 1; r <= grid.rows(); ++r)
+        result << grid.cellText(r, FileGrid::FileName);
+    return result;
+}
+
+QList<int> checkedRows(const FileGrid &grid)
+{
+    QList<int> result;
+    for (int r = 1; r <= grid.rows(); ++r)
+        if (grid.isChecked(r))
+            result << r;
+    return result;
+}
+
+class FileGridTest : public ::testing::Test
+{
+protected:
+    void fill(const QStringList &rowNames)
+    {
+        for (const QString &name : rowNames)
+            grid.appendRow(makeRow(name));
+    }
+
+    FileGrid grid;
+    QAbstractItemModelTester tester{&grid, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+} // namespace
+
+TEST_F(FileGridTest, SizeSortsAsNumbersAndReversesOnSecondClick)
+{
+    grid.appendRow(makeRow(QStringLiteral("a"), QStringLiteral("1,024")));
+    grid.appendRow(makeRow(QStringLiteral("b"), QStringLiteral("10")));
+    grid.appendRow(makeRow(QStringLiteral("c"), QStringLiteral("9")));
+    grid.appendRow(makeRow(QStringLiteral("d"), QStringLiteral("100")));
+    // The size key carries no separators; the "1,024" above is only the display text.
+    grid.setCellText(1, FileGrid::SizeKey, QStringLiteral("1024"));
+
+    grid.sortByColumn(FileGrid::Size, Qt::AscendingOrder);
+    EXPECT_EQ(names(grid), (QStringList{"c", "b", "d", "a"}));
+    grid.sortByColumn(FileGrid::Size, Qt::DescendingOrder);
+    EXPECT_EQ(names(grid), (QStringList{"a", "d", "b", "c"}));
+    EXPECT_EQ(grid.headerData(FileGrid::Size, Qt::Horizontal, FileGrid::SortArrowRole).toString(),
+              QStringLiteral("imgDes"));
+    EXPECT_FALSE(grid.headerData(FileGrid::FileName, Qt::Horizontal, FileGrid::SortArrowRole).isValid());
+}
+
+TEST_F(FileGridTest, MovesBlocksOfCheckedRowsAndStopsAtTheEdges)
+{
+    fill({"A", "B", "C", "D"});
+    grid.setAllChecks(GridRow::Check::Unchecked);
+    grid.setCheck(2, GridRow::Check::Checked);
+    grid.setCheck(3, GridRow::Check::Checked);
+
+    EXPECT_TRUE(grid.moveCheckedUp());
+    EXPECT_EQ(names(grid), (QStringList{"B", "C", "A", "D"}));
+    EXPECT_EQ(checkedRows(grid), (QList<int>{1, 2}));
+
+    EXPECT_FALSE(grid.moveCheckedUp()); // row 1 is checked
+    EXPECT_EQ(names(grid), (QStringList{"B", "C", "A", "D"}));
+
+    grid.setAllChecks(GridRow::Check::Unchecked);
+    grid.setCheck(4, GridRow::Check::Checked);
+    EXPECT_FALSE(grid.moveCheckedDown()); // the last row is checked
+    EXPECT_EQ(names(grid), (QStringList{"B", "C", "A", "D"}));
+}
+
+TEST_F(FileGridTest, InvertTurnsAnythingButCheckedIntoChecked)
+{
+    fill({"a", "b", "c"});
+    grid.setCheck(2, GridRow::Check::None);
+    grid.invertChecks();
+    EXPECT_EQ(checkedRows(grid), (QList<int>{2}));
+    grid.invertChecks();
+    EXPECT_EQ(checkedRows(grid), (QList<int>{1, 3}));
+}
+
+TEST_F(FileGridTest, ChecksEveryNthRowFromAStartRow)
+{
+    fill({"1", "2", "3", "4", "5", "6", "7", "8"});
+    grid.setAllChecks(GridRow::Check::Unchecked);
+    grid.checkEveryNthRow(2, 3);
+    EXPECT_EQ(checkedRows(grid), (QList<int>{2, 5, 8}));
+    grid.setAllChecks(GridRow::Check::Unchecked);
+    grid.checkEveryNthRow(9, 1);
+    EXPECT_TRUE(checkedRows(grid).isEmpty());
+}
+
+TEST_F(FileGridTest, StructuralChangesBumpTheRevisionButCellWritesDoNot)
+{
+    fill({"b", "a"});
+    const quint64 listed = grid.revision();
+    grid.setCellText(1, FileGrid::NewFileName, QStringLiteral("x"));
+    grid.setCellColor(1, FileGrid::NewFileName, kColorRed);
+    EXPECT_EQ(grid.revision(), listed);
+    grid.sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
+    EXPECT_GT(grid.revision(), listed);
+    EXPECT_EQ(grid.cellText(1, FileGrid::NewFileName), QString());
+    EXPECT_EQ(grid.cellText(2, FileGrid::NewFileName), QStringLiteral("x"));
+    EXPECT_EQ(grid.cellColor(2, FileGrid::NewFileName), kColorRed);
+}
+
+TEST_F(FileGridTest, RowPathJoinsLocationAndName)
+{
+    fill({"a.txt"});
+    EXPECT_EQ(grid.rowPath(1), QStringLiteral("/music/a.txt"));
+    grid.setCellText(1, FileGrid::Location, QStringLiteral("/"));
+    EXPECT_EQ(grid.rowPath(1), QStringLiteral("/a.txt"));
+}
