@@ -1,0 +1,41 @@
+#include "engine/MethodContext.h"
+
+#include "common/Messages.h"
+#include "discovery/FileGrid.h"
+
+namespace corvane {
+
+void MethodContext::beginRun()
+{
+    methodErrorText.clear();
+    resetRenameRecords();
+}
+
+bool MethodContext::addRecord(int r, const QString &newName)
+{
+    const GridRow &item = grid.row(r);
+    return renameRecords.Add(CFile{item.fileName, newName, r, item.location});
+}
+
+bool MethodContext::fail(const QString &description)
+{
+    methodErrorText = failureMessage(QStringLiteral("Unable to generate new file name."), description);
+    return false;
+}
+
+QString baseName(const GridRow &row)
+{
+    if (row.extension.isEmpty())
+        return row.fileName;
+    const qsizetype dot = row.fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? row.fileName : row.fileName.left(dot);
+}
+
+QString withExtension(const QString &base, const QString &extension)
+{
+    if (extension.isEmpty())
+        return base;
+    return base + QLatin1Char('.') + extension;
+}
+
+} // namespace corvane
