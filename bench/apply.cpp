@@ -1,7 +1,7 @@
 // Apply and Undo over a folder of many files, through the same core code the window uses (a
 // grid of listed rows, a numeric preview, Apply, Undo), beside a bare loop of renameat2 calls
-// (forward, then back) on an identical// folder. Rounds alternate which runs first; the figures to
-// compare are the ratios.
+// (forward, then back) on an identical folder. Rounds alternate which runs first; the figures
+// to compare are the ratios.
 #include "execution/Apply.h"
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
