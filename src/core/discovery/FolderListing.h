@@ -104,8 +104,9 @@ private:
     void start(FileGrid &grid);
     bool open(const QString &path, const QString &location);
     void step(Slice &slice);
-    void readEntry(Frame &frame, Slice &slice);
-    void descend(Frame &frame, Slice &slice);
+    bool readEntry(Frame &frame, DirectoryEntry &entry);
+    void ListFiles(Frame &frame, Slice &slice);
+    void ListFolders(Frame &frame, Slice &slice);
     void report(Slice &slice);
     void addFileRow(const Frame &frame, const DirectoryEntry &entry, Slice &slice);
     void addFolderRow(const Frame &frame, const DirectoryEntry &entry, const QString &path,
@@ -129,5 +130,21 @@ private:
     QString m_filesText;
     Status m_status;
 };
+
+// What a listing run to its end leaves for the front end.
+struct SearchResult
+{
+    QString messageText;
+    QString filesText;
+    QStringList filterList;
+    Status status;
+};
+
+// A whole listing of files (or folders) in one call, for callers with no window to keep
+// responsive, such as the command line.
+SearchResult RunFileSearch(FileGrid &grid, SearchOptions options,
+                           FileTypeNames *typeNames = nullptr);
+SearchResult RunFolderSearch(FileGrid &grid, SearchOptions options,
+                             FileTypeNames *typeNames = nullptr);
 
 } // namespace corvane
