@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace corvane {
+
+// A value, or the description of why there is none.
+template <typename T> class [[nodiscard]] Result
+{
+public:
+    static Result success(T value) { return Result(std::move(value), {}); }
+    static Result failure(QString description)
+    {
+        return Result(std::nullopt, std::move(description));
+    }
+
+    bool ok() const { return m_value.has_value(); }
+    explicit operator bool() const { return ok(); }
+    const T &value() const { return *m_value; }
+    T &value() { return *m_value; }
+    const QString &error() const { return m_error; }
+
+private:
+    Result(std::optional<T> value, QString error)
+        : m_value(std::move(value)), m_error(std::move(error))
+    {
+    }
+
+    std::optional<T> m_value;
+    QString m_error;
+};
+
+} // namespace corvane

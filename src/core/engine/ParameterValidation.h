@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/Messages.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace corvane {
+
+struct MethodParameters;
+
+struct ValidationResult
+{
+    bool ok = true;
+    // Shown with the information icon when the preview is refused.
+    UserMessage message;
+    // objectName of the field that gets the focus, or empty.
+    QString focusField;
+    // objectNames of the fields whose text was corrected in the record; the front end
+    // writes their new texts back into its controls.
+    QStringList corrections;
+};
+
+// Checks the parameters of the selected tab before a preview. May correct fields in place.
+ValidationResult ValidateMethodParameters(MethodParameters &parameters);
+
+} // namespace corvane

@@ -1,0 +1,138 @@
+#include "engine/RenameSession.h"
+
+#include "discovery/FileGrid.h"
+#include "engine/MethodContext.h"
+#include "engine/MethodDispatch.h"
+#include "engine/MethodParameters.h"
+#include "engine/ParameterValidation.h"
+#include "settings/ProgramSettings.h"
+
+namespace corvane {
+
+QString previewCaption()
+{
+    return QStringLiteral("&Preview");
+}
+
+QString refreshCaption()
+{
+    return QStringLiteral("Re&fresh");
+}
+
+RenameSession::RenameSession() = default;
+
+void RenameSession::ResetRenameRecords()
+{
+    m_renameRecords = CFiles();
+}
+
+void RenameSession::setCurrentFolder(const QString &folder)
+{
+    m_currentFolder = folder;
+    if (!m_currentFolder.endsWith(QLatin1Char('/')))
+        m_currentFolder += QLatin1Char('/');
+}
+
+QString RenameSession::cmdPreviewCaption() const
+{
+    return m_refresh ? refreshCaption() : previewCaption();
+}
+
+bool RenameSession::applyAllowed(const FileGrid &grid) const
+{
+    return m_applyEnabled && grid.revision() == m_previewRevision;
+}
+
+PreviewOutcome RenameSession::preview(FileGrid &grid, MethodParameters &parameters,
+                                      const ProgramSettings &settings)
+{
+    PreviewOutcome outcome;
+    m_methodErrorText.clear();
+
+    if (m_refresh) {
+        outcome.relist = true;
+        return outcome;
+    }
+
+    const ValidationResult validation = ValidateMethodParameters(parameters);
+    outcome.corrections = validation.corrections;
+    if (!validation.ok) {
+        outcome.message = validation.message;
+        outcome.focusField = validation.focusField;
+        return outcome;
+    }
+
+    // Clears what an earlier preview, Apply or Undo left, in unchecked rows too.
+    if (grid.hasDataRows()) {
+        grid.setColumnText(FileGrid::NewFileName, QString());
+        grid.setColumnColor(FileGrid::NewFileName, settings.ForeColor);
+    }
+    outcome.statusTexts << QString() << QStringLiteral("Generating Preview...");
+
+    MethodContext context{grid, settings, parameters, m_renameRecords, m_methodErrorText};
+    const Status run = runSelectedMethod(context);
+    if (!run) {
+        // The records may be partial or from an earlier Apply; neither may be applied or undone.
+        m_applyEnabled = false;
+        m_undoEnabled = false;
+        const QString text =
+            m_methodErrorText.isEmpty()
+                ? failureMessage(QStringLiteral("Unable to generate new file name."), run.error())
+                : m_methodErrorText;
+        outcome.message = UserMessage{text, MessageIcon::Critical};
+        return outcome;
+    }
+
+    for (const CFile &record : m_renameRecords)
+        grid.setCellText(record.RowLocation, FileGrid::NewFileName, record.NewFile);
+    outcome.statusTexts << QStringLiteral("Done.");
+    outcome.previewed = true;
+    m_undoEnabled = false;
+    m_applyEnabled = m_renameRecords.Count() > 0;
+    m_previewRevision = grid.revision();
+    return outcome;
+}
+
+void RenameSession::tabClicked()
+{
+    m_applyEnabled = false;
+    m_undoEnabled = false;
+}
+
+void RenameSession::folderSelected(const QString &folder)
+{
+    setCurrentFolder(folder);
+    m_applyEnabled = false;
+    m_undoEnabled = false;
+}
+
+void RenameSession::listed()
+{
+    m_applyEnabled = false;
+}
+
+void RenameSession::listedAgain()
+{
+    listed();
+    m_refresh = false;
+}
+
+void RenameSession::gridChanged(const FileGrid &grid)
+{
+    if (grid.revision() != m_previewRevision)
+        m_applyEnabled = false;
+}
+
+void RenameSession::markApplied()
+{
+    m_refresh = true;
+    m_applyEnabled = false;
+    m_undoEnabled = true;
+}
+
+void RenameSession::markUndone()
+{
+    m_undoEnabled = false;
+}
+
+} // namespace corvane

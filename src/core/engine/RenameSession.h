@@ -1,0 +1,96 @@
+#pragma once
+
+#include "common/Messages.h"
+#include "engine/CFiles.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace corvane {
+
+class FileGrid;
+struct MethodParameters;
+struct ProgramSettings;
+
+// The captions of cmdPreview.
+QString previewCaption(); // "&Preview"
+QString refreshCaption(); // "Re&fresh"
+
+// What a click on cmdPreview asks of the front end.
+struct PreviewOutcome
+{
+    // The button read "Re&fresh": list CurrentFolder again (grid cleared first, files or
+    // folders by the search option), then call RenameSession::listedAgain. Nothing else happened.
+    bool relist = false;
+    // The method ran and its names are in the grid.
+    bool previewed = false;
+    // Texts for the status bar's "Message" panel, in the order they are set.
+    QStringList statusTexts;
+    // A message box to show, if any.
+    std::optional<UserMessage> message;
+    // objectName of the field to focus (validation refusals), or empty.
+    QString focusField;
+    // Fields that validation corrected in the parameter record (objectNames).
+    QStringList corrections;
+};
+
+// The state the main window (and the command line) keeps around previews, Apply and Undo:
+// the rename records of the last method run, the method's error text, the listed folder,
+// the preview button's caption and whether Apply and Undo are enabled.
+class RenameSession
+{
+public:
+    RenameSession();
+
+    CFiles &RenameRecords() { return m_renameRecords; }
+    const CFiles &RenameRecords() const { return m_renameRecords; }
+    void ResetRenameRecords();
+
+    const QString &MethodErrorText() const { return m_methodErrorText; }
+
+    // The listed folder, always ending with "/".
+    const QString &CurrentFolder() const { return m_currentFolder; }
+    void setCurrentFolder(const QString &folder);
+
+    QString cmdPreviewCaption() const;
+    bool isRefresh() const { return m_refresh; }
+    bool cmdApplyEnabled() const { return m_applyEnabled; }
+    bool cmdUndoEnabled() const { return m_undoEnabled; }
+
+    // Apply may run only while its button is enabled and the grid still stands as the last
+    // successful preview left it (no listing, sort, move or in-place rename since).
+    bool applyAllowed(const FileGrid &grid) const;
+
+    // The preview command: validation, the selected tab's method, the new names in the grid.
+    PreviewOutcome preview(FileGrid &grid, MethodParameters &parameters,
+                           const ProgramSettings &settings);
+
+    // Any click on the tab strip, also on the selected tab.
+    void tabClicked();
+    // A folder chosen in the folder tree: it becomes CurrentFolder.
+    void folderSelected(const QString &folder);
+    // The grid was listed anew (a search or a tree selection): the records no longer match it.
+    void listed();
+    // The relisting asked for by a "Re&fresh" click is done.
+    void listedAgain();
+    // The grid changed under the records (a sort, a row move, an in-place rename): Apply is
+    // disabled when the grid's revision differs from the one of the last preview.
+    void gridChanged(const FileGrid &grid);
+
+    // Called by Apply and Undo when they have run.
+    void markApplied();
+    void markUndone();
+
+private:
+    CFiles m_renameRecords;
+    QString m_methodErrorText;
+    QString m_currentFolder;
+    bool m_refresh = false;
+    bool m_applyEnabled = false;
+    bool m_undoEnabled = false;
+    quint64 m_previewRevision = 0;
+};
+
+} // namespace corvane

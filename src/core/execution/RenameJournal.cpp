@@ -1,0 +1,103 @@
+#include "execution/RenameJournal.h"
+
+#include "execution/RenameFile.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace corvane::RenameJournal {
+
+namespace {
+
+const QLatin1String kFormat("corvane-rename-journal");
+const int kVersion = 1;
+
+QString joinPath(const QString &folder, const QString &name)
+{
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+Status write(const QString &path, const std::vector<JournalEntry> &entries)
+{
+    QJsonArray renames;
+    for (const JournalEntry &entry : entries) {
+        renames.append(QJsonObject{{QStringLiteral("folder"), entry.folder},
+                                   {QStringLiteral("old"), entry.originalName},
+                                   {QStringLiteral("new"), entry.newName}});
+    }
+    const QJsonObject root{{QStringLiteral("format"), kFormat},
+                           {QStringLiteral("version"), kVersion},
+                           {QStringLiteral("renames"), renames}};
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Status::failure(
+            QStringLiteral("Unable to write the journal %1: %2").arg(path, file.errorString()));
+    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!file.commit())
+        return Status::failure(
+            QStringLiteral("Unable to write the journal %1: %2").arg(path, file.errorString()));
+    return Status::success();
+}
+
+ReadResult read(const QString &path)
+{
+    ReadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = Status::failure(
+            QStringLiteral("Unable to read the journal %1: %2").arg(path, file.errorString()));
+        return result;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonObject root = document.object();
+    if (parseError.error != QJsonParseError::NoError ||
+        root.value(QStringLiteral("format")).toString() != kFormat ||
+        root.value(QStringLiteral("version")).toInt() != kVersion) {
+        result.status = Status::failure(QStringLiteral("%1 is not a rename journal").arg(path));
+        return result;
+    }
+    for (const QJsonValue &value : root.value(QStringLiteral("renames")).toArray()) {
+        const QJsonObject rename = value.toObject();
+        JournalEntry entry{rename.value(QStringLiteral("folder")).toString(),
+                           rename.value(QStringLiteral("old")).toString(),
+                           rename.value(QStringLiteral("new")).toString()};
+        if (entry.folder.isEmpty() || entry.originalName.isEmpty() || entry.newName.isEmpty()) {
+            result.entries.clear();
+            result.status =
+                Status::failure(QStringLiteral("%1 holds an incomplete rename").arg(path));
+            return result;
+        }
+        result.entries.push_back(std::move(entry));
+    }
+    return result;
+}
+
+QString UndoLine::text() const
+{
+    if (ok)
+        return QStringLiteral("Undo (OK)\t") + path;
+    return QStringLiteral("Undo (Error)\t") + path + QLatin1Char('\t') + description;
+}
+
+std::vector<UndoLine> undo(const std::vector<JournalEntry> &entries)
+{
+    std::vector<UndoLine> lines;
+    lines.reserve(entries.size());
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        const QString original = joinPath(entry->folder, entry->originalName);
+        const Status renamed = RenameFile(joinPath(entry->folder, entry->newName), original);
+        lines.push_back(UndoLine{renamed.ok(), original, renamed.error()});
+    }
+    return lines;
+}
+
+} // namespace corvane::RenameJournal

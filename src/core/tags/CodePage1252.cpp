@@ -1,0 +1,66 @@
+#include "tags/CodePage1252.h"
+
+#include <array>
+#include <optional>
+
+namespace corvane::CodePage1252 {
+
+namespace {
+
+// 0x80..0x9F: the only range where the code page differs from Latin-1. Unassigned bytes
+// keep their own number.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+std::optional<char> encode(char16_t unit)
+{
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+        return static_cast<char>(unit);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == unit)
+            return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString toUnicode(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        *out++ = QChar(value >= 0x80 && value < 0xA0 ? kHighControls[value - 0x80]
+                                                     : static_cast<char16_t>(value));
+    }
+    return text;
+}
+
+QByteArray fromUnicode(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        bytes.append(encode(c.unicode()).value_or('?'));
+    }
+    return bytes;
+}
+
+bool canEncode(QStringView text)
+{
+    for (const QChar c : text) {
+        if (!encode(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace corvane::CodePage1252

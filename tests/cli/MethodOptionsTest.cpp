@@ -1,0 +1,104 @@
+#include "MethodOptions.h"
+#include "RowList.h"
+#include "settings/ProgramSettings.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvane;
+using namespace corvane::cli;
+
+namespace {
+
+MethodChoice parse(QStringList args, const ProgramSettings &settings = {})
+{
+    QCommandLineParser parser;
+    addMethodOptions(parser);
+    args.prepend("corvane-cli");
+    EXPECT_TRUE(parser.parse(args)) << parser.errorText().toStdString();
+    return methodFromOptions(parser, settings);
+}
+
+} // namespace
+
+TEST(MethodOptionsTest, AbsentOptionsKeepTheFieldDefaults)
+{
+    ProgramSettings settings;
+    settings.MinNumVal = 3;
+    settings.MinAlphVal = "c";
+
+    const MethodChoice numeric = parse({"--method", "numeric"}, settings);
+    ASSERT_TRUE(numeric.error.isEmpty());
+    EXPECT_EQ(numeric.parameters.selectedTab, MethodTab::AlphaNumeric);
+    EXPECT_EQ(numeric.parameters.alphaNumeric.txtStartWith, "3");
+    EXPECT_EQ(numeric.parameters.alphaNumeric.txtIncrement, "1");
+
+    const MethodChoice alphabetic = parse({"--method", "alphabetic"}, settings);
+    EXPECT_TRUE(alphabetic.parameters.alphaNumeric.optAlphabetic);
+    EXPECT_EQ(alphabetic.parameters.alphaNumeric.txtStartWith, "c");
+}
+
+TEST(MethodOptionsTest, ValuesAreTakenAsTyped)
+{
+    const MethodChoice replace = parse({"--method", "replace", "--find", " a ", "--with", "",
+                                        "--first", " 2", "--case-sensitive"});
+    ASSERT_TRUE(replace.error.isEmpty());
+    const ReplaceRemoveParameters &r = replace.parameters.replaceRemove;
+    EXPECT_EQ(r.txtReplaceThis, " a ");
+    EXPECT_EQ(r.txtReplaceWith, "");
+    EXPECT_EQ(r.txtStartOnOccurance, " 2");
+    EXPECT_TRUE(r.chkCaseSensitive);
+    EXPECT_FALSE(r.optRemove);
+
+    const MethodChoice date = parse({"--method", "date", "--date", "2026-12-05", "--period",
+                                     "month", "--part1", "YYYY", "--sep1", "-", "--decrement"});
+    ASSERT_TRUE(date.error.isEmpty());
+    EXPECT_EQ(date.parameters.date.dtpStartDate, QDate(2026, 12, 5));
+    EXPECT_EQ(date.parameters.date.cmbPeriod, "Month");
+    EXPECT_EQ(date.parameters.date.cmbDtPart1, "YYYY");
+    EXPECT_EQ(date.parameters.date.cmbDtPart2, "MMM");
+    EXPECT_TRUE(date.parameters.date.optDtDecrement);
+
+    const MethodChoice general =
+        parse({"--method", "general", "--name-case", "proper", "--extension", "txt"});
+    EXPECT_EQ(general.parameters.general.cmbNewFileNameFormat, "Proper Case");
+    EXPECT_TRUE(general.parameters.general.chkAddChangeExtension);
+    EXPECT_EQ(general.parameters.general.txtAddChangeExtension, "txt");
+}
+
+TEST(MethodOptionsTest, RefusesWhatNoFieldCouldHold)
+{
+    struct Case
+    {
+        QStringList args;
+        const char *errorPart;
+    };
+    const Case cases[] = {
+        {{}, "--method is required"},
+        {{"--method", "shuffle"}, "unknown method"},
+        {{"--method", "remove", "--with", "x"}, "--with is not an option of the remove method"},
+        {{"--method", "numeric", "--text", "x"}, "--text is not an option"},
+        {{"--method", "date", "--date", "2026-02-30"}, "invalid --date"},
+        {{"--method", "date", "--period", "week"}, "invalid --period"},
+        {{"--method", "date", "--part2", "Q"}, "invalid --part2"},
+        {{"--method", "general", "--ext-case", "title"}, "invalid --ext-case"},
+    };
+    for (const Case &c : cases) {
+        const MethodChoice choice = parse(c.args);
+        EXPECT_TRUE(choice.error.contains(c.errorPart))
+            << c.args.join(' ').toStdString() << " -> " << choice.error.toStdString();
+    }
+}
+
+TEST(RowListTest, ReadsRangesAndRefusesMalformedLists)
+{
+    const RowList rows = RowList::parse("1,3-5,9");
+    ASSERT_TRUE(rows.ok());
+    for (int r : {1, 3, 4, 5, 9})
+        EXPECT_TRUE(rows.contains(r)) << r;
+    for (int r : {0, 2, 6, 8, 10})
+        EXPECT_FALSE(rows.contains(r)) << r;
+    EXPECT_TRUE(RowList::parse("1-2000000000").contains(1999999999));
+
+    for (const char *bad : {"", "0", "a", "5-3", "1,,2", "-4", "3-"})
+        EXPECT_FALSE(RowList::parse(bad).ok()) << bad;
+}
