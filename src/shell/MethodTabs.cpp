@@ -100,6 +100,8 @@ MethodTabs::MethodTabs(const ProgramSettings &settings, QWidget *parent)
     : QTabWidget(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("tabFN"));
+    // The pages keep their natural height; the grid above takes what the window has to spare.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     const std::pair<MethodTab, QWidget *> pages[] = {
         {MethodTab::AlphaNumeric, buildAlphaNumeric()}, {MethodTab::InsertDelete, buildInsertDelete()},
         {MethodTab::ReplaceRemove, buildReplaceRemove()}, {MethodTab::PrefixSuffix, buildPrefixSuffix()},
@@ -399,6 +401,7 @@ QWidget *MethodTabs::buildId3Tag()
     txtMaskPreview = new QPlainTextEdit(page);
     txtMaskPreview->setObjectName(QStringLiteral("txtMaskPreview"));
     txtMaskPreview->setTabChangesFocus(true);
+    txtMaskPreview->setMaximumHeight(txtMaskPreview->fontMetrics().lineSpacing() * 4 + 12);
     cmdMaskEditor = new QPushButton(QStringLiteral("&Mask Editor"), page);
     cmdMaskEditor->setObjectName(QStringLiteral("cmdMaskEditor"));
     cmdMaskEditor->setToolTip(QStringLiteral("Open Mask Editor"));
@@ -421,7 +424,7 @@ QWidget *MethodTabs::buildId3Tag()
     txtComments = new QPlainTextEdit(editor);
     txtComments->setObjectName(QStringLiteral("txtComments"));
     txtComments->setTabChangesFocus(true);
-    txtComments->setMaximumHeight(txtTitle->sizeHint().height() * 2);
+    txtComments->setMaximumHeight(txtComments->fontMetrics().lineSpacing() * 2 + 12);
     cmdSetTag = new QPushButton(QStringLiteral("&Set Tag"), editor);
     cmdSetTag->setObjectName(QStringLiteral("cmdSetTag"));
     cmdSetTag->setToolTip(QStringLiteral("Set Tag Info to selected files"));

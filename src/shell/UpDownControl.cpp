@@ -16,8 +16,10 @@ QToolButton *arrowButton(Qt::ArrowType arrow, QWidget *parent)
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // The two halves share the height of the field beside them, however small.
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     button->setFixedWidth(16);
+    button->setIconSize(QSize(8, 8));
     return button;
 }
 
@@ -34,6 +36,8 @@ UpDownControl::UpDownControl(QLineEdit *buddy, QWidget *parent)
     layout->addWidget(m_down);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (m_buddy)
+        setFixedHeight(m_buddy->sizeHint().height());
     connect(m_up, &QToolButton::clicked, this, &UpDownControl::stepUp);
     connect(m_down, &QToolButton::clicked, this, &UpDownControl::stepDown);
 }
@@ -41,7 +45,7 @@ UpDownControl::UpDownControl(QLineEdit *buddy, QWidget *parent)
 QSize UpDownControl::sizeHint() const
 {
     const int height = m_buddy ? m_buddy->sizeHint().height() : 2 * m_up->sizeHint().height();
-    return {16, std::max(height, 20)};
+    return {16, height};
 }
 
 void UpDownControl::setRange(int minimum, int maximum)
