@@ -25,8 +25,8 @@ void SortArrowHeader::paintSection(QPainter *painter, const QRect &rect, int log
     painter->restore();
     if (!model())
         return;
-    const QString key = model()->headerData(logicalIndex, Qt::Horizontal, FileGrid::SortArrowRole)
-                            .toString();
+    const QString key =
+        model()->headerData(logicalIndex, Qt::Horizontal, FileGrid::SortArrowRole).toString();
     if (key.isEmpty())
         return;
     const int side = qMin(16, rect.height() - 4);
@@ -117,10 +117,10 @@ void FileGridView::sortByHeader(int column)
 {
     if (!m_grid)
         return;
-    const Qt::SortOrder order = m_grid->sortColumn() == column &&
-                                        m_grid->sortOrder() == Qt::AscendingOrder
-                                    ? Qt::DescendingOrder
-                                    : Qt::AscendingOrder;
+    const Qt::SortOrder order =
+        m_grid->sortColumn() == column && m_grid->sortOrder() == Qt::AscendingOrder
+            ? Qt::DescendingOrder
+            : Qt::AscendingOrder;
     // The cursor stays at its row number and column, as the rows move under it.
     const QModelIndex before = currentIndex();
     m_grid->sortByColumn(column, order);
@@ -162,7 +162,7 @@ void FileGridView::focusInEvent(QFocusEvent *event)
 {
     QTableView::focusInEvent(event);
     // With the cursor on the check box column, Space ticks the current row.
-    if (m_grid && m_grid->hasDataRows()) {
+    if (m_grid && m_grid->hasDataRows() && state() != EditingState) {
         const int row = currentIndex().isValid() ? currentIndex().row() : 0;
         if (currentIndex().column() != FileGrid::Selected)
             setCurrentIndex(m_grid->index(row, FileGrid::Selected));

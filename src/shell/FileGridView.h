@@ -63,6 +63,9 @@ private:
 };
 
 // Twips, the unit of the stored layout, to device-independent pixels.
-constexpr int twips(int value) { return value / 15; }
+constexpr int twips(int value)
+{
+    return value / 15;
+}
 
 } // namespace corvane

@@ -11,8 +11,14 @@ namespace corvane {
 
 namespace {
 
-bool drawsHorizontal(int style) { return style != 0 && !(style >= 8 && style <= 10); }
-bool drawsVertical(int style) { return style != 0 && !(style >= 4 && style <= 6); }
+bool drawsHorizontal(int style)
+{
+    return style != 0 && !(style >= 8 && style <= 10);
+}
+bool drawsVertical(int style)
+{
+    return style != 0 && !(style >= 4 && style <= 6);
+}
 
 QColor lineColor(const GridLook &look)
 {
@@ -38,7 +44,8 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
 {
     QStyledItemDelegate::initStyleOption(option, index);
     const QVariant color = index.data(FileGrid::TextColorRole);
-    const QColor text = color.isValid() ? toQColor(color.toInt(), option->palette) : m_look.foreColor;
+    const QColor text =
+        color.isValid() ? toQColor(color.toInt(), option->palette) : m_look.foreColor;
     if (text.isValid()) {
         option->palette.setColor(QPalette::Text, text);
         option->palette.setColor(QPalette::WindowText, text);
@@ -97,7 +104,8 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
     field->setProperty("EditOldName", name);
 }
 
-void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const
+void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *,
+                                const QModelIndex &index) const
 {
     auto *field = qobject_cast<QLineEdit *>(editor);
     Q_EMIT renameRequested(index.row() + 1, field->property("EditOldName").toString(),

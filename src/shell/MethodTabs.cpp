@@ -39,8 +39,8 @@ QStringList caseFormats()
 QStringList dateParts()
 {
     QStringList parts{QStringLiteral("None")};
-    for (const char *part : {"D", "DD", "DDD", "DDDD", "M", "MM", "MMM", "MMMM", "Y", "YY", "YYY",
-                             "YYYY"})
+    for (const char *part :
+         {"D", "DD", "DDD", "DDDD", "M", "MM", "MMM", "MMMM", "Y", "YY", "YYY", "YYYY"})
         parts << QLatin1String(part);
     return parts;
 }
@@ -103,9 +103,12 @@ MethodTabs::MethodTabs(const ProgramSettings &settings, QWidget *parent)
     // The pages keep their natural height; the grid above takes what the window has to spare.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     const std::pair<MethodTab, QWidget *> pages[] = {
-        {MethodTab::AlphaNumeric, buildAlphaNumeric()}, {MethodTab::InsertDelete, buildInsertDelete()},
-        {MethodTab::ReplaceRemove, buildReplaceRemove()}, {MethodTab::PrefixSuffix, buildPrefixSuffix()},
-        {MethodTab::Date, buildDate()},                 {MethodTab::General, buildGeneral()},
+        {MethodTab::AlphaNumeric, buildAlphaNumeric()},
+        {MethodTab::InsertDelete, buildInsertDelete()},
+        {MethodTab::ReplaceRemove, buildReplaceRemove()},
+        {MethodTab::PrefixSuffix, buildPrefixSuffix()},
+        {MethodTab::Date, buildDate()},
+        {MethodTab::General, buildGeneral()},
         {MethodTab::ID3Tag, buildId3Tag()}};
     for (const auto &[tab, page] : pages) {
         page->setObjectName(QStringLiteral("fmeTab(%1)").arg(static_cast<int>(tab)));
@@ -116,9 +119,15 @@ MethodTabs::MethodTabs(const ProgramSettings &settings, QWidget *parent)
     optID3V1->setChecked(true);
 }
 
-MethodTab MethodTabs::selectedTab() const { return static_cast<MethodTab>(currentIndex()); }
+MethodTab MethodTabs::selectedTab() const
+{
+    return static_cast<MethodTab>(currentIndex());
+}
 
-void MethodTabs::selectTab(MethodTab tab) { setCurrentIndex(static_cast<int>(tab)); }
+void MethodTabs::selectTab(MethodTab tab)
+{
+    setCurrentIndex(static_cast<int>(tab));
+}
 
 QWidget *MethodTabs::buildAlphaNumeric()
 {
@@ -136,8 +145,10 @@ QWidget *MethodTabs::buildAlphaNumeric()
     txtIncrement = makeField(page, QStringLiteral("txtIncrement"), InputRule::Digits);
     udIncrement = makeUpDown(txtIncrement, QStringLiteral("udIncrement"), 1, kStepSpinMaximum);
     txtPadding = makeField(page, QStringLiteral("txtPadding"), InputRule::FileNameText);
-    chkInsertBefore = makeCheck(page, QStringLiteral("chkInsertBefore"), QStringLiteral("Insert Before"));
-    chkInsertAfter = makeCheck(page, QStringLiteral("chkInsertAfter"), QStringLiteral("Insert After"));
+    chkInsertBefore =
+        makeCheck(page, QStringLiteral("chkInsertBefore"), QStringLiteral("Insert Before"));
+    chkInsertAfter =
+        makeCheck(page, QStringLiteral("chkInsertAfter"), QStringLiteral("Insert After"));
     cmdSettings = new QPushButton(QStringLiteral("Se&ttings..."), page);
     cmdSettings->setObjectName(QStringLiteral("cmdSettings"));
     lblIncrementDecrement = makeLabel(page, QStringLiteral("lblIncrementDecrement"),
@@ -147,11 +158,13 @@ QWidget *MethodTabs::buildAlphaNumeric()
     grid->addWidget(optAlphabetic, 0, 1);
     grid->addWidget(optIncrement, 0, 3);
     grid->addWidget(optDecrement, 0, 4);
-    grid->addWidget(makeLabel(page, QStringLiteral("lblStartWith"), QStringLiteral("Start With"),
-                              txtStartWith), 1, 0);
+    grid->addWidget(
+        makeLabel(page, QStringLiteral("lblStartWith"), QStringLiteral("Start With"), txtStartWith),
+        1, 0);
     grid->addWidget(withUpDown(txtStartWith, udStartWith, 90), 1, 1);
-    grid->addWidget(makeLabel(page, QStringLiteral("lblPadding"), QStringLiteral("Padding Mask"),
-                              txtPadding), 1, 3);
+    grid->addWidget(
+        makeLabel(page, QStringLiteral("lblPadding"), QStringLiteral("Padding Mask"), txtPadding),
+        1, 3);
     grid->addWidget(txtPadding, 1, 4);
     grid->addWidget(lblIncrementDecrement, 2, 0);
     grid->addWidget(withUpDown(txtIncrement, udIncrement, 90), 2, 1);
@@ -188,29 +201,37 @@ QWidget *MethodTabs::buildInsertDelete()
     txtInsText->setMaxLength(kInsTextLimit);
     txtInsCharPos = makeField(fmeInsert, QStringLiteral("txtInsCharPos"), InputRule::CharPosition);
     txtInsCharPos->setMaxLength(kPositionDigits);
-    udInsCharPos = makeUpDown(txtInsCharPos, QStringLiteral("udInsCharPos"), 1, kCharPositionLimit - 1);
-    insert->addWidget(makeLabel(fmeInsert, QStringLiteral("lblInsText"), QStringLiteral("*Insert"),
-                                txtInsText), 0, 0);
+    udInsCharPos =
+        makeUpDown(txtInsCharPos, QStringLiteral("udInsCharPos"), 1, kCharPositionLimit - 1);
+    insert->addWidget(
+        makeLabel(fmeInsert, QStringLiteral("lblInsText"), QStringLiteral("*Insert"), txtInsText),
+        0, 0);
     insert->addWidget(txtInsText, 0, 1);
     insert->addWidget(makeLabel(fmeInsert, QStringLiteral("lblInsCharPos"),
-                                QStringLiteral("At Character Position"), txtInsCharPos), 1, 0);
+                                QStringLiteral("At Character Position"), txtInsCharPos),
+                      1, 0);
     insert->addWidget(withUpDown(txtInsCharPos, udInsCharPos), 1, 1);
 
     fmeDelete = new QFrame(page);
     fmeDelete->setObjectName(QStringLiteral("fmeDelete"));
     fmeDelete->setFrameShape(QFrame::StyledPanel);
     auto *del = new QGridLayout(fmeDelete);
-    txtDelFromChar = makeField(fmeDelete, QStringLiteral("txtDelFromChar"), InputRule::CharPosition);
+    txtDelFromChar =
+        makeField(fmeDelete, QStringLiteral("txtDelFromChar"), InputRule::CharPosition);
     txtDelFromChar->setMaxLength(kPositionDigits);
-    udDelFromChar = makeUpDown(txtDelFromChar, QStringLiteral("udDelFromChar"), 1, kCharPositionLimit - 1);
+    udDelFromChar =
+        makeUpDown(txtDelFromChar, QStringLiteral("udDelFromChar"), 1, kCharPositionLimit - 1);
     txtDelNoOfChars = makeField(fmeDelete, QStringLiteral("txtDelNoOfChars"), InputRule::Digits);
     txtDelNoOfChars->setMaxLength(kPositionDigits);
-    udDelNoOfChars = makeUpDown(txtDelNoOfChars, QStringLiteral("udDelNoOfChars"), 1, kCharPositionLimit - 1);
+    udDelNoOfChars =
+        makeUpDown(txtDelNoOfChars, QStringLiteral("udDelNoOfChars"), 1, kCharPositionLimit - 1);
     del->addWidget(makeLabel(fmeDelete, QStringLiteral("lblDelFromChar"),
-                             QStringLiteral("From Character Position"), txtDelFromChar), 0, 0);
+                             QStringLiteral("From Character Position"), txtDelFromChar),
+                   0, 0);
     del->addWidget(withUpDown(txtDelFromChar, udDelFromChar), 0, 1);
     del->addWidget(makeLabel(fmeDelete, QStringLiteral("lblDelNoOfChars"),
-                             QStringLiteral("Number of Characters"), txtDelNoOfChars), 1, 0);
+                             QStringLiteral("Number of Characters"), txtDelNoOfChars),
+                   1, 0);
     del->addWidget(withUpDown(txtDelNoOfChars, udDelNoOfChars), 1, 1);
 
     grid->addWidget(optInsert, 0, 0);
@@ -235,28 +256,35 @@ QWidget *MethodTabs::buildReplaceRemove()
     pairOptions(page, optReplace, optRemove);
     txtReplaceThis = makeField(page, QStringLiteral("txtReplaceThis"), InputRule::FileNameText);
     txtReplaceWith = makeField(page, QStringLiteral("txtReplaceWith"), InputRule::FileNameText);
-    chkCaseSensitive = makeCheck(page, QStringLiteral("chkCaseSensitive"), QStringLiteral("Case Sensitive"));
-    chkAllOccurance = makeCheck(page, QStringLiteral("chkAllOccurance"), QStringLiteral("All Occurance"));
+    chkCaseSensitive =
+        makeCheck(page, QStringLiteral("chkCaseSensitive"), QStringLiteral("Case Sensitive"));
+    chkAllOccurance =
+        makeCheck(page, QStringLiteral("chkAllOccurance"), QStringLiteral("All Occurance"));
     txtStartOnOccurance = makeField(page, QStringLiteral("txtStartOnOccurance"));
-    udStartOnOccurance = makeUpDown(txtStartOnOccurance, QStringLiteral("udStartOnOccurance"), 1, 32767);
+    udStartOnOccurance =
+        makeUpDown(txtStartOnOccurance, QStringLiteral("udStartOnOccurance"), 1, 32767);
     txtOccuranceCount = makeField(page, QStringLiteral("txtOccuranceCount"));
     udOccuranceCount = makeUpDown(txtOccuranceCount, QStringLiteral("udOccuranceCount"), 1, 32767);
 
     grid->addWidget(optReplace, 0, 0);
     grid->addWidget(optRemove, 0, 1);
-    grid->addWidget(makeLabel(page, QStringLiteral("lblReplaceThis"), QStringLiteral("*This"),
-                              txtReplaceThis), 1, 0);
+    grid->addWidget(
+        makeLabel(page, QStringLiteral("lblReplaceThis"), QStringLiteral("*This"), txtReplaceThis),
+        1, 0);
     grid->addWidget(txtReplaceThis, 1, 1);
     grid->addWidget(chkCaseSensitive, 1, 3);
-    grid->addWidget(makeLabel(page, QStringLiteral("lblReplaceWith"), QStringLiteral("With"),
-                              txtReplaceWith), 2, 0);
+    grid->addWidget(
+        makeLabel(page, QStringLiteral("lblReplaceWith"), QStringLiteral("With"), txtReplaceWith),
+        2, 0);
     grid->addWidget(txtReplaceWith, 2, 1);
     grid->addWidget(chkAllOccurance, 2, 3);
     grid->addWidget(makeLabel(page, QStringLiteral("lblStartOnOccurance"),
-                              QStringLiteral("Start on Occurance"), txtStartOnOccurance), 3, 0);
+                              QStringLiteral("Start on Occurance"), txtStartOnOccurance),
+                    3, 0);
     grid->addWidget(withUpDown(txtStartOnOccurance, udStartOnOccurance), 3, 1);
     grid->addWidget(makeLabel(page, QStringLiteral("lblOccuranceCount"),
-                              QStringLiteral("Occurance Count"), txtOccuranceCount), 3, 3);
+                              QStringLiteral("Occurance Count"), txtOccuranceCount),
+                    3, 3);
     grid->addWidget(withUpDown(txtOccuranceCount, udOccuranceCount), 3, 4);
     grid->setColumnMinimumWidth(2, 16);
     grid->setColumnStretch(1, 1);
@@ -275,9 +303,11 @@ QWidget *MethodTabs::buildPrefixSuffix()
     auto *grid = pageGrid(page);
     txtPrefix = makeField(page, QStringLiteral("txtPrefix"), InputRule::FileNameText);
     txtSuffix = makeField(page, QStringLiteral("txtSuffix"), InputRule::FileNameText);
-    grid->addWidget(makeLabel(page, QStringLiteral("lblPrefix"), QStringLiteral("Prefix"), txtPrefix), 0, 0);
+    grid->addWidget(
+        makeLabel(page, QStringLiteral("lblPrefix"), QStringLiteral("Prefix"), txtPrefix), 0, 0);
     grid->addWidget(txtPrefix, 0, 1);
-    grid->addWidget(makeLabel(page, QStringLiteral("lblSuffix"), QStringLiteral("Suffix"), txtSuffix), 1, 0);
+    grid->addWidget(
+        makeLabel(page, QStringLiteral("lblSuffix"), QStringLiteral("Suffix"), txtSuffix), 1, 0);
     grid->addWidget(txtSuffix, 1, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
@@ -289,8 +319,10 @@ QWidget *MethodTabs::buildDate()
 {
     auto *page = new QWidget;
     auto *grid = pageGrid(page);
-    optDtIncrement = makeOption(page, QStringLiteral("optDtIncrement"), QStringLiteral("Increment"));
-    optDtDecrement = makeOption(page, QStringLiteral("optDtDecrement"), QStringLiteral("Decrement"));
+    optDtIncrement =
+        makeOption(page, QStringLiteral("optDtIncrement"), QStringLiteral("Increment"));
+    optDtDecrement =
+        makeOption(page, QStringLiteral("optDtDecrement"), QStringLiteral("Decrement"));
     pairOptions(page, optDtIncrement, optDtDecrement);
     dtpStartDate = new QDateEdit(page);
     dtpStartDate->setObjectName(QStringLiteral("dtpStartDate"));
@@ -322,27 +354,35 @@ QWidget *MethodTabs::buildDate()
     auto *parts = new QWidget(page);
     auto *partRow = new QHBoxLayout(parts);
     partRow->setContentsMargins(0, 0, 0, 0);
-    partRow->addWidget(makeLabel(parts, QStringLiteral("lblDtPart1"), QStringLiteral("Part 1"), cmbDtPart1));
+    partRow->addWidget(
+        makeLabel(parts, QStringLiteral("lblDtPart1"), QStringLiteral("Part 1"), cmbDtPart1));
     partRow->addWidget(cmbDtPart1);
     partRow->addWidget(txtSep1);
-    partRow->addWidget(makeLabel(parts, QStringLiteral("lblDtPart2"), QStringLiteral("Part 2"), cmbDtPart2));
+    partRow->addWidget(
+        makeLabel(parts, QStringLiteral("lblDtPart2"), QStringLiteral("Part 2"), cmbDtPart2));
     partRow->addWidget(cmbDtPart2);
     partRow->addWidget(txtSep2);
-    partRow->addWidget(makeLabel(parts, QStringLiteral("lblDtPart3"), QStringLiteral("Part 3"), cmbDtPart3));
+    partRow->addWidget(
+        makeLabel(parts, QStringLiteral("lblDtPart3"), QStringLiteral("Part 3"), cmbDtPart3));
     partRow->addWidget(cmbDtPart3);
     partRow->addStretch();
 
     grid->addWidget(optDtIncrement, 0, 0);
     grid->addWidget(optDtDecrement, 0, 1);
-    grid->addWidget(makeLabel(page, QStringLiteral("lblStartDate"), QStringLiteral("Start From"),
-                              dtpStartDate), 0, 3);
+    grid->addWidget(
+        makeLabel(page, QStringLiteral("lblStartDate"), QStringLiteral("Start From"), dtpStartDate),
+        0, 3);
     grid->addWidget(dtpStartDate, 0, 4);
     grid->addWidget(lblDtIncrementBy, 1, 0);
     grid->addWidget(step, 1, 1, 1, 2);
     grid->addWidget(parts, 2, 0, 1, 6);
-    grid->addWidget(makeLabel(page, QStringLiteral("lblDtPrefix"), QStringLiteral("Prefix"), txtDtPrefix), 3, 0);
+    grid->addWidget(
+        makeLabel(page, QStringLiteral("lblDtPrefix"), QStringLiteral("Prefix"), txtDtPrefix), 3,
+        0);
     grid->addWidget(txtDtPrefix, 3, 1);
-    grid->addWidget(makeLabel(page, QStringLiteral("lblDtSuffix"), QStringLiteral("Suffix"), txtDtSuffix), 3, 3);
+    grid->addWidget(
+        makeLabel(page, QStringLiteral("lblDtSuffix"), QStringLiteral("Suffix"), txtDtSuffix), 3,
+        3);
     grid->addWidget(txtDtSuffix, 3, 4);
     grid->setColumnMinimumWidth(2, 16);
     grid->setColumnStretch(5, 1);
@@ -362,19 +402,23 @@ QWidget *MethodTabs::buildGeneral()
     auto *grid = pageGrid(page);
     cmbNewFileNameFormat = makeCombo(page, QStringLiteral("cmbNewFileNameFormat"), caseFormats());
     cmbExtensionFormat = makeCombo(page, QStringLiteral("cmbExtensionFormat"), caseFormats());
-    chkReverseFileName = makeCheck(page, QStringLiteral("chkReverseFileName"), QStringLiteral("Reverse File Name"));
-    chkRemoveExtension = makeCheck(page, QStringLiteral("chkRemoveExtension"), QStringLiteral("Remove Extension"));
+    chkReverseFileName =
+        makeCheck(page, QStringLiteral("chkReverseFileName"), QStringLiteral("Reverse File Name"));
+    chkRemoveExtension =
+        makeCheck(page, QStringLiteral("chkRemoveExtension"), QStringLiteral("Remove Extension"));
     chkAddChangeExtension = makeCheck(page, QStringLiteral("chkAddChangeExtension"),
                                       QStringLiteral("Add/Change Extension"));
     txtAddChangeExtension = makeField(page, QStringLiteral("txtAddChangeExtension"));
     txtAddChangeExtension->setVisible(false);
 
     grid->addWidget(makeLabel(page, QStringLiteral("lblNewFileNameFormat"),
-                              QStringLiteral("Convert File Name to"), cmbNewFileNameFormat), 0, 0);
+                              QStringLiteral("Convert File Name to"), cmbNewFileNameFormat),
+                    0, 0);
     grid->addWidget(cmbNewFileNameFormat, 0, 1);
     grid->addWidget(chkReverseFileName, 0, 3);
     grid->addWidget(makeLabel(page, QStringLiteral("lblExtensionFormat"),
-                              QStringLiteral("Convert Extension to"), cmbExtensionFormat), 1, 0);
+                              QStringLiteral("Convert Extension to"), cmbExtensionFormat),
+                    1, 0);
     grid->addWidget(cmbExtensionFormat, 1, 1);
     grid->addWidget(chkRemoveExtension, 1, 3);
     grid->addWidget(chkAddChangeExtension, 2, 3);
@@ -383,7 +427,8 @@ QWidget *MethodTabs::buildGeneral()
     grid->setColumnStretch(5, 1);
     grid->setRowStretch(3, 1);
 
-    connect(chkAddChangeExtension, &QCheckBox::toggled, this, &MethodTabs::addChangeExtensionToggled);
+    connect(chkAddChangeExtension, &QCheckBox::toggled, this,
+            &MethodTabs::addChangeExtensionToggled);
     connect(chkRemoveExtension, &QCheckBox::toggled, this, [this](bool checked) {
         if (checked)
             chkAddChangeExtension->setChecked(false);
@@ -435,19 +480,25 @@ QWidget *MethodTabs::buildId3Tag()
 
     grid->addWidget(optID3V1, 0, 1);
     grid->addWidget(optID3V2, 0, 2);
-    grid->addWidget(makeLabel(editor, QStringLiteral("lblTitle"), QStringLiteral("Title"), txtTitle), 1, 0);
+    grid->addWidget(
+        makeLabel(editor, QStringLiteral("lblTitle"), QStringLiteral("Title"), txtTitle), 1, 0);
     grid->addWidget(txtTitle, 1, 1, 1, 2);
-    grid->addWidget(makeLabel(editor, QStringLiteral("lblArtist"), QStringLiteral("Artist"), txtArtist), 1, 3);
+    grid->addWidget(
+        makeLabel(editor, QStringLiteral("lblArtist"), QStringLiteral("Artist"), txtArtist), 1, 3);
     grid->addWidget(txtArtist, 1, 4);
-    grid->addWidget(makeLabel(editor, QStringLiteral("lblAlbum"), QStringLiteral("Album"), txtAlbum), 2, 0);
+    grid->addWidget(
+        makeLabel(editor, QStringLiteral("lblAlbum"), QStringLiteral("Album"), txtAlbum), 2, 0);
     grid->addWidget(txtAlbum, 2, 1, 1, 2);
-    grid->addWidget(makeLabel(editor, QStringLiteral("lblYear"), QStringLiteral("Year"), txtYear), 2, 3);
+    grid->addWidget(makeLabel(editor, QStringLiteral("lblYear"), QStringLiteral("Year"), txtYear),
+                    2, 3);
     grid->addWidget(txtYear, 2, 4);
-    grid->addWidget(makeLabel(editor, QStringLiteral("lblGenre"), QStringLiteral("Genre"), cmbGenre), 3, 0);
+    grid->addWidget(
+        makeLabel(editor, QStringLiteral("lblGenre"), QStringLiteral("Genre"), cmbGenre), 3, 0);
     grid->addWidget(cmbGenre, 3, 1, 1, 2);
     grid->addWidget(cmdSetTag, 3, 4, Qt::AlignRight);
-    grid->addWidget(makeLabel(editor, QStringLiteral("lblComments"), QStringLiteral("Comments"),
-                              txtComments), 4, 0);
+    grid->addWidget(
+        makeLabel(editor, QStringLiteral("lblComments"), QStringLiteral("Comments"), txtComments),
+        4, 0);
     grid->addWidget(txtComments, 4, 1, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
@@ -673,10 +724,9 @@ void MethodTabs::allOccuranceToggled(bool checked)
         txtStartOnOccurance->clear();
         txtOccuranceCount->clear();
     }
-    for (QWidget *control : {static_cast<QWidget *>(txtStartOnOccurance),
-                             static_cast<QWidget *>(txtOccuranceCount),
-                             static_cast<QWidget *>(udStartOnOccurance),
-                             static_cast<QWidget *>(udOccuranceCount)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(txtStartOnOccurance), static_cast<QWidget *>(txtOccuranceCount),
+          static_cast<QWidget *>(udStartOnOccurance), static_cast<QWidget *>(udOccuranceCount)})
         control->setEnabled(!checked);
     setGreyed(txtStartOnOccurance, checked);
     setGreyed(txtOccuranceCount, checked);

@@ -7,9 +7,15 @@
 
 namespace corvane {
 
-QString helpFileName() { return QStringLiteral("help.html"); }
+QString helpFileName()
+{
+    return QStringLiteral("help.html");
+}
 
-QString bugReportFileName() { return QStringLiteral("bug-report.txt"); }
+QString bugReportFileName()
+{
+    return QStringLiteral("bug-report.txt");
+}
 
 QString programFilePath(const QString &name)
 {

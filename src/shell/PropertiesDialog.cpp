@@ -60,7 +60,8 @@ PropertiesDialog::PropertiesDialog(const QString &path, QWidget *parent) : QDial
                  selectable(locale.toString(info.lastModified(), QLocale::LongFormat)));
     form->addRow(QStringLiteral("Accessed:"),
                  selectable(locale.toString(info.lastRead(), QLocale::LongFormat)));
-    form->addRow(QStringLiteral("Owner:"), selectable(info.owner() + QLatin1Char(':') + info.group()));
+    form->addRow(QStringLiteral("Owner:"),
+                 selectable(info.owner() + QLatin1Char(':') + info.group()));
     form->addRow(QStringLiteral("Permissions:"), selectable(permissionsText(info)));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);

@@ -5,8 +5,12 @@
 namespace corvane {
 
 RuleValidator::RuleValidator(InputRule rule, QLineEdit *field)
-    : QValidator(field), m_rule(rule), m_field(field)
+    : QValidator(field), m_rule(rule), m_acceptedLength(field->text().size())
 {
+    // While a field validates an edit it already holds the edited text, so the length it had
+    // before is remembered here.
+    connect(field, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_acceptedLength = text.size(); });
 }
 
 QValidator::State RuleValidator::validate(QString &input, int &pos) const
@@ -15,8 +19,7 @@ QValidator::State RuleValidator::validate(QString &input, int &pos) const
     if (!isAcceptableInput(m_rule, input))
         return Invalid;
     // A longer text than the limit may stay (it is cut before use), but cannot grow.
-    if (m_lengthLimit > 0 && input.size() > m_lengthLimit && m_field &&
-        input.size() > m_field->text().size())
+    if (m_lengthLimit > 0 && input.size() > m_lengthLimit && input.size() > m_acceptedLength)
         return Invalid;
     return Acceptable;
 }

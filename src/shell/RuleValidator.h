@@ -2,7 +2,6 @@
 
 #include "engine/InputRules.h"
 
-#include <QPointer>
 #include <QValidator>
 
 class QLineEdit;
@@ -29,7 +28,7 @@ public:
 private:
     InputRule m_rule;
     int m_lengthLimit = 0;
-    QPointer<QLineEdit> m_field;
+    qsizetype m_acceptedLength;
 };
 
 // Installs a validator for the rule on the field, or changes the rule of the one it has.

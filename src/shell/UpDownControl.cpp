@@ -54,13 +54,25 @@ void UpDownControl::setRange(int minimum, int maximum)
     m_maximum = std::max(minimum, maximum);
 }
 
-void UpDownControl::setMinimum(int minimum) { setRange(minimum, std::max(minimum, m_maximum)); }
+void UpDownControl::setMinimum(int minimum)
+{
+    setRange(minimum, std::max(minimum, m_maximum));
+}
 
-void UpDownControl::setMaximum(int maximum) { setRange(std::min(m_minimum, maximum), maximum); }
+void UpDownControl::setMaximum(int maximum)
+{
+    setRange(std::min(m_minimum, maximum), maximum);
+}
 
-void UpDownControl::stepUp() { step(+1); }
+void UpDownControl::stepUp()
+{
+    step(+1);
+}
 
-void UpDownControl::stepDown() { step(-1); }
+void UpDownControl::stepDown()
+{
+    step(-1);
+}
 
 void UpDownControl::step(int delta)
 {
@@ -77,8 +89,8 @@ void UpDownControl::step(int delta)
     // The spin control hands the focus on, as a Tab key would.
     QWidget *from = m_buddy ? static_cast<QWidget *>(m_buddy) : this;
     if (QWidget *next = from->nextInFocusChain()) {
-        while (next != from && !(next->isEnabled() && next->isVisible() &&
-                                 (next->focusPolicy() & Qt::TabFocus)))
+        while (next != from &&
+               !(next->isEnabled() && next->isVisible() && (next->focusPolicy() & Qt::TabFocus)))
             next = next->nextInFocusChain();
         next->setFocus(Qt::TabFocusReason);
     }

@@ -61,8 +61,8 @@ dlgSettings::dlgSettings(ProgramSettings &settings, QString settingsPath, Prompt
     auto *frames = new QHBoxLayout;
     frames->addWidget(limitFrame(this, QStringLiteral("fraNumeric"), QStringLiteral("Numeric"),
                                  txtMinNumVal, txtMaxNumVal));
-    frames->addWidget(limitFrame(this, QStringLiteral("fraAlphabetic"), QStringLiteral("Alphabetic"),
-                                 txtMinAlphVal, txtMaxAlphVal));
+    frames->addWidget(limitFrame(this, QStringLiteral("fraAlphabetic"),
+                                 QStringLiteral("Alphabetic"), txtMinAlphVal, txtMaxAlphVal));
 
     auto *cmdOk = new QPushButton(QStringLiteral("&OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
@@ -93,9 +93,9 @@ void dlgSettings::accept()
             field->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const Status saved = SaveNumberingSettings(m_settings, m_settingsPath, input.txtMinNumVal,
-                                               input.txtMaxNumVal, input.txtMinAlphVal,
-                                               input.txtMaxAlphVal);
+    const Status saved =
+        SaveNumberingSettings(m_settings, m_settingsPath, input.txtMinNumVal, input.txtMaxNumVal,
+                              input.txtMinAlphVal, input.txtMaxAlphVal);
     // The new limits hold for this run even when the file could not be written.
     if (!saved)
         m_prompter.showMessage(this, settingsSaveFailure(saved));

@@ -17,9 +17,8 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 
     auto *icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
-    auto *title = new QLabel(QStringLiteral("<h2>") + programTitle().toHtmlEscaped() +
-                                 QStringLiteral("</h2>"),
-                             this);
+    auto *title = new QLabel(
+        QStringLiteral("<h2>") + programTitle().toHtmlEscaped() + QStringLiteral("</h2>"), this);
     auto *version = new QLabel(QStringLiteral("Version ") + QLatin1String(CORVANE_VERSION), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     auto *about = new QLabel(QStringLiteral("Renames many files or folders at once, and reads and "

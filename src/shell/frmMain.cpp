@@ -2,8 +2,8 @@
 
 #include "FileGridView.h"
 #include "MethodTabs.h"
-#include "Prompter.h"
 #include "ProgramFiles.h"
+#include "Prompter.h"
 #include "RuleValidator.h"
 #include "ThemeIcons.h"
 #include "UpDownControl.h"
@@ -56,7 +56,8 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 
 } // namespace
 
-frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prompter, QWidget *parent)
+frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prompter,
+                 QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_settingsPath(std::move(settingsPath)),
       m_prompter(prompter)
 {
@@ -136,7 +137,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     if (start.isValid()) {
         ftv->setCurrentIndex(start);
         ftv->scrollTo(start, QAbstractItemView::PositionAtCenter);
-        selectFolder(m_settings.StartupFolder);
+        selectFolder(m_folders->filePath(start));
     }
 
     setTabOrder();
@@ -144,7 +145,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     updateCommandButtons();
 
     // The window never gets narrower than its search area, nor lower than 6000 twips.
-    const int minimumWidth = fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12;
+    const int minimumWidth =
+        fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12;
     setMinimumSize(minimumWidth, twips(kMinimumHeightTwips));
     resize(qMax(minimumWidth, 900), 640);
 }
@@ -155,28 +157,27 @@ void frmMain::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    m_open = file->addAction(themeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
-                             QStringLiteral("Open"), this, &frmMain::openCurrentItem);
+    m_open =
+        file->addAction(themeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
+                        QStringLiteral("Open"), this, &frmMain::openCurrentItem);
     m_open->setObjectName(QStringLiteral("mnuOpen"));
-    m_properties = file->addAction(themeIcon(QStringLiteral("document-properties"),
-                                             QStyle::SP_FileDialogInfoView),
-                                   QStringLiteral("Properties..."), this,
-                                   &frmMain::showCurrentItemProperties);
+    m_properties = file->addAction(
+        themeIcon(QStringLiteral("document-properties"), QStyle::SP_FileDialogInfoView),
+        QStringLiteral("Properties..."), this, &frmMain::showCurrentItemProperties);
     m_properties->setObjectName(QStringLiteral("mnuProperties"));
     m_showFolder = file->addAction(themeIcon(QStringLiteral("folder-open"), QStyle::SP_DirOpenIcon),
                                    QStringLiteral("Show Containing Folder"), this,
                                    &frmMain::showCurrentItemFolder);
     m_showFolder->setObjectName(QStringLiteral("mnuShowContainingFolder"));
     file->addSeparator();
-    QAction *preferences = file->addAction(themeIcon(QStringLiteral("preferences-system"),
-                                                     QStyle::SP_FileDialogDetailedView),
-                                           QStringLiteral("Preferences..."), this,
-                                           &frmMain::showPreferences);
+    QAction *preferences = file->addAction(
+        themeIcon(QStringLiteral("preferences-system"), QStyle::SP_FileDialogDetailedView),
+        QStringLiteral("Preferences..."), this, &frmMain::showPreferences);
     preferences->setObjectName(QStringLiteral("mnuPreferences"));
     file->addSeparator();
-    QAction *exit = file->addAction(themeIcon(QStringLiteral("application-exit"),
-                                              QStyle::SP_DialogCloseButton),
-                                    QStringLiteral("E&xit"), this, &QWidget::close);
+    QAction *exit =
+        file->addAction(themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton),
+                        QStringLiteral("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("mnuExit"));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -189,10 +190,9 @@ void frmMain::buildMenus()
                     QStringLiteral("Report Corvane bug"), this,
                     [this] { openProgramFile(bugReportFileName()); })
         ->setObjectName(QStringLiteral("mnuReportBug"));
-    QAction *contents = help->addAction(themeIcon(QStringLiteral("help-contents"),
-                                                  QStyle::SP_DialogHelpButton),
-                                        QStringLiteral("Corvane Help"), this,
-                                        [this] { openProgramFile(helpFileName()); });
+    QAction *contents = help->addAction(
+        themeIcon(QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton),
+        QStringLiteral("Corvane Help"), this, [this] { openProgramFile(helpFileName()); });
     contents->setObjectName(QStringLiteral("mnuHelpContents"));
     contents->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
@@ -229,8 +229,9 @@ QWidget *frmMain::buildSearchArea()
     chkResetOnEachFolder = new QCheckBox(QStringLiteral("Reset Number on each folder"), fmeSearch);
     chkResetOnEachFolder->setObjectName(QStringLiteral("chkResetOnEachFolder"));
     chkResetOnEachFolder->setVisible(false);
-    cmdSearch = makeButton(fmeSearch, QStringLiteral("cmdSearch"), QStringLiteral("&Search"),
-                           themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
+    cmdSearch =
+        makeButton(fmeSearch, QStringLiteral("cmdSearch"), QStringLiteral("&Search"),
+                   themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
 
     auto *options = new QHBoxLayout;
     options->addWidget(optSearchFiles);
@@ -264,13 +265,15 @@ QWidget *frmMain::buildSelectionArea()
     frame->setObjectName(QStringLiteral("fmeSelection"));
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(0, 0, 0, 0);
-    cmdSelectAll = makeButton(frame, QStringLiteral("cmdSelectAll"), QStringLiteral("Select All"),
-                              themeIcon(QStringLiteral("edit-select-all"), QStyle::SP_DialogApplyButton));
-    cmdDeselectAll = makeButton(frame, QStringLiteral("cmdDeselectAll"), QStringLiteral("Deselect All"),
-                                themeIcon(QStringLiteral("edit-select-none"), QStyle::SP_DialogCancelButton));
-    cmdInvertSelection = makeButton(frame, QStringLiteral("cmdInvertSelection"),
-                                    QStringLiteral("Invert Selection"),
-                                    themeIcon(QStringLiteral("edit-select-invert"), QStyle::SP_BrowserReload));
+    cmdSelectAll =
+        makeButton(frame, QStringLiteral("cmdSelectAll"), QStringLiteral("Select All"),
+                   themeIcon(QStringLiteral("edit-select-all"), QStyle::SP_DialogApplyButton));
+    cmdDeselectAll =
+        makeButton(frame, QStringLiteral("cmdDeselectAll"), QStringLiteral("Deselect All"),
+                   themeIcon(QStringLiteral("edit-select-none"), QStyle::SP_DialogCancelButton));
+    cmdInvertSelection =
+        makeButton(frame, QStringLiteral("cmdInvertSelection"), QStringLiteral("Invert Selection"),
+                   themeIcon(QStringLiteral("edit-select-invert"), QStyle::SP_BrowserReload));
     txtSteps = new QLineEdit(QStringLiteral("1"), frame);
     txtSteps->setObjectName(QStringLiteral("txtSteps"));
     applyRule(txtSteps, InputRule::Digits);
@@ -337,16 +340,19 @@ QWidget *frmMain::buildButtons()
     frame->setObjectName(QStringLiteral("fmeButtons"));
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 24, 0, 0);
-    cmdPreview = makeButton(frame, QStringLiteral("cmdPreview"), previewCaption(),
-                            themeIcon(QStringLiteral("document-preview"), QStyle::SP_FileDialogContentsView));
-    cmdApply = makeButton(frame, QStringLiteral("cmdApply"), QStringLiteral("&Apply"),
-                          themeIcon(QStringLiteral("dialog-ok-apply"), QStyle::SP_DialogApplyButton));
+    cmdPreview = makeButton(
+        frame, QStringLiteral("cmdPreview"), previewCaption(),
+        themeIcon(QStringLiteral("document-preview"), QStyle::SP_FileDialogContentsView));
+    cmdApply =
+        makeButton(frame, QStringLiteral("cmdApply"), QStringLiteral("&Apply"),
+                   themeIcon(QStringLiteral("dialog-ok-apply"), QStyle::SP_DialogApplyButton));
     cmdUndo = makeButton(frame, QStringLiteral("cmdUndo"), QStringLiteral("&Undo"),
                          themeIcon(QStringLiteral("edit-undo"), QStyle::SP_ArrowBack));
     cmdReset = makeButton(frame, QStringLiteral("cmdReset"), QStringLiteral("&Reset"),
                           themeIcon(QStringLiteral("edit-clear"), QStyle::SP_DialogResetButton));
-    cmdExit = makeButton(frame, QStringLiteral("cmdExit"), QStringLiteral("E&xit"),
-                         themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton));
+    cmdExit =
+        makeButton(frame, QStringLiteral("cmdExit"), QStringLiteral("E&xit"),
+                   themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton));
     for (QPushButton *button : {cmdPreview, cmdApply, cmdUndo, cmdReset, cmdExit}) {
         button->setMinimumWidth(100);
         column->addWidget(button);
@@ -380,7 +386,8 @@ void frmMain::buildStatusBar()
     m_statusFiles->installEventFilter(this);
     m_clock = new QTimer(this);
     auto tick = [this] {
-        m_statusClock->setText(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
+        m_statusClock->setText(
+            QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
     };
     connect(m_clock, &QTimer::timeout, this, tick);
     tick();
@@ -409,11 +416,26 @@ void frmMain::buildPopupMenu()
 void frmMain::setTabOrder()
 {
     // Top to bottom, left to right, as the areas stand on screen.
-    const QList<QWidget *> order = {cmbFilterPattern, cmdSearch, optSearchFiles, optSearchFolders,
-                                    chkSearchIncSubFlder, chkShowHidden, chkResetOnEachFolder,
-                                    ftv, m_vsFiles, cmdSelectAll, cmdDeselectAll,
-                                    cmdInvertSelection, txtSteps, txtStartStepsFrom, m_tabFN,
-                                    cmdPreview, cmdApply, cmdUndo, cmdReset, cmdExit};
+    const QList<QWidget *> order = {cmbFilterPattern,
+                                    cmdSearch,
+                                    optSearchFiles,
+                                    optSearchFolders,
+                                    chkSearchIncSubFlder,
+                                    chkShowHidden,
+                                    chkResetOnEachFolder,
+                                    ftv,
+                                    m_vsFiles,
+                                    cmdSelectAll,
+                                    cmdDeselectAll,
+                                    cmdInvertSelection,
+                                    txtSteps,
+                                    txtStartStepsFrom,
+                                    m_tabFN,
+                                    cmdPreview,
+                                    cmdApply,
+                                    cmdUndo,
+                                    cmdReset,
+                                    cmdExit};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -451,6 +473,8 @@ void frmMain::clickTab(int index)
     if (index < 0 || index >= kMethodTabCount)
         return;
     const auto tab = static_cast<MethodTab>(index);
+    if (m_tabFN->currentIndex() != index)
+        m_tabFN->setCurrentIndex(index);
     m_session.tabClicked();
     updateCommandButtons();
     switch (tab) {
@@ -473,7 +497,10 @@ void frmMain::clickTab(int index)
     }
 }
 
-void frmMain::ResetMethod(MethodTab tab) { m_tabFN->resetTab(tab); }
+void frmMain::ResetMethod(MethodTab tab)
+{
+    m_tabFN->resetTab(tab);
+}
 
 void frmMain::updateCommandButtons()
 {
@@ -542,8 +569,8 @@ void frmMain::undoClicked()
 
 void frmMain::stepsChanged(bool fromStartField)
 {
-    const SelectionStepsOutcome outcome = applySelectionSteps(
-        m_grid, txtSteps->text(), txtStartStepsFrom->text(), fromStartField);
+    const SelectionStepsOutcome outcome =
+        applySelectionSteps(m_grid, txtSteps->text(), txtStartStepsFrom->text(), fromStartField);
     if (outcome.startFromText)
         txtStartStepsFrom->setText(*outcome.startFromText);
 }
@@ -562,7 +589,10 @@ void frmMain::currentRowChanged(int row)
     Q_UNUSED(row);
 }
 
-void frmMain::showPopup(const QPoint &globalPos) { mnuPopup->popup(globalPos); }
+void frmMain::showPopup(const QPoint &globalPos)
+{
+    mnuPopup->popup(globalPos);
+}
 
 QString frmMain::currentRowPath() const
 {

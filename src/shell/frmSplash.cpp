@@ -17,9 +17,8 @@ frmSplash::frmSplash(int milliseconds, QWidget *parent)
     auto *icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(96, 96));
     icon->setAlignment(Qt::AlignCenter);
-    auto *title = new QLabel(QStringLiteral("<h1>") + programTitle().toHtmlEscaped() +
-                                 QStringLiteral("</h1>"),
-                             this);
+    auto *title = new QLabel(
+        QStringLiteral("<h1>") + programTitle().toHtmlEscaped() + QStringLiteral("</h1>"), this);
     title->setAlignment(Qt::AlignCenter);
     auto *version = new QLabel(QStringLiteral("Version ") + QLatin1String(CORVANE_VERSION), this);
     version->setAlignment(Qt::AlignCenter);
@@ -31,6 +30,9 @@ frmSplash::frmSplash(int milliseconds, QWidget *parent)
     QTimer::singleShot(milliseconds, this, &QDialog::accept);
 }
 
-void frmSplash::mousePressEvent(QMouseEvent *) { accept(); }
+void frmSplash::mousePressEvent(QMouseEvent *)
+{
+    accept();
+}
 
 } // namespace corvane

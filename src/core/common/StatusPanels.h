@@ -7,9 +7,18 @@
 namespace corvane {
 
 // The keys of the status bar's three panels.
-inline QString messagePanel() { return QStringLiteral("Message"); }
-inline QString filesPanel() { return QStringLiteral("Files"); }
-inline QString clockPanel() { return QStringLiteral("Clock"); }
+inline QString messagePanel()
+{
+    return QStringLiteral("Message");
+}
+inline QString filesPanel()
+{
+    return QStringLiteral("Files");
+}
+inline QString clockPanel()
+{
+    return QStringLiteral("Clock");
+}
 
 // The tooltip of the "Files" panel: today's date written out in the user's language.
 inline QString filesPanelToolTip(const QDate &today)

@@ -36,8 +36,8 @@ SelectionStepsOutcome applySelectionSteps(FileGrid &grid, const QString &stepsTe
     }
     if (start > grid.rows())
         return outcome;
-    grid.checkEveryNthRow(static_cast<int>(start),
-                          static_cast<int>(std::min<qint64>(steps, std::numeric_limits<int>::max())));
+    grid.checkEveryNthRow(static_cast<int>(start), static_cast<int>(std::min<qint64>(
+                                                       steps, std::numeric_limits<int>::max())));
     return outcome;
 }
 

@@ -13,14 +13,14 @@ bool IsNumericKey(QChar key);
 // What a parameter field lets the user type. Every rule applies to pasted text as well as to
 // single keys: a rejected character is discarded, the rest of the text stays.
 enum class InputRule {
-    FreeText,         // no restriction
-    FileNameText,     // the invalid file-name characters are discarded
-    Digits,           // digits only
-    CharPosition,     // digits only, and the value stays below kCharPositionLimit
-    AlphabeticStart,  // "A" to "Z" become lower case; only "a" to "z" are kept
-    AlphabeticStep,   // digits only, and the value stays below kAlphabeticStepLimit
-    SingleDigit,      // one digit; the field cannot be emptied
-    SingleLetter,     // one lower-case letter (upper case is lowered); cannot be emptied
+    FreeText,        // no restriction
+    FileNameText,    // the invalid file-name characters are discarded
+    Digits,          // digits only
+    CharPosition,    // digits only, and the value stays below kCharPositionLimit
+    AlphabeticStart, // "A" to "Z" become lower case; only "a" to "z" are kept
+    AlphabeticStep,  // digits only, and the value stays below kAlphabeticStepLimit
+    SingleDigit,     // one digit; the field cannot be emptied
+    SingleLetter,    // one lower-case letter (upper case is lowered); cannot be emptied
     SingleLetterOrEmpty,
 };
 

@@ -9,10 +9,9 @@ std::optional<NumberingSettingsRefusal> checkNumberingSettings(const NumberingSe
         {&input.txtMaxNumVal, "txtMaxNumVal"},
         {&input.txtMinAlphVal, "txtMinAlphVal"},
         {&input.txtMaxAlphVal, "txtMaxAlphVal"}};
-    const char *messages[] = {"Minimum Numeric value must be entered.",
-                              "Maximum Numeric value must be entered.",
-                              "Minimum Alphabetic value must be entered.",
-                              "Maximum Alphabetic value must be entered."};
+    const char *messages[] = {
+        "Minimum Numeric value must be entered.", "Maximum Numeric value must be entered.",
+        "Minimum Alphabetic value must be entered.", "Maximum Alphabetic value must be entered."};
     for (int i = 0; i < 4; ++i) {
         if (fields[i].first->trimmed().isEmpty())
             return NumberingSettingsRefusal{
@@ -24,8 +23,9 @@ std::optional<NumberingSettingsRefusal> checkNumberingSettings(const NumberingSe
 
 UserMessage settingsSaveFailure(const Status &status)
 {
-    return UserMessage{failureMessage(QStringLiteral("Unable to save the settings."), status.error()),
-                       MessageIcon::Information};
+    return UserMessage{
+        failureMessage(QStringLiteral("Unable to save the settings."), status.error()),
+        MessageIcon::Information};
 }
 
 } // namespace corvane
