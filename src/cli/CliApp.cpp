@@ -1,5 +1,6 @@
 #include "CliApp.h"
 
+#include "TagsCommand.h"
 #include "UndoCommand.h"
 
 namespace corvane::cli {
@@ -38,6 +39,8 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
     }
     if (command == u"undo")
         return runUndo(rest, out, err);
+    if (command == u"tags")
+        return runTags(rest, out, err);
 
     if (command.isEmpty())
         err << u"corvane-cli: a command is required\n"_s;

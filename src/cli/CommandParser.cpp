@@ -1,6 +1,10 @@
 #include "CommandParser.h"
 
 #include "CliApp.h"
+#include "settings/LoadSettings.h"
+#include "settings/SettingsLocation.h"
+
+#include <QFileInfo>
 
 namespace corvane::cli {
 
@@ -44,9 +48,21 @@ int CommandParser::usageError(const QString &message, QTextStream &err) const
 
 bool CommandParser::loadSettings(QTextStream &err)
 {
-    Q_UNUSED(err);
-    // Wired to the settings file reader once it is in place.
-    m_settings = ProgramSettings{};
+    QString path = settingsFilePath();
+    if (m_parser.isSet(u"settings"_s)) {
+        path = m_parser.value(u"settings"_s);
+        // A file named on purpose that is not there is a typing error, not a wish for defaults.
+        if (!QFileInfo(path).isFile()) {
+            err << u"corvane-cli: settings file "_s << path << u" does not exist\n"_s;
+            return false;
+        }
+    }
+    LoadedSettings loaded = LoadSettings(path);
+    if (!loaded.status.ok()) {
+        err << QString(loaded.status.error()).replace(u"\r\n"_s, u"\n"_s) << u'\n';
+        return false;
+    }
+    m_settings = std::move(loaded.settings);
     return true;
 }
 

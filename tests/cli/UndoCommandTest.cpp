@@ -43,3 +43,21 @@ TEST(CliUsageTest, BadUsageExitsWithTwoAndExplainsOnStandardError)
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith("corvane-cli "));
 }
+
+TEST(CliSettingsTest, ABadSettingsFileIsRefusedWithTheWindowsMessage)
+{
+    TempFolder dir;
+    const QString settings = dir.writeFile("Settings.ini", "[Settings]\r\nMinNumVal=\r\n");
+    const QString journal = dir.filePath("journal.json");
+    ASSERT_TRUE(RenameJournal::write(journal, {}).ok());
+
+    const CliRun bad = runCli({"undo", "--settings", settings, journal});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.startsWith("Error occured while reading setting parameters.\n\n"))
+        << bad.err.toStdString();
+    EXPECT_TRUE(bad.out.isEmpty());
+
+    EXPECT_EQ(runCli({"undo", "--settings", dir.filePath("missing.ini"), journal}).exitCode, 2);
+    dir.writeFile("Settings.ini", "[Settings]\r\nMinNumVal=1\r\n");
+    EXPECT_EQ(runCli({"undo", "--settings", settings, journal}).exitCode, 0);
+}

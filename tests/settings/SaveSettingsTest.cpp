@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -222,19 +223,23 @@ TEST(SaveSettings, InputThatWouldNotReadBackIsRefusedBeforeAnythingChanges)
 TEST(SaveSettings, AFailedWriteIsReportedLeavesTheFileWholeAndStillUpdatesTheRecord)
 {
     corvane::test::TempFolder folder;
-    const QByteArray original = "[Settings]\nMinNumVal=1\n";
-    const QString readOnlyFile = folder.writeFile("file/Settings.ini", original);
-    const QString inReadOnlyFolder = folder.writeFile("folder/Settings.ini", original);
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                         QFile::ExeOwner | QFile::ExeOther));
-    ASSERT_TRUE(QFile::setPermissions(folder.filePath("file"), QFile::Permissions(0x7777)));
-    ASSERT_TRUE(QFile::setPermissions(readOnlyFile, QFile::ReadOwner | QFile::ReadOther));
-    ASSERT_TRUE(
-        QFile::setPermissions(folder.filePath("folder"), QFile::ReadOwner | QFile::ExeOwner |
-                                                             QFile::ReadOther | QFile::ExeOther));
-    ASSERT_TRUE(QFile::setPermissions(inReadOnlyFolder, QFile::Permissions(0x6666)));
+    const QByteArray original = "[Settings]\nMinNumVal=1\n; a comment to keep\n";
+    const struct
+    {
+        const char *name;
+        mode_t folderMode, fileMode;
+    } cases[] = {
+        {"read-only-file", 0777, 0444},
+        {"read-only-folder", 0555, 0666},
+        // Writable but unreadable: replacing it would lose the lines that could not be read.
+        {"unreadable-file", 0777, 0602},
+    };
+    ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0711), 0);
+    for (const auto &c : cases) {
+        const QString path = folder.writeFile(QString(c.name) + "/Settings.ini", original);
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.fileMode), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(folder.filePath(c.name)).constData(), c.folderMode), 0);
 
-    for (const QString &path : {readOnlyFile, inReadOnlyFolder}) {
         const std::string error = errorAsNobody([&] {
             ProgramSettings settings;
             const Status status = SaveNumberingSettings(settings, path, "5", "7", "c", "k");
@@ -244,17 +249,15 @@ TEST(SaveSettings, AFailedWriteIsReportedLeavesTheFileWholeAndStillUpdatesTheRec
             return status;
         });
         const std::string head = "Unable to save settings.\r\n\r\n";
-        EXPECT_EQ(error.rfind(head, 0), 0u) << error;
+        EXPECT_EQ(error.rfind(head, 0), 0u) << c.name << ": " << error;
         EXPECT_NE(error.find(path.toStdString()), std::string::npos) << error;
         EXPECT_GT(error.size(), head.size() + path.size() + 8)
             << "the system's description is missing";
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), original);
+        EXPECT_EQ(folder.readFile(QString(c.name) + "/Settings.ini"), original) << c.name;
+        EXPECT_EQ(QDir(folder.filePath(c.name)).entryList(QDir::Files | QDir::Hidden),
+                  QStringList("Settings.ini"))
+            << c.name;
     }
-    for (const char *name : {"file", "folder"})
-        EXPECT_EQ(QDir(folder.filePath(name)).entryList(QDir::Files | QDir::Hidden),
-                  QStringList("Settings.ini"));
 }
 
 TEST(SaveSettings, AMissingFolderIsReportedAndNotCreated)

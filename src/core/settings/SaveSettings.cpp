@@ -45,6 +45,7 @@ Status writeKeys(const QString &path, const KeyValues &keys)
     for (const auto &[key, value] : keys)
         ini.setValue(key.section, key.key, value);
 
+    // Only the per-user folder is made on demand; a missing folder anywhere else is reported.
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo::exists(folder) &&
         QDir::cleanPath(folder) ==
