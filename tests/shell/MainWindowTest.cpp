@@ -44,7 +44,7 @@ TEST_F(ShellTest, StartsWithEveryTabAtItsDefaults)
     // Insert is chosen, so the delete fields are greyed.
     EXPECT_FALSE(find<QWidget>("fmeDelete")->isEnabled());
     EXPECT_GE(window->minimumHeight(), 400);
-    EXPECT_EQ(field("txtAddress")->text(), folder.path().chopped(1));
+    EXPECT_EQ(field("txtAddress")->text(), folder.path());
 }
 
 TEST_F(ShellTest, ShowHiddenCaptionFollowsTheSearchOption)
