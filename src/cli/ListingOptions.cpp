@@ -53,11 +53,14 @@ void addListingOptions(CommandParser &parser)
     options.addOption(QCommandLineOption(u"folders"_s, u"List subfolders instead of files."_s));
     options.addOption(QCommandLineOption(u"recurse"_s, u"Include the whole subfolder tree."_s));
     options.addOption(QCommandLineOption(u"hidden"_s, u"Include hidden items."_s));
-    options.addOption(QCommandLineOption(u"filter"_s, u"Wildcard patterns, separated by \";\"."_s, u"TEXT"_s));
     options.addOption(
-        QCommandLineOption(u"rows"_s, u"Tick only these rows (1-based, in listing order), e.g. 1,3-5,9."_s, u"LIST"_s));
+        QCommandLineOption(u"filter"_s, u"Wildcard patterns, separated by \";\"."_s, u"TEXT"_s));
     options.addOption(QCommandLineOption(
-        u"sort"_s, u"Sort by name, size, type, modified or location; \":desc\" reverses."_s, u"COLUMN"_s));
+        u"rows"_s, u"Tick only these rows (1-based, in listing order), e.g. 1,3-5,9."_s,
+        u"LIST"_s));
+    options.addOption(QCommandLineOption(
+        u"sort"_s, u"Sort by name, size, type, modified or location; \":desc\" reverses."_s,
+        u"COLUMN"_s));
 }
 
 ListedFolder listFolder(const CommandParser &parser, const QString &folder, FileGrid &grid)
@@ -113,7 +116,8 @@ ListedFolder listFolder(const CommandParser &parser, const QString &folder, File
         grid.sortByColumn(sort.column, sort.order);
     if (options.isSet(u"rows"_s)) {
         for (int r = 1; r <= grid.rows(); ++r)
-            grid.setCheck(r, rows.contains(r) ? GridRow::Check::Checked : GridRow::Check::Unchecked);
+            grid.setCheck(r,
+                          rows.contains(r) ? GridRow::Check::Checked : GridRow::Check::Unchecked);
     }
     return result;
 }

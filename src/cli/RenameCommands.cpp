@@ -64,7 +64,8 @@ bool previewNames(const CommandParser &parser, Listed &listed, RenameSession &se
     session.listed();
     const PreviewOutcome outcome = session.preview(listed.grid, parameters, parser.settings());
     if (!outcome.previewed) {
-        err << withLineFeeds(outcome.message ? outcome.message->text : u"Unable to generate new file name."_s)
+        err << withLineFeeds(outcome.message ? outcome.message->text
+                                             : u"Unable to generate new file name."_s)
             << u'\n';
         return false;
     }
@@ -98,7 +99,8 @@ int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
 int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    CommandParser parser(u"preview"_s, u"Shows the new name of every ticked row; nothing on disk changes."_s);
+    CommandParser parser(u"preview"_s,
+                         u"Shows the new name of every ticked row; nothing on disk changes."_s);
     addListingOptions(parser);
     addMethodOptions(parser.options());
     parser.addPositional(u"DIR"_s, u"The folder to list."_s);
@@ -121,8 +123,8 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
     CommandParser parser(u"apply"_s, u"Renames every ticked row and prints the rename log."_s);
     addListingOptions(parser);
     addMethodOptions(parser.options());
-    parser.options().addOption(
-        QCommandLineOption(u"journal"_s, u"Also write a journal of the renames, for a later undo."_s, u"FILE"_s));
+    parser.options().addOption(QCommandLineOption(
+        u"journal"_s, u"Also write a journal of the renames, for a later undo."_s, u"FILE"_s));
     parser.addPositional(u"DIR"_s, u"The folder to list."_s);
     Listed listed;
     listCommandFolder(parser, arguments, out, err, listed);
@@ -139,7 +141,9 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (session.RenameRecords().Count() > 0) {
         const ApplyOutcome outcome = Apply(session, listed.grid, parameters, parser.settings());
         if (!outcome.ran) {
-            err << withLineFeeds(outcome.message ? outcome.message->text : u"Unable to rename files."_s) << u'\n';
+            err << withLineFeeds(outcome.message ? outcome.message->text
+                                                 : u"Unable to rename files."_s)
+                << u'\n';
             return ExitUsage;
         }
         out << withLineFeeds(outcome.logText) << u'\n';
