@@ -1,5 +1,6 @@
 #include "CliApp.h"
 
+#include "RenameCommands.h"
 #include "TagsCommand.h"
 #include "UndoCommand.h"
 
@@ -37,6 +38,12 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
         out << u"corvane-cli "_s << QStringLiteral(CORVANE_VERSION) << u'\n';
         return ExitOk;
     }
+    if (command == u"list")
+        return runList(rest, out, err);
+    if (command == u"preview")
+        return runPreview(rest, out, err);
+    if (command == u"apply")
+        return runApply(rest, out, err);
     if (command == u"undo")
         return runUndo(rest, out, err);
     if (command == u"tags")
