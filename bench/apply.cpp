@@ -1,10 +1,12 @@
-// Apply over a folder of many files, through the same core code the window uses (a grid of
-// listed rows, a numeric preview, Apply), beside a bare loop of renameat2 calls on an identical
-// folder. Rounds alternate which runs first; the figures to compare are the ratios.
+// Apply and Undo over a folder of many files, through the same core code the window uses (a
+// grid of listed rows, a numeric preview, Apply, Undo), beside a bare loop of renameat2 calls
+// (forward, then back) on an identical folder. Rounds alternate which runs first; the figures
+// to compare are the ratios.
 #include "execution/Apply.h"
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
 #include "engine/RenameSession.h"
+#include "execution/Undo.h"
 #include "settings/ProgramSettings.h"
 
 #include <QCoreApplication>
@@ -44,6 +46,7 @@ struct CoreTimes
 {
     double preview = 0;
     double apply = 0;
+    double undo = 0;
 };
 
 // The listing of the folder as the grid holds it, every row ticked.
@@ -130,22 +133,44 @@ CoreTimes runCore(const QString &folder, int count, bool numeric)
                      qPrintable(outcome.summary));
         std::exit(1);
     }
+    const ExecutionOutcome undone = Undo(session, grid, settings);
+    const auto undoneAt = Timer::now();
+    if (undone.RenamedCount != count) {
+        std::fprintf(stderr, "undo renamed %d of %d\n", undone.RenamedCount, count);
+        std::exit(1);
+    }
     times.preview = std::chrono::duration<double, std::milli>(previewed - start).count();
     times.apply = std::chrono::duration<double, std::milli>(applied - previewed).count();
+    times.undo = std::chrono::duration<double, std::milli>(undoneAt - applied).count();
     return times;
 }
 
-double runLoop(const std::vector<std::pair<QByteArray, QByteArray>> &renames)
+struct LoopTimes
 {
-    const auto start = Timer::now();
-    for (const auto &[from, to] : renames) {
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) !=
-            0) {
-            std::perror(from.constData());
-            std::exit(1);
+    double forward = 0;
+    double back = 0;
+};
+
+// The renames, then the same renames back newest first, as Apply and Undo make them.
+LoopTimes runLoop(const std::vector<std::pair<QByteArray, QByteArray>> &renames)
+{
+    const auto renameAll = [](auto first, auto last, bool back) {
+        for (auto it = first; it != last; ++it) {
+            const char *from = (back ? it->second : it->first).constData();
+            const char *to = (back ? it->first : it->second).constData();
+            if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) != 0) {
+                std::perror(from);
+                std::exit(1);
+            }
         }
-    }
-    return std::chrono::duration<double, std::milli>(Timer::now() - start).count();
+    };
+    const auto start = Timer::now();
+    renameAll(renames.begin(), renames.end(), false);
+    const auto forward = Timer::now();
+    renameAll(renames.rbegin(), renames.rend(), true);
+    const auto back = Timer::now();
+    return {std::chrono::duration<double, std::milli>(forward - start).count(),
+            std::chrono::duration<double, std::milli>(back - forward).count()};
 }
 
 double median(std::vector<double> values)
@@ -168,7 +193,7 @@ int main(int argc, char **argv)
 
     const bool numeric = numericAvailable(count);
     std::printf("method: %s\n", numeric ? "numeric sequence" : "prefix (numeric not built yet)");
-    std::vector<double> core, loop, preview, ratios;
+    std::vector<double> apply, loop, applyRatio, undo, loopBack, undoRatio, preview;
     for (int round = 0; round < rounds; ++round) {
         const QString coreFolder = work.path() + QStringLiteral("/core%1").arg(round);
         const QString loopFolder = work.path() + QStringLiteral("/loop%1").arg(round);
@@ -178,34 +203,42 @@ int main(int argc, char **argv)
         ::sync();
 
         CoreTimes coreTimes;
-        double loopTime = 0;
+        LoopTimes loopTimes;
         if (round % 2 == 0) {
             coreTimes = runCore(coreFolder, count, numeric);
-            loopTime = runLoop(renames);
+            loopTimes = runLoop(renames);
         } else {
-            loopTime = runLoop(renames);
+            loopTimes = runLoop(renames);
             coreTimes = runCore(coreFolder, count, numeric);
         }
-        core.push_back(coreTimes.apply);
+        apply.push_back(coreTimes.apply);
+        loop.push_back(loopTimes.forward);
+        applyRatio.push_back(coreTimes.apply / loopTimes.forward);
+        undo.push_back(coreTimes.undo);
+        loopBack.push_back(loopTimes.back);
+        undoRatio.push_back(coreTimes.undo / loopTimes.back);
         preview.push_back(coreTimes.preview);
-        loop.push_back(loopTime);
-        ratios.push_back(coreTimes.apply / loopTime);
-        std::printf(
-            "round %d: Apply %.1f ms, renameat2 loop %.1f ms, ratio %.2f (preview %.1f ms)\n",
-            round + 1, coreTimes.apply, loopTime, coreTimes.apply / loopTime, coreTimes.preview);
+        std::printf("round %d: Apply %.1f ms / loop %.1f ms = %.2f; Undo %.1f ms / loop back %.1f "
+                    "ms = %.2f\n",
+                    round + 1, coreTimes.apply, loopTimes.forward, applyRatio.back(),
+                    coreTimes.undo, loopTimes.back, undoRatio.back());
         QDir(coreFolder).removeRecursively();
         QDir(loopFolder).removeRecursively();
     }
 
     const double perFile = 1000.0 / count;
-    std::printf("apply %d files, median of %d rounds:\n", count, rounds);
-    std::printf("  Apply (core)      %8.1f ms  %6.1f us/file\n", median(core),
-                median(core) * perFile);
-    std::printf("  renameat2 loop    %8.1f ms  %6.1f us/file\n", median(loop),
-                median(loop) * perFile);
-    std::printf("  ratio             %8.2f     (median of per-round ratios; target <= 1.30)\n",
-                median(ratios));
-    std::printf("  preview           %8.1f ms  %6.1f us/file (not in the ratio)\n", median(preview),
-                median(preview) * perFile);
+    const auto line = [&](const char *label, const std::vector<double> &times) {
+        std::printf("  %-18s %8.1f ms  %6.1f us/file\n", label, median(times),
+                    median(times) * perFile);
+    };
+    std::printf("%d files, medians of %d rounds:\n", count, rounds);
+    line("Apply (core)", apply);
+    line("renameat2 loop", loop);
+    std::printf("  Apply ratio        %8.2f     (median of per-round ratios; target <= 1.30)\n",
+                median(applyRatio));
+    line("Undo (core)", undo);
+    line("loop back", loopBack);
+    std::printf("  Undo ratio         %8.2f\n", median(undoRatio));
+    line("preview", preview);
     return 0;
 }

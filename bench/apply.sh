@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Apply of a numeric preview over 10,000 files beside a bare renameat2 loop, alternating rounds.
+# Apply and Undo of a numeric preview over 10,000 files beside a bare renameat2 loop, alternating rounds.
 # Usage: bench/apply.sh [files] [rounds]   (scripts/bench.sh apply builds and runs it)
 set -euo pipefail
 build="${CORVANE_BENCH_BUILD:?run through scripts/bench.sh, which builds the benchmarks}"

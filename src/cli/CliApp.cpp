@@ -1,5 +1,7 @@
 #include "CliApp.h"
 
+#include "RenameCommands.h"
+#include "TagsCommand.h"
 #include "UndoCommand.h"
 
 namespace corvane::cli {
@@ -36,8 +38,16 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
         out << u"corvane-cli "_s << QStringLiteral(CORVANE_VERSION) << u'\n';
         return ExitOk;
     }
+    if (command == u"list")
+        return runList(rest, out, err);
+    if (command == u"preview")
+        return runPreview(rest, out, err);
+    if (command == u"apply")
+        return runApply(rest, out, err);
     if (command == u"undo")
         return runUndo(rest, out, err);
+    if (command == u"tags")
+        return runTags(rest, out, err);
 
     if (command.isEmpty())
         err << u"corvane-cli: a command is required\n"_s;

@@ -1,6 +1,7 @@
 #include "tags/WriteTags.h"
 
 #include "Id3v1TestSupport.h"
+#include "Id3v2TestSupport.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -94,4 +95,53 @@ TEST(WriteTagsTest, AnUnknownVersionWritesNothing)
     const QString path = dir.writeFile("a.mp3", taggedFile());
     EXPECT_EQ(WriteTags(path, "id3v1", "a", "b", 1, "c", "d", "e"), "");
     EXPECT_EQ(dir.readFile("a.mp3"), taggedFile());
+}
+
+TEST(WriteTagsTest, Id3v2KeepsOtherFramesFirstThenTheSixInLetOrder)
+{
+    TempFolder dir;
+    const QByteArray picture = frame3("APIC", QByteArray("\0image/png\0\x03\0", 13) + "PNGDATA");
+    const QByteArray tag = id3Tag(3,
+                                  frame3("TIT2", QByteArray("\0Old", 4)) +
+                                      frame3("TRCK", QByteArray("\0"
+                                                                "5",
+                                                                2)) +
+                                      picture + frame3("COMM", QByteArray("\0eng\0old", 8)),
+                                  16);
+    const QByteArray original = tag + kAudio;
+    const QString path = dir.writeFile("a.mp3", original);
+    EXPECT_EQ(WriteTags(path, "ID3V2", "Artist", "2001", 13, "Title", "Album", "Comment"), "");
+
+    const QByteArray bytes = dir.readFile("a.mp3");
+    EXPECT_TRUE(bytes.endsWith(kAudio));
+    EXPECT_TRUE(bytes.contains(picture)) << "a frame the write does not set stays byte for byte";
+    qsizetype last = -1;
+    for (const char *id : {"TRCK", "APIC", "TPE1", "TYER", "TCON", "TIT2", "TALB", "COMM"}) {
+        const qsizetype at = bytes.indexOf(id);
+        EXPECT_GT(at, last) << id;
+        last = at;
+    }
+    EXPECT_EQ(bytes.count("COMM"), 1);
+
+    TagLib::MPEG::File file(QFile::encodeName(path).constData(), false);
+    ASSERT_TRUE(file.isValid());
+    TagLib::ID3v2::Tag *v2 = file.ID3v2Tag();
+    ASSERT_NE(v2, nullptr);
+    EXPECT_EQ(fromTagLib(v2->artist()), "Artist");
+    EXPECT_EQ(v2->year(), 2001u);
+    EXPECT_EQ(fromTagLib(v2->title()), "Title");
+    EXPECT_EQ(fromTagLib(v2->album()), "Album");
+    EXPECT_EQ(fromTagLib(v2->comment()), "Comment");
+    EXPECT_EQ(v2->track(), 5u);
+    EXPECT_EQ(fromTagLib(v2->genre()), "Pop");
+}
+
+TEST(WriteTagsTest, Id3v2GenreOutOfRangeWritesNothing)
+{
+    TempFolder dir;
+    const QByteArray original = id3Tag(3, frame3("TIT2", QByteArray("\0Old", 4)), 16) + kAudio;
+    const QString path = dir.writeFile("a.mp3", original);
+    EXPECT_TRUE(WriteTags(path, "ID3V2", "a", "b", 300, "c", "d", "e").contains("300"));
+    EXPECT_EQ(dir.readFile("a.mp3"), original);
+    EXPECT_EQ(filesIn(dir.path()), QStringList{"a.mp3"});
 }

@@ -80,7 +80,7 @@ ApplyOutcome applyRenameRecords(CFiles &renameRecords, FileGrid &grid,
         for (size_t i = 0; i < records.size(); ++i) {
             const CFile &record = records[i];
             const int r = record.RowLocation;
-            grid.row(r);
+            grid.row(r); // a record without its row stops the run before its rename
             const QString oldPath = itemPath(record.Location, record.OriginalFile);
             const QString newPath = itemPath(record.Location, record.NewFile);
             const Status renamed = RenameFile(oldPath, newPath);

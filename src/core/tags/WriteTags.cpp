@@ -1,6 +1,7 @@
 #include "tags/WriteTags.h"
 
 #include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
 
 namespace corvane {
 
@@ -16,10 +17,13 @@ bool isGenreInRange(int genre)
     return genre >= 0 && genre <= 255;
 }
 
-QString writeId3v1(const QString &path, const QString &artist, const QString &year, int genre,
-                   const QString &title, const QString &album, const QString &comment)
+// The lets run in this order for both versions: an ID3v2 let replaces its frame, so the
+// rewritten tag holds the file's other frames first, then these in this order.
+template <typename Tag>
+QString writeTag(const QString &path, const QString &artist, const QString &year, int genre,
+                 const QString &title, const QString &album, const QString &comment)
 {
-    cMP3ID3v1 tag;
+    Tag tag;
     tag.setMP3File(path);
     tag.setArtist(artist);
     tag.setYear(year);
@@ -41,7 +45,9 @@ QString WriteTags(const QString &path, const QString &version, const QString &ar
                   const QString &comment)
 {
     if (version == QLatin1String("ID3V1"))
-        return writeId3v1(path, artist, year, genre, title, album, comment);
+        return writeTag<cMP3ID3v1>(path, artist, year, genre, title, album, comment);
+    if (version == QLatin1String("ID3V2"))
+        return writeTag<cMP3ID3v2>(path, artist, year, genre, title, album, comment);
     return {};
 }
 

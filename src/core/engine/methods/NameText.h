@@ -12,9 +12,7 @@ namespace corvane {
 // The UTF-16 offset just after the first `characters` characters of text (its size when the
 // text is shorter; 0 for a count of 0 or less).
 qsizetype unitOffset(QStringView text, qsizetype characters);
-// The number of characters in text.
 qsizetype characterCount(QStringView text);
-// text with its characters in reverse order.
 QString reversedCharacters(QStringView text);
 
 } // namespace corvane
