@@ -51,13 +51,19 @@ inline QString showHiddenCaption(bool listFolders)
 // recursion is allowed and "Include Subfolder" is ticked. The front end drives it in slices, so
 // the window stays responsive and the "&Cancel" click gets through:
 //
-//     FolderListing job(options, &typeNames);
+//     FolderListing job(options, &typeNames); // typeNames: one FileTypeNames for the whole run
 //     while (!job.done()) {
 //         job.run(grid, QDeadlineTimer(50));
 //         show job.messageText() in the "Message" panel and job.filesText() in "Files";
 //         let window events run; a click on "&Cancel" calls job.cancel();
 //     }
-//     refill the filter box with job.filterList();
+//     clear the filter box's list and text, and fill it with job.filterList();
+//
+// The search button sets recurseAllowed, reads cancelCaption() while the job runs and afterwards
+// puts back the filter text it had; a tree selection clears recurseAllowed and afterwards
+// selects the filter list's first entry, "*.*". Refresh lists with the recurseAllowed of the
+// last of the two. Run one job at a time: a new request cancels the running job and starts once
+// it has returned.
 //
 // A slice returns soon after its deadline, also in the middle of one big folder. Rows are
 // appended in the file system's order: in files mode a folder's files before those of its
