@@ -91,6 +91,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
         ftv->hideColumn(column);
     ftv->setHeaderHidden(true);
     ftv->setUniformRowHeights(true);
+    ftv->setMinimumWidth(twips(2400));
 
     auto *gridPane = new QWidget(spSplitter);
     auto *gridLayout = new QVBoxLayout(gridPane);
@@ -163,11 +164,14 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     m_tabFN->selectTab(MethodTab::AlphaNumeric);
     updateCommandButtons();
 
-    // The window never gets narrower than its search area, nor lower than 6000 twips.
+    // The window never gets narrower than its search area, nor lower than 6000 twips, nor so
+    // small that its controls would overlap.
+    const QSize content = QMainWindow::minimumSizeHint();
     const int minimumWidth =
-        fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12;
-    setMinimumSize(minimumWidth, twips(kMinimumHeightTwips));
-    resize(qMax(minimumWidth, 1000), 680);
+        qMax(fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12,
+             content.width());
+    setMinimumSize(minimumWidth, qMax(twips(kMinimumHeightTwips), content.height()));
+    resize(qMax(minimumWidth, 1000), qMax(minimumHeight(), 680));
 }
 
 frmMain::~frmMain() = default;
