@@ -134,8 +134,24 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     const QModelIndex start = m_folders->index(m_settings.StartupFolder);
     if (start.isValid()) {
         ftv->setCurrentIndex(start);
+        for (QModelIndex parent = start.parent(); parent.isValid(); parent = parent.parent())
+            ftv->expand(parent);
         ftv->scrollTo(start, QAbstractItemView::PositionAtCenter);
         selectFolder(m_folders->filePath(start), false);
+        // The tree reads folders in the background; once the start folder's own parent is in,
+        // the start folder is brought into view again.
+        const QString parentPath = m_folders->filePath(start.parent());
+        auto *scroller = new QObject(this);
+        connect(m_folders, &QFileSystemModel::directoryLoaded, scroller,
+                [this, parentPath, scroller](const QString &loaded) {
+                    // After the tree has laid out (and sorted) the rows it just received.
+                    QTimer::singleShot(100, this, [this] {
+                        if (ftv->currentIndex().isValid())
+                            ftv->scrollTo(ftv->currentIndex(), QAbstractItemView::PositionAtCenter);
+                    });
+                    if (loaded == parentPath)
+                        scroller->deleteLater();
+                });
     }
     connect(ftv->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
@@ -151,7 +167,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     const int minimumWidth =
         fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12;
     setMinimumSize(minimumWidth, twips(kMinimumHeightTwips));
-    resize(qMax(minimumWidth, 900), 640);
+    resize(qMax(minimumWidth, 1000), 680);
 }
 
 frmMain::~frmMain() = default;
