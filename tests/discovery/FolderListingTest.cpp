@@ -317,6 +317,7 @@ TEST_F(FolderListingTest, MissingFolderClearsTheGridAndFailsSilently)
         job.runToEnd(grid);
         EXPECT_TRUE(job.done());
         EXPECT_FALSE(job.status().ok());
+        EXPECT_EQ(job.status().error(), qt_error_string(ENOENT));
         EXPECT_EQ(grid.rows(), 0);
         EXPECT_EQ(job.messageText(), "Searching " + folder);
         EXPECT_TRUE(job.filesText().isEmpty());
