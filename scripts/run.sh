@@ -8,4 +8,4 @@ scripts/deps.sh
 build=build/release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF
 cmake --build "$build" -j "$(nproc)"
-exec "$build/src/shell/corvane" "$@"
+exec "$build/bin/corvane" "$@"

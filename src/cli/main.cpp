@@ -1,9 +1,15 @@
+#include "CliApp.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QTextStream(stderr) << "corvane-cli: no commands are built yet\n";
-    return 2;
+    QCoreApplication::setApplicationName(QStringLiteral("corvane"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return corvane::cli::runCli(QCoreApplication::arguments(), out, err);
 }

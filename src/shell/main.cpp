@@ -1,10 +1,35 @@
+#include "Prompter.h"
+#include "StartUp.h"
+#include "frmMain.h"
+#include "frmSplash.h"
+#include "settings/SettingsLocation.h"
+
 #include <QApplication>
-#include <QMessageBox>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMessageBox::information(nullptr, QStringLiteral("Corvane 2005"),
-                             QStringLiteral("The main window is not built yet."));
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("corvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Corvane 2005"));
+    QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("org.corvane.Corvane"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.corvane.Corvane"),
+                                                 QIcon::fromTheme(QStringLiteral("edit-rename"))));
+
+    corvane::DesktopPrompter prompter;
+    const QString settingsPath = corvane::settingsFilePath();
+    std::optional<corvane::ProgramSettings> settings =
+        corvane::loadStartupSettings(settingsPath, prompter);
+    if (!settings)
+        return 1;
+
+    {
+        corvane::frmSplash splash;
+        splash.exec();
+    }
+    corvane::frmMain window(*settings, settingsPath, prompter);
+    window.show();
+    window.runListing();
+    return QApplication::exec();
 }

@@ -219,7 +219,10 @@ void FileGrid::appendRows(std::vector<GridRow> newRows)
     if (m_rows.empty()) {
         m_rows = std::move(newRows);
     } else {
-        m_rows.reserve(m_rows.size() + newRows.size());
+        // Grow geometrically: a listing appends many small batches.
+        const size_t needed = m_rows.size() + newRows.size();
+        if (needed > m_rows.capacity())
+            m_rows.reserve(std::max(needed, m_rows.capacity() * 2));
         std::move(newRows.begin(), newRows.end(), std::back_inserter(m_rows));
     }
     ++m_revision;

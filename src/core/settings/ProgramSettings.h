@@ -36,6 +36,8 @@ struct ProgramSettings
     QString StartupFolder = QDir::homePath();
     QString ExportLocation = QDir::homePath();
     quint8 ShowRenameLog = 0;
+
+    bool operator==(const ProgramSettings &) const = default;
 };
 
 } // namespace corvane

@@ -1,13 +1,33 @@
 #include "engine/methods/DeleteMethod.h"
 
+#include "discovery/FileGrid.h"
+#include "engine/methods/NameText.h"
+
 namespace corvane {
 
-// Placeholder until the method is built: the preview fails with a clear message.
 bool GenerateDeleteNames(MethodContext &context, qint16 fromPosition, qint16 count)
 {
-    Q_UNUSED(fromPosition);
-    Q_UNUSED(count);
-    return context.fail(QStringLiteral("The Delete method is not available yet."));
+    context.beginRun();
+    const FileGrid &grid = context.grid;
+    for (int r = 1; r <= grid.rows(); ++r) {
+        if (!grid.isChecked(r))
+            continue;
+        if (fromPosition < 1)
+            return context.fail(
+                QStringLiteral("Invalid argument: the character position must be 1 or more."));
+        if (count < 0)
+            return context.fail(
+                QStringLiteral("Invalid argument: the number of characters must not be negative."));
+
+        const GridRow &row = grid.row(r);
+        const QString base = baseName(row);
+        // A run that starts or reaches beyond the end removes only what is there.
+        const qsizetype from = unitOffset(base, fromPosition - 1);
+        const qsizetype to = unitOffset(base, qsizetype(fromPosition) - 1 + count);
+        const QString newBase = base.left(from) + base.mid(to);
+        context.addRecord(r, withExtension(newBase, row.extension));
+    }
+    return true;
 }
 
 } // namespace corvane

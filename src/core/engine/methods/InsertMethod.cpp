@@ -1,13 +1,28 @@
 #include "engine/methods/InsertMethod.h"
 
+#include "discovery/FileGrid.h"
+#include "engine/methods/NameText.h"
+
 namespace corvane {
 
-// Placeholder until the method is built: the preview fails with a clear message.
 bool GenerateInsertNames(MethodContext &context, const QString &text, qint16 position)
 {
-    Q_UNUSED(text);
-    Q_UNUSED(position);
-    return context.fail(QStringLiteral("The Insert method is not available yet."));
+    if (text.isEmpty() || position < 1)
+        return false;
+
+    context.beginRun();
+    const FileGrid &grid = context.grid;
+    for (int r = 1; r <= grid.rows(); ++r) {
+        if (!grid.isChecked(r))
+            continue;
+        const GridRow &row = grid.row(r);
+        const QString base = baseName(row);
+        // A position beyond the end appends the text.
+        const qsizetype at = unitOffset(base, position - 1);
+        const QString newBase = base.left(at) + text + base.mid(at);
+        context.addRecord(r, withExtension(newBase, row.extension));
+    }
+    return true;
 }
 
 } // namespace corvane

@@ -6,6 +6,7 @@
 
 namespace corvane {
 
-bool GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix, const QString &suffix);
+bool GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix,
+                               const QString &suffix);
 
 } // namespace corvane

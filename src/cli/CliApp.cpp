@@ -1,0 +1,60 @@
+#include "CliApp.h"
+
+#include "RenameCommands.h"
+#include "TagsCommand.h"
+#include "UndoCommand.h"
+
+namespace corvane::cli {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char kUsage[] = R"(Usage:
+  corvane-cli list    [LISTING] DIR
+  corvane-cli preview [LISTING] --method NAME [METHOD OPTIONS] DIR
+  corvane-cli apply   [LISTING] --method NAME [METHOD OPTIONS] [--journal FILE] DIR
+  corvane-cli undo    JOURNAL
+  corvane-cli tags show [--json] FILE...
+  corvane-cli tags set (--id3v1 | --id3v2) [--title T] [--artist A] [--album B] [--year Y]
+                       [--genre N] [--comment C] FILE...
+  corvane-cli --help | --version
+
+Every command accepts --settings FILE. "corvane-cli COMMAND --help" lists a command's options.
+Exit status: 0 success, 1 some rename, undo or tag write failed, 2 bad usage or refused parameters.
+)";
+
+} // namespace
+
+int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const QString command = arguments.value(1);
+    const QStringList rest = arguments.mid(1);
+    if (command == u"--help" || command == u"-h") {
+        out << QString::fromUtf8(kUsage);
+        return ExitOk;
+    }
+    if (command == u"--version") {
+        out << u"corvane-cli "_s << QStringLiteral(CORVANE_VERSION) << u'\n';
+        return ExitOk;
+    }
+    if (command == u"list")
+        return runList(rest, out, err);
+    if (command == u"preview")
+        return runPreview(rest, out, err);
+    if (command == u"apply")
+        return runApply(rest, out, err);
+    if (command == u"undo")
+        return runUndo(rest, out, err);
+    if (command == u"tags")
+        return runTags(rest, out, err);
+
+    if (command.isEmpty())
+        err << u"corvane-cli: a command is required\n"_s;
+    else
+        err << u"corvane-cli: unknown command \""_s << command << u"\"\n"_s;
+    err << QString::fromUtf8(kUsage);
+    return ExitUsage;
+}
+
+} // namespace corvane::cli

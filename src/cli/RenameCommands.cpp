@@ -1,0 +1,169 @@
+#include "RenameCommands.h"
+
+#include "CliApp.h"
+#include "CommandParser.h"
+#include "ListingOptions.h"
+#include "MethodOptions.h"
+#include "discovery/FileGrid.h"
+#include "engine/RenameSession.h"
+#include "execution/Apply.h"
+#include "execution/RenameJournal.h"
+
+namespace corvane::cli {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString withLineFeeds(QString text)
+{
+    return text.replace(u"\r\n"_s, u"\n"_s);
+}
+
+// The steps every command shares: parse, read the settings, list the one folder given.
+struct Listed
+{
+    std::optional<int> exit;
+    FileGrid grid;
+    QString folder;
+};
+
+void listCommandFolder(CommandParser &parser, const QStringList &arguments, QTextStream &out,
+                       QTextStream &err, Listed &listed)
+{
+    if ((listed.exit = parser.parse(arguments, out, err)))
+        return;
+    if (parser.positionals().size() != 1) {
+        listed.exit = parser.usageError(u"expected exactly one folder"_s, err);
+        return;
+    }
+    if (!parser.loadSettings(err)) {
+        listed.exit = ExitUsage;
+        return;
+    }
+    const ListedFolder result = listFolder(parser, parser.positionals().constFirst(), listed.grid);
+    if (!result.error.isEmpty()) {
+        err << u"corvane-cli: "_s << result.error << u'\n';
+        listed.exit = ExitUsage;
+        return;
+    }
+    listed.folder = result.folder;
+}
+
+// Runs the preview as the window's Preview button does; on a refusal the message goes to err.
+bool previewNames(const CommandParser &parser, Listed &listed, RenameSession &session,
+                  MethodParameters &parameters, QTextStream &err)
+{
+    MethodChoice choice = methodFromOptions(parser.options(), parser.settings());
+    if (!choice.error.isEmpty()) {
+        parser.usageError(choice.error, err);
+        return false;
+    }
+    parameters = std::move(choice.parameters);
+    session.folderSelected(listed.folder);
+    session.listed();
+    const PreviewOutcome outcome = session.preview(listed.grid, parameters, parser.settings());
+    if (!outcome.previewed) {
+        err << withLineFeeds(outcome.message ? outcome.message->text
+                                             : u"Unable to generate new file name."_s)
+            << u'\n';
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    CommandParser parser(u"list"_s, u"Lists a folder as the window's grid shows it."_s);
+    addListingOptions(parser);
+    parser.addPositional(u"DIR"_s, u"The folder to list."_s);
+    Listed listed;
+    listCommandFolder(parser, arguments, out, err, listed);
+    if (listed.exit)
+        return *listed.exit;
+
+    const int columns[] = {FileGrid::FileName, FileGrid::Size,     FileGrid::Type,
+                           FileGrid::Modified, FileGrid::Location, FileGrid::Extension};
+    for (int r = 1; r <= listed.grid.rows(); ++r) {
+        for (int c = 0; c < 6; ++c) {
+            if (c > 0)
+                out << u'\t';
+            out << listed.grid.cellText(r, columns[c]);
+        }
+        out << u'\n';
+    }
+    return ExitOk;
+}
+
+int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    CommandParser parser(u"preview"_s,
+                         u"Shows the new name of every ticked row; nothing on disk changes."_s);
+    addListingOptions(parser);
+    addMethodOptions(parser.options());
+    parser.addPositional(u"DIR"_s, u"The folder to list."_s);
+    Listed listed;
+    listCommandFolder(parser, arguments, out, err, listed);
+    if (listed.exit)
+        return *listed.exit;
+
+    RenameSession session;
+    MethodParameters parameters;
+    if (!previewNames(parser, listed, session, parameters, err))
+        return ExitUsage;
+    for (const CFile &record : session.RenameRecords())
+        out << record.OriginalFile << u'\t' << record.NewFile << u'\n';
+    return ExitOk;
+}
+
+int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    CommandParser parser(u"apply"_s, u"Renames every ticked row and prints the rename log."_s);
+    addListingOptions(parser);
+    addMethodOptions(parser.options());
+    parser.options().addOption(QCommandLineOption(
+        u"journal"_s, u"Also write a journal of the renames, for a later undo."_s, u"FILE"_s));
+    parser.addPositional(u"DIR"_s, u"The folder to list."_s);
+    Listed listed;
+    listCommandFolder(parser, arguments, out, err, listed);
+    if (listed.exit)
+        return *listed.exit;
+
+    RenameSession session;
+    MethodParameters parameters;
+    if (!previewNames(parser, listed, session, parameters, err))
+        return ExitUsage;
+
+    int status = ExitOk;
+    std::vector<JournalEntry> renames;
+    if (session.RenameRecords().Count() > 0) {
+        const ApplyOutcome outcome = Apply(session, listed.grid, parameters, parser.settings());
+        if (!outcome.ran) {
+            err << withLineFeeds(outcome.message ? outcome.message->text
+                                                 : u"Unable to rename files."_s)
+                << u'\n';
+            return ExitUsage;
+        }
+        out << withLineFeeds(outcome.logText) << u'\n';
+        if (outcome.message) {
+            // Apply stopped part-way: what was renamed is in the log and the journal.
+            err << withLineFeeds(outcome.message->text) << u'\n';
+            status = ExitSomeFailed;
+        }
+        if (outcome.FailedCount > 0)
+            status = ExitSomeFailed;
+        renames = outcome.renames;
+    }
+    if (parser.options().isSet(u"journal"_s)) {
+        const Status written = RenameJournal::write(parser.options().value(u"journal"_s), renames);
+        if (!written.ok()) {
+            err << u"corvane-cli: "_s << written.error() << u'\n';
+            status = ExitSomeFailed;
+        }
+    }
+    return status;
+}
+
+} // namespace corvane::cli

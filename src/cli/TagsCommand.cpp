@@ -1,0 +1,204 @@
+#include "TagsCommand.h"
+
+#include "CliApp.h"
+#include "CommandParser.h"
+#include "JsonObject.h"
+#include "tags/TagFieldUpdate.h"
+#include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
+
+namespace corvane::cli {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString id3v1Json(const cMP3ID3v1 &tag)
+{
+    return JsonObject()
+        .add(u"present"_s, tag.HasID3v1Tag())
+        .add(u"title"_s, tag.Title())
+        .add(u"artist"_s, tag.Artist())
+        .add(u"album"_s, tag.Album())
+        .add(u"year"_s, tag.Year())
+        .add(u"comment"_s, tag.Comment())
+        .add(u"track"_s, qint64(tag.Track()))
+        .add(u"genre"_s, qint64(tag.Genre()))
+        .add(u"genreName"_s, tag.GenreName(tag.Genre()))
+        .text();
+}
+
+QString framesJson(const cMP3ID3v2 &tag)
+{
+    QStringList frames;
+    for (const QString &id : tag.FrameIds()) {
+        for (int n = 1; n <= tag.TagsInFrame(id); ++n) {
+            const QString text = tag.FrameTags(id + u':' + QString::number(n)).value_or(QString());
+            frames << JsonObject().add(u"id"_s, id).add(u"text"_s, text).text();
+        }
+    }
+    return u'[' + frames.join(u", "_s) + u']';
+}
+
+QString id3v2Json(const cMP3ID3v2 &tag)
+{
+    return JsonObject()
+        .add(u"present"_s, tag.HasID3v2Tag())
+        .add(u"version"_s, qint64(tag.ID3v2TagVersion()))
+        .add(u"title"_s, tag.Title())
+        .add(u"artist"_s, tag.Artist())
+        .add(u"album"_s, tag.Album())
+        .add(u"year"_s, tag.Year())
+        .add(u"comment"_s, tag.Comment())
+        .add(u"track"_s, tag.Track())
+        .add(u"genre"_s, qint64(tag.Genre()))
+        .add(u"otherGenreName"_s, tag.OtherGenreName())
+        .add(u"composer"_s, tag.Composer())
+        .add(u"copyright"_s, tag.Copyright())
+        .add(u"originalArtist"_s, tag.OriginalArtist())
+        .add(u"encodedBy"_s, tag.EncodedBy())
+        .add(u"lyrics"_s, tag.Lyrics())
+        .add(u"linkTo"_s, tag.LinkTo())
+        .add(u"audioURL"_s, tag.AudioURL())
+        .add(u"artistURL"_s, tag.ArtistURL())
+        .add(u"buyURL"_s, tag.BuyURL())
+        .add(u"playCounter"_s, tag.PlayCounter())
+        .addRaw(u"frames"_s, framesJson(tag))
+        .text();
+}
+
+// Text without --json: one "name: value" line per field, NULs shown as \0 so padding is visible.
+QString visible(const QString &text)
+{
+    return QString(text).replace(QChar(u'\0'), u"\\0"_s);
+}
+
+void showText(QTextStream &out, const QString &path, const cMP3ID3v1 &v1, const cMP3ID3v2 &v2)
+{
+    out << path << u'\n';
+    out << u"  ID3v1: "_s << (v1.HasID3v1Tag() ? u"present"_s : u"none"_s) << u'\n';
+    if (v1.HasID3v1Tag()) {
+        const std::pair<const char *, QString> fields[] = {
+            {"Title", v1.Title()},
+            {"Artist", v1.Artist()},
+            {"Album", v1.Album()},
+            {"Year", v1.Year()},
+            {"Comment", v1.Comment()},
+            {"Track", QString::number(v1.Track())},
+            {"Genre", QString::number(v1.Genre()) + u" ("_s + v1.GenreName(v1.Genre()) + u')'}};
+        for (const auto &[name, value] : fields)
+            out << u"    "_s << QLatin1String(name) << u": "_s << visible(value) << u'\n';
+    }
+    out << u"  ID3v2: "_s
+        << (v2.HasID3v2Tag() ? u"version 2."_s + QString::number(v2.ID3v2TagVersion()) : u"none"_s)
+        << u'\n';
+    for (const QString &id : v2.FrameIds()) {
+        for (int n = 1; n <= v2.TagsInFrame(id); ++n)
+            out << u"    "_s << id << u": "_s
+                << visible(v2.FrameTags(id + u':' + QString::number(n)).value_or(QString()))
+                << u'\n';
+    }
+}
+
+int runShow(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    CommandParser parser(u"tags show"_s, u"Shows the ID3v1 and ID3v2 tags of MP3 files."_s);
+    parser.options().addOption(
+        QCommandLineOption(u"json"_s, u"One JSON object per file per line."_s));
+    parser.addPositional(u"FILE"_s, u"The files."_s);
+    if (const auto exit = parser.parse(arguments, out, err))
+        return *exit;
+    if (parser.positionals().isEmpty())
+        return parser.usageError(u"no file given"_s, err);
+    if (!parser.loadSettings(err))
+        return ExitUsage;
+
+    const bool json = parser.options().isSet(u"json"_s);
+    for (const QString &path : parser.positionals()) {
+        cMP3ID3v1 v1;
+        cMP3ID3v2 v2;
+        v1.setMP3File(path);
+        v2.setMP3File(path);
+        if (json)
+            out << JsonObject()
+                       .add(u"path"_s, path)
+                       .addRaw(u"id3v1"_s, id3v1Json(v1))
+                       .addRaw(u"id3v2"_s, id3v2Json(v2))
+                       .text()
+                << u'\n';
+        else
+            showText(out, path, v1, v2);
+    }
+    return ExitOk;
+}
+
+int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    CommandParser parser(
+        u"tags set"_s,
+        u"Writes tag fields into every file; fields not given keep the file's values."_s);
+    QCommandLineParser &options = parser.options();
+    options.addOption(QCommandLineOption(u"id3v1"_s, u"Write the ID3v1 tag."_s));
+    options.addOption(QCommandLineOption(u"id3v2"_s, u"Write the ID3v2 tag."_s));
+    const std::pair<const char *, const char *> textFields[] = {
+        {"title", "T"}, {"artist", "A"}, {"album", "B"}, {"year", "Y"}, {"comment", "C"}};
+    for (const auto &[name, value] : textFields)
+        options.addOption(QCommandLineOption(
+            QLatin1String(name), u"The "_s + QLatin1String(name) + u'.', QLatin1String(value)));
+    options.addOption(QCommandLineOption(u"genre"_s, u"The genre number, 0 to 255."_s, u"N"_s));
+    parser.addPositional(u"FILE"_s, u"The files."_s);
+    if (const auto exit = parser.parse(arguments, out, err))
+        return *exit;
+    if (options.isSet(u"id3v1"_s) == options.isSet(u"id3v2"_s))
+        return parser.usageError(u"choose exactly one of --id3v1 and --id3v2"_s, err);
+    if (parser.positionals().isEmpty())
+        return parser.usageError(u"no file given"_s, err);
+
+    TagFieldUpdate fields;
+    const auto text = [&](const QString &name) -> std::optional<QString> {
+        if (!options.isSet(name))
+            return std::nullopt;
+        return options.value(name);
+    };
+    fields.title = text(u"title"_s);
+    fields.artist = text(u"artist"_s);
+    fields.album = text(u"album"_s);
+    fields.year = text(u"year"_s);
+    fields.comment = text(u"comment"_s);
+    if (options.isSet(u"genre"_s)) {
+        bool ok = false;
+        const int genre = options.value(u"genre"_s).trimmed().toInt(&ok);
+        if (!ok || genre < 0 || genre > 255)
+            return parser.usageError(u"--genre takes a number from 0 to 255"_s, err);
+        fields.genre = static_cast<quint8>(genre);
+    }
+    if (!parser.loadSettings(err))
+        return ExitUsage;
+
+    bool allOk = true;
+    for (const QString &path : parser.positionals()) {
+        const QString error = UpdateTagFields(path, options.isSet(u"id3v2"_s), fields);
+        if (error.isEmpty()) {
+            out << u"Set Tag (OK)\t"_s << path << u'\n';
+        } else {
+            out << u"Set Tag (Error)\t"_s << path << u'\t' << error << u'\n';
+            allOk = false;
+        }
+    }
+    return allOk ? ExitOk : ExitSomeFailed;
+}
+
+} // namespace
+
+int runTags(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const QString sub = arguments.value(1);
+    if (sub == u"show")
+        return runShow(arguments.mid(1), out, err);
+    if (sub == u"set")
+        return runSet(arguments.mid(1), out, err);
+    err << u"corvane-cli tags: expected \"show\" or \"set\"\n"_s;
+    return ExitUsage;
+}
+
+} // namespace corvane::cli

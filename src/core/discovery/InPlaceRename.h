@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/Messages.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace corvane {
+
+class FileGrid;
+
+// Renames the item of a grid row after its "File Name" cell was edited: the item at
+// Location/oldName becomes Location/newName on disk, and only the "File Name" cell changes.
+// On failure the cell keeps the old name and the message to show is returned. An edit that
+// leaves the name as it was renames nothing.
+std::optional<UserMessage> renameInPlace(FileGrid &grid, int row, const QString &oldName,
+                                         const QString &newName);
+
+} // namespace corvane

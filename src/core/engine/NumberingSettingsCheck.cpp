@@ -1,0 +1,31 @@
+#include "engine/NumberingSettingsCheck.h"
+
+namespace corvane {
+
+std::optional<NumberingSettingsRefusal> checkNumberingSettings(const NumberingSettingsInput &input)
+{
+    const std::pair<const QString *, const char *> fields[] = {
+        {&input.txtMinNumVal, "txtMinNumVal"},
+        {&input.txtMaxNumVal, "txtMaxNumVal"},
+        {&input.txtMinAlphVal, "txtMinAlphVal"},
+        {&input.txtMaxAlphVal, "txtMaxAlphVal"}};
+    const char *messages[] = {
+        "Minimum Numeric value must be entered.", "Maximum Numeric value must be entered.",
+        "Minimum Alphabetic value must be entered.", "Maximum Alphabetic value must be entered."};
+    for (int i = 0; i < 4; ++i) {
+        if (fields[i].first->trimmed().isEmpty())
+            return NumberingSettingsRefusal{
+                UserMessage{QLatin1String(messages[i]), MessageIcon::Information},
+                QLatin1String(fields[i].second)};
+    }
+    return std::nullopt;
+}
+
+UserMessage settingsSaveFailure(const Status &status)
+{
+    return UserMessage{
+        failureMessage(QStringLiteral("Unable to save the settings."), status.error()),
+        MessageIcon::Information};
+}
+
+} // namespace corvane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/Messages.h"
+#include "execution/RenameJournal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace corvane {
+
+// What Apply or Undo did, for the front end to show.
+struct ExecutionOutcome
+{
+    // False when the command was not allowed: nothing was touched.
+    bool ran = false;
+    qint32 RenamedCount = 0;
+    qint32 FailedCount = 0;
+    QString summary;
+    // Texts for the status bar's "Message" panel, in the order they are set.
+    QStringList statusTexts;
+    // A message box to show: why the command was refused, or why it stopped.
+    std::optional<UserMessage> message;
+};
+
+struct ApplyOutcome : ExecutionOutcome
+{
+    QString logText;
+    // ShowRenameLog is on: show logText in the log window. Otherwise the log is dropped.
+    bool showLog = false;
+    // The renames that succeeded, in the order they were made, each in the folder it
+    // happened in at that moment: what a later undo from a journal needs.
+    std::vector<JournalEntry> renames;
+};
+
+// "3 file(s) renamed successfully. Unable to rename 1 file(s)"; a lone failure count keeps
+// its leading space.
+QString renameSummary(qint32 renamedCount, qint32 failedCount);
+
+} // namespace corvane

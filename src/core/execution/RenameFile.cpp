@@ -1,0 +1,188 @@
+#include "execution/RenameFile.h"
+
+#include "execution/FileSystemCalls.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
+
+namespace corvane {
+
+namespace {
+
+int systemRenameNoReplace(const char *from, const char *to)
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+int systemLstat(const char *path, struct stat *result)
+{
+    return ::lstat(path, result);
+}
+
+QString describe(int error)
+{
+    char buffer[256];
+    return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
+}
+
+bool refusesFlag(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
+bool refusesLinks(int error)
+{
+    return error == EPERM || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP ||
+           error == EMLINK;
+}
+
+qsizetype nameStart(const QString &path)
+{
+    return path.lastIndexOf(QLatin1Char('/')) + 1;
+}
+
+std::optional<QString> refusal(const QString &oldPath, const QString &newPath)
+{
+    if (oldPath.contains(QChar(0)))
+        return QStringLiteral("The name of the item contains a NUL character.");
+    const QString folder = oldPath.left(nameStart(oldPath));
+    if (!newPath.startsWith(folder))
+        return QStringLiteral("The new name must stay in the folder of the item.");
+    const QString name = newPath.mid(folder.size());
+    if (name.isEmpty())
+        return QStringLiteral("The new name is empty.");
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("\"%1\" is not a valid file name.").arg(name);
+    if (name.contains(QChar(0)))
+        return QStringLiteral("The new name contains a NUL character.");
+    if (name.contains(QLatin1Char('/')))
+        return QStringLiteral("The new name \"%1\" contains \"/\": an item cannot be moved into "
+                              "another folder.")
+            .arg(name);
+    return std::nullopt;
+}
+
+// Returns 0 or the errno of the failure; never replaces an existing item.
+int renameNoReplace(const FileSystemCalls &calls, const char *from, const char *to)
+{
+    if (calls.renameNoReplace(from, to) == 0)
+        return 0;
+    if (const int error = errno; !refusesFlag(error))
+        return error;
+
+    struct stat source
+    {
+    };
+    if (calls.lstat(from, &source) != 0)
+        return errno;
+    if (!S_ISDIR(source.st_mode)) {
+        if (calls.link(from, to) == 0) {
+            if (calls.unlink(from) == 0)
+                return 0;
+            const int error = errno;
+            calls.unlink(to);
+            return error;
+        }
+        if (const int error = errno; !refusesLinks(error))
+            return error;
+    }
+    // Neither the flag nor links: the narrowest window left is a check just before the rename.
+    struct stat target
+    {
+    };
+    if (calls.lstat(to, &target) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    return calls.rename(from, to) == 0 ? 0 : errno;
+}
+
+// On a file system that folds case, "a.txt" and "A.txt" name the same item, so the target
+// seems to exist already.
+bool isCaseChangeOfSameItem(const FileSystemCalls &calls, const QString &oldPath,
+                            const QString &newPath, const char *from, const char *to)
+{
+    const QString oldName = oldPath.mid(nameStart(oldPath));
+    const QString newName = newPath.mid(nameStart(newPath));
+    if (oldName == newName || oldName.compare(newName, Qt::CaseInsensitive) != 0)
+        return false;
+    struct stat source
+    {
+    };
+    struct stat target
+    {
+    };
+    return calls.lstat(from, &source) == 0 && calls.lstat(to, &target) == 0 &&
+           source.st_dev == target.st_dev && source.st_ino == target.st_ino;
+}
+
+int renameThroughTemporary(const FileSystemCalls &calls, const QString &oldPath, const char *from,
+                           const char *to)
+{
+    const QString folder = oldPath.left(nameStart(oldPath));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString temporaryPath =
+            folder + QStringLiteral(".corvane-") +
+            QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".tmp");
+        const QByteArray temporary = QFile::encodeName(temporaryPath);
+        const int error = renameNoReplace(calls, from, temporary.constData());
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            return error;
+        const int finalError = renameNoReplace(calls, temporary.constData(), to);
+        if (finalError != 0)
+            renameNoReplace(calls, temporary.constData(), from);
+        return finalError;
+    }
+    return EEXIST;
+}
+
+} // namespace
+
+const FileSystemCalls &FileSystemCalls::system()
+{
+    static const FileSystemCalls calls{systemRenameNoReplace, ::link, ::unlink, ::rename,
+                                       systemLstat};
+    return calls;
+}
+
+Status RenameFile(const QString &oldPath, const QString &newPath, const FileSystemCalls &calls)
+{
+    if (const auto reason = refusal(oldPath, newPath))
+        return Status::failure(*reason);
+
+    const QByteArray from = QFile::encodeName(oldPath);
+    const QByteArray to = QFile::encodeName(newPath);
+    if (oldPath == newPath) {
+        // The item already has the name: nothing to do, as long as it is there.
+        struct stat source
+        {
+        };
+        if (calls.lstat(from.constData(), &source) != 0)
+            return Status::failure(describe(errno));
+        return Status::success();
+    }
+
+    int error = renameNoReplace(calls, from.constData(), to.constData());
+    if (error == EEXIST &&
+        isCaseChangeOfSameItem(calls, oldPath, newPath, from.constData(), to.constData()))
+        error = renameThroughTemporary(calls, oldPath, from.constData(), to.constData());
+    if (error != 0)
+        return Status::failure(describe(error));
+    return Status::success();
+}
+
+Status RenameFile(const QString &oldPath, const QString &newPath)
+{
+    return RenameFile(oldPath, newPath, FileSystemCalls::system());
+}
+
+} // namespace corvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/Status.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace corvane {
+
+struct MethodParameters;
+
+// The head of the log: the title, the method and its parameter values as the tab shows them,
+// up to the closing rule line (without its line end).
+QString BuildLogHeader(const MethodParameters &parameters);
+
+// "05-Dec-2026 03:57 PM", in the names of the user's locale.
+QString logTimeStamp(const QDateTime &when);
+
+// The log of one Apply, built line by line as the renames happen.
+class RenameLog
+{
+public:
+    RenameLog(const MethodParameters &parameters, const QDateTime &started);
+
+    void renamed(const QString &oldPath, const QString &newPath);
+    void failed(const QString &oldPath, const QString &newPath, const QString &description);
+    // The end line and the summary; the log is complete after this.
+    void complete(const QDateTime &completed, const QString &summary);
+
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// The log window's Save: one quoted text record, as the saved file holds it.
+QByteArray savedLogBytes(const QString &text);
+// Creates or replaces the file; on failure the message says why.
+Status saveLogFile(const QString &path, const QString &text);
+// "05Dec2026_RenameLog"
+QString proposedLogFileName(const QDate &today);
+QString logSavedMessage(const QString &path);
+QString logWindowCaption();     // "Rename Log"
+QString logSaveFilter();        // the save dialog's only filter
+QString logSaveDefaultSuffix(); // "txt"
+
+} // namespace corvane

@@ -1,0 +1,564 @@
+#include "tags/cMP3ID3v2.h"
+
+#include "tags/GenreTable.h"
+#include "tags/Id3v2Format.h"
+#include "tags/Id3v2TagSearch.h"
+#include "tags/ReplacementFile.h"
+
+#include <QFile>
+
+namespace corvane {
+
+using namespace id3v2;
+
+namespace {
+
+constexpr qint64 kPaddingUnit = 2048;
+constexpr qint64 kCopyChunkSize = 64 * 1024;
+constexpr quint32 kLargestSynchsafe = (1u << 28) - 1;
+
+constexpr uchar kTagUnsynchronised = 0x80;
+constexpr uchar kTagExtendedHeader = 0x40;
+constexpr uchar kTagFooter = 0x10;
+
+QString keyOf(const QString &frame, qsizetype number)
+{
+    return frame + QLatin1Char(':') + QString::number(number);
+}
+
+bool writableFrameId(const QString &id)
+{
+    if (id.size() != 4)
+        return false;
+    for (QChar c : id) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
+}
+
+// The part of a frame's data that holds its content, without the bytes its format flags add;
+// nothing when the content is compressed or encrypted.
+std::optional<QByteArray> frameContent(quint8 version, QByteArrayView flags, QByteArrayView data,
+                                       bool tagUnsynchronised)
+{
+    const auto format = static_cast<uchar>(flags[1]);
+    qsizetype skip = 0;
+    bool unsynchronised = false;
+    if (version == 3) {
+        if (format & 0xC0)
+            return std::nullopt;
+        if (format & 0x20)
+            skip = 1;
+    } else {
+        if (format & 0x0C)
+            return std::nullopt;
+        if (format & 0x40)
+            skip += 1;
+        if (format & 0x01)
+            skip += 4;
+        unsynchronised = (format & 0x02) || tagUnsynchronised;
+    }
+    if (skip > data.size())
+        return std::nullopt;
+    data = data.sliced(skip);
+    return unsynchronised ? removeUnsynchronisation(data) : data.toByteArray();
+}
+
+} // namespace
+
+std::optional<QString> cMP3ID3v2::Frame(int index) const
+{
+    if (index < 1 || index > m_frames.size())
+        return std::nullopt;
+    return m_frames[index - 1].id;
+}
+
+std::optional<QString> cMP3ID3v2::Frame(const QString &key) const
+{
+    if (!m_frameIndex.contains(key))
+        return std::nullopt;
+    return key;
+}
+
+QStringList cMP3ID3v2::FrameIds() const
+{
+    QStringList ids;
+    ids.reserve(m_frames.size());
+    for (const StoredFrame &frame : m_frames)
+        ids.append(frame.id);
+    return ids;
+}
+
+int cMP3ID3v2::TagsInFrame(const QString &frame) const
+{
+    const auto it = m_frameIndex.constFind(frame);
+    return it == m_frameIndex.cend() ? 0 : static_cast<int>(m_frames[*it].tags.size());
+}
+
+std::optional<QString> cMP3ID3v2::FrameTags(const QString &key) const
+{
+    const qsizetype colon = key.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return std::nullopt;
+    const auto it = m_frameIndex.constFind(key.first(colon));
+    bool ok = false;
+    const int number = QStringView(key).sliced(colon + 1).toInt(&ok);
+    if (it == m_frameIndex.cend() || !ok || number < 1 || number > m_frames[*it].tags.size())
+        return std::nullopt;
+    // Only the canonical spelling of the number is a key, as in a keyed collection.
+    if (key != keyOf(key.first(colon), number))
+        return std::nullopt;
+    return m_frames[*it].tags[number - 1].text;
+}
+
+Status cMP3ID3v2::RemoveFrame(const QString &frame)
+{
+    const auto it = m_frameIndex.constFind(frame);
+    if (it == m_frameIndex.cend())
+        return Status::failure(QStringLiteral("The frame \"") + frame +
+                               QStringLiteral("\" is not in the tag."));
+    m_frames.removeAt(*it);
+    m_frameIndex.clear();
+    for (qsizetype i = 0; i < m_frames.size(); ++i)
+        m_frameIndex.insert(m_frames[i].id, i);
+    return Status::success();
+}
+
+void cMP3ID3v2::addStoredTag(const QString &frame, StoredTag tag)
+{
+    auto it = m_frameIndex.constFind(frame);
+    if (it == m_frameIndex.cend()) {
+        it = m_frameIndex.insert(frame, m_frames.size());
+        m_frames.append(StoredFrame{frame, {}});
+    }
+    m_frames[*it].tags.append(std::move(tag));
+}
+
+void cMP3ID3v2::AddTag(const QString &frame, const QString &text)
+{
+    addStoredTag(frame, StoredTag{text, std::nullopt});
+}
+
+Status cMP3ID3v2::RemoveTag(const QString &frame, int index)
+{
+    const auto it = m_frameIndex.constFind(frame);
+    if (it == m_frameIndex.cend() || index < 1 || index > m_frames[*it].tags.size())
+        return Status::failure(QStringLiteral("The tag \"") + keyOf(frame, index) +
+                               QStringLiteral("\" is not in the tag."));
+    m_frames[*it].tags.removeAt(index - 1);
+    return Status::success();
+}
+
+void cMP3ID3v2::setFrame(const QString &frame, const QString &text)
+{
+    (void)RemoveFrame(frame);
+    AddTag(frame, text);
+}
+
+void cMP3ID3v2::setArtistURL(const QString &value)
+{
+    m_artistUrl = value;
+    setFrame(QStringLiteral("WOAR"), value);
+}
+
+void cMP3ID3v2::setBuyURL(const QString &value)
+{
+    m_buyUrl = value;
+    setFrame(QStringLiteral("WCOM"), value);
+}
+
+void cMP3ID3v2::setAudioURL(const QString &value)
+{
+    m_audioUrl = value;
+    setFrame(QStringLiteral("WOAF"), value);
+}
+
+void cMP3ID3v2::setCopyright(const QString &value)
+{
+    m_copyright = value;
+    setFrame(QStringLiteral("TCOP"), value);
+}
+
+void cMP3ID3v2::setComposer(const QString &value)
+{
+    m_composer = value;
+    setFrame(QStringLiteral("TCOM"), value);
+}
+
+void cMP3ID3v2::setOriginalArtist(const QString &value)
+{
+    m_originalArtist = value;
+    setFrame(QStringLiteral("TOPE"), value);
+}
+
+void cMP3ID3v2::setLinkTo(const QString &value)
+{
+    m_linkTo = value;
+    // An empty description, then the URL.
+    setFrame(QStringLiteral("WXXX"), QLatin1Char('\0') + value);
+}
+
+void cMP3ID3v2::setPlayCounter(const QString &value)
+{
+    m_playCounter = value;
+    setFrame(QStringLiteral("PCNT"), value);
+}
+
+void cMP3ID3v2::setEncodedBy(const QString &value)
+{
+    m_encodedBy = value;
+    setFrame(QStringLiteral("TENC"), value);
+}
+
+void cMP3ID3v2::setTitle(const QString &value)
+{
+    m_title = value;
+    setFrame(QStringLiteral("TIT2"), value);
+}
+
+void cMP3ID3v2::setArtist(const QString &value)
+{
+    m_artist = value;
+    setFrame(QStringLiteral("TPE1"), value);
+}
+
+void cMP3ID3v2::setAlbum(const QString &value)
+{
+    m_album = value;
+    setFrame(QStringLiteral("TALB"), value);
+}
+
+void cMP3ID3v2::setYear(const QString &value)
+{
+    m_year = value;
+    setFrame(QStringLiteral("TYER"), value);
+}
+
+void cMP3ID3v2::setComment(const QString &value)
+{
+    m_comment = value;
+    // The language bytes 00 "nt", an empty description, then the text.
+    setFrame(QStringLiteral("COMM"), QStringLiteral(u"\0nt\0") + value);
+}
+
+void cMP3ID3v2::setLyrics(const QString &value)
+{
+    m_lyrics = value;
+    // Lyrics have a language and a description before the text, as comments do.
+    setFrame(QStringLiteral("USLT"), QStringLiteral(u"\0nt\0") + value);
+}
+
+void cMP3ID3v2::setGenre(quint8 value)
+{
+    m_genre = value;
+    setFrame(QStringLiteral("TCON"),
+             QLatin1Char('(') + QString::number(value) + QLatin1Char(')') + m_otherGenreName);
+}
+
+void cMP3ID3v2::setOtherGenreName(const QString &value)
+{
+    m_otherGenreName = value;
+    setFrame(QStringLiteral("TCON"),
+             QLatin1Char('(') + QString::number(m_genre) + QLatin1Char(')') + value);
+}
+
+void cMP3ID3v2::setTrack(const QString &value)
+{
+    m_track = value;
+    setFrame(QStringLiteral("TRCK"), value);
+}
+
+QString cMP3ID3v2::GenreName(quint8 genre) const
+{
+    return corvane::GenreName(genre);
+}
+
+void cMP3ID3v2::setMP3File(const QString &path)
+{
+    m_mp3File = path;
+    ReadTag();
+}
+
+QString cMP3ID3v2::failure(const QString &what) const
+{
+    return m_mp3File + QStringLiteral(": ") + what;
+}
+
+void cMP3ID3v2::ReadTag()
+{
+    m_frames.clear();
+    m_frameIndex.clear();
+    m_tagPosition = 0;
+    m_version = 0;
+    for (QString *text :
+         {&m_artistUrl, &m_buyUrl, &m_audioUrl, &m_copyright, &m_composer, &m_originalArtist,
+          &m_linkTo, &m_playCounter, &m_encodedBy, &m_title, &m_artist, &m_album, &m_year,
+          &m_comment, &m_lyrics, &m_otherGenreName, &m_track})
+        text->clear();
+    m_genre = 255;
+
+    QFile file(m_mp3File);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        m_errorDescription = failure(file.errorString());
+        return;
+    }
+    const TagHeaderSearch search = FindTagHeader(file);
+    if (!search.found())
+        return;
+    m_tagPosition = search.afterId3 + 1;
+    ReadFrames(file, search.afterId3);
+}
+
+void cMP3ID3v2::ReadFrames(QFile &file, qint64 afterId3)
+{
+    if (!file.seek(afterId3))
+        return;
+    const QByteArray header = file.read(kHeaderSize - 3);
+    if (header.isEmpty())
+        return;
+    m_version = static_cast<quint8>(header[0]);
+    if (m_version < 2 || m_version > 4 || header.size() < kHeaderSize - 3)
+        return;
+    const auto flags = static_cast<uchar>(header[2]);
+    const quint32 size = decodeSynchsafe(QByteArrayView(header).sliced(3));
+    if (m_version == 2)
+        return;
+
+    QByteArray body = file.read(qMin<qint64>(size, file.size() - file.pos()));
+    const bool tagUnsynchronised = flags & kTagUnsynchronised;
+    // Version 3 unsynchronises the whole tag; version 4 each frame on its own.
+    if (m_version == 3 && tagUnsynchronised)
+        body = removeUnsynchronisation(body);
+
+    qsizetype at = 0;
+    if (flags & kTagExtendedHeader) {
+        if (body.size() < 4)
+            return;
+        const QByteArrayView sizeBytes = QByteArrayView(body).first(4);
+        const qint64 extended =
+            m_version == 3 ? 4 + qint64(decodeBigEndian32(sizeBytes)) : decodeSynchsafe(sizeBytes);
+        if (extended > body.size())
+            return;
+        at = static_cast<qsizetype>(extended);
+    }
+
+    while (at + kFrameHeaderSize <= body.size()) {
+        const QByteArrayView frameHeader = QByteArrayView(body).sliced(at, kFrameHeaderSize);
+        const QByteArrayView id = frameHeader.first(4);
+        if (id == QByteArrayView("\0\0\0\0", 4))
+            break;
+        const QByteArrayView sizeBytes = frameHeader.sliced(4, 4);
+        const quint32 frameSize =
+            m_version == 3 ? decodeBigEndian32(sizeBytes) : decodeSynchsafe(sizeBytes);
+        // A frame that runs past the end of the tag is damaged; what it holds is not used.
+        if (frameSize > quint32(body.size() - at - kFrameHeaderSize))
+            break;
+
+        FrameBytes read;
+        read.id = id.toByteArray();
+        read.flags = frameHeader.sliced(8, 2).toByteArray();
+        read.data = body.sliced(at + kFrameHeaderSize, frameSize);
+        read.version = m_version;
+        const std::optional<QByteArray> content =
+            frameContent(m_version, read.flags, read.data, tagUnsynchronised);
+        // Frames unsynchronised only by the tag's flag carry their own flag once written
+        // into a tag that no longer has it.
+        if (m_version == 4 && tagUnsynchronised)
+            read.flags[1] = static_cast<char>(read.flags[1] | 0x02);
+        const QString text = content ? frameText(id, *content) : QString();
+        StoreFrame(QString::fromLatin1(id), text, std::move(read));
+        at += kFrameHeaderSize + frameSize;
+    }
+}
+
+void cMP3ID3v2::StoreFrame(const QString &identifier, const QString &text, FrameBytes read)
+{
+    addStoredTag(identifier, StoredTag{text, std::move(read)});
+
+    static const QHash<QString, QString cMP3ID3v2::*> properties{
+        {QStringLiteral("TIT2"), &cMP3ID3v2::m_title},
+        {QStringLiteral("TPE1"), &cMP3ID3v2::m_artist},
+        {QStringLiteral("TALB"), &cMP3ID3v2::m_album},
+        {QStringLiteral("TYER"), &cMP3ID3v2::m_year},
+        {QStringLiteral("TRCK"), &cMP3ID3v2::m_track},
+        {QStringLiteral("TENC"), &cMP3ID3v2::m_encodedBy},
+        {QStringLiteral("TCOP"), &cMP3ID3v2::m_copyright},
+        {QStringLiteral("TOPE"), &cMP3ID3v2::m_originalArtist},
+        {QStringLiteral("TCOM"), &cMP3ID3v2::m_composer},
+        {QStringLiteral("PCNT"), &cMP3ID3v2::m_playCounter},
+        {QStringLiteral("WXXX"), &cMP3ID3v2::m_linkTo},
+        {QStringLiteral("WOAF"), &cMP3ID3v2::m_audioUrl},
+        {QStringLiteral("WOAR"), &cMP3ID3v2::m_artistUrl},
+        {QStringLiteral("WCOM"), &cMP3ID3v2::m_buyUrl},
+        {QStringLiteral("USLT"), &cMP3ID3v2::m_lyrics},
+    };
+    if (const auto property = properties.value(identifier)) {
+        this->*property = text;
+    } else if (identifier == QLatin1String("COMM")) {
+        if (m_comment.isEmpty())
+            m_comment = text;
+        else
+            m_comment = m_comment + QLatin1Char('\0') + QStringLiteral("\r\n") + text;
+    } else if (identifier == QLatin1String("TCON")) {
+        applyGenreText(text);
+    }
+}
+
+void cMP3ID3v2::applyGenreText(const QString &text)
+{
+    const GenreText parsed = parseGenreText(text, m_genre);
+    m_genre = parsed.genre;
+    m_otherGenreName = parsed.otherGenreName;
+}
+
+std::optional<QByteArray> cMP3ID3v2::buildTag(quint8 version, QString &error) const
+{
+    QByteArray tag("ID3", 3);
+    tag.append(static_cast<char>(version)).append(QByteArray(6, '\0'));
+    for (const StoredFrame &frame : m_frames) {
+        if (frame.id.contains(QLatin1String("ID3")))
+            continue;
+        for (const StoredTag &stored : frame.tags) {
+            QByteArray id;
+            QByteArray flags(2, '\0');
+            QByteArray data;
+            if (stored.read) {
+                if (stored.read->version != version) {
+                    error = QStringLiteral("the file's ID3v2 tag changed since it was read; the "
+                                           "file is left unchanged.");
+                    return std::nullopt;
+                }
+                id = stored.read->id;
+                flags = stored.read->flags;
+                data = stored.read->data;
+            } else {
+                if (!writableFrameId(frame.id)) {
+                    error = QStringLiteral("the frame identifier \"") + frame.id +
+                            QStringLiteral("\" is not four characters; the file is left "
+                                           "unchanged.");
+                    return std::nullopt;
+                }
+                id = frame.id.toLatin1();
+                data = frameData(id, stored.text);
+            }
+            if (data.size() > kLargestSynchsafe) {
+                error = QStringLiteral("the frame \"") + frame.id +
+                        QStringLiteral("\" is too large for a tag; the file is left unchanged.");
+                return std::nullopt;
+            }
+            const auto size = static_cast<quint32>(data.size());
+            tag.append(id).append(version == 4 ? encodeSynchsafe(size) : encodeBigEndian32(size));
+            tag.append(flags).append(data);
+        }
+    }
+    tag.append(QByteArray(4, '\0'));
+    return tag;
+}
+
+bool cMP3ID3v2::UpdateTag()
+{
+    // ExistingOnly: a write never creates a file that is not there.
+    QFile file(m_mp3File);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+        m_errorDescription = failure(file.errorString());
+        return false;
+    }
+
+    const TagHeaderSearch search = FindTagHeader(file);
+    quint8 version = 3;
+    qint64 oldLength = 0;
+    if (search.found()) {
+        // Only a tag at the first byte can be replaced without touching the audio before it.
+        if (search.tagStart() != 0) {
+            m_errorDescription = failure(QStringLiteral(
+                "the ID3v2 tag does not start at the beginning of the file, so it is not "
+                "written over; the file is left unchanged."));
+            return false;
+        }
+        const QByteArray header =
+            search.chunk.first(qMin<qsizetype>(kHeaderSize, search.chunk.size()));
+        if (header.size() < kHeaderSize) {
+            m_errorDescription = failure(
+                QStringLiteral("the ID3v2 tag header is incomplete; the file is left unchanged."));
+            return false;
+        }
+        version = static_cast<quint8>(header[3]);
+        if (version != 3 && version != 4) {
+            m_errorDescription = failure(QStringLiteral("ID3v2.") + QString::number(version) +
+                                         QStringLiteral(" tags cannot be written; the file is "
+                                                        "left unchanged."));
+            return false;
+        }
+        const bool footer = version == 4 && (static_cast<uchar>(header[5]) & kTagFooter);
+        oldLength = kHeaderSize + qint64(decodeSynchsafe(QByteArrayView(header).sliced(6))) +
+                    (footer ? kHeaderSize : 0);
+        oldLength = qMin(oldLength, file.size());
+    }
+
+    QString error;
+    std::optional<QByteArray> tag = buildTag(version, error);
+    if (!tag) {
+        m_errorDescription = failure(error);
+        return false;
+    }
+    if (search.found() && tag->size() < oldLength)
+        return writeInPlace(file, std::move(*tag), oldLength);
+    return writeGrown(file, std::move(*tag), oldLength);
+}
+
+bool cMP3ID3v2::writeInPlace(QFile &file, QByteArray tag, qint64 oldLength)
+{
+    // The old area keeps its length; what the new tag leaves of it is zeroed so no old text
+    // lingers as padding.
+    const QByteArray size = encodeSynchsafe(static_cast<quint32>(oldLength - kHeaderSize));
+    tag.replace(6, 4, size);
+    tag.append(QByteArray(oldLength - tag.size(), '\0'));
+    if (!file.seek(0) || file.write(tag) != tag.size()) {
+        m_errorDescription = failure(file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool cMP3ID3v2::writeGrown(QFile &file, QByteArray tag, qint64 oldLength)
+{
+    const qint64 total = (tag.size() / kPaddingUnit + 1) * kPaddingUnit;
+    if (total - kHeaderSize > kLargestSynchsafe) {
+        m_errorDescription =
+            failure(QStringLiteral("the tag is too large to be written; the file is left "
+                                   "unchanged."));
+        return false;
+    }
+    tag.replace(6, 4, encodeSynchsafe(static_cast<quint32>(total - kHeaderSize)));
+    tag.append(QByteArray(total - tag.size(), '\0'));
+
+    // The new content goes to a file beside the old one that replaces it only when complete,
+    // so a failure on the way leaves the old file as it was and nothing behind.
+    ReplacementFile replacement(m_mp3File);
+    Status status = replacement.open();
+    if (status)
+        status = replacement.write(tag);
+    if (status && !file.seek(oldLength))
+        status = Status::failure(file.errorString());
+    QByteArray chunk;
+    for (qint64 left = file.size() - oldLength; status && left > 0;) {
+        chunk.resize(qMin(left, kCopyChunkSize));
+        const qint64 read = file.read(chunk.data(), chunk.size());
+        if (read <= 0)
+            status = Status::failure(file.errorString());
+        else
+            status = replacement.write(QByteArrayView(chunk).first(read));
+        left -= read;
+    }
+    file.close();
+    if (status)
+        status = replacement.commit();
+    if (!status) {
+        m_errorDescription = failure(status.error());
+        return false;
+    }
+    return true;
+}
+
+} // namespace corvane

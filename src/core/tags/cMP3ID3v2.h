@@ -1,0 +1,150 @@
+#pragma once
+
+#include "common/Status.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QFile;
+
+namespace corvane {
+
+// The ID3v2 tag at the start of an MP3 file, as a store of frames (each frame identifier holds
+// one or more tag texts, numbered from 1) and the named properties bound to some of them.
+// Assigning the file reads its tag; property lets change only the object until UpdateTag
+// writes the tag back. Frames read from the file and not set since are written back exactly as
+// they were read, so pictures, Unicode texts and frames this class does not know survive.
+class cMP3ID3v2
+{
+public:
+    QString ErrorDescription() const { return m_errorDescription; }
+    bool HasID3v2Tag() const { return m_tagPosition >= 1; }
+    quint8 ID3v2TagVersion() const { return m_version; }
+    quint8 TagVersion() const { return m_version; }
+
+    int FrameCount() const { return static_cast<int>(m_frames.size()); }
+    // The identifier at a position from 1, or the identifier itself when it is in the store;
+    // nothing for a position or key that does not exist.
+    std::optional<QString> Frame(int index) const;
+    std::optional<QString> Frame(const QString &key) const;
+    QStringList FrameIds() const;
+    int TagsInFrame(const QString &frame) const;
+    // A tag text by its key: the frame identifier, ":" and the tag's number ("COMM:2").
+    std::optional<QString> FrameTags(const QString &key) const;
+
+    Status RemoveFrame(const QString &frame);
+    void AddTag(const QString &frame, const QString &text);
+    Status RemoveTag(const QString &frame, int index);
+
+    QString ArtistURL() const { return m_artistUrl; }
+    void setArtistURL(const QString &value);
+    QString BuyURL() const { return m_buyUrl; }
+    void setBuyURL(const QString &value);
+    QString AudioURL() const { return m_audioUrl; }
+    void setAudioURL(const QString &value);
+    QString Copyright() const { return m_copyright; }
+    void setCopyright(const QString &value);
+    QString Composer() const { return m_composer; }
+    void setComposer(const QString &value);
+    QString OriginalArtist() const { return m_originalArtist; }
+    void setOriginalArtist(const QString &value);
+    QString LinkTo() const { return m_linkTo; }
+    void setLinkTo(const QString &value);
+    QString PlayCounter() const { return m_playCounter; }
+    void setPlayCounter(const QString &value);
+    QString EncodedBy() const { return m_encodedBy; }
+    void setEncodedBy(const QString &value);
+    QString Title() const { return m_title; }
+    void setTitle(const QString &value);
+    QString Artist() const { return m_artist; }
+    void setArtist(const QString &value);
+    QString Album() const { return m_album; }
+    void setAlbum(const QString &value);
+    QString Year() const { return m_year; }
+    void setYear(const QString &value);
+    QString Comment() const { return m_comment; }
+    void setComment(const QString &value);
+    QString Lyrics() const { return m_lyrics; }
+    void setLyrics(const QString &value);
+    quint8 Genre() const { return m_genre; }
+    void setGenre(quint8 value);
+    QString OtherGenreName() const { return m_otherGenreName; }
+    void setOtherGenreName(const QString &value);
+    QString Track() const { return m_track; }
+    void setTrack(const QString &value);
+
+    QString GenreName(quint8 genre) const;
+
+    QString MP3File() const { return m_mp3File; }
+    void setMP3File(const QString &path);
+
+    // Writes the tag: over the old one when it fits, otherwise into a copy of the file with
+    // room at its start that then replaces the file. False with ErrorDescription set when the
+    // file was left unchanged.
+    bool UpdateTag();
+
+private:
+    // A frame as it stood in the tag: its flags and data, to be written back unchanged.
+    struct FrameBytes
+    {
+        QByteArray id;
+        QByteArray flags;
+        QByteArray data;
+        quint8 version = 0;
+    };
+    struct StoredTag
+    {
+        QString text;
+        std::optional<FrameBytes> read;
+    };
+    struct StoredFrame
+    {
+        QString id;
+        QList<StoredTag> tags;
+    };
+
+    void ReadTag();
+    void ReadFrames(QFile &file, qint64 afterId3);
+    void StoreFrame(const QString &identifier, const QString &text, FrameBytes read);
+    void addStoredTag(const QString &frame, StoredTag tag);
+    void setFrame(const QString &frame, const QString &text);
+    void applyGenreText(const QString &text);
+    QString failure(const QString &what) const;
+    std::optional<QByteArray> buildTag(quint8 version, QString &error) const;
+    bool writeInPlace(QFile &file, QByteArray tag, qint64 oldLength);
+    bool writeGrown(QFile &file, QByteArray tag, qint64 oldLength);
+
+    QString m_errorDescription;
+    QString m_mp3File;
+    qint64 m_tagPosition = 0;
+    quint8 m_version = 0;
+
+    QList<StoredFrame> m_frames;
+    QHash<QString, qsizetype> m_frameIndex;
+
+    QString m_artistUrl;
+    QString m_buyUrl;
+    QString m_audioUrl;
+    QString m_copyright;
+    QString m_composer;
+    QString m_originalArtist;
+    QString m_linkTo;
+    QString m_playCounter;
+    QString m_encodedBy;
+    QString m_title;
+    QString m_artist;
+    QString m_album;
+    QString m_year;
+    QString m_comment;
+    QString m_lyrics;
+    quint8 m_genre = 255;
+    QString m_otherGenreName;
+    QString m_track;
+};
+
+} // namespace corvane

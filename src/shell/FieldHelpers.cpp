@@ -1,0 +1,98 @@
+#include "FieldHelpers.h"
+
+#include "ColorMapping.h"
+#include "RuleValidator.h"
+#include "common/Colors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace corvane {
+
+namespace {
+
+class SelectAllFilter final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            // After the focus event, so a mouse click that gave the focus does not undo it.
+            QTimer::singleShot(0, watched, [watched] {
+                if (auto *line = qobject_cast<QLineEdit *>(watched))
+                    line->selectAll();
+                else if (auto *text = qobject_cast<QPlainTextEdit *>(watched))
+                    text->selectAll();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+QLineEdit *makeField(QWidget *parent, const QString &name, InputRule rule)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    if (rule != InputRule::FreeText)
+        applyRule(field, rule);
+    return field;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    return option;
+}
+
+QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *check = new QCheckBox(caption, parent);
+    check->setObjectName(name);
+    return check;
+}
+
+QComboBox *makeCombo(QWidget *parent, const QString &name, const QStringList &items)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->addItems(items);
+    return combo;
+}
+
+void setGreyed(QWidget *field, bool greyed)
+{
+    QPalette pal = field->palette();
+    // "Not greyed" is the desktop's own field colour, so dark themes stay readable.
+    pal.setColor(QPalette::Base,
+                 greyed ? toQColor(kColorGreyed, pal) : QPalette().color(QPalette::Base));
+    field->setPalette(pal);
+}
+
+void selectAllOnFocus(QWidget *field)
+{
+    field->installEventFilter(new SelectAllFilter(field));
+}
+
+} // namespace corvane

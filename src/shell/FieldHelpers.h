@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/InputRules.h"
+
+#include <QObject>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace corvane {
+
+// Small constructors that give every control its name (tests and the window find them by it).
+QLineEdit *makeField(QWidget *parent, const QString &name, InputRule rule = InputRule::FreeText);
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption,
+                  QWidget *buddy = nullptr);
+QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption);
+QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &caption);
+QComboBox *makeCombo(QWidget *parent, const QString &name, const QStringList &items);
+
+// A greyed field has the grey background of an unused input; otherwise the normal one.
+void setGreyed(QWidget *field, bool greyed);
+
+// Selects a field's whole text whenever it receives the focus, so typing replaces it.
+void selectAllOnFocus(QWidget *field);
+
+} // namespace corvane

@@ -1,0 +1,187 @@
+#include "FileGridView.h"
+
+#include "ColorMapping.h"
+#include "ThemeIcons.h"
+#include "discovery/FileGrid.h"
+#include "settings/ProgramSettings.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+
+namespace corvane {
+
+SortArrowHeader::SortArrowHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setSortIndicatorShown(false);
+}
+
+void SortArrowHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    painter->save();
+    QHeaderView::paintSection(painter, rect, logicalIndex);
+    painter->restore();
+    if (!model())
+        return;
+    const QString key =
+        model()->headerData(logicalIndex, Qt::Horizontal, FileGrid::SortArrowRole).toString();
+    if (key.isEmpty())
+        return;
+    const int side = qMin(16, rect.height() - 4);
+    const QRect target(rect.right() - side - 4, rect.center().y() - side / 2, side, side);
+    pictureIcon(key).paint(painter, target);
+}
+
+FileGridView::FileGridView(QWidget *parent) : QTableView(parent), m_delegate(new GridDelegate(this))
+{
+    setObjectName(QStringLiteral("vsFiles"));
+    setHorizontalHeader(new SortArrowHeader(this));
+    setItemDelegate(m_delegate);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::SelectedClicked);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setWordWrap(false);
+    setShowGrid(false); // the delegate draws the lines of the chosen style
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    // Fixed row heights keep scrolling through a very long listing cheap.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // The last visible column ("Location") takes the width the others leave.
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &FileGridView::sortByHeader);
+}
+
+void FileGridView::setGrid(FileGrid *grid)
+{
+    m_grid = grid;
+    setModel(grid);
+}
+
+void FileGridView::setupGridColumns(const ProgramSettings &settings)
+{
+    const int widths[] = {1800, 250, 1800, 1000, 1200, 1200};
+    for (int column = 0; column < 6; ++column)
+        setColumnWidth(column, twips(widths[column]));
+    // The check box column must at least hold its box, and a size or a time its text in
+    // this desktop's font.
+    setColumnWidth(FileGrid::Selected, qMax(twips(250), 24));
+    const QFontMetrics metrics = fontMetrics();
+    setColumnWidth(FileGrid::Size,
+                   qMax(twips(1000), metrics.horizontalAdvance(QStringLiteral("88,888 KB")) + 12));
+    setColumnWidth(
+        FileGrid::Modified,
+        qMax(twips(1200), metrics.horizontalAdvance(QStringLiteral("28-Dec-2026 12:59 PM")) + 12));
+    setColumnHidden(FileGrid::Extension, true);
+    setColumnHidden(FileGrid::SizeKey, true);
+    for (int k = 0; k < settings.VisibilityFlags.size() && k < FileGrid::ColumnCount; ++k)
+        setColumnHidden(k, settings.VisibilityFlags.at(k) != QLatin1String("1"));
+}
+
+void FileGridView::applyGridSettings(const ProgramSettings &settings, bool columns)
+{
+    QPalette pal = palette();
+    const QPalette base = QPalette();
+    GridLook look;
+    look.backColor = toQColor(settings.BackColor, base);
+    look.backColorSel = toQColor(settings.BackColorSel, base);
+    look.foreColor = toQColor(settings.ForeColor, base);
+    look.foreColorSel = toQColor(settings.ForeColorSel, base);
+    look.gridColor = toQColor(settings.GridColor, base);
+    look.lineStyle = settings.ShowHide == 0 ? 0 : settings.Style;
+    m_delegate->setLook(look);
+
+    pal.setColor(QPalette::Base, look.backColor);
+    pal.setColor(QPalette::Text, look.foreColor);
+    pal.setColor(QPalette::Highlight, look.backColorSel);
+    pal.setColor(QPalette::HighlightedText, look.foreColorSel);
+    // A picture that cannot be loaded leaves the grid without one.
+    if (!settings.BackPicture.isEmpty()) {
+        const QPixmap picture(settings.BackPicture);
+        if (!picture.isNull())
+            pal.setBrush(QPalette::Base, QBrush(picture));
+    }
+    setPalette(pal);
+
+    if (columns) {
+        for (int k = 0; k < settings.VisibilityFlags.size() && k < FileGrid::ColumnCount; ++k)
+            setColumnHidden(k, settings.VisibilityFlags.at(k) != QLatin1String("1"));
+    }
+    viewport()->update();
+}
+
+int FileGridView::currentRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void FileGridView::sortByHeader(int column)
+{
+    if (!m_grid)
+        return;
+    const Qt::SortOrder order =
+        m_grid->sortColumn() == column && m_grid->sortOrder() == Qt::AscendingOrder
+            ? Qt::DescendingOrder
+            : Qt::AscendingOrder;
+    // The cursor stays at its row number and column, as the rows move under it.
+    const QModelIndex before = currentIndex();
+    m_grid->sortByColumn(column, order);
+    if (before.isValid())
+        setCurrentIndex(m_grid->index(before.row(), before.column()));
+    Q_EMIT rowsRearranged();
+}
+
+void FileGridView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && m_grid &&
+        state() != EditingState) {
+        if (const int r = currentRow())
+            m_grid->toggleCheck(r);
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Menu) {
+        Q_EMIT popupRequested(viewport()->mapToGlobal(QPoint(0, 0)));
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void FileGridView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        // The menu acts on the current row; the right button does not move it.
+        if (indexAt(event->position().toPoint()).isValid())
+            Q_EMIT popupRequested(event->globalPosition().toPoint());
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void FileGridView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    // With the cursor on the check box column, Space ticks the current row.
+    if (m_grid && m_grid->hasDataRows() && state() != EditingState) {
+        const int row = currentIndex().isValid() ? currentIndex().row() : 0;
+        if (currentIndex().column() != FileGrid::Selected)
+            setCurrentIndex(m_grid->index(row, FileGrid::Selected));
+    }
+}
+
+void FileGridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.row() != previous.row() || !previous.isValid())
+        Q_EMIT currentRowChanged(current.isValid() ? current.row() + 1 : 0);
+}
+
+} // namespace corvane

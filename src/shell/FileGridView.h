@@ -1,0 +1,71 @@
+#pragma once
+
+#include "GridDelegate.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace corvane {
+
+class FileGrid;
+struct ProgramSettings;
+
+// The grid's header: the column captions and, on the sorted column, the sort arrow.
+class SortArrowHeader final : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    explicit SortArrowHeader(QWidget *parent = nullptr);
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+};
+
+// The file grid `vsFiles` over a FileGrid: one row per item, a check box in column 1,
+// header-click sort, Space to tick the current row, the pop-up menu over data rows.
+class FileGridView final : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit FileGridView(QWidget *parent = nullptr);
+
+    void setGrid(FileGrid *grid);
+    FileGrid *grid() const { return m_grid; }
+    GridDelegate *gridDelegate() const { return m_delegate; }
+
+    // Column widths, alignment and visibility, once when the window loads.
+    void setupGridColumns(const ProgramSettings &settings);
+    // Colours, line style and background picture; with columns, also the visibility flags.
+    void applyGridSettings(const ProgramSettings &settings, bool columns);
+
+    // The current row (1-based), or 0 when no data row is current.
+    int currentRow() const;
+    // Sorts by a header as a click on it does: ascending first, then reversing.
+    void sortByHeader(int column);
+
+Q_SIGNALS:
+    void currentRowChanged(int row);
+    void popupRequested(const QPoint &globalPos);
+    // Rows were sorted or moved: earlier rename records no longer match them.
+    void rowsRearranged();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    FileGrid *m_grid = nullptr;
+    GridDelegate *m_delegate;
+};
+
+// Twips, the unit of the stored layout, to device-independent pixels.
+constexpr int twips(int value)
+{
+    return value / 15;
+}
+
+} // namespace corvane

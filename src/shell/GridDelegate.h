@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QStyledItemDelegate>
+
+namespace corvane {
+
+// How the grid's cells look: colours from the settings and the line style code.
+struct GridLook
+{
+    QColor foreColor;
+    QColor foreColorSel;
+    QColor backColor;
+    QColor backColorSel;
+    QColor gridColor;
+    int lineStyle =
+        1; // 0 none; 1-3 both lines, 4-6 horizontal only, 8-10 vertical only, 12-13 both
+};
+
+// Paints a cell with its own text colour (a result in red, say) or the grid's, the folder
+// pictures of the "File Name" column and the grid lines of the chosen style. Editing the
+// "File Name" cell does not write into the model: the edit is handed on as a rename request.
+class GridDelegate final : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit GridDelegate(QObject *parent = nullptr);
+
+    void setLook(const GridLook &look) { m_look = look; }
+    const GridLook &look() const { return m_look; }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
+
+Q_SIGNALS:
+    // row is the grid's 1-based row; oldName the cell's text when the edit began.
+    void renameRequested(int row, const QString &oldName, const QString &newName) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+private:
+    GridLook m_look;
+};
+
+} // namespace corvane

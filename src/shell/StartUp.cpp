@@ -1,0 +1,18 @@
+#include "StartUp.h"
+
+#include "Prompter.h"
+#include "settings/LoadSettings.h"
+
+namespace corvane {
+
+std::optional<ProgramSettings> loadStartupSettings(const QString &path, Prompter &prompter)
+{
+    LoadedSettings loaded = LoadSettings(path);
+    if (!loaded.status) {
+        prompter.showMessage(nullptr, UserMessage{loaded.status.error(), MessageIcon::Information});
+        return std::nullopt;
+    }
+    return std::move(loaded.settings);
+}
+
+} // namespace corvane

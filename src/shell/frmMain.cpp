@@ -1,0 +1,781 @@
+#include "frmMain.h"
+
+#include "FileGridView.h"
+#include "MethodTabs.h"
+#include "ProgramFiles.h"
+#include "Prompter.h"
+#include "RuleValidator.h"
+#include "ThemeIcons.h"
+#include "UpDownControl.h"
+#include "common/StatusPanels.h"
+#include "discovery/FolderListing.h"
+#include "discovery/InPlaceRename.h"
+#include "discovery/SelectionSteps.h"
+#include "dlgSettings.h"
+#include "dlgViewLog.h"
+#include "execution/Apply.h"
+#include "execution/Undo.h"
+#include "frmAbout.h"
+#include "settings/ProgramSettings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QToolTip>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kMinimumHeightTwips = 6000;
+constexpr int kSearchFrameMarginTwips = 200;
+constexpr int kSplitterTreeTwips = 3500;
+constexpr int kSplitterGridTwips = 2500;
+constexpr int kSelectionSpinMaximum = 99999;
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
+                        const QIcon &icon = {})
+{
+    auto *button = new QPushButton(icon, caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prompter,
+                 QWidget *parent)
+    : QMainWindow(parent), m_settings(settings), m_settingsPath(std::move(settingsPath)),
+      m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(programTitle());
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.corvane.Corvane"),
+                                   themeIcon(QStringLiteral("edit-rename"), QStyle::SP_FileIcon)));
+
+    buildMenus();
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addWidget(buildSearchArea());
+
+    // Folder tree on the left, the grid with its selection tools on the right.
+    spSplitter = new QSplitter(Qt::Horizontal, central);
+    spSplitter->setObjectName(QStringLiteral("spSplitter"));
+    m_folders = new QFileSystemModel(this);
+    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_folders->setRootPath(QDir::rootPath());
+    ftv = new QTreeView(spSplitter);
+    ftv->setObjectName(QStringLiteral("ftv"));
+    ftv->setModel(m_folders);
+    for (int column = 1; column < m_folders->columnCount(); ++column)
+        ftv->hideColumn(column);
+    ftv->setHeaderHidden(true);
+    ftv->setUniformRowHeights(true);
+    ftv->setMinimumWidth(twips(2400));
+
+    auto *gridPane = new QWidget(spSplitter);
+    auto *gridLayout = new QVBoxLayout(gridPane);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    m_vsFiles = new FileGridView(gridPane);
+    m_vsFiles->setGrid(&m_grid);
+    // Appearance first, then the columns, as the grid is set up when the window loads.
+    m_vsFiles->applyGridSettings(m_settings, false);
+    m_vsFiles->setupGridColumns(m_settings);
+    gridLayout->addWidget(m_vsFiles, 1);
+    gridLayout->addWidget(buildSelectionArea());
+    spSplitter->addWidget(ftv);
+    spSplitter->addWidget(gridPane);
+    spSplitter->setStretchFactor(0, 0);
+    spSplitter->setStretchFactor(1, 1);
+    spSplitter->setSizes({twips(kSplitterTreeTwips), twips(kSplitterGridTwips) * 4});
+    spSplitter->setChildrenCollapsible(false);
+    layout->addWidget(spSplitter, 1);
+
+    auto *bottom = new QHBoxLayout;
+    m_tabFN = new MethodTabs(m_settings, central);
+    bottom->addWidget(m_tabFN, 1);
+    bottom->addWidget(buildButtons());
+    layout->addLayout(bottom);
+    setCentralWidget(central);
+
+    buildStatusBar();
+    buildPopupMenu();
+
+    connect(m_tabFN->tabBar(), &QTabBar::tabBarClicked, this, &frmMain::clickTab);
+    connect(m_tabFN, &QTabWidget::currentChanged, this, &frmMain::clickTab);
+    connect(m_tabFN->cmdSettings, &QPushButton::clicked, this, &frmMain::showSettings);
+    connect(m_tabFN->cmdMaskEditor, &QPushButton::clicked, this, &frmMain::showMaskEditor);
+    connect(m_tabFN->cmdSetTag, &QPushButton::clicked, this, &frmMain::setTagClicked);
+    connect(m_vsFiles, &FileGridView::popupRequested, this, &frmMain::showPopup);
+    connect(m_vsFiles, &FileGridView::currentRowChanged, this, &frmMain::currentRowChanged);
+    connect(m_vsFiles, &FileGridView::rowsRearranged, this, &frmMain::gridRearranged);
+    connect(m_vsFiles->gridDelegate(), &GridDelegate::renameRequested, this,
+            &frmMain::renameRequested);
+    // The start folder, shown in the tree; the program lists it once the window is up.
+    const QModelIndex start = m_folders->index(m_settings.StartupFolder);
+    if (start.isValid()) {
+        ftv->setCurrentIndex(start);
+        for (QModelIndex parent = start.parent(); parent.isValid(); parent = parent.parent())
+            ftv->expand(parent);
+        ftv->scrollTo(start, QAbstractItemView::PositionAtCenter);
+        selectFolder(m_folders->filePath(start), false);
+        // The tree reads folders in the background; once the start folder's own parent is in,
+        // the start folder is brought into view again.
+        const QString parentPath = m_folders->filePath(start.parent());
+        auto *scroller = new QObject(this);
+        connect(m_folders, &QFileSystemModel::directoryLoaded, scroller,
+                [this, parentPath, scroller](const QString &loaded) {
+                    // After the tree has laid out (and sorted) the rows it just received.
+                    QTimer::singleShot(100, this, [this] {
+                        if (ftv->currentIndex().isValid())
+                            ftv->scrollTo(ftv->currentIndex(), QAbstractItemView::PositionAtCenter);
+                    });
+                    if (loaded == parentPath)
+                        scroller->deleteLater();
+                });
+    }
+    connect(ftv->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    selectFolder(m_folders->filePath(current));
+            });
+
+    setTabOrder();
+    m_tabFN->selectTab(MethodTab::AlphaNumeric);
+    updateCommandButtons();
+
+    // The window never gets narrower than its search area, nor lower than 6000 twips, nor so
+    // small that its controls would overlap.
+    const QSize content = QMainWindow::minimumSizeHint();
+    const int minimumWidth =
+        qMax(fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12,
+             content.width());
+    setMinimumSize(minimumWidth, qMax(twips(kMinimumHeightTwips), content.height()));
+    resize(qMax(minimumWidth, 1000), qMax(minimumHeight(), 680));
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    m_open =
+        file->addAction(themeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
+                        QStringLiteral("Open"), this, &frmMain::openCurrentItem);
+    m_open->setObjectName(QStringLiteral("mnuOpen"));
+    m_properties = file->addAction(
+        themeIcon(QStringLiteral("document-properties"), QStyle::SP_FileDialogInfoView),
+        QStringLiteral("Properties..."), this, &frmMain::showCurrentItemProperties);
+    m_properties->setObjectName(QStringLiteral("mnuProperties"));
+    m_showFolder = file->addAction(themeIcon(QStringLiteral("folder-open"), QStyle::SP_DirOpenIcon),
+                                   QStringLiteral("Show Containing Folder"), this,
+                                   &frmMain::showCurrentItemFolder);
+    m_showFolder->setObjectName(QStringLiteral("mnuShowContainingFolder"));
+    file->addSeparator();
+    QAction *preferences = file->addAction(
+        themeIcon(QStringLiteral("preferences-system"), QStyle::SP_FileDialogDetailedView),
+        QStringLiteral("Preferences..."), this, &frmMain::showPreferences);
+    preferences->setObjectName(QStringLiteral("mnuPreferences"));
+    file->addSeparator();
+    QAction *exit =
+        file->addAction(themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton),
+                        QStringLiteral("E&xit"), this, &QWidget::close);
+    exit->setObjectName(QStringLiteral("mnuExit"));
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addAction(themeIcon(QStringLiteral("applications-internet"), QStyle::SP_DriveNetIcon),
+                    QStringLiteral("Internet Support Page"), this,
+                    [this] { m_prompter.openUrl(supportPageUrl()); })
+        ->setObjectName(QStringLiteral("mnuSupport"));
+    help->addAction(themeIcon(QStringLiteral("tools-report-bug"), QStyle::SP_MessageBoxWarning),
+                    QStringLiteral("Report Corvane bug"), this,
+                    [this] { openProgramFile(bugReportFileName()); })
+        ->setObjectName(QStringLiteral("mnuReportBug"));
+    QAction *contents = help->addAction(
+        themeIcon(QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton),
+        QStringLiteral("Corvane Help"), this, [this] { openProgramFile(helpFileName()); });
+    contents->setObjectName(QStringLiteral("mnuHelpContents"));
+    contents->setShortcut(QKeySequence::HelpContents);
+    help->addSeparator();
+    help->addAction(themeIcon(QStringLiteral("help-about"), QStyle::SP_MessageBoxInformation),
+                    QStringLiteral("&About..."), this, &frmMain::showAbout)
+        ->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+QWidget *frmMain::buildSearchArea()
+{
+    fmeSearch = new QGroupBox(this);
+    fmeSearch->setObjectName(QStringLiteral("fmeSearch"));
+    auto *grid = new QGridLayout(fmeSearch);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setVerticalSpacing(4);
+
+    txtAddress = new QLineEdit(fmeSearch);
+    txtAddress->setObjectName(QStringLiteral("txtAddress"));
+    txtAddress->setReadOnly(true);
+    cmbFilterPattern = new QComboBox(fmeSearch);
+    cmbFilterPattern->setObjectName(QStringLiteral("cmbFilterPattern"));
+    cmbFilterPattern->setEditable(true);
+    cmbFilterPattern->setInsertPolicy(QComboBox::NoInsert);
+    cmbFilterPattern->setMinimumContentsLength(14);
+    optSearchFiles = new QRadioButton(QStringLiteral("Files"), fmeSearch);
+    optSearchFiles->setObjectName(QStringLiteral("optSearchFiles"));
+    optSearchFolders = new QRadioButton(QStringLiteral("Folders"), fmeSearch);
+    optSearchFolders->setObjectName(QStringLiteral("optSearchFolders"));
+    optSearchFiles->setChecked(true);
+    chkSearchIncSubFlder = new QCheckBox(QStringLiteral("Include Subfolder"), fmeSearch);
+    chkSearchIncSubFlder->setObjectName(QStringLiteral("chkSearchIncSubFlder"));
+    chkShowHidden = new QCheckBox(QStringLiteral("Show Hidden Files"), fmeSearch);
+    chkShowHidden->setObjectName(QStringLiteral("chkShowHidden"));
+    chkResetOnEachFolder = new QCheckBox(QStringLiteral("Reset Number on each folder"), fmeSearch);
+    chkResetOnEachFolder->setObjectName(QStringLiteral("chkResetOnEachFolder"));
+    chkResetOnEachFolder->setVisible(false);
+    cmdSearch =
+        makeButton(fmeSearch, QStringLiteral("cmdSearch"), QStringLiteral("&Search"),
+                   themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
+
+    auto *options = new QHBoxLayout;
+    options->addWidget(optSearchFiles);
+    options->addWidget(optSearchFolders);
+    options->addSpacing(12);
+    options->addWidget(chkSearchIncSubFlder);
+    options->addWidget(chkShowHidden);
+    options->addWidget(chkResetOnEachFolder);
+    options->addStretch();
+
+    grid->addWidget(new QLabel(QStringLiteral("Address"), fmeSearch), 0, 0);
+    grid->itemAtPosition(0, 0)->widget()->setObjectName(QStringLiteral("lblAddress"));
+    grid->addWidget(txtAddress, 0, 1);
+    auto *lblFilter = new QLabel(QStringLiteral("Filter"), fmeSearch);
+    lblFilter->setObjectName(QStringLiteral("lblFilter"));
+    lblFilter->setBuddy(cmbFilterPattern);
+    grid->addWidget(lblFilter, 0, 2);
+    grid->addWidget(cmbFilterPattern, 0, 3);
+    grid->addWidget(cmdSearch, 0, 4);
+    grid->addLayout(options, 1, 1, 1, 4);
+    grid->setColumnStretch(1, 1);
+
+    connect(optSearchFiles, &QRadioButton::toggled, this, &frmMain::searchOptionChanged);
+    connect(chkSearchIncSubFlder, &QCheckBox::clicked, this, [this](bool checked) {
+        const MethodTab tab = m_tabFN->selectedTab();
+        if (checked && (tab == MethodTab::AlphaNumeric || tab == MethodTab::Date)) {
+            chkResetOnEachFolder->setVisible(true);
+        } else if (!checked) {
+            chkResetOnEachFolder->setVisible(false);
+            chkResetOnEachFolder->setChecked(false);
+        }
+    });
+    connect(cmdSearch, &QPushButton::clicked, this, &frmMain::searchClicked);
+    return fmeSearch;
+}
+
+QWidget *frmMain::buildSelectionArea()
+{
+    auto *frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("fmeSelection"));
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 0, 0, 0);
+    cmdSelectAll =
+        makeButton(frame, QStringLiteral("cmdSelectAll"), QStringLiteral("Select All"),
+                   themeIcon(QStringLiteral("edit-select-all"), QStyle::SP_DialogApplyButton));
+    cmdDeselectAll =
+        makeButton(frame, QStringLiteral("cmdDeselectAll"), QStringLiteral("Deselect All"),
+                   themeIcon(QStringLiteral("edit-select-none"), QStyle::SP_DialogCancelButton));
+    cmdInvertSelection =
+        makeButton(frame, QStringLiteral("cmdInvertSelection"), QStringLiteral("Invert Selection"),
+                   themeIcon(QStringLiteral("edit-select-invert"), QStyle::SP_BrowserReload));
+    txtSteps = new QLineEdit(QStringLiteral("1"), frame);
+    txtSteps->setObjectName(QStringLiteral("txtSteps"));
+    applyRule(txtSteps, InputRule::Digits);
+    txtSteps->setMaxLength(5);
+    txtSteps->setFixedWidth(50);
+    udSteps = new UpDownControl(txtSteps, frame);
+    udSteps->setObjectName(QStringLiteral("udSteps"));
+    udSteps->setRange(0, kSelectionSpinMaximum);
+    txtStartStepsFrom = new QLineEdit(QStringLiteral("1"), frame);
+    txtStartStepsFrom->setObjectName(QStringLiteral("txtStartStepsFrom"));
+    applyRule(txtStartStepsFrom, InputRule::Digits);
+    txtStartStepsFrom->setMaxLength(5);
+    txtStartStepsFrom->setFixedWidth(50);
+    udStartStepsFrom = new UpDownControl(txtStartStepsFrom, frame);
+    udStartStepsFrom->setObjectName(QStringLiteral("udStartStepsFrom"));
+    udStartStepsFrom->setRange(1, kSelectionSpinMaximum);
+    udMoveUpDown = new UpDownControl(nullptr, frame);
+    udMoveUpDown->setObjectName(QStringLiteral("udMoveUpDown"));
+    udMoveUpDown->setToolTip(QStringLiteral("Move the selected rows up or down"));
+    udMoveUpDown->setFixedHeight(txtSteps->sizeHint().height() + 6);
+
+    auto *lblSteps = new QLabel(QStringLiteral("Selection Steps"), frame);
+    lblSteps->setObjectName(QStringLiteral("lblSelectionSteps"));
+    lblSteps->setBuddy(txtSteps);
+    auto *lblStart = new QLabel(QStringLiteral("Start From"), frame);
+    lblStart->setObjectName(QStringLiteral("lblStartStepFrom"));
+    lblStart->setBuddy(txtStartStepsFrom);
+
+    row->addWidget(cmdSelectAll);
+    row->addWidget(cmdDeselectAll);
+    row->addWidget(cmdInvertSelection);
+    row->addSpacing(12);
+    row->addWidget(lblSteps);
+    row->addWidget(txtSteps);
+    row->addWidget(udSteps);
+    row->addSpacing(8);
+    row->addWidget(lblStart);
+    row->addWidget(txtStartStepsFrom);
+    row->addWidget(udStartStepsFrom);
+    row->addStretch();
+    row->addWidget(udMoveUpDown);
+
+    connect(cmdSelectAll, &QPushButton::clicked, this,
+            [this] { m_grid.setAllChecks(GridRow::Check::Checked); });
+    connect(cmdDeselectAll, &QPushButton::clicked, this,
+            [this] { m_grid.setAllChecks(GridRow::Check::Unchecked); });
+    connect(cmdInvertSelection, &QPushButton::clicked, this, [this] { m_grid.invertChecks(); });
+    connect(txtSteps, &QLineEdit::textChanged, this, [this] { stepsChanged(false); });
+    connect(txtStartStepsFrom, &QLineEdit::textChanged, this, [this] { stepsChanged(true); });
+    connect(udMoveUpDown, &UpDownControl::steppedUp, this, [this] {
+        if (m_grid.moveCheckedUp())
+            gridRearranged();
+    });
+    connect(udMoveUpDown, &UpDownControl::steppedDown, this, [this] {
+        if (m_grid.moveCheckedDown())
+            gridRearranged();
+    });
+    return frame;
+}
+
+QWidget *frmMain::buildButtons()
+{
+    auto *frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("fmeButtons"));
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 24, 0, 0);
+    cmdPreview = makeButton(
+        frame, QStringLiteral("cmdPreview"), previewCaption(),
+        themeIcon(QStringLiteral("document-preview"), QStyle::SP_FileDialogContentsView));
+    cmdApply =
+        makeButton(frame, QStringLiteral("cmdApply"), QStringLiteral("&Apply"),
+                   themeIcon(QStringLiteral("dialog-ok-apply"), QStyle::SP_DialogApplyButton));
+    cmdUndo = makeButton(frame, QStringLiteral("cmdUndo"), QStringLiteral("&Undo"),
+                         themeIcon(QStringLiteral("edit-undo"), QStyle::SP_ArrowBack));
+    cmdReset = makeButton(frame, QStringLiteral("cmdReset"), QStringLiteral("&Reset"),
+                          themeIcon(QStringLiteral("edit-clear"), QStyle::SP_DialogResetButton));
+    cmdExit =
+        makeButton(frame, QStringLiteral("cmdExit"), QStringLiteral("E&xit"),
+                   themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton));
+    for (QPushButton *button : {cmdPreview, cmdApply, cmdUndo, cmdReset, cmdExit}) {
+        button->setMinimumWidth(100);
+        column->addWidget(button);
+    }
+    column->addStretch();
+    connect(cmdPreview, &QPushButton::clicked, this, &frmMain::previewClicked);
+    connect(cmdApply, &QPushButton::clicked, this, &frmMain::applyClicked);
+    connect(cmdUndo, &QPushButton::clicked, this, &frmMain::undoClicked);
+    connect(cmdReset, &QPushButton::clicked, this, [this] { ResetMethod(m_tabFN->selectedTab()); });
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    return frame;
+}
+
+void frmMain::buildStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbGeneral"));
+    auto panel = [bar](const QString &key, int stretch) {
+        auto *label = new QLabel(bar);
+        label->setObjectName(key);
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setContentsMargins(4, 0, 4, 0);
+        bar->addPermanentWidget(label, stretch);
+        return label;
+    };
+    m_statusMessage = panel(messagePanel(), 4);
+    m_statusFiles = panel(filesPanel(), 1);
+    m_statusClock = panel(clockPanel(), 0);
+    m_statusFiles->setMinimumWidth(140);
+    m_statusFiles->installEventFilter(this);
+    m_clock = new QTimer(this);
+    auto tick = [this] {
+        m_statusClock->setText(
+            QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
+    };
+    connect(m_clock, &QTimer::timeout, this, tick);
+    tick();
+    m_clock->start(1000);
+}
+
+void frmMain::buildPopupMenu()
+{
+    mnuPopup = new QMenu(this);
+    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    mnuPopup->addAction(m_open->icon(), QStringLiteral("Open"), this, &frmMain::openCurrentItem);
+    mnuPopup->addSeparator();
+    mnuPopup->addAction(m_properties->icon(), QStringLiteral("Properties"), this,
+                        &frmMain::showCurrentItemProperties);
+    mnuPopup->addAction(m_showFolder->icon(), QStringLiteral("Show Containing Folder"), this,
+                        &frmMain::showCurrentItemFolder);
+    mnuPopup->addSeparator();
+    mnuPopup->addAction(cmdSelectAll->icon(), QStringLiteral("Select All"), cmdSelectAll,
+                        &QPushButton::click);
+    mnuPopup->addAction(cmdDeselectAll->icon(), QStringLiteral("Deselect All"), cmdDeselectAll,
+                        &QPushButton::click);
+    mnuPopup->addAction(cmdInvertSelection->icon(), QStringLiteral("Invert Selection"),
+                        cmdInvertSelection, &QPushButton::click);
+}
+
+void frmMain::setTabOrder()
+{
+    // Top to bottom, left to right, as the areas stand on screen.
+    const QList<QWidget *> order = {cmbFilterPattern,
+                                    cmdSearch,
+                                    optSearchFiles,
+                                    optSearchFolders,
+                                    chkSearchIncSubFlder,
+                                    chkShowHidden,
+                                    chkResetOnEachFolder,
+                                    ftv,
+                                    m_vsFiles,
+                                    cmdSelectAll,
+                                    cmdDeselectAll,
+                                    cmdInvertSelection,
+                                    txtSteps,
+                                    txtStartStepsFrom,
+                                    m_tabFN,
+                                    cmdPreview,
+                                    cmdApply,
+                                    cmdUndo,
+                                    cmdReset,
+                                    cmdExit};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void frmMain::SetStatus(const QString &text, const QString &panelKey)
+{
+    if (panelKey == messagePanel())
+        m_statusMessage->setText(text);
+    else if (panelKey == filesPanel())
+        m_statusFiles->setText(text);
+    else if (panelKey == clockPanel())
+        m_statusClock->setText(text);
+}
+
+QString frmMain::statusText(const QString &panelKey) const
+{
+    if (panelKey == messagePanel())
+        return m_statusMessage->text();
+    if (panelKey == filesPanel())
+        return m_statusFiles->text();
+    if (panelKey == clockPanel())
+        return m_statusClock->text();
+    return {};
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_statusFiles && event->type() == QEvent::ToolTip)
+        m_statusFiles->setToolTip(filesPanelToolTip(QDate::currentDate()));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::clickTab(int index)
+{
+    if (index < 0 || index >= kMethodTabCount)
+        return;
+    const auto tab = static_cast<MethodTab>(index);
+    if (m_tabFN->currentIndex() != index)
+        m_tabFN->setCurrentIndex(index);
+    m_session.tabClicked();
+    updateCommandButtons();
+    switch (tab) {
+    case MethodTab::AlphaNumeric:
+    case MethodTab::Date:
+        if (chkSearchIncSubFlder->isChecked()) {
+            chkResetOnEachFolder->setText(tab == MethodTab::Date
+                                              ? QStringLiteral("Reset Date on each folder")
+                                              : QStringLiteral("Reset Number on each folder"));
+            chkResetOnEachFolder->setVisible(true);
+        }
+        break;
+    case MethodTab::ID3Tag:
+        currentRowChanged(m_vsFiles->currentRow());
+        break;
+    default:
+        chkResetOnEachFolder->setVisible(false);
+        chkResetOnEachFolder->setChecked(false);
+        break;
+    }
+}
+
+void frmMain::ResetMethod(MethodTab tab)
+{
+    m_tabFN->resetTab(tab);
+}
+
+void frmMain::updateCommandButtons()
+{
+    cmdPreview->setText(m_session.cmdPreviewCaption());
+    cmdApply->setEnabled(m_session.cmdApplyEnabled());
+    cmdUndo->setEnabled(m_session.cmdUndoEnabled());
+}
+
+void frmMain::gridRearranged()
+{
+    m_session.gridChanged(m_grid);
+    updateCommandButtons();
+}
+
+void frmMain::selectFolder(const QString &folder, bool list)
+{
+    if (m_listing)
+        m_listing->cancel();
+    m_session.folderSelected(folder);
+    txtAddress->setText(QDir::toNativeSeparators(m_session.CurrentFolder()));
+    m_recurseAllowed = false;
+    if (list && runListing())
+        cmbFilterPattern->setCurrentIndex(0);
+    updateCommandButtons();
+}
+
+bool frmMain::runListing()
+{
+    if (m_listing)
+        return false;
+    SearchOptions options;
+    options.folder = m_session.CurrentFolder();
+    options.listFolders = optSearchFolders->isChecked();
+    options.includeSubfolders = chkSearchIncSubFlder->isChecked();
+    options.recurseAllowed = m_recurseAllowed;
+    options.showHidden = chkShowHidden->isChecked();
+    options.filterText = cmbFilterPattern->currentText();
+    options.clearGrid = true;
+
+    FolderListing job(options, &m_typeNames);
+    m_listing = &job;
+    setBusy(true);
+    while (!job.done()) {
+        job.run(m_grid, QDeadlineTimer(50));
+        if (!job.messageText().isEmpty())
+            SetStatus(job.messageText(), messagePanel());
+        if (!job.filesText().isEmpty())
+            SetStatus(job.filesText(), filesPanel());
+        // Lets the window repaint and a click on "Cancel" through.
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    setBusy(false);
+    m_listing = nullptr;
+    cmbFilterPattern->clear();
+    cmbFilterPattern->addItems(job.filterList());
+    m_session.listed();
+    updateCommandButtons();
+    return true;
+}
+
+void frmMain::setBusy(bool busy)
+{
+    // While a listing runs only its Cancel button and the window's own frame respond; the rest
+    // would work on a grid that is still filling.
+    const QList<QWidget *> areas = {spSplitter,     m_tabFN,          cmdPreview->parentWidget(),
+                                    optSearchFiles, optSearchFolders, chkSearchIncSubFlder,
+                                    chkShowHidden,  cmbFilterPattern, menuBar()};
+    for (QWidget *area : areas)
+        area->setEnabled(!busy);
+    cmdSearch->setText(busy ? cancelCaption() : searchCaption());
+    if (busy)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void frmMain::searchOptionChanged()
+{
+    chkShowHidden->setText(showHiddenCaption(optSearchFolders->isChecked()));
+}
+
+void frmMain::searchClicked()
+{
+    if (m_listing) {
+        m_listing->cancel();
+        return;
+    }
+    m_recurseAllowed = true;
+    const QString filter = cmbFilterPattern->currentText();
+    runListing();
+    cmbFilterPattern->setCurrentText(filter);
+}
+
+void frmMain::previewClicked()
+{
+    MethodParameters parameters = m_tabFN->parameters();
+    parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PreviewOutcome outcome = m_session.preview(m_grid, parameters, m_settings);
+    QApplication::restoreOverrideCursor();
+    for (const QString &text : outcome.statusTexts)
+        SetStatus(text, messagePanel());
+    if (!outcome.corrections.isEmpty())
+        m_tabFN->applyCorrections(parameters);
+    if (outcome.relist) {
+        runListing();
+        m_session.listedAgain();
+    }
+    updateCommandButtons();
+    if (outcome.message)
+        m_prompter.showMessage(this, *outcome.message);
+    if (!outcome.focusField.isEmpty()) {
+        if (auto *field = findChild<QWidget *>(outcome.focusField))
+            field->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmMain::applyClicked()
+{
+    MethodParameters parameters = m_tabFN->parameters();
+    parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ApplyOutcome outcome = Apply(m_session, m_grid, parameters, m_settings);
+    QApplication::restoreOverrideCursor();
+    for (const QString &text : outcome.statusTexts)
+        SetStatus(text, messagePanel());
+    updateCommandButtons();
+    if (outcome.message)
+        m_prompter.showMessage(this, *outcome.message);
+    if (outcome.showLog) {
+        dlgViewLog log(outcome.logText, m_prompter, this);
+        log.exec();
+    }
+}
+
+void frmMain::undoClicked()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ExecutionOutcome outcome = Undo(m_session, m_grid, m_settings);
+    QApplication::restoreOverrideCursor();
+    for (const QString &text : outcome.statusTexts)
+        SetStatus(text, messagePanel());
+    updateCommandButtons();
+    if (outcome.message)
+        m_prompter.showMessage(this, *outcome.message);
+}
+
+void frmMain::stepsChanged(bool fromStartField)
+{
+    const SelectionStepsOutcome outcome =
+        applySelectionSteps(m_grid, txtSteps->text(), txtStartStepsFrom->text(), fromStartField);
+    if (outcome.startFromText)
+        txtStartStepsFrom->setText(*outcome.startFromText);
+}
+
+void frmMain::renameRequested(int row, const QString &oldName, const QString &newName)
+{
+    const std::optional<UserMessage> failure = renameInPlace(m_grid, row, oldName, newName);
+    gridRearranged();
+    if (failure)
+        m_prompter.showMessage(this, *failure);
+}
+
+void frmMain::currentRowChanged(int row)
+{
+    // The tags of the current MP3 row are shown here once the tag editor is wired.
+    Q_UNUSED(row);
+}
+
+void frmMain::showPopup(const QPoint &globalPos)
+{
+    mnuPopup->popup(globalPos);
+}
+
+QString frmMain::currentRowPath() const
+{
+    const int row = m_vsFiles->currentRow();
+    if (row < 1 || row > m_grid.rows())
+        return {};
+    return m_grid.rowPath(row);
+}
+
+void frmMain::openCurrentItem()
+{
+    const QString path = currentRowPath();
+    if (!path.isEmpty())
+        m_prompter.openItem(path);
+}
+
+void frmMain::showCurrentItemProperties()
+{
+    const QString path = currentRowPath();
+    if (!path.isEmpty())
+        m_prompter.showItemProperties(this, path);
+}
+
+void frmMain::showCurrentItemFolder()
+{
+    const QString path = currentRowPath();
+    if (!path.isEmpty())
+        m_prompter.showContainingFolder(path);
+}
+
+void frmMain::showSettings()
+{
+    dlgSettings dialog(m_settings, m_settingsPath, m_prompter, this);
+    dialog.exec();
+}
+
+void frmMain::showPreferences()
+{
+    // The preferences dialog opens here once it is built.
+}
+
+void frmMain::showMaskEditor()
+{
+    // The mask editor opens here once it is built.
+}
+
+void frmMain::setTagClicked()
+{
+    // Set Tag runs here once tag writing is available.
+}
+
+void frmMain::showAbout()
+{
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmMain::openProgramFile(const QString &name)
+{
+    const QString path = programFilePath(name);
+    if (!path.isEmpty())
+        m_prompter.openItem(path);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (m_listing)
+        m_listing->cancel();
+    m_clock->stop();
+    event->accept();
+}
+
+} // namespace corvane

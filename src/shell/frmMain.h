@@ -1,0 +1,155 @@
+#pragma once
+
+#include "discovery/FileGrid.h"
+#include "discovery/FileTypeNames.h"
+#include "engine/MethodTab.h"
+#include "engine/RenameSession.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QTimer;
+class QTreeView;
+
+namespace corvane {
+
+class FileGridView;
+class MethodTabs;
+class Prompter;
+class UpDownControl;
+struct ProgramSettings;
+
+// The main window: search area, folder tree, file grid, selection tools, the rename-method
+// tabs, the command buttons and the status bar. It fills records from its controls, calls the
+// core and shows what the core returns.
+class frmMain final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prompter,
+            QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    FileGrid &grid() { return m_grid; }
+    RenameSession &session() { return m_session; }
+    FileGridView *gridView() const { return m_vsFiles; }
+    MethodTabs *tabs() const { return m_tabFN; }
+
+    // Writes a text into the status-bar panel keyed "Message", "Files" or "Clock".
+    void SetStatus(const QString &text, const QString &panelKey);
+    QString statusText(const QString &panelKey) const;
+
+    // Bringing a tab to the front as a click on the tab strip does.
+    void clickTab(int index);
+    // Restores one tab's controls to their defaults.
+    void ResetMethod(MethodTab tab);
+    // Refreshes the command buttons from the session.
+    void updateCommandButtons();
+    // The grid's rows were rearranged or renamed outside a preview.
+    void gridRearranged();
+
+    // The folder chosen in the tree: it becomes the session's CurrentFolder and is listed.
+    void selectFolder(const QString &folder, bool list = true);
+    // Lists CurrentFolder by the search options, in slices so the window stays responsive.
+    // Returns false when it could not start because a listing is running.
+    bool runListing();
+    bool isListing() const { return m_listing != nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    QWidget *buildSearchArea();
+    QWidget *buildSelectionArea();
+    QWidget *buildButtons();
+    void buildStatusBar();
+    void buildPopupMenu();
+    void setBusy(bool busy);
+    void setTabOrder();
+
+    void previewClicked();
+    void applyClicked();
+    void undoClicked();
+    void searchClicked();
+    void searchOptionChanged();
+    void stepsChanged(bool fromStartField);
+    void renameRequested(int row, const QString &oldName, const QString &newName);
+    void currentRowChanged(int row);
+    void showPopup(const QPoint &globalPos);
+    void openCurrentItem();
+    void showCurrentItemProperties();
+    void showCurrentItemFolder();
+    void showSettings();
+    void showPreferences();
+    void showMaskEditor();
+    void setTagClicked();
+    void showAbout();
+    void openProgramFile(const QString &name);
+    QString currentRowPath() const;
+
+    ProgramSettings &m_settings;
+    QString m_settingsPath;
+    Prompter &m_prompter;
+    FileGrid m_grid;
+    RenameSession m_session;
+    FileTypeNames m_typeNames;
+    class FolderListing *m_listing = nullptr;
+    // Whether the last listing request came from the search button (which lists subfolders
+    // too) rather than from the tree; a refresh lists the same way.
+    bool m_recurseAllowed = false;
+
+public:
+    // Controls by their names.
+    QGroupBox *fmeSearch = nullptr;
+    QLineEdit *txtAddress = nullptr;
+    QComboBox *cmbFilterPattern = nullptr;
+    QRadioButton *optSearchFiles = nullptr;
+    QRadioButton *optSearchFolders = nullptr;
+    QCheckBox *chkSearchIncSubFlder = nullptr;
+    QCheckBox *chkShowHidden = nullptr;
+    QCheckBox *chkResetOnEachFolder = nullptr;
+    QPushButton *cmdSearch = nullptr;
+    QSplitter *spSplitter = nullptr;
+    QTreeView *ftv = nullptr;
+    QFileSystemModel *m_folders = nullptr;
+    QPushButton *cmdSelectAll = nullptr;
+    QPushButton *cmdDeselectAll = nullptr;
+    QPushButton *cmdInvertSelection = nullptr;
+    QLineEdit *txtSteps = nullptr;
+    QLineEdit *txtStartStepsFrom = nullptr;
+    UpDownControl *udSteps = nullptr;
+    UpDownControl *udStartStepsFrom = nullptr;
+    UpDownControl *udMoveUpDown = nullptr;
+    QPushButton *cmdPreview = nullptr;
+    QPushButton *cmdApply = nullptr;
+    QPushButton *cmdUndo = nullptr;
+    QPushButton *cmdReset = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QMenu *mnuPopup = nullptr;
+
+private:
+    FileGridView *m_vsFiles = nullptr;
+    MethodTabs *m_tabFN = nullptr;
+    QLabel *m_statusMessage = nullptr;
+    QLabel *m_statusFiles = nullptr;
+    QLabel *m_statusClock = nullptr;
+    QTimer *m_clock = nullptr;
+    QAction *m_open = nullptr;
+    QAction *m_properties = nullptr;
+    QAction *m_showFolder = nullptr;
+};
+
+} // namespace corvane

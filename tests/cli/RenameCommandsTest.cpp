@@ -1,0 +1,194 @@
+#include "CliRunner.h"
+#include "TempFolder.h"
+#include "discovery/FileGrid.h"
+#include "discovery/FolderListing.h"
+#include "engine/MethodParameters.h"
+#include "engine/RenameSession.h"
+#include "execution/Apply.h"
+#include "settings/ProgramSettings.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace corvane;
+using corvane::test::TempFolder;
+
+namespace {
+
+QStringList lines(const QString &text)
+{
+    return text.split('\n', Qt::SkipEmptyParts);
+}
+
+QString settingsFile(const TempFolder &dir)
+{
+    // Each test reads its own settings file, so tests never share the program's own.
+    return dir.writeFile("settings/Settings.ini", "[Settings]\nMinNumVal=0\n");
+}
+
+// What the window shows for the same folder and parameters, through the same core calls.
+QStringList windowPreview(const QString &folder, MethodParameters parameters)
+{
+    FileGrid grid;
+    SearchOptions search;
+    search.folder = folder;
+    FolderListing listing(search);
+    listing.runToEnd(grid);
+    RenameSession session;
+    session.folderSelected(folder);
+    session.listed();
+    const ProgramSettings settings;
+    session.preview(grid, parameters, settings);
+    QStringList result;
+    for (const CFile &record : session.RenameRecords())
+        result << record.OriginalFile + '\t' + record.NewFile;
+    return result;
+}
+
+} // namespace
+
+TEST(CliListTest, PrintsTheGridRowsWithTheirCells)
+{
+    TempFolder dir;
+    dir.writeFile("music/a.mp3", QByteArray(1025, 'x'));
+    dir.writeFile("music/sub/b.txt");
+    dir.writeFile("music/.hidden.txt");
+    const QString settings = settingsFile(dir);
+    const QString music = dir.filePath("music");
+
+    CliRun run = runCli({"list", "--settings", settings, music});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList rows = lines(run.out);
+    ASSERT_EQ(rows.size(), 1) << run.out.toStdString();
+    const QStringList cells = rows[0].split('\t');
+    ASSERT_EQ(cells.size(), 6);
+    EXPECT_EQ(cells[0], "a.mp3");
+    EXPECT_EQ(cells[1], "2 KB");
+    EXPECT_EQ(cells[4], QDir::cleanPath(music));
+    EXPECT_EQ(cells[5], "mp3");
+
+    run = runCli(
+        {"list", "--settings", settings, "--recurse", "--hidden", "--sort", "name:desc", music});
+    ASSERT_EQ(run.exitCode, 0);
+    rows = lines(run.out);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[0].startsWith("b.txt\t"));
+    EXPECT_TRUE(rows[2].startsWith(".hidden.txt\t"));
+
+    run = runCli({"list", "--settings", settings, "--folders", music});
+    EXPECT_EQ(lines(run.out).value(0).section('\t', 0, 0), "sub");
+}
+
+TEST(CliPreviewTest, PrintsTheSameNamesAsTheWindowAndChangesNothing)
+{
+    TempFolder dir;
+    for (const char *name : {"a.txt", "b.txt", "c.jpg"})
+        dir.writeFile(QString("pics/") + name);
+    const QString settings = settingsFile(dir);
+    const QString pics = QDir::cleanPath(dir.filePath("pics")) + "/";
+
+    MethodParameters parameters = defaultMethodParameters(ProgramSettings());
+    parameters.selectedTab = MethodTab::ReplaceRemove;
+    parameters.replaceRemove.txtReplaceThis = ".";
+    parameters.replaceRemove.txtReplaceWith = "_";
+    parameters.replaceRemove.chkAllOccurance = true;
+
+    const CliRun run = runCli({"preview", "--settings", settings, "--method", "replace", "--find",
+                               ".", "--with", "_", "--all", pics});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(lines(run.out), windowPreview(pics, parameters));
+    EXPECT_EQ(lines(run.out).size(), 3);
+    EXPECT_TRUE(dir.exists("pics/a.txt"));
+
+    const CliRun ticked = runCli({"preview", "--settings", settings, "--method", "prefix-suffix",
+                                  "--prefix", "x", "--sort", "name", "--rows", "2-3", pics});
+    EXPECT_EQ(lines(ticked.out), (QStringList{"b.txt\txb.txt", "c.jpg\txc.jpg"}));
+}
+
+TEST(CliPreviewTest, RefusedParametersGiveTheWindowsMessageAndExitTwo)
+{
+    TempFolder dir;
+    dir.writeFile("f/a.txt");
+    const QString settings = settingsFile(dir);
+    const QString folder = dir.filePath("f");
+    struct Case
+    {
+        QStringList method;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"--method", "insert"}, "Insert String must be entered."},
+        {{"--method", "replace"}, "Replace this text must be entered."},
+        {{"--method", "prefix-suffix", "--prefix", "  "},
+         "Prefix or Suffix string must be entered."},
+        {{"--method", "general", "--extension", " "}, "Extension must be entered."},
+        {{"--method", "id3-mask", "--mask", " "}, "ID3 Mask String must be entered."},
+        {{"--method", "date", "--step", ""}, "Unable to generate new file name.\n\n"},
+    };
+    for (const Case &c : cases) {
+        const CliRun run =
+            runCli(QStringList{"preview", "--settings", settings} + c.method + QStringList{folder});
+        EXPECT_EQ(run.exitCode, 2) << c.method.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(c.message)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(runCli({"preview", "--settings", settings, "--method", "insert", "--text", "x",
+                      dir.filePath("none")})
+                  .exitCode,
+              2);
+    EXPECT_EQ(runCli({"list", "--settings", settings, "--sort", "colour", folder}).exitCode, 2);
+    EXPECT_EQ(runCli({"list", "--settings", settings, "--rows", "3-1", folder}).exitCode, 2);
+}
+
+TEST(CliApplyTest, AClashFailsThatRowOnlyAndTheJournalUndoesTheRest)
+{
+    TempFolder dir;
+    dir.writeFile("f/a.txt", "a");
+    dir.writeFile("f/b.txt", "b");
+    dir.writeFile("f/x_b.txt", "already there");
+    const QString settings = settingsFile(dir);
+    const QString folder = dir.filePath("f");
+    const QString journal = dir.filePath("journal.json");
+
+    const CliRun run =
+        runCli({"apply", "--settings", settings, "--method", "prefix-suffix", "--prefix", "x_",
+                "--filter", "?.txt", "--sort", "name", "--journal", journal, folder});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("Corvane 2005  File Renaming Log... \n"))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("] -> [" + dir.filePath("f/x_a.txt") + "] = OK\n"));
+    EXPECT_TRUE(run.out.contains("] -> [" + dir.filePath("f/x_b.txt") + "] = ERROR : "));
+    EXPECT_TRUE(run.out.contains("1 file(s) renamed successfully. Unable to rename 1 file(s)"));
+    EXPECT_FALSE(run.out.contains('\r'));
+    EXPECT_EQ(dir.readFile("f/x_b.txt"), "already there");
+    EXPECT_EQ(dir.readFile("f/b.txt"), "b");
+    EXPECT_EQ(dir.readFile("f/x_a.txt"), "a");
+
+    // The folder changes before the undo: another file appears, which the undo leaves alone.
+    dir.writeFile("f/new.txt", "new");
+    const CliRun undo = runCli({"undo", "--settings", settings, journal});
+    EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString();
+    EXPECT_EQ(lines(undo.out), QStringList{"Undo (OK)\t" + dir.filePath("f/a.txt")});
+    EXPECT_EQ(dir.readFile("f/a.txt"), "a");
+    EXPECT_EQ(dir.readFile("f/new.txt"), "new");
+    EXPECT_EQ(dir.readFile("f/x_b.txt"), "already there");
+}
+
+TEST(CliApplyTest, SubfolderItemsAreRenamedWhereTheyLie)
+{
+    TempFolder dir;
+    dir.writeFile("f/one.txt", "1");
+    dir.writeFile("f/deeper/two.txt", "2");
+    const QString settings = settingsFile(dir);
+    const QString journal = dir.filePath("j.json");
+
+    const CliRun run = runCli({"apply", "--settings", settings, "--recurse", "--method", "general",
+                               "--name-case", "upper", "--journal", journal, dir.filePath("f")});
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_EQ(dir.readFile("f/ONE.txt"), "1");
+    EXPECT_EQ(dir.readFile("f/deeper/TWO.txt"), "2");
+
+    ASSERT_EQ(runCli({"undo", journal}).exitCode, 0);
+    EXPECT_EQ(dir.readFile("f/deeper/two.txt"), "2");
+    EXPECT_EQ(dir.readFile("f/one.txt"), "1");
+}

@@ -1,0 +1,63 @@
+#include "CliRunner.h"
+#include "TempFolder.h"
+#include "execution/RenameJournal.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvane;
+using corvane::test::TempFolder;
+
+TEST(CliUndoTest, RenamesBackFromAJournalAndReportsEachLine)
+{
+    TempFolder dir;
+    dir.writeFile("new-a", "a");
+    dir.writeFile("new-b", "b");
+    dir.writeFile("old-b", "in the way");
+    const QString journal = dir.filePath("journal.json");
+    ASSERT_TRUE(RenameJournal::write(
+                    journal, {{dir.path(), "old-a", "new-a"}, {dir.path(), "old-b", "new-b"}})
+                    .ok());
+
+    const CliRun run = runCli({"undo", journal});
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << run.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Undo (Error)\t" + dir.filePath("old-b") + "\t"));
+    EXPECT_EQ(lines[1], "Undo (OK)\t" + dir.filePath("old-a"));
+    EXPECT_EQ(dir.readFile("old-b"), "in the way");
+    EXPECT_EQ(dir.readFile("old-a"), "a");
+    EXPECT_TRUE(run.err.isEmpty());
+}
+
+TEST(CliUsageTest, BadUsageExitsWithTwoAndExplainsOnStandardError)
+{
+    for (const QStringList &args :
+         {QStringList{}, QStringList{"shuffle"}, QStringList{"undo"},
+          QStringList{"undo", "/nonexistent/journal"}, QStringList{"undo", "--bogus", "x"}}) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty()) << args.join(' ').toStdString();
+    }
+    const CliRun version = runCli({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("corvane-cli "));
+}
+
+TEST(CliSettingsTest, ABadSettingsFileIsRefusedWithTheWindowsMessage)
+{
+    TempFolder dir;
+    const QString settings = dir.writeFile("Settings.ini", "[Settings]\r\nMinNumVal=\r\n");
+    const QString journal = dir.filePath("journal.json");
+    ASSERT_TRUE(RenameJournal::write(journal, {}).ok());
+
+    const CliRun bad = runCli({"undo", "--settings", settings, journal});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.startsWith("Error occured while reading setting parameters.\n\n"))
+        << bad.err.toStdString();
+    EXPECT_TRUE(bad.out.isEmpty());
+
+    EXPECT_EQ(runCli({"undo", "--settings", dir.filePath("missing.ini"), journal}).exitCode, 2);
+    dir.writeFile("Settings.ini", "[Settings]\r\nMinNumVal=1\r\n");
+    EXPECT_EQ(runCli({"undo", "--settings", settings, journal}).exitCode, 0);
+}

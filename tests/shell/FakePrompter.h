@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Prompter.h"
+
+#include <QStringList>
+
+namespace corvane::test {
+
+// Records every message and shell action; answers questions and dialogs from a script.
+class FakePrompter final : public Prompter
+{
+public:
+    QList<UserMessage> messages;
+    QStringList opened;
+    QStringList propertiesShown;
+    QStringList foldersShown;
+    bool answerYes = true;
+    QString fileName;
+
+    void showMessage(QWidget *, const UserMessage &message) override { messages.append(message); }
+    bool askYesNo(QWidget *, const QString &) override { return answerYes; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return fileName;
+    }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return fileName;
+    }
+    QString existingFolder(QWidget *, const QString &, const QString &) override
+    {
+        return fileName;
+    }
+    QColor color(QWidget *, const QColor &) override { return {}; }
+    bool openItem(const QString &path) override
+    {
+        opened.append(path);
+        return true;
+    }
+    bool openUrl(const QString &url) override
+    {
+        opened.append(url);
+        return true;
+    }
+    bool showItemProperties(QWidget *, const QString &path) override
+    {
+        propertiesShown.append(path);
+        return true;
+    }
+    bool showContainingFolder(const QString &path) override
+    {
+        foldersShown.append(path);
+        return true;
+    }
+};
+
+} // namespace corvane::test
