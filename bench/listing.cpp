@@ -217,10 +217,28 @@ int main(int argc, char **argv)
     }
 
     {
-        const auto start = Timer::now();
+        auto start = Timer::now();
         FileTypeNames names;
         std::printf("type database globs, read once per process: %.1f ms\n",
                     seconds(Timer::now() - start) * 1e3);
+        // The type text per name: memoised against the database's own lookup.
+        QStringList sample;
+        char name[256];
+        for (int i = 0; i < 20000; ++i) {
+            std::snprintf(name, sizeof name, kNames[i % 10], i);
+            sample << QString::fromUtf8(name);
+        }
+        qsizetype sink = 0;
+        start = Timer::now();
+        for (const QString &each : sample)
+            sink += names.describe(each).size();
+        const double memo = seconds(Timer::now() - start) / double(sample.size());
+        start = Timer::now();
+        for (const QString &each : sample)
+            sink += names.describeDirectly(each).size();
+        const double direct = seconds(Timer::now() - start) / double(sample.size());
+        std::printf("type text per name: memo %.2f us, direct lookup %.2f us (ratio %.3f)%s\n",
+                    memo * 1e6, direct * 1e6, memo / direct, sink ? "" : " ");
     }
 
     struct Case
