@@ -561,7 +561,8 @@ void frmMain::selectFolder(const QString &folder, bool list)
 
 bool frmMain::runListing()
 {
-    if (m_listing)
+    // No folder chosen yet (a start folder that does not exist): nothing to list.
+    if (m_listing || m_session.CurrentFolder().isEmpty())
         return false;
     SearchOptions options;
     options.folder = m_session.CurrentFolder();
