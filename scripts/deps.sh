@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   libtag1-dev
   desktop-file-utils appstream
+  tzdata shared-mime-info findutils
   "$@"
 )
 

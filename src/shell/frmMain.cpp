@@ -91,6 +91,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
         ftv->hideColumn(column);
     ftv->setHeaderHidden(true);
     ftv->setUniformRowHeights(true);
+    ftv->setMinimumWidth(twips(2400));
 
     auto *gridPane = new QWidget(spSplitter);
     auto *gridLayout = new QVBoxLayout(gridPane);
@@ -134,8 +135,24 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     const QModelIndex start = m_folders->index(m_settings.StartupFolder);
     if (start.isValid()) {
         ftv->setCurrentIndex(start);
+        for (QModelIndex parent = start.parent(); parent.isValid(); parent = parent.parent())
+            ftv->expand(parent);
         ftv->scrollTo(start, QAbstractItemView::PositionAtCenter);
         selectFolder(m_folders->filePath(start), false);
+        // The tree reads folders in the background; once the start folder's own parent is in,
+        // the start folder is brought into view again.
+        const QString parentPath = m_folders->filePath(start.parent());
+        auto *scroller = new QObject(this);
+        connect(m_folders, &QFileSystemModel::directoryLoaded, scroller,
+                [this, parentPath, scroller](const QString &loaded) {
+                    // After the tree has laid out (and sorted) the rows it just received.
+                    QTimer::singleShot(100, this, [this] {
+                        if (ftv->currentIndex().isValid())
+                            ftv->scrollTo(ftv->currentIndex(), QAbstractItemView::PositionAtCenter);
+                    });
+                    if (loaded == parentPath)
+                        scroller->deleteLater();
+                });
     }
     connect(ftv->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
@@ -147,11 +164,14 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     m_tabFN->selectTab(MethodTab::AlphaNumeric);
     updateCommandButtons();
 
-    // The window never gets narrower than its search area, nor lower than 6000 twips.
+    // The window never gets narrower than its search area, nor lower than 6000 twips, nor so
+    // small that its controls would overlap.
+    const QSize content = QMainWindow::minimumSizeHint();
     const int minimumWidth =
-        fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12;
-    setMinimumSize(minimumWidth, twips(kMinimumHeightTwips));
-    resize(qMax(minimumWidth, 900), 640);
+        qMax(fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12,
+             content.width());
+    setMinimumSize(minimumWidth, qMax(twips(kMinimumHeightTwips), content.height()));
+    resize(qMax(minimumWidth, 1000), qMax(minimumHeight(), 680));
 }
 
 frmMain::~frmMain() = default;
