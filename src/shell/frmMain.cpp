@@ -10,6 +10,7 @@
 #include "common/StatusPanels.h"
 #include "discovery/InPlaceRename.h"
 #include "discovery/SelectionSteps.h"
+#include "dlgPreferences.h"
 #include "dlgSettings.h"
 #include "frmAbout.h"
 #include "settings/ProgramSettings.h"
@@ -631,7 +632,8 @@ void frmMain::showSettings()
 
 void frmMain::showPreferences()
 {
-    // The preferences dialog opens here once it is built.
+    dlgPreferences dialog(m_settings, m_settingsPath, m_prompter, m_vsFiles, this);
+    dialog.exec();
 }
 
 void frmMain::showMaskEditor()

@@ -16,6 +16,8 @@ public:
     QStringList foldersShown;
     bool answerYes = true;
     QString fileName;
+    QColor colorAnswer; // invalid: the colour dialog is cancelled
+    QStringList dialogTitles;
 
     void showMessage(QWidget *, const UserMessage &message) override { messages.append(message); }
     bool askYesNo(QWidget *, const QString &) override { return answerYes; }
@@ -23,15 +25,17 @@ public:
     {
         return fileName;
     }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QString openFileName(QWidget *, const QString &title, const QString &, const QString &) override
     {
+        dialogTitles.append(title);
         return fileName;
     }
-    QString existingFolder(QWidget *, const QString &, const QString &) override
+    QString existingFolder(QWidget *, const QString &title, const QString &) override
     {
+        dialogTitles.append(title);
         return fileName;
     }
-    QColor color(QWidget *, const QColor &) override { return {}; }
+    QColor color(QWidget *, const QColor &) override { return colorAnswer; }
     bool openItem(const QString &path) override
     {
         opened.append(path);
