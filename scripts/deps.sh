@@ -9,6 +9,7 @@ packages=(
   qt6-svg-dev
   googletest libgtest-dev libgmock-dev
   libtag1-dev
+  tzdata shared-mime-info findutils
   "$@"
 )
 

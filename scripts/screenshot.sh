@@ -18,8 +18,8 @@ cmake --build "$build" --target corvane -j6 >/dev/null
 sample="$(mktemp -d /tmp/corvane-sample.XXXXXX)"
 trap 'rm -rf "$sample"' EXIT
 mkdir -p "$sample/Holiday 2026"
-for i in 01 02 03 04 05 06 07 08; do
-  head -c $((i * 37000)) /dev/zero > "$sample/Holiday 2026/IMG_20260805_$i.jpg"
+for i in 1 2 3 4 5 6 7 8; do
+  head -c $((i * 37000)) /dev/zero > "$sample/Holiday 2026/IMG_20260805_0$i.jpg"
 done
 printf 'notes\n' > "$sample/Holiday 2026/notes.txt"
 head -c 4200000 /dev/zero > "$sample/Holiday 2026/beach.mp4"
@@ -39,5 +39,7 @@ xvfb-run -a -s "-screen 0 1100x760x24" bash -c '
   import -window root "$1"
   kill $pid
 ' "$bin_dir/corvane" "$out"
+# Without a window manager the window sits at the top left: cut away the empty screen.
+convert "$out" -trim +repage "$out"
 rm -f "$bin_dir/Settings/Settings.ini"
 echo "Saved $out"

@@ -51,7 +51,8 @@ FileGridView::FileGridView(QWidget *parent) : QTableView(parent), m_delegate(new
     // Fixed row heights keep scrolling through a very long listing cheap.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    horizontalHeader()->setStretchLastSection(false);
+    // The last visible column ("Location") takes the width the others leave.
+    horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &FileGridView::sortByHeader);
 }
@@ -67,8 +68,15 @@ void FileGridView::setupGridColumns(const ProgramSettings &settings)
     const int widths[] = {1800, 250, 1800, 1000, 1200, 1200};
     for (int column = 0; column < 6; ++column)
         setColumnWidth(column, twips(widths[column]));
-    // The check box column must at least hold its box.
+    // The check box column must at least hold its box, and a size or a time its text in
+    // this desktop's font.
     setColumnWidth(FileGrid::Selected, qMax(twips(250), 24));
+    const QFontMetrics metrics = fontMetrics();
+    setColumnWidth(FileGrid::Size,
+                   qMax(twips(1000), metrics.horizontalAdvance(QStringLiteral("88,888 KB")) + 12));
+    setColumnWidth(
+        FileGrid::Modified,
+        qMax(twips(1200), metrics.horizontalAdvance(QStringLiteral("28-Dec-2026 12:59 PM")) + 12));
     setColumnHidden(FileGrid::Extension, true);
     setColumnHidden(FileGrid::SizeKey, true);
     for (int k = 0; k < settings.VisibilityFlags.size() && k < FileGrid::ColumnCount; ++k)

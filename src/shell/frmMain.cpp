@@ -8,10 +8,14 @@
 #include "ThemeIcons.h"
 #include "UpDownControl.h"
 #include "common/StatusPanels.h"
+#include "discovery/FolderListing.h"
 #include "discovery/InPlaceRename.h"
 #include "discovery/SelectionSteps.h"
 #include "dlgPreferences.h"
 #include "dlgSettings.h"
+#include "dlgViewLog.h"
+#include "execution/Apply.h"
+#include "execution/Undo.h"
 #include "frmAbout.h"
 #include "settings/ProgramSettings.h"
 
@@ -88,6 +92,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
         ftv->hideColumn(column);
     ftv->setHeaderHidden(true);
     ftv->setUniformRowHeights(true);
+    ftv->setMinimumWidth(twips(2400));
 
     auto *gridPane = new QWidget(spSplitter);
     auto *gridLayout = new QVBoxLayout(gridPane);
@@ -127,29 +132,47 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     connect(m_vsFiles, &FileGridView::rowsRearranged, this, &frmMain::gridRearranged);
     connect(m_vsFiles->gridDelegate(), &GridDelegate::renameRequested, this,
             &frmMain::renameRequested);
+    // The start folder, shown in the tree; the program lists it once the window is up.
+    const QModelIndex start = m_folders->index(m_settings.StartupFolder);
+    if (start.isValid()) {
+        ftv->setCurrentIndex(start);
+        for (QModelIndex parent = start.parent(); parent.isValid(); parent = parent.parent())
+            ftv->expand(parent);
+        ftv->scrollTo(start, QAbstractItemView::PositionAtCenter);
+        selectFolder(m_folders->filePath(start), false);
+        // The tree reads folders in the background; once the start folder's own parent is in,
+        // the start folder is brought into view again.
+        const QString parentPath = m_folders->filePath(start.parent());
+        auto *scroller = new QObject(this);
+        connect(m_folders, &QFileSystemModel::directoryLoaded, scroller,
+                [this, parentPath, scroller](const QString &loaded) {
+                    // After the tree has laid out (and sorted) the rows it just received.
+                    QTimer::singleShot(100, this, [this] {
+                        if (ftv->currentIndex().isValid())
+                            ftv->scrollTo(ftv->currentIndex(), QAbstractItemView::PositionAtCenter);
+                    });
+                    if (loaded == parentPath)
+                        scroller->deleteLater();
+                });
+    }
     connect(ftv->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid())
                     selectFolder(m_folders->filePath(current));
             });
 
-    // The start folder, shown in the tree.
-    const QModelIndex start = m_folders->index(m_settings.StartupFolder);
-    if (start.isValid()) {
-        ftv->setCurrentIndex(start);
-        ftv->scrollTo(start, QAbstractItemView::PositionAtCenter);
-        selectFolder(m_folders->filePath(start));
-    }
-
     setTabOrder();
     m_tabFN->selectTab(MethodTab::AlphaNumeric);
     updateCommandButtons();
 
-    // The window never gets narrower than its search area, nor lower than 6000 twips.
+    // The window never gets narrower than its search area, nor lower than 6000 twips, nor so
+    // small that its controls would overlap.
+    const QSize content = QMainWindow::minimumSizeHint();
     const int minimumWidth =
-        fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12;
-    setMinimumSize(minimumWidth, twips(kMinimumHeightTwips));
-    resize(qMax(minimumWidth, 900), 640);
+        qMax(fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12,
+             content.width());
+    setMinimumSize(minimumWidth, qMax(twips(kMinimumHeightTwips), content.height()));
+    resize(qMax(minimumWidth, 1000), qMax(minimumHeight(), 680));
 }
 
 frmMain::~frmMain() = default;
@@ -256,6 +279,15 @@ QWidget *frmMain::buildSearchArea()
     grid->setColumnStretch(1, 1);
 
     connect(optSearchFiles, &QRadioButton::toggled, this, &frmMain::searchOptionChanged);
+    connect(chkSearchIncSubFlder, &QCheckBox::clicked, this, [this](bool checked) {
+        const MethodTab tab = m_tabFN->selectedTab();
+        if (checked && (tab == MethodTab::AlphaNumeric || tab == MethodTab::Date)) {
+            chkResetOnEachFolder->setVisible(true);
+        } else if (!checked) {
+            chkResetOnEachFolder->setVisible(false);
+            chkResetOnEachFolder->setChecked(false);
+        }
+    });
     connect(cmdSearch, &QPushButton::clicked, this, &frmMain::searchClicked);
     return fmeSearch;
 }
@@ -516,22 +548,83 @@ void frmMain::gridRearranged()
     updateCommandButtons();
 }
 
-void frmMain::selectFolder(const QString &folder)
+void frmMain::selectFolder(const QString &folder, bool list)
 {
+    if (m_listing)
+        m_listing->cancel();
     m_session.folderSelected(folder);
-    txtAddress->setText(QDir::toNativeSeparators(folder));
+    txtAddress->setText(QDir::toNativeSeparators(m_session.CurrentFolder()));
+    m_recurseAllowed = false;
+    if (list && runListing())
+        cmbFilterPattern->setCurrentIndex(0);
     updateCommandButtons();
+}
+
+bool frmMain::runListing()
+{
+    if (m_listing)
+        return false;
+    SearchOptions options;
+    options.folder = m_session.CurrentFolder();
+    options.listFolders = optSearchFolders->isChecked();
+    options.includeSubfolders = chkSearchIncSubFlder->isChecked();
+    options.recurseAllowed = m_recurseAllowed;
+    options.showHidden = chkShowHidden->isChecked();
+    options.filterText = cmbFilterPattern->currentText();
+    options.clearGrid = true;
+
+    FolderListing job(options, &m_typeNames);
+    m_listing = &job;
+    setBusy(true);
+    while (!job.done()) {
+        job.run(m_grid, QDeadlineTimer(50));
+        if (!job.messageText().isEmpty())
+            SetStatus(job.messageText(), messagePanel());
+        if (!job.filesText().isEmpty())
+            SetStatus(job.filesText(), filesPanel());
+        // Lets the window repaint and a click on "Cancel" through.
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    setBusy(false);
+    m_listing = nullptr;
+    cmbFilterPattern->clear();
+    cmbFilterPattern->addItems(job.filterList());
+    m_session.listed();
+    updateCommandButtons();
+    return true;
+}
+
+void frmMain::setBusy(bool busy)
+{
+    // While a listing runs only its Cancel button and the window's own frame respond; the rest
+    // would work on a grid that is still filling.
+    const QList<QWidget *> areas = {spSplitter,     m_tabFN,          cmdPreview->parentWidget(),
+                                    optSearchFiles, optSearchFolders, chkSearchIncSubFlder,
+                                    chkShowHidden,  cmbFilterPattern, menuBar()};
+    for (QWidget *area : areas)
+        area->setEnabled(!busy);
+    cmdSearch->setText(busy ? cancelCaption() : searchCaption());
+    if (busy)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void frmMain::searchOptionChanged()
 {
-    chkShowHidden->setText(optSearchFiles->isChecked() ? QStringLiteral("Show Hidden Files")
-                                                       : QStringLiteral("Show Hidden Folders"));
+    chkShowHidden->setText(showHiddenCaption(optSearchFolders->isChecked()));
 }
 
 void frmMain::searchClicked()
 {
-    // The listing job is wired here once folder listing is available.
+    if (m_listing) {
+        m_listing->cancel();
+        return;
+    }
+    m_recurseAllowed = true;
+    const QString filter = cmbFilterPattern->currentText();
+    runListing();
+    cmbFilterPattern->setCurrentText(filter);
 }
 
 void frmMain::previewClicked()
@@ -546,7 +639,7 @@ void frmMain::previewClicked()
     if (!outcome.corrections.isEmpty())
         m_tabFN->applyCorrections(parameters);
     if (outcome.relist) {
-        searchClicked();
+        runListing();
         m_session.listedAgain();
     }
     updateCommandButtons();
@@ -560,12 +653,32 @@ void frmMain::previewClicked()
 
 void frmMain::applyClicked()
 {
-    // Apply is wired here once the executor is available.
+    MethodParameters parameters = m_tabFN->parameters();
+    parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ApplyOutcome outcome = Apply(m_session, m_grid, parameters, m_settings);
+    QApplication::restoreOverrideCursor();
+    for (const QString &text : outcome.statusTexts)
+        SetStatus(text, messagePanel());
+    updateCommandButtons();
+    if (outcome.message)
+        m_prompter.showMessage(this, *outcome.message);
+    if (outcome.showLog) {
+        dlgViewLog log(outcome.logText, m_prompter, this);
+        log.exec();
+    }
 }
 
 void frmMain::undoClicked()
 {
-    // Undo is wired here once the executor is available.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ExecutionOutcome outcome = Undo(m_session, m_grid, m_settings);
+    QApplication::restoreOverrideCursor();
+    for (const QString &text : outcome.statusTexts)
+        SetStatus(text, messagePanel());
+    updateCommandButtons();
+    if (outcome.message)
+        m_prompter.showMessage(this, *outcome.message);
 }
 
 void frmMain::stepsChanged(bool fromStartField)
@@ -661,6 +774,8 @@ void frmMain::openProgramFile(const QString &name)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    if (m_listing)
+        m_listing->cancel();
     m_clock->stop();
     event->accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "discovery/FileGrid.h"
+#include "discovery/FileTypeNames.h"
 #include "engine/MethodTab.h"
 #include "engine/RenameSession.h"
 
@@ -58,8 +59,12 @@ public:
     // The grid's rows were rearranged or renamed outside a preview.
     void gridRearranged();
 
-    // The folder chosen in the tree (it becomes the session's CurrentFolder).
-    void selectFolder(const QString &folder);
+    // The folder chosen in the tree: it becomes the session's CurrentFolder and is listed.
+    void selectFolder(const QString &folder, bool list = true);
+    // Lists CurrentFolder by the search options, in slices so the window stays responsive.
+    // Returns false when it could not start because a listing is running.
+    bool runListing();
+    bool isListing() const { return m_listing != nullptr; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -72,6 +77,7 @@ private:
     QWidget *buildButtons();
     void buildStatusBar();
     void buildPopupMenu();
+    void setBusy(bool busy);
     void setTabOrder();
 
     void previewClicked();
@@ -99,6 +105,11 @@ private:
     Prompter &m_prompter;
     FileGrid m_grid;
     RenameSession m_session;
+    FileTypeNames m_typeNames;
+    class FolderListing *m_listing = nullptr;
+    // Whether the last listing request came from the search button (which lists subfolders
+    // too) rather than from the tree; a refresh lists the same way.
+    bool m_recurseAllowed = false;
 
 public:
     // Controls by their names.

@@ -30,5 +30,6 @@ int main(int argc, char *argv[])
     }
     corvane::frmMain window(*settings, settingsPath, prompter);
     window.show();
+    window.runListing();
     return QApplication::exec();
 }

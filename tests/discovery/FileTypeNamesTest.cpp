@@ -65,9 +65,16 @@ TEST(FileTypeNames, MemoAgreesWithTheDirectLookup)
             }
         }
     }
-    ASSERT_GT(names.size(), 5000);
-
+    // Names made of two globs' samples: one name's suffix glob is another's plain extension.
     QRandomGenerator random(20261224);
+    const QStringList singles = names;
+    for (int i = 0; i < 5000; ++i) {
+        const QString &a = singles[random.bounded(int(singles.size()))];
+        const QString &b = singles[random.bounded(int(singles.size()))];
+        names << a + b << a + "." + b;
+    }
+    ASSERT_GT(names.size(), 20000);
+
     for (int round = 0; round < 2; ++round) {
         FileTypeNames memo;
         QStringList order = names;
@@ -80,11 +87,12 @@ TEST(FileTypeNames, MemoAgreesWithTheDirectLookup)
     }
 }
 
-TEST(FileTypeNames, PlainExtensionsAreMemoisedAndSpecialNamesAreNot)
+TEST(FileTypeNames, OnlyWholeNameGlobsAvoidTheMemo)
 {
     FileTypeNames memo;
-    EXPECT_FALSE(memo.needsDirectLookup("song.mp3"));
-    EXPECT_FALSE(memo.needsDirectLookup("a.b.c.unknownext"));
-    for (const char *name : {"README", "Makefile", "x.tar.gz", "backup~", "page.1"})
+    for (const char *name :
+         {"song.mp3", "a.b.c.unknownext", "x.tar.gz", "page.1", "backup~", "NOEXT"})
+        EXPECT_FALSE(memo.needsDirectLookup(name)) << name;
+    for (const char *name : {"README", "Makefile", "makefile.am", "Readme.txt"})
         EXPECT_TRUE(memo.needsDirectLookup(name)) << name;
 }

@@ -290,19 +290,19 @@ TEST_F(FolderListingTest, CountsAndFilterListAfterAListing)
     tmp.writeFile("sub/y.mp3");
     tmp.writeFile("sub/z.txt");
     tmp.writeFile("sub/Z.TXT");
-    FolderListing job(searchButton(tmp.path()), &typeNames);
-    job.runToEnd(grid);
-    EXPECT_EQ(job.filesText(), QString("5 file(s) found"));
-    EXPECT_EQ(job.messageText(), QString("Done"));
-    const QStringList entries = job.filterList();
+    // The search button lists files as chosen, whatever listFolders said before.
+    SearchOptions options = searchButton(tmp.path(), true);
+    const SearchResult files = RunFileSearch(grid, options, &typeNames);
+    EXPECT_EQ(files.filesText, QString("5 file(s) found"));
+    EXPECT_EQ(files.messageText, QString("Done"));
+    EXPECT_TRUE(files.status.ok());
+    const QStringList entries = files.filterList;
     EXPECT_EQ(entries.mid(0, 2), (QStringList{"*.*", "*.MP3"}));
     EXPECT_EQ(entries.size(), 3);
     EXPECT_TRUE(entries[2] == "*.txt" || entries[2] == "*.TXT");
 
-    SearchOptions folders = searchButton(tmp.path(), true);
-    FolderListing folderJob(folders, &typeNames);
-    folderJob.runToEnd(grid);
-    EXPECT_EQ(folderJob.filesText(), QString("1 folder(s) found"));
+    options.listFolders = false;
+    EXPECT_EQ(RunFolderSearch(grid, options, &typeNames).filesText, QString("1 folder(s) found"));
 }
 
 TEST_F(FolderListingTest, MissingFolderClearsTheGridAndFailsSilently)
@@ -317,6 +317,7 @@ TEST_F(FolderListingTest, MissingFolderClearsTheGridAndFailsSilently)
         job.runToEnd(grid);
         EXPECT_TRUE(job.done());
         EXPECT_FALSE(job.status().ok());
+        EXPECT_EQ(job.status().error(), qt_error_string(ENOENT));
         EXPECT_EQ(grid.rows(), 0);
         EXPECT_EQ(job.messageText(), "Searching " + folder);
         EXPECT_TRUE(job.filesText().isEmpty());

@@ -11,22 +11,23 @@ namespace corvane {
 
 namespace {
 
-QString describe(const QString &path, int error)
+// The system's description alone: callers name the folder in their own words.
+QString describe(int error)
 {
-    return path + QStringLiteral(": ") + qt_error_string(error);
+    return qt_error_string(error);
 }
 
 } // namespace
 
-DirectoryReader::DirectoryReader(const QString &path, Want want) : m_want(want), m_path(path)
+DirectoryReader::DirectoryReader(const QString &path, Want want) : m_want(want)
 {
     if (path.isEmpty()) {
-        m_status = Status::failure(describe(path, ENOENT));
+        m_status = Status::failure(describe(ENOENT));
         return;
     }
     m_dir = ::opendir(QFile::encodeName(path).constData());
     if (!m_dir)
-        m_status = Status::failure(describe(path, errno));
+        m_status = Status::failure(describe(errno));
 }
 
 DirectoryReader::~DirectoryReader()
@@ -45,7 +46,7 @@ DirectoryReader::Result DirectoryReader::next(DirectoryEntry &entry)
         if (!item) {
             if (errno == 0)
                 return Result::End;
-            m_status = Status::failure(describe(m_path, errno));
+            m_status = Status::failure(describe(errno));
             return Result::Failed;
         }
         const char *name = item->d_name;
@@ -110,7 +111,7 @@ bool DirectoryReader::fill(DirectoryEntry &entry, const char *name, bool isLink)
 bool DirectoryReader::failed(int error)
 {
     if (error != ENOENT)
-        m_status = Status::failure(describe(m_path, error));
+        m_status = Status::failure(describe(error));
     return false;
 }
 

@@ -31,7 +31,7 @@ public:
     DirectoryReader(const DirectoryReader &) = delete;
     DirectoryReader &operator=(const DirectoryReader &) = delete;
 
-    // Whether the folder could be opened; on failure, the system's description.
+    // Whether the folder could be opened and read; on failure, the system's description.
     const Status &status() const { return m_status; }
     // The next entry; Failed ends the folder (status() then says why).
     Result next(DirectoryEntry &entry);
@@ -43,7 +43,6 @@ private:
     DIR *m_dir = nullptr;
     Want m_want;
     Status m_status;
-    QString m_path;
 };
 
 } // namespace corvane

@@ -2,6 +2,8 @@
 
 #include <QMimeType>
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -25,16 +27,19 @@ bool isPlainExtensionGlob(const QString &pattern)
     return true;
 }
 
-// The name from its last "." on. A name that is nothing but its extension (".atom") is kept
-// apart: the database does not answer it as it answers "x.atom". "/" never occurs in a name.
-QString extensionKey(const QString &name)
+// How many name characters a glob rest without "*" reads: a class counts as one.
+qsizetype consumedLength(QStringView rest)
 {
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return QString();
-    if (dot == 0)
-        return QLatin1Char('/') + name;
-    return name.mid(dot);
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < rest.size(); ++i, ++length) {
+        if (rest[i] == QLatin1Char('[')) {
+            const qsizetype close = rest.indexOf(QLatin1Char(']'), i + 1);
+            if (close < 0)
+                return -1;
+            i = close;
+        }
+    }
+    return length;
 }
 
 } // namespace
@@ -61,7 +66,10 @@ void FileTypeNames::addGlob(const QString &pattern)
         m_literalNames.insert(lower);
         return;
     }
-    const Glob glob{lower, lower.left(firstWildcard)};
+    Glob glob{lower, lower.left(firstWildcard)};
+    if (firstWildcard == 0 && lower.startsWith(QLatin1Char('*')) &&
+        !QStringView(lower).sliced(1).contains(QLatin1Char('*')))
+        glob.suffixLength = consumedLength(QStringView(lower).sliced(1));
     const QChar last = lower.back();
     if (last == QLatin1Char(']')) {
         // A class at the end: file the glob under every character the class can stand for.
@@ -147,24 +155,46 @@ bool FileTypeNames::globMatch(QStringView name, QStringView pattern)
     return p == pattern.size();
 }
 
-bool FileTypeNames::needsDirectLookup(const QString &name) const
+QString FileTypeNames::memoKey(const QString &name) const
 {
     if (name.isEmpty())
-        return true;
+        return {};
     const QString lower = name.toLower();
-    if (m_literalNames.contains(lower))
-        return true;
-    const auto matchesAny = [&](const std::vector<Glob> &globs) {
-        for (const Glob &glob : globs) {
-            if (lower.startsWith(glob.prefix) && globMatch(lower, glob.lower))
-                return true;
-        }
-        return false;
-    };
+    // Lower case that changes the length would shift every position below.
+    if (lower.size() != name.size() || m_literalNames.contains(lower))
+        return {};
+    for (const Glob &glob : m_openEnded) {
+        if (lower.startsWith(glob.prefix) && globMatch(lower, glob.lower))
+            return {};
+    }
+    qsizetype suffix = 0;
     const auto bucket = m_byLastChar.constFind(lower.back());
-    if (bucket != m_byLastChar.cend() && matchesAny(*bucket))
-        return true;
-    return matchesAny(m_openEnded);
+    if (bucket != m_byLastChar.cend()) {
+        for (const Glob &glob : *bucket) {
+            if (!lower.startsWith(glob.prefix) || !globMatch(lower, glob.lower))
+                continue;
+            if (glob.suffixLength < 0)
+                return {};
+            suffix = std::max(suffix, glob.suffixLength);
+        }
+    }
+    // Plain "*.ext" globs read the name from its last "."; a name without one shares nothing
+    // once a suffix glob matters, since a "." further left could make a plain glob match.
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (suffix == 0) {
+        if (dot < 0)
+            return QStringLiteral("e");
+        // ".atom" alone is not answered as "x.atom" is.
+        return (dot == 0 ? QStringLiteral("e=") : QStringLiteral("e+")) +
+               QStringView(name).sliced(dot);
+    }
+    if (dot < 0)
+        suffix = name.size();
+    else
+        suffix = std::max(suffix, name.size() - dot);
+    suffix = std::min(suffix, name.size());
+    return (suffix == name.size() ? QStringLiteral("s=") : QStringLiteral("s+")) +
+           QStringView(name).sliced(name.size() - suffix);
 }
 
 QString FileTypeNames::describeDirectly(const QString &name) const
@@ -174,12 +204,12 @@ QString FileTypeNames::describeDirectly(const QString &name) const
 
 QString FileTypeNames::describe(const QString &name)
 {
-    if (needsDirectLookup(name))
+    const QString key = memoKey(name);
+    if (key.isNull())
         return describeDirectly(name);
-    const QString key = extensionKey(name);
-    auto it = m_byExtension.constFind(key);
-    if (it == m_byExtension.cend())
-        it = m_byExtension.insert(key, describeDirectly(name));
+    auto it = m_answers.constFind(key);
+    if (it == m_answers.cend())
+        it = m_answers.insert(key, describeDirectly(name));
     return *it;
 }
 

@@ -120,66 +120,82 @@ void FolderListing::run(FileGrid &grid, QDeadlineTimer deadline)
 void FolderListing::step(Slice &slice)
 {
     Frame &frame = m_stack.back();
-    if (frame.reader)
-        readEntry(frame, slice);
+    if (m_options.listFolders)
+        ListFolders(frame, slice);
     else
-        descend(frame, slice);
+        ListFiles(frame, slice);
 }
 
-void FolderListing::readEntry(Frame &frame, Slice &slice)
+bool FolderListing::readEntry(Frame &frame, DirectoryEntry &entry)
 {
-    DirectoryEntry entry;
     switch (frame.reader->next(entry)) {
-    case DirectoryReader::Result::Failed:
-        // An unreadable folder ends its own part silently; its parent goes on.
-        if (m_stack.size() == 1)
-            m_status = frame.reader->status();
-        m_stack.pop_back();
-        return;
+    case DirectoryReader::Result::Entry:
+        return true;
     case DirectoryReader::Result::End:
         frame.reader.reset();
-        return;
-    case DirectoryReader::Result::Entry:
+        return false;
+    case DirectoryReader::Result::Failed:
         break;
     }
-    if (m_options.listFolders) {
-        frame.subfolders.push_back(std::move(entry));
+    // An unreadable folder ends its own part silently; its parent goes on.
+    if (m_stack.size() == 1)
+        m_status = frame.reader->status();
+    m_stack.pop_back();
+    return false;
+}
+
+// One step of a folder's part of a files listing: its files first, then its subfolders' trees.
+void FolderListing::ListFiles(Frame &frame, Slice &slice)
+{
+    if (frame.reader) {
+        DirectoryEntry entry;
+        if (!readEntry(frame, entry))
+            return;
+        if (entry.isFolder) {
+            // Hidden folders are descended too: only hidden files are left out.
+            if (recurses() && !entry.isLink)
+                frame.subfolders.push_back(std::move(entry));
+            return;
+        }
+        if ((isHidden(entry.name) && !m_options.showHidden) || !m_filter.matches(entry.name))
+            return;
+        addFileRow(frame, entry, slice);
         return;
     }
-    if (entry.isFolder) {
-        if (recurses() && !entry.isLink)
+    if (frame.next == frame.subfolders.size()) {
+        report(slice);
+        m_stack.pop_back();
+        return;
+    }
+    const QString path = joined(frame.location, frame.subfolders[frame.next++].name);
+    if (!m_cancelRequested)
+        open(path, path); // frame is not used after this: the stack may grow
+}
+
+// One step of a folder's part of a folders listing: each subfolder's row, then its own tree.
+void FolderListing::ListFolders(Frame &frame, Slice &slice)
+{
+    if (frame.reader) {
+        DirectoryEntry entry;
+        if (readEntry(frame, entry))
             frame.subfolders.push_back(std::move(entry));
         return;
     }
-    if (isHidden(entry.name) && !m_options.showHidden)
-        return;
-    if (!m_filter.matches(entry.name))
-        return;
-    addFileRow(frame, entry, slice);
-}
-
-void FolderListing::descend(Frame &frame, Slice &slice)
-{
     if (frame.next == frame.subfolders.size()) {
         report(slice);
         m_stack.pop_back();
         return;
     }
     const DirectoryEntry &sub = frame.subfolders[frame.next++];
-    const QString path = joined(frame.location, sub.name);
-    if (m_options.listFolders) {
-        if (isHidden(sub.name) && !m_options.showHidden)
-            return;
-        if (m_filter.matches(sub.name))
-            addFolderRow(frame, sub, path, slice);
-        if (!recurses() || sub.isLink)
-            return;
-    }
-    // After a cancel every folder not yet begun returns at once.
-    if (m_cancelRequested)
+    // A hidden folder is left out together with its tree.
+    if (isHidden(sub.name) && !m_options.showHidden)
         return;
-    // open() may grow the stack; frame is not used after it.
-    open(path, path);
+    const QString path = joined(frame.location, sub.name);
+    if (m_filter.matches(sub.name))
+        addFolderRow(frame, sub, path, slice);
+    // The tree is descended also when the folder itself does not match the filter.
+    if (recurses() && !sub.isLink && !m_cancelRequested)
+        open(path, path);
 }
 
 void FolderListing::report(Slice &slice)
@@ -225,6 +241,29 @@ void FolderListing::addFolderRow(const Frame &frame, const DirectoryEntry &entry
     row.location = frame.location;
     m_found.AddFoundExtension(row.extension);
     slice.rows.push_back(std::move(row));
+}
+
+namespace {
+
+SearchResult runToEnd(FileGrid &grid, SearchOptions options, bool listFolders,
+                      FileTypeNames *typeNames)
+{
+    options.listFolders = listFolders;
+    FolderListing job(std::move(options), typeNames);
+    job.runToEnd(grid);
+    return {job.messageText(), job.filesText(), job.filterList(), job.status()};
+}
+
+} // namespace
+
+SearchResult RunFileSearch(FileGrid &grid, SearchOptions options, FileTypeNames *typeNames)
+{
+    return runToEnd(grid, std::move(options), false, typeNames);
+}
+
+SearchResult RunFolderSearch(FileGrid &grid, SearchOptions options, FileTypeNames *typeNames)
+{
+    return runToEnd(grid, std::move(options), true, typeNames);
 }
 
 } // namespace corvane

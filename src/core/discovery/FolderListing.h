@@ -51,13 +51,19 @@ inline QString showHiddenCaption(bool listFolders)
 // recursion is allowed and "Include Subfolder" is ticked. The front end drives it in slices, so
 // the window stays responsive and the "&Cancel" click gets through:
 //
-//     FolderListing job(options, &typeNames);
+//     FolderListing job(options, &typeNames); // typeNames: one FileTypeNames for the whole run
 //     while (!job.done()) {
 //         job.run(grid, QDeadlineTimer(50));
 //         show job.messageText() in the "Message" panel and job.filesText() in "Files";
 //         let window events run; a click on "&Cancel" calls job.cancel();
 //     }
-//     refill the filter box with job.filterList();
+//     clear the filter box's list and text, and fill it with job.filterList();
+//
+// The search button sets recurseAllowed, reads cancelCaption() while the job runs and afterwards
+// puts back the filter text it had; a tree selection clears recurseAllowed and afterwards
+// selects the filter list's first entry, "*.*". Refresh lists with the recurseAllowed of the
+// last of the two. Run one job at a time: a new request cancels the running job and starts once
+// it has returned.
 //
 // A slice returns soon after its deadline, also in the middle of one big folder. Rows are
 // appended in the file system's order: in files mode a folder's files before those of its
@@ -104,8 +110,9 @@ private:
     void start(FileGrid &grid);
     bool open(const QString &path, const QString &location);
     void step(Slice &slice);
-    void readEntry(Frame &frame, Slice &slice);
-    void descend(Frame &frame, Slice &slice);
+    bool readEntry(Frame &frame, DirectoryEntry &entry);
+    void ListFiles(Frame &frame, Slice &slice);
+    void ListFolders(Frame &frame, Slice &slice);
     void report(Slice &slice);
     void addFileRow(const Frame &frame, const DirectoryEntry &entry, Slice &slice);
     void addFolderRow(const Frame &frame, const DirectoryEntry &entry, const QString &path,
@@ -129,5 +136,21 @@ private:
     QString m_filesText;
     Status m_status;
 };
+
+// What a listing run to its end leaves for the front end.
+struct SearchResult
+{
+    QString messageText;
+    QString filesText;
+    QStringList filterList;
+    Status status;
+};
+
+// A whole listing of files (or folders) in one call, for callers with no window to keep
+// responsive, such as the command line.
+SearchResult RunFileSearch(FileGrid &grid, SearchOptions options,
+                           FileTypeNames *typeNames = nullptr);
+SearchResult RunFolderSearch(FileGrid &grid, SearchOptions options,
+                             FileTypeNames *typeNames = nullptr);
 
 } // namespace corvane

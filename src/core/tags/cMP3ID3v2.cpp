@@ -3,9 +3,9 @@
 #include "tags/GenreTable.h"
 #include "tags/Id3v2Format.h"
 #include "tags/Id3v2TagSearch.h"
+#include "tags/ReplacementFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace corvane {
 
@@ -14,7 +14,7 @@ using namespace id3v2;
 namespace {
 
 constexpr qint64 kPaddingUnit = 2048;
-constexpr qint64 kCopyChunkSize = 256 * 1024;
+constexpr qint64 kCopyChunkSize = 64 * 1024;
 constexpr quint32 kLargestSynchsafe = (1u << 28) - 1;
 
 constexpr uchar kTagUnsynchronised = 0x80;
@@ -535,33 +535,27 @@ bool cMP3ID3v2::writeGrown(QFile &file, QByteArray tag, qint64 oldLength)
 
     // The new content goes to a file beside the old one that replaces it only when complete,
     // so a failure on the way leaves the old file as it was and nothing behind.
-    QSaveFile replacement(m_mp3File);
-    if (!replacement.open(QIODevice::WriteOnly)) {
-        m_errorDescription = failure(replacement.errorString());
-        return false;
-    }
-    if (replacement.write(tag) != tag.size()) {
-        m_errorDescription = failure(replacement.errorString());
-        replacement.cancelWriting();
-        return false;
-    }
-    if (!file.seek(oldLength)) {
-        m_errorDescription = failure(file.errorString());
-        replacement.cancelWriting();
-        return false;
-    }
-    while (!file.atEnd()) {
-        const QByteArray chunk = file.read(kCopyChunkSize);
-        if (chunk.isEmpty() || replacement.write(chunk) != chunk.size()) {
-            m_errorDescription =
-                failure(chunk.isEmpty() ? file.errorString() : replacement.errorString());
-            replacement.cancelWriting();
-            return false;
-        }
+    ReplacementFile replacement(m_mp3File);
+    Status status = replacement.open();
+    if (status)
+        status = replacement.write(tag);
+    if (status && !file.seek(oldLength))
+        status = Status::failure(file.errorString());
+    QByteArray chunk;
+    for (qint64 left = file.size() - oldLength; status && left > 0;) {
+        chunk.resize(qMin(left, kCopyChunkSize));
+        const qint64 read = file.read(chunk.data(), chunk.size());
+        if (read <= 0)
+            status = Status::failure(file.errorString());
+        else
+            status = replacement.write(QByteArrayView(chunk).first(read));
+        left -= read;
     }
     file.close();
-    if (!replacement.commit()) {
-        m_errorDescription = failure(replacement.errorString());
+    if (status)
+        status = replacement.commit();
+    if (!status) {
+        m_errorDescription = failure(status.error());
         return false;
     }
     return true;

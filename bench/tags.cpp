@@ -1,0 +1,220 @@
+// Reading and writing the tags of many small MP3 files through the tag classes, beside TagLib
+// doing the same work on identical copies in the same run. Rounds alternate which side runs
+// first; the figures to compare are the ratios.
+#include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <taglib/commentsframe.h>
+#include <taglib/id3v1tag.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace corvane;
+using Timer = std::chrono::steady_clock;
+
+namespace {
+
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    for (int i = 3; i >= 0; --i, v >>= 8)
+        b[i] = static_cast<char>(v & 0xFF);
+    return b;
+}
+
+QByteArray frame(const QByteArray &id, const QByteArray &data)
+{
+    return id + be32(static_cast<quint32>(data.size())) + QByteArray(2, '\0') + data;
+}
+
+// A typical small file: an ID3v2.3 tag with the usual frames and some padding, a few audio
+// frames, and an ID3v1 tag at the end.
+QByteArray sampleFile(int i)
+{
+    const QByteArray n = QByteArray::number(i);
+    const QByteArray body =
+        frame("TIT2", QByteArray(1, '\0') + "Title " + n) +
+        frame("TPE1", QByteArray("\0Artist", 7)) + frame("TALB", QByteArray("\0Album", 6)) +
+        frame("TYER", QByteArray("\0"
+                                 "2004",
+                                 5)) +
+        frame("TRCK", QByteArray(1, '\0') + n) + frame("TCON", QByteArray("\0(17)Rock", 9)) +
+        frame("COMM", QByteArray("\0eng\0A comment", 14));
+    const int padding = 1024;
+    const quint32 size = static_cast<quint32>(body.size() + padding);
+    QByteArray tag = QByteArray("ID3\x03\0\0", 6);
+    for (int shift : {21, 14, 7, 0})
+        tag += static_cast<char>((size >> shift) & 0x7F);
+    tag += body + QByteArray(padding, '\0');
+
+    QByteArray audio;
+    for (int f = 0; f < 12; ++f) {
+        QByteArray mpeg(417, static_cast<char>(f + i));
+        mpeg[0] = '\xFF';
+        mpeg[1] = '\xFB';
+        mpeg[2] = '\x90';
+        mpeg[3] = '\x64';
+        audio += mpeg;
+    }
+    QByteArray v1 = "TAG" + QByteArray(30, 'T') + QByteArray(30, 'A') + QByteArray(30, 'B') +
+                    "2004" + QByteArray(28, 'C') + QByteArray("\0\x01\x11", 3);
+    return tag + audio + v1;
+}
+
+std::vector<std::string> makeFiles(const QString &folder, int count)
+{
+    QDir().mkpath(folder);
+    std::vector<std::string> paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path = folder + QStringLiteral("/f%1.mp3").arg(i, 5, 10, QLatin1Char('0'));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(sampleFile(i)) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            std::exit(1);
+        }
+        paths.push_back(QFile::encodeName(path).toStdString());
+    }
+    return paths;
+}
+
+double microsPerFile(const std::vector<std::string> &paths,
+                     const std::function<bool(const std::string &)> &work)
+{
+    const auto start = Timer::now();
+    for (const std::string &path : paths) {
+        if (!work(path)) {
+            std::fprintf(stderr, "failed on %s\n", path.c_str());
+            std::exit(1);
+        }
+    }
+    const std::chrono::duration<double, std::micro> elapsed = Timer::now() - start;
+    return elapsed.count() / static_cast<double>(paths.size());
+}
+
+bool oursRead(const std::string &path)
+{
+    const QString name = QFile::decodeName(path.c_str());
+    cMP3ID3v1 v1;
+    v1.setMP3File(name);
+    cMP3ID3v2 v2;
+    v2.setMP3File(name);
+    return v1.HasID3v1Tag() && !v2.Title().isEmpty();
+}
+
+bool tagLibRead(const std::string &path)
+{
+    TagLib::MPEG::File file(path.c_str(), false);
+    return file.ID3v1Tag() && file.ID3v2Tag() && !file.ID3v2Tag()->title().isEmpty();
+}
+
+bool oursSet(const std::string &path, const QString *title, const QString *comment)
+{
+    cMP3ID3v2 v2;
+    v2.setMP3File(QFile::decodeName(path.c_str()));
+    if (title)
+        v2.setTitle(*title);
+    if (comment)
+        v2.setComment(*comment);
+    return v2.UpdateTag();
+}
+
+bool tagLibSet(const std::string &path, const QString *title, const QString *comment)
+{
+    TagLib::MPEG::File file(path.c_str(), false);
+    TagLib::ID3v2::Tag *tag = file.ID3v2Tag(true);
+    if (title)
+        tag->setTitle(TagLib::String(title->toStdWString()));
+    if (comment)
+        tag->setComment(TagLib::String(comment->toStdWString()));
+    return file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v3,
+                     TagLib::File::DoNotDuplicate);
+}
+
+struct Row
+{
+    const char *what;
+    std::vector<double> ours;
+    std::vector<double> tagLib;
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? std::atoi(argv[1]) : 2000;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
+    const QByteArray base = qgetenv("CORVANE_BENCH_DIR");
+    QTemporaryDir dir(base.isEmpty()
+                          ? QDir::tempPath() + QStringLiteral("/corvane-bench-XXXXXX")
+                          : QString::fromLocal8Bit(base) + QStringLiteral("/corvane-bench-XXXXXX"));
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+
+    Row read{"read ID3v1 + ID3v2", {}, {}};
+    Row inPlace{"set a title (fits in place)", {}, {}};
+    Row grow{"set a 5 KB comment (grows)", {}, {}};
+    const QString comment(5 * 1024, QLatin1Char('c'));
+
+    for (int round = 0; round < rounds; ++round) {
+        const QString roundDir = dir.path() + QStringLiteral("/r%1").arg(round);
+        const auto ourFiles = makeFiles(roundDir + QStringLiteral("/ours"), count);
+        const auto tagLibFiles = makeFiles(roundDir + QStringLiteral("/taglib"), count);
+        const bool oursFirst = round % 2 == 0;
+        const QString title = QStringLiteral("Title of round %1").arg(round);
+
+        const auto measure = [&](Row &row, const std::function<bool(const std::string &)> &ours,
+                                 const std::function<bool(const std::string &)> &theirs) {
+            if (oursFirst) {
+                row.ours.push_back(microsPerFile(ourFiles, ours));
+                row.tagLib.push_back(microsPerFile(tagLibFiles, theirs));
+            } else {
+                row.tagLib.push_back(microsPerFile(tagLibFiles, theirs));
+                row.ours.push_back(microsPerFile(ourFiles, ours));
+            }
+        };
+        measure(read, oursRead, tagLibRead);
+        measure(
+            inPlace, [&](const std::string &p) { return oursSet(p, &title, nullptr); },
+            [&](const std::string &p) { return tagLibSet(p, &title, nullptr); });
+        measure(
+            grow, [&](const std::string &p) { return oursSet(p, nullptr, &comment); },
+            [&](const std::string &p) { return tagLibSet(p, nullptr, &comment); });
+        QDir(roundDir).removeRecursively();
+    }
+
+    std::printf("%d files, %d alternating rounds, median per file\n", count, rounds);
+    std::printf("%-30s %12s %12s %12s %10s\n", "work", "ours (us)", "TagLib (us)", "ratio",
+                "target");
+    const auto print = [](const Row &row, const char *target) {
+        const double ours = median(row.ours);
+        const double theirs = median(row.tagLib);
+        std::printf("%-30s %12.1f %12.1f %11.2fx %10s\n", row.what, ours, theirs, ours / theirs,
+                    target);
+    };
+    print(read, "<= 1.00x");
+    print(inPlace, "<= 1.00x");
+    print(grow, "<= 1.90x");
+    return 0;
+}

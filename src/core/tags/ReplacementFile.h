@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/Status.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace corvane {
+
+// New content for an existing file, written beside it and put in its place by one rename:
+// readers see the old file or the new one, never a mix; the file keeps its permissions; a
+// symbolic link keeps pointing at it; a failure, or an object dropped before commit, leaves
+// nothing behind. Unlike QSaveFile it does not wait for the data to reach the disk at commit:
+// that wait costs several times the whole write of a small file, and the rename already keeps
+// the old content until the new one is complete.
+class ReplacementFile
+{
+public:
+    explicit ReplacementFile(const QString &target);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile &) = delete;
+    ReplacementFile &operator=(const ReplacementFile &) = delete;
+
+    Status open();
+    Status write(QByteArrayView bytes);
+    Status commit();
+
+private:
+    Status failure(const char *step) const;
+    void discard();
+
+    QByteArray m_target;
+    QByteArray m_namedTemporary;
+    int m_fd = -1;
+};
+
+} // namespace corvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "common/Colors.h"
+#include "common/Messages.h"
+#include "engine/MethodParameters.h"
+
+#include <QDeadlineTimer>
+#include <QString>
+
+#include <optional>
+
+namespace corvane {
+
+class FileGrid;
+struct ProgramSettings;
+
+// The question the front end asks before Set Tag writes anything; on No nothing happens.
+QString setTagQuestion();
+
+// Set Tag: the tag editor's values written into the chosen tag of every checked MP3 row, each
+// row's result in its "New File Name" cell. The front end drives it in slices, so the window
+// can show progress:
+//
+//     SetTagRun run(fields, settings);
+//     run.start(grid);                       // clears column 2, "Setting Tag information..."
+//     while (!run.done()) {
+//         run.run(grid, QDeadlineTimer(50));
+//         show run.rowsDone() of run.rowCount(); let the window repaint;
+//     }
+//     show run.messageText() in the "Message" panel, and run.message() when there is one.
+//
+// A row whose file cannot be written shows "Set Tag (Error)" and the run goes on. A failure of
+// the run itself (no genre chosen) stops it at the first checked MP3 row; the cells set so far
+// keep their texts.
+class SetTagRun
+{
+public:
+    SetTagRun(TagEditorFields fields, const ProgramSettings &settings);
+
+    void start(FileGrid &grid);
+    // Works through rows until the deadline passes or the last row is done. Pass the grid
+    // given to start every time.
+    void run(FileGrid &grid, QDeadlineTimer deadline);
+    void runToEnd(FileGrid &grid) { run(grid, QDeadlineTimer(QDeadlineTimer::Forever)); }
+
+    bool done() const { return m_done; }
+    int rowsDone() const { return m_nextRow - 1; }
+    int rowCount() const { return m_rowCount; }
+    // The "Message" panel's text: the progress text while running, then the result.
+    const QString &messageText() const { return m_messageText; }
+    // The message box to show when the run failed.
+    const std::optional<UserMessage> &message() const { return m_message; }
+
+    // "ID3V1" or "ID3V2", the caption of the chosen option.
+    QString version() const;
+
+private:
+    void setRow(FileGrid &grid, int r);
+    void fail(const QString &description);
+
+    TagEditorFields m_fields;
+    ColorValue m_foreColor;
+    int m_rowCount = 0;
+    int m_nextRow = 1;
+    bool m_done = false;
+    QString m_messageText;
+    std::optional<UserMessage> m_message;
+};
+
+} // namespace corvane

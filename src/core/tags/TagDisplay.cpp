@@ -1,0 +1,86 @@
+#include "tags/TagDisplay.h"
+
+#include "discovery/FileGrid.h"
+#include "tags/GenreTable.h"
+#include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
+
+namespace corvane {
+
+namespace {
+
+bool isDataRow(const FileGrid &grid, int r)
+{
+    return r >= 1 && r <= grid.rows();
+}
+
+// A text box cannot hold a NUL: it shows what comes before the first one.
+QString shownText(const QString &value)
+{
+    const qsizetype nul = value.indexOf(QChar(u'\0'));
+    return nul < 0 ? value : value.left(nul);
+}
+
+template <typename Tag> TagFieldValues valuesOf(const Tag &tag)
+{
+    TagFieldValues values;
+    values.artist = shownText(tag.Artist());
+    values.title = shownText(tag.Title());
+    values.album = shownText(tag.Album());
+    values.genreIndex = FindGenreIndex(GenrePickerEntries(), tag.Genre());
+    values.year = shownText(tag.Year());
+    values.comments = shownText(tag.Comment());
+    return values;
+}
+
+} // namespace
+
+TagFieldValues ClearTagFields()
+{
+    TagFieldValues values;
+    values.genreIndex = 0;
+    return values;
+}
+
+bool isMp3Row(const FileGrid &grid, int r)
+{
+    return isDataRow(grid, r) && grid.row(r).extension.toUpper() == QLatin1String("MP3");
+}
+
+bool loadCurrentTags(const FileGrid &grid, int r, cMP3ID3v1 &id3v1, cMP3ID3v2 &id3v2)
+{
+    if (!isMp3Row(grid, r))
+        return false;
+    const QString path = grid.rowPath(r);
+    id3v1.setMP3File(path);
+    id3v2.setMP3File(path);
+    return true;
+}
+
+std::optional<TagFieldValues> ShowCurrentTags(const FileGrid &grid, int currentRow, bool optID3V2,
+                                              const cMP3ID3v1 &id3v1, const cMP3ID3v2 &id3v2)
+{
+    if (!isMp3Row(grid, currentRow))
+        return std::nullopt;
+    return optID3V2 ? valuesOf(id3v2) : valuesOf(id3v1);
+}
+
+TagRefresh refreshOnCurrentRowChanged(const FileGrid &grid, int currentRow)
+{
+    return {true, isMp3Row(grid, currentRow)};
+}
+
+TagRefresh refreshOnTagTabSelected(const FileGrid &grid, int currentRow)
+{
+    return {false, isMp3Row(grid, currentRow)};
+}
+
+TagRefresh refreshOnFolderListed(const FileGrid &grid, int currentRow, bool tagTabSelected)
+{
+    if (!tagTabSelected || !isDataRow(grid, currentRow))
+        return {};
+    const bool mp3 = isMp3Row(grid, currentRow);
+    return {!mp3, mp3};
+}
+
+} // namespace corvane

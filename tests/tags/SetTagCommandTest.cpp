@@ -1,0 +1,260 @@
+#include "tags/SetTagCommand.h"
+
+#include "Id3v1TestSupport.h"
+#include "Id3v2TestSupport.h"
+#include "TempFolder.h"
+#include "discovery/FileGrid.h"
+#include "settings/ProgramSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+const QByteArray kAudio = mpegAudio(2);
+constexpr ColorValue kForeColor = 0x123456;
+
+QByteArray text(const QByteArray &value)
+{
+    return QByteArray(1, '\0') + value;
+}
+
+QByteArray v1File(const QByteArray &title)
+{
+    Id3v1Fields f;
+    f.title = title;
+    f.track = 7;
+    f.genre = 17;
+    return kAudio + id3v1Bytes(f);
+}
+
+class SetTagTest : public ::testing::Test
+{
+protected:
+    SetTagTest() { settings.ForeColor = kForeColor; }
+
+    void addRow(const QString &name, const QByteArray &bytes, bool checked = true)
+    {
+        folder.writeFile(name, bytes);
+        GridRow row;
+        row.fileName = name;
+        const qsizetype dot = name.lastIndexOf('.');
+        row.extension = dot >= 0 ? name.mid(dot + 1) : QString();
+        row.location = folder.path().chopped(1);
+        row.check = checked ? GridRow::Check::Checked : GridRow::Check::Unchecked;
+        // Left over from an earlier preview, in the colour of a failure.
+        row.newFileName = "previewed";
+        row.textColor[FileGrid::NewFileName] = kColorRed;
+        grid.appendRow(row);
+    }
+
+    TagEditorFields fields(bool id3v2, int genre = 13) const
+    {
+        TagEditorFields f;
+        f.optID3V2 = id3v2;
+        f.txtTitle = "New Title";
+        f.txtArtist = "New Artist";
+        f.txtAlbum = "New Album";
+        f.txtYear = "2005";
+        f.genre = genre;
+        f.txtComments = "New Comment";
+        return f;
+    }
+
+    SetTagRun runToEnd(const TagEditorFields &f)
+    {
+        SetTagRun run(f, settings);
+        run.start(grid);
+        run.runToEnd(grid);
+        return run;
+    }
+
+    QStringList results() const
+    {
+        QStringList texts;
+        for (int r = 1; r <= grid.rows(); ++r)
+            texts << grid.cellText(r, FileGrid::NewFileName);
+        return texts;
+    }
+    QList<ColorValue> resultColors() const
+    {
+        QList<ColorValue> colors;
+        for (int r = 1; r <= grid.rows(); ++r)
+            colors << grid.cellColor(r, FileGrid::NewFileName).value_or(-1);
+        return colors;
+    }
+
+    TempFolder folder;
+    FileGrid grid;
+    ProgramSettings settings;
+};
+
+} // namespace
+
+TEST_F(SetTagTest, Id3v1OverMixedRowsMarksEachCheckedRow)
+{
+    addRow("a.mp3", v1File("Old A"));
+    addRow("notes.txt", "plain text");
+    addRow("b.MP3", kAudio); // no tag yet: one is appended
+    addRow("skipped.mp3", v1File("Old C"), false);
+    addRow("short.mp3", QByteArray(100, 'x')); // no room for audio and a tag
+    addRow("empty.mp3", QByteArray());
+
+    const SetTagRun run = runToEnd(fields(false));
+
+    EXPECT_EQ(results(), (QStringList{"Set Tag (OK)", "Non MP3 File", "Set Tag (OK)", "",
+                                      "Set Tag (Error)", "Set Tag (Error)"}));
+    EXPECT_EQ(resultColors(), (QList<ColorValue>{kForeColor, kColorRed, kForeColor, kForeColor,
+                                                 kColorRed, kColorRed}));
+    EXPECT_EQ(run.messageText(), "Set Tag information done.");
+    EXPECT_FALSE(run.message());
+    EXPECT_EQ(run.rowsDone(), 6);
+
+    for (const char *name : {"a.mp3", "b.MP3"}) {
+        const TagLibId3v1 tag = readWithTagLib(folder.filePath(name));
+        EXPECT_TRUE(tag.hasId3v1) << name;
+        EXPECT_EQ(tag.title, "New Title") << name;
+        EXPECT_EQ(tag.artist, "New Artist") << name;
+        EXPECT_EQ(tag.album, "New Album") << name;
+        EXPECT_EQ(tag.year, 2005u) << name;
+        EXPECT_EQ(tag.comment.trimmed(), "New Comment") << name;
+        EXPECT_EQ(tag.genre, 13u) << name;
+    }
+    EXPECT_EQ(readWithTagLib(folder.filePath("a.mp3")).track, 7u);
+    EXPECT_TRUE(folder.readFile("b.MP3").startsWith(kAudio));
+    EXPECT_EQ(folder.readFile("notes.txt"), "plain text");
+    EXPECT_EQ(folder.readFile("skipped.mp3"), v1File("Old C"));
+    EXPECT_EQ(folder.readFile("short.mp3"), QByteArray(100, 'x'));
+    EXPECT_EQ(folder.readFile("empty.mp3"), QByteArray());
+}
+
+TEST_F(SetTagTest, Id3v2KeepsTheGenreTextAndLeavesOneComment)
+{
+    const QByteArray picture = frame3("APIC", QByteArray("\0image/png\0\x03\0", 13) + "PNG");
+    addRow("a.mp3", id3Tag(3,
+                           frame3("TIT2", text("Old")) + frame3("TCON", text("Rock")) + picture +
+                               frame3("COMM", QByteArray("\0eng\0first", 10)) +
+                               frame3("COMM", QByteArray("\0eng\0second", 11)),
+                           32) +
+                        kAudio);
+    addRow("b.mp3", kAudio);
+
+    const SetTagRun run = runToEnd(fields(true));
+    EXPECT_EQ(run.version(), "ID3V2");
+    EXPECT_EQ(results(), (QStringList{"Set Tag (OK)", "Set Tag (OK)"}));
+
+    const QByteArray written = folder.readFile("a.mp3");
+    EXPECT_TRUE(written.endsWith(kAudio));
+    EXPECT_TRUE(written.contains(picture));
+    EXPECT_EQ(written.count("COMM"), 1);
+
+    TagLib::MPEG::File file(QFile::encodeName(folder.filePath("a.mp3")).constData(), false);
+    ASSERT_TRUE(file.isValid());
+    TagLib::ID3v2::Tag *tag = file.ID3v2Tag();
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(fromTagLib(tag->title()), "New Title");
+    EXPECT_EQ(fromTagLib(tag->artist()), "New Artist");
+    EXPECT_EQ(fromTagLib(tag->comment()), "New Comment");
+    // The number follows the picker; the text read from the file stays.
+    EXPECT_TRUE(written.contains(frame3("TCON", text("(13)Rock"))));
+
+    TagLib::MPEG::File fresh(QFile::encodeName(folder.filePath("b.mp3")).constData(), false);
+    ASSERT_NE(fresh.ID3v2Tag(), nullptr);
+    EXPECT_EQ(fromTagLib(fresh.ID3v2Tag()->album()), "New Album");
+    EXPECT_EQ(fresh.ID3v2Tag()->year(), 2005u);
+    EXPECT_TRUE(folder.readFile("b.mp3").endsWith(kAudio));
+}
+
+TEST_F(SetTagTest, AReadOnlyFileFailsAndTheRunGoesOn)
+{
+    addRow("a.mp3", v1File("Old A"));
+    addRow("locked.mp3", v1File("Locked"));
+    addRow("c.mp3", v1File("Old C"));
+    // The child runs as an ordinary user: it may enter the folder and write only a and c.
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                             QFileDevice::WriteOther | QFileDevice::ExeOther);
+    for (const char *name : {"a.mp3", "c.mp3"})
+        QFile::setPermissions(folder.filePath(name),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ReadOther | QFileDevice::WriteOther);
+    QFile::setPermissions(folder.filePath("locked.mp3"),
+                          QFileDevice::ReadOwner | QFileDevice::ReadOther);
+
+    const bool asExpected = runInChild([this] {
+        if (!dropToUnprivilegedUser())
+            return false;
+        const SetTagRun run = runToEnd(fields(false));
+        return results() == QStringList{"Set Tag (OK)", "Set Tag (Error)", "Set Tag (OK)"} &&
+               resultColors() == QList<ColorValue>{kForeColor, kColorRed, kForeColor} &&
+               run.messageText() == "Set Tag information done." && !run.message();
+    });
+    EXPECT_TRUE(asExpected);
+    EXPECT_EQ(readWithTagLib(folder.filePath("a.mp3")).title, "New Title");
+    EXPECT_EQ(readWithTagLib(folder.filePath("c.mp3")).title, "New Title");
+    EXPECT_EQ(folder.readFile("locked.mp3"), v1File("Locked"));
+}
+
+TEST_F(SetTagTest, NoGenreChosenStopsAtTheFirstMp3Row)
+{
+    addRow("notes.txt", "plain text");
+    addRow("a.mp3", v1File("Old A"));
+    addRow("b.txt", "more text");
+
+    const SetTagRun run = runToEnd(fields(false, -1));
+
+    EXPECT_EQ(results(), (QStringList{"Non MP3 File", "", ""}));
+    EXPECT_EQ(run.messageText(), "Set Tag information with error.");
+    ASSERT_TRUE(run.message());
+    EXPECT_TRUE(
+        run.message()->text.startsWith("Error occured while setting tag information.\r\n\r\n"))
+        << run.message()->text.toStdString();
+    EXPECT_GT(run.message()->text.size(), 50);
+    EXPECT_EQ(run.message()->icon, MessageIcon::Information);
+    EXPECT_EQ(folder.readFile("a.mp3"), v1File("Old A"));
+}
+
+TEST_F(SetTagTest, RunsInSlicesOverMoreRowsThanASixteenBitCounter)
+{
+    std::vector<GridRow> rows(40000);
+    for (GridRow &row : rows) {
+        row.fileName = "x.txt";
+        row.extension = "txt";
+        row.location = folder.path().chopped(1);
+        row.check = GridRow::Check::Checked;
+    }
+    grid.appendRows(std::move(rows));
+
+    SetTagRun run(fields(false), settings);
+    run.start(grid);
+    EXPECT_EQ(run.messageText(), "Setting Tag information...");
+    EXPECT_EQ(run.rowCount(), 40000);
+    int slices = 0;
+    while (!run.done()) {
+        const int before = run.rowsDone();
+        run.run(grid, QDeadlineTimer(0)); // an expired deadline: one row per slice
+        ASSERT_GT(run.rowsDone(), before);
+        if (++slices == 3)
+            break;
+    }
+    EXPECT_EQ(run.rowsDone(), 3);
+    EXPECT_EQ(grid.cellText(4, FileGrid::NewFileName), "");
+    run.runToEnd(grid);
+    EXPECT_TRUE(run.done());
+    EXPECT_EQ(run.rowsDone(), 40000);
+    EXPECT_EQ(grid.cellText(40000, FileGrid::NewFileName), "Non MP3 File");
+    EXPECT_EQ(run.messageText(), "Set Tag information done.");
+}
+
+TEST_F(SetTagTest, AnEmptyGridIsDoneAtOnce)
+{
+    SetTagRun run(fields(false), settings);
+    run.start(grid);
+    EXPECT_TRUE(run.done());
+    EXPECT_EQ(run.messageText(), "Set Tag information done.");
+    EXPECT_EQ(setTagQuestion(), "Are you sure to set tag information to all the selected files.");
+}
