@@ -85,6 +85,13 @@ void selectText(QComboBox *combo, const QString &text)
         combo->setCurrentIndex(index);
 }
 
+// Tab moves through a page in reading order, also where fields sit in a box with their spinner.
+void chainTabOrder(const QList<QWidget *> &order)
+{
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 QGridLayout *pageGrid(QWidget *page)
 {
     auto *grid = new QGridLayout(page);
@@ -114,6 +121,19 @@ MethodTabs::MethodTabs(const ProgramSettings &settings, QWidget *parent)
         page->setObjectName(QStringLiteral("fmeTab(%1)").arg(static_cast<int>(tab)));
         addTab(page, tabCaption(tab));
     }
+    chainTabOrder({optNumeric, optAlphabetic, optIncrement, optDecrement, txtStartWith,
+                   txtIncrement, txtPadding, chkInsertBefore, chkInsertAfter, cmdSettings});
+    chainTabOrder(
+        {optInsert, optDelete, txtInsText, txtInsCharPos, txtDelFromChar, txtDelNoOfChars});
+    chainTabOrder({optReplace, optRemove, txtReplaceThis, txtReplaceWith, chkCaseSensitive,
+                   chkAllOccurance, txtStartOnOccurance, txtOccuranceCount});
+    chainTabOrder({txtPrefix, txtSuffix});
+    chainTabOrder({optDtIncrement, optDtDecrement, dtpStartDate, txtDtIncrementBy, cmbPeriod,
+                   cmbDtPart1, txtSep1, cmbDtPart2, txtSep2, cmbDtPart3, txtDtPrefix, txtDtSuffix});
+    chainTabOrder({cmbNewFileNameFormat, cmbExtensionFormat, chkReverseFileName, chkRemoveExtension,
+                   chkAddChangeExtension, txtAddChangeExtension});
+    chainTabOrder({txtMaskPreview, cmdMaskEditor, optID3V1, optID3V2, txtTitle, txtArtist, txtAlbum,
+                   txtYear, cmbGenre, txtComments, cmdSetTag});
     fillGenres();
     setParameters(defaultMethodParameters(settings));
     optID3V1->setChecked(true);

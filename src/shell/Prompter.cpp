@@ -56,9 +56,15 @@ bool DesktopPrompter::askYesNo(QWidget *parent, const QString &question)
 }
 
 QString DesktopPrompter::saveFileName(QWidget *parent, const QString &title,
-                                      const QString &initialPath, const QString &filter)
+                                      const QString &initialPath, const QString &filter,
+                                      const QString &defaultSuffix)
 {
-    return QFileDialog::getSaveFileName(parent, title, initialPath, filter);
+    QFileDialog dialog(parent, title, initialPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 QString DesktopPrompter::openFileName(QWidget *parent, const QString &title,

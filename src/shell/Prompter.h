@@ -19,9 +19,11 @@ public:
     virtual void showMessage(QWidget *parent, const UserMessage &message) = 0;
     // A Yes/No question; true for Yes.
     virtual bool askYesNo(QWidget *parent, const QString &question) = 0;
-    // "" when the user cancels. filter is Qt's form: "Text Files (*.txt);;All Files (*)".
+    // "" when the user cancels. filter is Qt's form: "Text Files (*.txt);;All Files (*)". A
+    // name typed without an extension gets defaultSuffix before the dialog asks whether to
+    // replace an existing file.
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &initialPath,
-                                 const QString &filter) = 0;
+                                 const QString &filter, const QString &defaultSuffix = {}) = 0;
     virtual QString openFileName(QWidget *parent, const QString &title, const QString &initialPath,
                                  const QString &filter) = 0;
     virtual QString existingFolder(QWidget *parent, const QString &title,
@@ -43,7 +45,7 @@ public:
     void showMessage(QWidget *parent, const UserMessage &message) override;
     bool askYesNo(QWidget *parent, const QString &question) override;
     QString saveFileName(QWidget *parent, const QString &title, const QString &initialPath,
-                         const QString &filter) override;
+                         const QString &filter, const QString &defaultSuffix) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &initialPath,
                          const QString &filter) override;
     QString existingFolder(QWidget *parent, const QString &title,

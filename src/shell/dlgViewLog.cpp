@@ -5,7 +5,6 @@
 #include "execution/RenameLog.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -55,14 +54,11 @@ dlgViewLog::dlgViewLog(const QString &text, Prompter &prompter, QWidget *parent)
 
 void dlgViewLog::save()
 {
-    QString path = m_prompter.saveFileName(this, QString(),
-                                           proposedLogFileName(QDate::currentDate()) +
-                                               QLatin1Char('.') + logSaveDefaultSuffix(),
-                                           logSaveFilter());
+    const QString path =
+        m_prompter.saveFileName(this, QString(), proposedLogFileName(QDate::currentDate()),
+                                logSaveFilter(), logSaveDefaultSuffix());
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + logSaveDefaultSuffix();
     const Status saved = saveLogFile(path, m_text);
     m_prompter.showMessage(this, saved
                                      ? UserMessage{logSavedMessage(path), MessageIcon::Information}

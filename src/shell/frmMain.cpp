@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -51,6 +52,8 @@ constexpr int kSearchFrameMarginTwips = 200;
 constexpr int kSplitterTreeTwips = 3500;
 constexpr int kSplitterGridTwips = 2500;
 constexpr int kSelectionSpinMaximum = 99999;
+// How long a listing works before the window handles its events again.
+constexpr int kListingSliceMs = 50;
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
                         const QIcon &icon = {})
@@ -93,6 +96,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
         ftv->hideColumn(column);
     ftv->setHeaderHidden(true);
     ftv->setUniformRowHeights(true);
+    ftv->setMinimumWidth(twips(2400));
 
     auto *gridPane = new QWidget(spSplitter);
     auto *gridLayout = new QVBoxLayout(gridPane);
@@ -166,11 +170,14 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     m_tabFN->selectTab(MethodTab::AlphaNumeric);
     updateCommandButtons();
 
-    // The window never gets narrower than its search area, nor lower than 6000 twips.
+    // The window never gets narrower than its search area, nor lower than 6000 twips, nor so
+    // small that its controls would overlap.
+    const QSize content = QMainWindow::minimumSizeHint();
     const int minimumWidth =
-        fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12;
-    setMinimumSize(minimumWidth, twips(kMinimumHeightTwips));
-    resize(qMax(minimumWidth, 1000), 680);
+        qMax(fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12,
+             content.width());
+    setMinimumSize(minimumWidth, qMax(twips(kMinimumHeightTwips), content.height()));
+    resize(qMax(minimumWidth, 1000), qMax(minimumHeight(), 680));
 }
 
 frmMain::~frmMain() = default;
@@ -548,17 +555,29 @@ void frmMain::gridRearranged()
 
 void frmMain::selectFolder(const QString &folder, bool list)
 {
-    if (m_listing)
-        m_listing->cancel();
     m_session.folderSelected(folder);
     txtAddress->setText(QDir::toNativeSeparators(m_session.CurrentFolder()));
     m_recurseAllowed = false;
-    if (list && runListing()) {
+    updateCommandButtons();
+    if (!list)
+        return;
+    if (m_listing) {
+        // The user moved on to another folder: stop the running listing and list the new one
+        // once it has returned, so two listings never fill the grid at the same time.
+        m_listing->cancel();
+        m_selectionPending = true;
+        return;
+    }
+    listSelectedFolder();
+}
+
+void frmMain::listSelectedFolder()
+{
+    if (runListing()) {
         cmbFilterPattern->setCurrentIndex(0);
         m_tagEditor->folderListed(m_vsFiles->currentRow(),
                                   m_tabFN->selectedTab() == MethodTab::ID3Tag);
     }
-    updateCommandButtons();
 }
 
 bool frmMain::runListing()
@@ -576,32 +595,58 @@ bool frmMain::runListing()
 
     FolderListing job(options, &m_typeNames);
     m_listing = &job;
-    setBusy(true);
-    while (!job.done()) {
-        job.run(m_grid, QDeadlineTimer(50));
+    // A listing that ends within its first slice never shows the busy state, so clicking
+    // through small folders neither flickers nor moves the keyboard focus.
+    bool busy = false;
+    QPointer<QWidget> focus;
+    for (;;) {
+        job.run(m_grid, QDeadlineTimer(kListingSliceMs));
         if (!job.messageText().isEmpty())
             SetStatus(job.messageText(), messagePanel());
         if (!job.filesText().isEmpty())
             SetStatus(job.filesText(), filesPanel());
-        // Lets the window repaint and a click on "Cancel" through.
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (job.done())
+            break;
+        if (!busy) {
+            busy = true;
+            focus = QApplication::focusWidget();
+            setBusy(true);
+        }
+        // Lets the window repaint and a click on "&Cancel" or in the tree through.
+        QApplication::processEvents(QEventLoop::AllEvents, kListingSliceMs);
     }
-    setBusy(false);
     m_listing = nullptr;
+    if (busy) {
+        setBusy(false);
+        if (focus && focus->isEnabled())
+            focus->setFocus(Qt::OtherFocusReason);
+    }
     cmbFilterPattern->clear();
     cmbFilterPattern->addItems(job.filterList());
     m_session.listed();
     updateCommandButtons();
+    if (m_selectionPending) {
+        m_selectionPending = false;
+        // From the event loop, after whoever started this listing has finished with it (the
+        // search button puts its filter text back).
+        QTimer::singleShot(0, this, &frmMain::listSelectedFolder);
+    }
     return true;
 }
 
 void frmMain::setBusy(bool busy)
 {
-    // While a listing runs only its Cancel button and the window's own frame respond; the rest
-    // would work on a grid that is still filling.
-    const QList<QWidget *> areas = {spSplitter,     m_tabFN,          cmdPreview->parentWidget(),
-                                    optSearchFiles, optSearchFolders, chkSearchIncSubFlder,
-                                    chkShowHidden,  cmbFilterPattern, menuBar()};
+    // While a listing runs only its Cancel button, the folder tree and the window's own frame
+    // respond; the rest would work on a grid that is still filling.
+    const QList<QWidget *> areas = {m_vsFiles->parentWidget(),
+                                    m_tabFN,
+                                    cmdPreview->parentWidget(),
+                                    optSearchFiles,
+                                    optSearchFolders,
+                                    chkSearchIncSubFlder,
+                                    chkShowHidden,
+                                    cmbFilterPattern,
+                                    menuBar()};
     for (QWidget *area : areas)
         area->setEnabled(!busy);
     cmdSearch->setText(busy ? cancelCaption() : searchCaption());
@@ -773,6 +818,7 @@ void frmMain::openProgramFile(const QString &name)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    m_selectionPending = false;
     if (m_listing)
         m_listing->cancel();
     m_clock->stop();

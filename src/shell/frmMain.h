@@ -81,6 +81,7 @@ private:
     void buildStatusBar();
     void buildPopupMenu();
     void setBusy(bool busy);
+    void listSelectedFolder();
     void setTabOrder();
 
     void previewClicked();
@@ -113,6 +114,8 @@ private:
     // Whether the last listing request came from the search button (which lists subfolders
     // too) rather than from the tree; a refresh lists the same way.
     bool m_recurseAllowed = false;
+    // A folder was selected in the tree while a listing ran: list it when that one returns.
+    bool m_selectionPending = false;
 
 public:
     // Controls by their names.

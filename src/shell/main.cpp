@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -30,6 +31,8 @@ int main(int argc, char *argv[])
     }
     corvane::frmMain window(*settings, settingsPath, prompter);
     window.show();
-    window.runListing();
+    // From inside the event loop, so that closing the window during a long first listing also
+    // ends the program.
+    QTimer::singleShot(0, &window, [&window] { window.runListing(); });
     return QApplication::exec();
 }

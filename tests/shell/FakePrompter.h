@@ -2,6 +2,7 @@
 
 #include "Prompter.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace corvane::test {
@@ -16,12 +17,21 @@ public:
     QStringList foldersShown;
     bool answerYes = true;
     QString fileName;
+    // What the last save dialog was opened with.
+    QString saveInitialPath;
+    QString saveFilter;
 
     void showMessage(QWidget *, const UserMessage &message) override { messages.append(message); }
     bool askYesNo(QWidget *, const QString &) override { return answerYes; }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    // Like the real dialog, a name without an extension gets the default suffix.
+    QString saveFileName(QWidget *, const QString &, const QString &initialPath,
+                         const QString &filter, const QString &defaultSuffix) override
     {
-        return fileName;
+        saveInitialPath = initialPath;
+        saveFilter = filter;
+        if (fileName.isEmpty() || defaultSuffix.isEmpty() || QFileInfo(fileName).suffix() != "")
+            return fileName;
+        return fileName + "." + defaultSuffix;
     }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
     {

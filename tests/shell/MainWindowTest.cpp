@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -206,4 +207,29 @@ TEST_F(ShellTest, ShellActionsUseTheCurrentRowPath)
     EXPECT_EQ(prompter.opened, QStringList{path});
     EXPECT_EQ(prompter.propertiesShown, QStringList{path});
     EXPECT_EQ(prompter.foldersShown, QStringList{path});
+}
+
+TEST_F(ShellTest, TabFollowsReadingOrderThroughAPage)
+{
+    showActive();
+    const QList<const char *> order = {"txtStartWith", "txtIncrement", "txtPadding"};
+    field(order[0])->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), field(order[i])) << order[i];
+    }
+    // The spinner of the start value hands the focus to the step field.
+    field("txtStartWith")->setFocus(Qt::TabFocusReason);
+    find<UpDownControl>("udStartWith")->stepUp();
+    EXPECT_EQ(QApplication::focusWidget(), field("txtIncrement"));
+    EXPECT_EQ(field("txtStartWith")->text(), "1");
+}
+
+TEST_F(ShellTest, FilesPanelToolTipIsTodaysDate)
+{
+    auto *files = find<QLabel>("Files");
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), files->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(files, &help);
+    EXPECT_EQ(files->toolTip(),
+              QLocale::system().toString(QDate::currentDate(), "dddd, MMMM dd, yyyy"));
 }

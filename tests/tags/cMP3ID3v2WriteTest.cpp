@@ -370,3 +370,24 @@ TEST(cMP3ID3v2WriteTest, RefusedPermissionsLeaveTheFileAsItWas)
     QFile::setPermissions(folder.filePath("locked"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+TEST(cMP3ID3v2WriteTest, FramesUnsynchronisedByTheTagsFlagKeepTheirMeaningWhenWrittenBack)
+{
+    TempFolder folder;
+    const QByteArray band = frame(4, "TPE2", QByteArray("\0\xFF\x00\xE9", 4));
+    const QString path = folder.writeFile("song.mp3", id3Tag(4, band, 100, '\x80') + mpegAudio(2));
+    cMP3ID3v2 tag;
+    tag.setMP3File(path);
+    ASSERT_EQ(tag.FrameTags("TPE2:1"), QString::fromLatin1("\xFF\xE9"));
+    tag.setTitle("New");
+    ASSERT_TRUE(tag.UpdateTag());
+
+    const QByteArray now = folder.readFile("song.mp3");
+    EXPECT_EQ(now[5], '\0');
+    EXPECT_EQ(now.mid(10, band.size()),
+              frame(4, "TPE2", QByteArray("\0\xFF\x00\xE9", 4), QByteArray("\0\x02", 2)));
+    TagLib::MPEG::File file(QFile::encodeName(path).constData(), false);
+    const TagLibView view = tagLibView(file);
+    EXPECT_EQ(view.texts.value("TPE2"), QStringList{QString::fromLatin1("\xFF\xE9")});
+    EXPECT_EQ(view.texts.value("TIT2"), QStringList{"New"});
+}

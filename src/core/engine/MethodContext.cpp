@@ -19,7 +19,8 @@ bool MethodContext::addRecord(int r, const QString &newName)
 
 bool MethodContext::fail(const QString &description)
 {
-    methodErrorText = failureMessage(QStringLiteral("Unable to generate new file name."), description);
+    methodErrorText =
+        failureMessage(QStringLiteral("Unable to generate new file name."), description);
     return false;
 }
 

@@ -35,7 +35,8 @@ struct MethodContext
     bool fail(const QString &description);
 };
 
-// A row's base name: the name before its last "." when the row has an extension, else the whole name.
+// A row's base name: the name before its last "." when the row has an extension, else the whole
+// name.
 QString baseName(const GridRow &row);
 // base + "." + extension, or base alone when the extension is empty.
 QString withExtension(const QString &base, const QString &extension);

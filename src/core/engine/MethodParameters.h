@@ -68,7 +68,8 @@ struct DateParameters
 
 struct GeneralParameters
 {
-    QString cmbNewFileNameFormat = QStringLiteral("None"); // "None", "Upper Case", "Lower Case", "Proper Case"
+    QString cmbNewFileNameFormat =
+        QStringLiteral("None"); // "None", "Upper Case", "Lower Case", "Proper Case"
     QString cmbExtensionFormat = QStringLiteral("None");
     bool chkReverseFileName = false;
     bool chkRemoveExtension = false;

@@ -7,7 +7,15 @@
 namespace corvane {
 
 // The seven rename-method tabs, in the order of the tab strip.
-enum class MethodTab { AlphaNumeric, InsertDelete, ReplaceRemove, PrefixSuffix, Date, General, ID3Tag };
+enum class MethodTab {
+    AlphaNumeric,
+    InsertDelete,
+    ReplaceRemove,
+    PrefixSuffix,
+    Date,
+    General,
+    ID3Tag
+};
 
 inline constexpr int kMethodTabCount = 7;
 

@@ -1,0 +1,1 @@
+target_compile_options(${target} PRIVATE -Wno-missing-field-initializers)

@@ -1,0 +1,188 @@
+#include "ShellFixture.h"
+
+#include "dlgViewLog.h"
+#include "execution/RenameLog.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+
+#include <functional>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+constexpr int kSubfolders = 40;
+constexpr int kFilesPerSubfolder = 400;
+
+// A tree too big to list within one slice: kSubfolders folders of kFilesPerSubfolder empty
+// files each, and no file at its top.
+QString makeBigTree(const TempFolder &folder, const QString &name)
+{
+    const QString top = folder.makeFolder(name);
+    for (int d = 0; d < kSubfolders; ++d) {
+        const QString sub = QStringLiteral("%1/d%2/").arg(top).arg(d);
+        QDir().mkpath(sub);
+        for (int f = 0; f < kFilesPerSubfolder; ++f) {
+            QFile file(sub + QStringLiteral("f%1.txt").arg(f));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    return top;
+}
+
+bool waitFor(const std::function<bool()> &condition)
+{
+    for (int i = 0; i < 500 && !condition(); ++i)
+        QTest::qWait(10);
+    return condition();
+}
+
+} // namespace
+
+TEST_F(ShellTest, CancelDuringALongSearchKeepsTheFoldersListedSoFar)
+{
+    const QString top = makeBigTree(folder, "big");
+    window->selectFolder(top);
+    find<QCheckBox>("chkSearchIncSubFlder")->setChecked(true);
+
+    bool busyWhileRunning = false;
+    QTimer::singleShot(0, [&] {
+        auto *search = find<QPushButton>("cmdSearch");
+        busyWhileRunning = search->text() == "&Cancel" &&
+                           !find<QWidget>("cmdPreview")->isEnabled() &&
+                           find<QWidget>("ftv")->isEnabled();
+        search->click();
+    });
+    click("cmdSearch");
+
+    EXPECT_TRUE(busyWhileRunning);
+    EXPECT_EQ(find<QPushButton>("cmdSearch")->text(), "&Search");
+    EXPECT_TRUE(find<QWidget>("cmdPreview")->isEnabled());
+    const int rows = window->grid().rows();
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, kSubfolders * kFilesPerSubfolder);
+    // The folder being read when the cancel came is still listed to its end.
+    EXPECT_EQ(rows % kFilesPerSubfolder, 0);
+    EXPECT_EQ(checkedRows().size(), rows);
+    EXPECT_EQ(window->statusText("Files"), QString::number(rows) + " file(s) found");
+    EXPECT_EQ(window->statusText("Message"), "Done");
+
+    // The next listing is a normal one.
+    click("cmdSearch");
+    EXPECT_EQ(window->grid().rows(), kSubfolders * kFilesPerSubfolder);
+}
+
+TEST_F(ShellTest, AFolderSelectedDuringAListingIsListedWhenThatOneStops)
+{
+    const QString top = makeBigTree(folder, "big");
+    folder.writeFile("other/a.txt");
+    folder.writeFile("other/b.jpg");
+    window->selectFolder(top);
+    find<QCheckBox>("chkSearchIncSubFlder")->setChecked(true);
+    find<QComboBox>("cmbFilterPattern")->setCurrentText("*.txt");
+
+    QTimer::singleShot(0, [&] { window->selectFolder(folder.filePath("other")); });
+    click("cmdSearch");
+
+    ASSERT_TRUE(waitFor([&] { return column(FileGrid::FileName) == QStringList{"a.txt"}; }))
+        << window->grid().rows() << " rows";
+    EXPECT_EQ(window->session().CurrentFolder(), folder.filePath("other/"));
+    EXPECT_EQ(window->statusText("Files"), "1 file(s) found");
+    EXPECT_EQ(find<QComboBox>("cmbFilterPattern")->currentText(), "*.*");
+    EXPECT_EQ(find<QPushButton>("cmdSearch")->text(), "&Search");
+}
+
+TEST_F(ShellTest, KeyboardFocusStaysInTheTreeWhileItListsFolders)
+{
+    folder.writeFile("one/a.txt");
+    folder.writeFile("two/b.txt");
+    showActive();
+    auto *tree = find<QTreeView>("ftv");
+    tree->setFocus();
+    for (const char *name : {"one", "two"}) {
+        tree->setCurrentIndex(window->m_folders->index(folder.filePath(name)));
+        EXPECT_EQ(window->session().CurrentFolder(), folder.filePath(name) + "/");
+        EXPECT_EQ(window->grid().rows(), 1) << name;
+        EXPECT_TRUE(tree->hasFocus()) << name;
+    }
+}
+
+TEST_F(ShellTest, SubfolderItemsAreRenamedWhereTheyLieAndRefreshListsTheTreeAgain)
+{
+    folder.writeFile("a.txt", "a");
+    folder.writeFile("sub/b.txt", "b");
+    window->selectFolder(folder.path());
+    find<QCheckBox>("chkSearchIncSubFlder")->setChecked(true);
+    click("cmdSearch");
+    ASSERT_EQ(window->grid().rows(), 2);
+
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("p_");
+    click("cmdPreview");
+    click("cmdApply");
+    EXPECT_TRUE(folder.exists("p_a.txt"));
+    EXPECT_TRUE(folder.exists("sub/p_b.txt"));
+    EXPECT_EQ(window->statusText("Message"), "2 file(s) renamed successfully.");
+
+    // Refresh lists the same way as the last search, subfolders included, and previews nothing.
+    click("cmdPreview");
+    QStringList names = column(FileGrid::FileName);
+    names.sort();
+    EXPECT_EQ(names, QStringList({"p_a.txt", "p_b.txt"}));
+    EXPECT_EQ(column(FileGrid::NewFileName), QStringList(2, ""));
+    EXPECT_EQ(find<QPushButton>("cmdPreview")->text(), "&Preview");
+    EXPECT_FALSE(find<QPushButton>("cmdApply")->isEnabled());
+    ASSERT_TRUE(find<QPushButton>("cmdUndo")->isEnabled());
+
+    // Undo finds the relisted rows by their paths.
+    click("cmdUndo");
+    EXPECT_TRUE(folder.exists("a.txt"));
+    EXPECT_TRUE(folder.exists("sub/b.txt"));
+    EXPECT_EQ(column(FileGrid::NewFileName), QStringList(2, "Undo (OK)"));
+    EXPECT_EQ(window->statusText("Message"), "2 file(s) renamed successfully.");
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+TEST_F(ShellTest, ATreeSelectionAfterApplyEndsTheUndo)
+{
+    folder.writeFile("a.txt", "a");
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("p_");
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_TRUE(find<QPushButton>("cmdUndo")->isEnabled());
+
+    window->selectFolder(folder.path());
+    EXPECT_EQ(column(FileGrid::FileName), QStringList{"p_a.txt"});
+    EXPECT_FALSE(find<QPushButton>("cmdUndo")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("cmdApply")->isEnabled());
+    EXPECT_EQ(find<QPushButton>("cmdPreview")->text(), "Re&fresh");
+}
+
+TEST(RenameLogWindow, SaveProposesTodaysLogAsATextFileAndKeepsTheWindowOpen)
+{
+    TempFolder folder;
+    FakePrompter prompter;
+    dlgViewLog log("text", prompter);
+    log.show();
+    EXPECT_EQ(log.windowTitle(), "Rename Log");
+    EXPECT_TRUE(log.txtLog->isReadOnly());
+
+    prompter.fileName = folder.filePath("missing/log");
+    log.findChild<QPushButton *>("cmdSave")->click();
+    EXPECT_EQ(prompter.saveInitialPath, proposedLogFileName(QDate::currentDate()));
+    EXPECT_EQ(prompter.saveFilter, "Text Files (*.txt)");
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].text.startsWith("Unable to save Log File.\r\n\r\n"));
+    EXPECT_TRUE(log.isVisible());
+}
