@@ -582,7 +582,8 @@ void frmMain::listSelectedFolder()
 
 bool frmMain::runListing()
 {
-    if (m_listing)
+    // No folder chosen yet (a start folder that does not exist): nothing to list.
+    if (m_listing || m_session.CurrentFolder().isEmpty())
         return false;
     SearchOptions options;
     options.folder = m_session.CurrentFolder();

@@ -192,6 +192,14 @@ TEST_F(ShellTest, UpDownWritesItsValueAndMovesTheFocusOn)
     field("txtIncrement")->setText("1");
     ud->stepDown(); // the step never goes below 1
     EXPECT_EQ(field("txtIncrement")->text(), "1");
+
+    // A typed start beyond the spinner's range is not cut down by a click upwards.
+    auto *start = find<UpDownControl>("udStartWith");
+    for (const char *typed : {"123456", "12345678901234567890123"}) {
+        field("txtStartWith")->setText(typed);
+        start->stepUp();
+        EXPECT_EQ(field("txtStartWith")->text(), typed);
+    }
 }
 
 TEST_F(ShellTest, ShellActionsUseTheCurrentRowPath)
