@@ -13,6 +13,7 @@
 #include "discovery/InPlaceRename.h"
 #include "discovery/SelectionSteps.h"
 #include "dlgMaskEditor.h"
+#include "dlgPreferences.h"
 #include "dlgSettings.h"
 #include "dlgViewLog.h"
 #include "execution/Apply.h"
@@ -791,7 +792,8 @@ void frmMain::showSettings()
 
 void frmMain::showPreferences()
 {
-    // The preferences dialog opens here once it is built.
+    dlgPreferences dialog(m_settings, m_settingsPath, m_prompter, m_vsFiles, this);
+    dialog.exec();
 }
 
 void frmMain::showMaskEditor()
