@@ -24,6 +24,7 @@ class QTreeView;
 namespace corvane {
 
 class FileGridView;
+class FolderListing;
 class MethodTabs;
 class Prompter;
 class UpDownControl;
@@ -107,7 +108,7 @@ private:
     FileGrid m_grid;
     RenameSession m_session;
     FileTypeNames m_typeNames;
-    class FolderListing *m_listing = nullptr;
+    FolderListing *m_listing = nullptr;
     // Whether the last listing request came from the search button (which lists subfolders
     // too) rather than from the tree; a refresh lists the same way.
     bool m_recurseAllowed = false;

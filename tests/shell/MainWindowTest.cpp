@@ -241,3 +241,22 @@ TEST_F(ShellTest, FilesPanelToolTipIsTodaysDate)
     EXPECT_EQ(files->toolTip(),
               QLocale::system().toString(QDate::currentDate(), "dddd, MMMM dd, yyyy"));
 }
+
+TEST_F(ShellTest, NumberingPreviewThroughTheWindow)
+{
+    addRows({"a.txt", "b.txt", "c.jpg"});
+    field("txtStartWith")->setText("8");
+    field("txtPadding")->setText("000");
+    find<QCheckBox>("chkInsertBefore")->setChecked(true);
+    click("cmdPreview");
+    EXPECT_EQ(column(FileGrid::NewFileName), QStringList({"a008.txt", "b009.txt", "c010.jpg"}));
+    EXPECT_TRUE(find<QPushButton>("cmdApply")->isEnabled());
+
+    // Alphabetic from "y": y, z, aa.
+    find<QRadioButton>("optAlphabetic")->click();
+    field("txtStartWith")->setText("y");
+    field("txtPadding")->clear();
+    find<QCheckBox>("chkInsertBefore")->setChecked(false);
+    click("cmdPreview");
+    EXPECT_EQ(column(FileGrid::NewFileName), QStringList({"y.txt", "z.txt", "aa.jpg"}));
+}
