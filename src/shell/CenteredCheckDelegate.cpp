@@ -26,17 +26,17 @@ void CenteredCheckDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     QStyle *style = styleOf(item);
+    QStyleOptionViewItem check = item;
+    const QRect box =
+        style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, item.widget);
     // The cell's background and focus without its own, left-aligned check box.
     item.features &= ~QStyleOptionViewItem::HasCheckIndicator;
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
 
-    QStyleOptionViewItem check = item;
-    const QRect box =
-        style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, item.widget);
     check.rect = QStyle::alignedRect(item.direction, Qt::AlignCenter, box.size(), option.rect);
     check.state &= ~QStyle::State_HasFocus;
-    check.state |=
-        state.value<Qt::CheckState>() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+    check.checkState = state.value<Qt::CheckState>();
+    check.state |= check.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
     style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, item.widget);
 }
 

@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -223,13 +222,12 @@ QGroupBox *dlgPreferences::buildColumnSettings()
     vsColumnSettings->setWordWrap(false);
     vsColumnSettings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vsColumnSettings->installEventFilter(this);
-    // Wide and tall enough for every row without scrolling.
-    const int width = twips(500) + twips(1700) + twips(700) + 2 * vsColumnSettings->frameWidth() +
-                      vsColumnSettings->verticalScrollBar()->sizeHint().width();
-    const int height = vsColumnSettings->horizontalHeader()->sizeHint().height() +
-                       kListedColumns * vsColumnSettings->verticalHeader()->defaultSectionSize() +
-                       2 * vsColumnSettings->frameWidth();
-    vsColumnSettings->setMinimumSize(width, height);
+    // Exactly wide enough for its columns and tall enough for every row without scrolling.
+    const int frames = 2 * vsColumnSettings->frameWidth();
+    vsColumnSettings->setFixedWidth(twips(500) + twips(1700) + twips(700) + frames);
+    vsColumnSettings->setMinimumHeight(
+        vsColumnSettings->horizontalHeader()->sizeHint().height() +
+        kListedColumns * vsColumnSettings->verticalHeader()->defaultSectionSize() + frames);
 
     cmdUp = makeButton(frame, QStringLiteral("cmdUp"), QString());
     cmdUp->setIcon(themeIcon(QStringLiteral("go-up"), QStyle::SP_ArrowUp));
@@ -245,6 +243,8 @@ QGroupBox *dlgPreferences::buildColumnSettings()
     cmdInvertSelection =
         makeButton(frame, QStringLiteral("cmdInvertSelection"), QStringLiteral("Invert Selection"));
 
+    for (QPushButton *mover : {cmdUp, cmdDown})
+        mover->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *movers = new QVBoxLayout;
     movers->addStretch();
     movers->addWidget(cmdUp);
@@ -253,6 +253,7 @@ QGroupBox *dlgPreferences::buildColumnSettings()
     auto *list = new QHBoxLayout;
     list->addWidget(vsColumnSettings, 1);
     list->addLayout(movers);
+    list->addStretch();
     auto *commands = new QHBoxLayout;
     commands->addWidget(cmdSelectAll);
     commands->addWidget(cmdDeselectAll);

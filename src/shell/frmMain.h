@@ -4,6 +4,7 @@
 #include "discovery/FileTypeNames.h"
 #include "engine/MethodTab.h"
 #include "engine/RenameSession.h"
+#include "tags/MaskEditor.h"
 
 #include <QMainWindow>
 
@@ -27,6 +28,7 @@ class FileGridView;
 class FolderListing;
 class MethodTabs;
 class Prompter;
+class TagEditor;
 class UpDownControl;
 struct ProgramSettings;
 
@@ -46,6 +48,7 @@ public:
     RenameSession &session() { return m_session; }
     FileGridView *gridView() const { return m_vsFiles; }
     MethodTabs *tabs() const { return m_tabFN; }
+    TagEditor *tagEditor() const { return m_tagEditor; }
 
     // Writes a text into the status-bar panel keyed "Message", "Files" or "Clock".
     void SetStatus(const QString &text, const QString &panelKey);
@@ -151,6 +154,9 @@ public:
 private:
     FileGridView *m_vsFiles = nullptr;
     MethodTabs *m_tabFN = nullptr;
+    TagEditor *m_tagEditor = nullptr;
+    // What the mask editor keeps between openings.
+    MaskEditor m_maskEditor;
     QLabel *m_statusMessage = nullptr;
     QLabel *m_statusFiles = nullptr;
     QLabel *m_statusClock = nullptr;
