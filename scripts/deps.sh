@@ -9,6 +9,7 @@ packages=(
   qt6-svg-dev
   googletest libgtest-dev libgmock-dev
   libtag1-dev
+  desktop-file-utils appstream
   tzdata shared-mime-info findutils
   "$@"
 )

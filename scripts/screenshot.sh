@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program, starts the real window on a virtual display with a small sample folder as
-# its start folder, and saves a picture of it as docs/screenshot.png.
+# its start folder, previews a numbering of its files, and saves a picture of it as
+# docs/screenshot.png.
 # Usage: scripts/screenshot.sh [output.png]
 set -euo pipefail
 
@@ -9,15 +10,17 @@ out="${1:-$root/docs/screenshot.png}"
 build="$root/build/screenshot"
 
 "$root/scripts/deps.sh"
-# Only this script needs a virtual display and a screen grabber.
-"$root/scripts/deps.sh" xvfb xauth imagemagick
+# Only this script needs a virtual display, a screen grabber and a key sender.
+"$root/scripts/deps.sh" xvfb xauth imagemagick xdotool
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target corvane -j6 >/dev/null
 
-sample="$(mktemp -d /tmp/corvane-sample.XXXXXX)"
-trap 'rm -rf "$sample"' EXIT
-mkdir -p "$sample/Holiday 2026"
+# Under /var/tmp, whose few neighbours keep the folder tree in the picture tidy.
+root_sample="$(mktemp -d /var/tmp/corvane-sample.XXXXXX)"
+trap 'rm -rf "$root_sample"' EXIT
+sample="$root_sample/Pictures"
+mkdir -p "$sample/Holiday 2026" "$sample/Birthday 2025" "$sample/Garden" "$sample/Scans"
 for i in 1 2 3 4 5 6 7 8; do
   head -c $((i * 37000)) /dev/zero > "$sample/Holiday 2026/IMG_20260805_0$i.jpg"
 done
@@ -36,6 +39,9 @@ export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1100x760x24" bash -c '
   "$0" & pid=$!
   sleep 6
+  # Alt+P is the Preview button: the default numbering of the listed files.
+  xdotool search --onlyvisible --name "^Corvane 2005" windowfocus --sync key --clearmodifiers alt+p
+  sleep 1
   import -window root "$1"
   kill $pid
 ' "$bin_dir/corvane" "$out"

@@ -1,56 +1,62 @@
 #include "ColorMapping.h"
 
+#include "settings/ColorValues.h"
+
 namespace corvane {
 
 namespace {
 
-QPalette::ColorRole roleOf(quint8 index)
+QPalette::ColorRole paletteRoleOf(SystemColorRole role)
 {
-    switch (index) {
-    case 5:
-        return QPalette::Base;
-    case 8:
-        return QPalette::Text;
-    case 13:
-        return QPalette::Highlight;
-    case 14:
-        return QPalette::HighlightedText;
-    case 15:
-        return QPalette::Button;
-    case 18:
-        return QPalette::ButtonText;
-    case 6:
-        return QPalette::Dark;
-    case 16:
-        return QPalette::Mid;
-    case 20:
-        return QPalette::Light;
-    case 24:
-        return QPalette::ToolTipBase;
-    case 23:
-        return QPalette::ToolTipText;
-    default:
+    switch (role) {
+    case SystemColorRole::Window:
         return QPalette::Window;
+    case SystemColorRole::WindowText:
+        return QPalette::WindowText;
+    case SystemColorRole::Base:
+        return QPalette::Base;
+    case SystemColorRole::Text:
+        return QPalette::Text;
+    case SystemColorRole::Highlight:
+        return QPalette::Highlight;
+    case SystemColorRole::HighlightedText:
+        return QPalette::HighlightedText;
+    case SystemColorRole::Button:
+        return QPalette::Button;
+    case SystemColorRole::ButtonText:
+        return QPalette::ButtonText;
+    case SystemColorRole::Light:
+        return QPalette::Light;
+    case SystemColorRole::Midlight:
+        return QPalette::Midlight;
+    case SystemColorRole::Mid:
+        return QPalette::Mid;
+    case SystemColorRole::Dark:
+        return QPalette::Dark;
+    case SystemColorRole::Shadow:
+        return QPalette::Shadow;
+    case SystemColorRole::ToolTipBase:
+        return QPalette::ToolTipBase;
+    case SystemColorRole::ToolTipText:
+        return QPalette::ToolTipText;
     }
+    return QPalette::Window;
 }
 
 } // namespace
 
 QColor toQColor(ColorValue value, const QPalette &palette)
 {
-    const auto bits = static_cast<quint32>(value);
-    if (isSystemColor(value))
-        return palette.color(roleOf(static_cast<quint8>(bits & 0xFFu)));
-    return QColor(static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
-                  static_cast<int>((bits >> 16) & 0xFFu));
+    if (const auto role = systemColorRoleOf(value))
+        return palette.color(paletteRoleOf(*role));
+    const Rgb rgb = rgbOf(value);
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 ColorValue fromQColor(const QColor &color)
 {
-    const quint32 bgr = static_cast<quint32>(color.red()) |
-                        (static_cast<quint32>(color.green()) << 8) |
-                        (static_cast<quint32>(color.blue()) << 16);
-    return static_cast<ColorValue>(bgr);
+    return colorValueOf({static_cast<quint8>(color.red()), static_cast<quint8>(color.green()),
+                         static_cast<quint8>(color.blue())});
 }
 
 } // namespace corvane

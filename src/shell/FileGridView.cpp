@@ -93,7 +93,7 @@ void FileGridView::applyGridSettings(const ProgramSettings &settings, bool colum
     look.foreColor = toQColor(settings.ForeColor, base);
     look.foreColorSel = toQColor(settings.ForeColorSel, base);
     look.gridColor = toQColor(settings.GridColor, base);
-    look.lineStyle = settings.ShowHide == 0 ? 0 : settings.Style;
+    look.lines = gridLineLookOf(settings.Style, settings.ShowHide);
     m_delegate->setLook(look);
 
     pal.setColor(QPalette::Base, look.backColor);

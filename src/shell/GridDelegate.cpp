@@ -1,42 +1,15 @@
 #include "GridDelegate.h"
 
 #include "ColorMapping.h"
+#include "GridLinePainter.h"
 #include "ThemeIcons.h"
 #include "discovery/FileGrid.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPainter>
 
 namespace corvane {
-
-namespace {
-
-bool drawsHorizontal(int style)
-{
-    return style != 0 && !(style >= 8 && style <= 10);
-}
-bool drawsVertical(int style)
-{
-    return style != 0 && !(style >= 4 && style <= 6);
-}
-
-QColor lineColor(const GridLook &look)
-{
-    switch (look.lineStyle) {
-    case 2:
-    case 5:
-    case 9:
-        return look.gridColor.darker(130);
-    case 3:
-    case 6:
-    case 10:
-        return look.gridColor.lighter(130);
-    default:
-        return look.gridColor;
-    }
-}
-
-} // namespace
 
 GridDelegate::GridDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
@@ -69,16 +42,12 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
-    if (m_look.lineStyle == 0)
-        return;
-    painter->save();
-    painter->setPen(lineColor(m_look));
-    const QRect r = option.rect;
-    if (drawsHorizontal(m_look.lineStyle))
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
-    if (drawsVertical(m_look.lineStyle))
-        painter->drawLine(r.topRight(), r.bottomRight());
-    painter->restore();
+    paintGridLines(painter, option.rect, m_look.lines, m_look.gridColor);
+    if (m_look.lines.frameCurrentCell) {
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        if (view && view->currentIndex() == index)
+            paintCurrentCellFrame(painter, option.rect, m_look.foreColor);
+    }
 }
 
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,

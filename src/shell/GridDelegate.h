@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/GridStyles.h"
+
 #include <QColor>
 #include <QStyledItemDelegate>
 
@@ -13,8 +15,7 @@ struct GridLook
     QColor backColor;
     QColor backColorSel;
     QColor gridColor;
-    int lineStyle =
-        1; // 0 none; 1-3 both lines, 4-6 horizontal only, 8-10 vertical only, 12-13 both
+    GridLineLook lines = gridLineLookOf(kDefaultGridStyle, 1);
 };
 
 // Paints a cell with its own text colour (a result in red, say) or the grid's, the folder

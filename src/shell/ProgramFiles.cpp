@@ -19,9 +19,14 @@ QString bugReportFileName()
 
 QString programFilePath(const QString &name)
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString beside = programFolder + QLatin1Char('/') + name;
     if (QFileInfo::exists(beside))
         return beside;
+    // An installed copy keeps its data under the same prefix as the program, wherever that is.
+    const QString installed = programFolder + QStringLiteral("/../share/corvane/") + name;
+    if (QFileInfo::exists(installed))
+        return QFileInfo(installed).canonicalFilePath();
     return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                   QStringLiteral("corvane/") + name);
 }

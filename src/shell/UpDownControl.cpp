@@ -79,11 +79,18 @@ void UpDownControl::step(int delta)
     if (m_buddy) {
         if (!m_buddy->isEnabled())
             return;
+        const QString text = m_buddy->text().trimmed();
         bool ok = false;
-        const qint64 current = m_buddy->text().trimmed().toLongLong(&ok);
-        qint64 next = ok ? current + delta : m_minimum;
-        next = std::clamp<qint64>(next, m_minimum, m_maximum);
-        m_buddy->setText(QString::number(next));
+        const qint64 current = text.toLongLong(&ok);
+        if (text.isEmpty()) {
+            m_buddy->setText(QString::number(m_minimum));
+        } else if (ok) {
+            // Kept in range, but a typed value beyond the range never moves against the click.
+            const qint64 clamped = std::clamp<qint64>(current + delta, m_minimum, m_maximum);
+            const qint64 next = delta > 0 ? std::max(current, clamped) : std::min(current, clamped);
+            m_buddy->setText(QString::number(next));
+        }
+        // A value too long to count with (a 28-digit start, say) is left as typed.
     }
     Q_EMIT(delta > 0 ? steppedUp() : steppedDown());
     // The spin control hands the focus on, as a Tab key would.

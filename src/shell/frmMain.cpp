@@ -5,12 +5,15 @@
 #include "ProgramFiles.h"
 #include "Prompter.h"
 #include "RuleValidator.h"
+#include "TagEditor.h"
 #include "ThemeIcons.h"
 #include "UpDownControl.h"
 #include "common/StatusPanels.h"
 #include "discovery/FolderListing.h"
 #include "discovery/InPlaceRename.h"
 #include "discovery/SelectionSteps.h"
+#include "dlgMaskEditor.h"
+#include "dlgPreferences.h"
 #include "dlgSettings.h"
 #include "dlgViewLog.h"
 #include "execution/Apply.h"
@@ -116,6 +119,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
 
     auto *bottom = new QHBoxLayout;
     m_tabFN = new MethodTabs(m_settings, central);
+    m_tagEditor = new TagEditor(*this, *m_tabFN, m_settings, m_prompter);
     bottom->addWidget(m_tabFN, 1);
     bottom->addWidget(buildButtons());
     layout->addLayout(bottom);
@@ -523,7 +527,7 @@ void frmMain::clickTab(int index)
         }
         break;
     case MethodTab::ID3Tag:
-        currentRowChanged(m_vsFiles->currentRow());
+        m_tagEditor->tagTabSelected(m_vsFiles->currentRow());
         break;
     default:
         chkResetOnEachFolder->setVisible(false);
@@ -570,13 +574,17 @@ void frmMain::selectFolder(const QString &folder, bool list)
 
 void frmMain::listSelectedFolder()
 {
-    if (runListing())
+    if (runListing()) {
         cmbFilterPattern->setCurrentIndex(0);
+        m_tagEditor->folderListed(m_vsFiles->currentRow(),
+                                  m_tabFN->selectedTab() == MethodTab::ID3Tag);
+    }
 }
 
 bool frmMain::runListing()
 {
-    if (m_listing)
+    // No folder chosen yet (a start folder that does not exist): nothing to list.
+    if (m_listing || m_session.CurrentFolder().isEmpty())
         return false;
     SearchOptions options;
     options.folder = m_session.CurrentFolder();
@@ -739,8 +747,7 @@ void frmMain::renameRequested(int row, const QString &oldName, const QString &ne
 
 void frmMain::currentRowChanged(int row)
 {
-    // The tags of the current MP3 row are shown here once the tag editor is wired.
-    Q_UNUSED(row);
+    m_tagEditor->currentRowChanged(row);
 }
 
 void frmMain::showPopup(const QPoint &globalPos)
@@ -785,17 +792,18 @@ void frmMain::showSettings()
 
 void frmMain::showPreferences()
 {
-    // The preferences dialog opens here once it is built.
+    dlgPreferences dialog(m_settings, m_settingsPath, m_prompter, m_vsFiles, this);
+    dialog.exec();
 }
 
 void frmMain::showMaskEditor()
 {
-    // The mask editor opens here once it is built.
+    openMaskEditor(m_maskEditor, m_tabFN->txtMaskPreview, this);
 }
 
 void frmMain::setTagClicked()
 {
-    // Set Tag runs here once tag writing is available.
+    m_tagEditor->SetTag();
 }
 
 void frmMain::showAbout()

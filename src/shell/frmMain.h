@@ -4,6 +4,7 @@
 #include "discovery/FileTypeNames.h"
 #include "engine/MethodTab.h"
 #include "engine/RenameSession.h"
+#include "tags/MaskEditor.h"
 
 #include <QMainWindow>
 
@@ -24,8 +25,10 @@ class QTreeView;
 namespace corvane {
 
 class FileGridView;
+class FolderListing;
 class MethodTabs;
 class Prompter;
+class TagEditor;
 class UpDownControl;
 struct ProgramSettings;
 
@@ -45,6 +48,7 @@ public:
     RenameSession &session() { return m_session; }
     FileGridView *gridView() const { return m_vsFiles; }
     MethodTabs *tabs() const { return m_tabFN; }
+    TagEditor *tagEditor() const { return m_tagEditor; }
 
     // Writes a text into the status-bar panel keyed "Message", "Files" or "Clock".
     void SetStatus(const QString &text, const QString &panelKey);
@@ -107,7 +111,7 @@ private:
     FileGrid m_grid;
     RenameSession m_session;
     FileTypeNames m_typeNames;
-    class FolderListing *m_listing = nullptr;
+    FolderListing *m_listing = nullptr;
     // Whether the last listing request came from the search button (which lists subfolders
     // too) rather than from the tree; a refresh lists the same way.
     bool m_recurseAllowed = false;
@@ -146,6 +150,9 @@ public:
 private:
     FileGridView *m_vsFiles = nullptr;
     MethodTabs *m_tabFN = nullptr;
+    TagEditor *m_tagEditor = nullptr;
+    // What the mask editor keeps between openings.
+    MaskEditor m_maskEditor;
     QLabel *m_statusMessage = nullptr;
     QLabel *m_statusFiles = nullptr;
     QLabel *m_statusClock = nullptr;

@@ -403,3 +403,141 @@ TEST(RenameSessionStateTest, TransitionsAroundPreviewApplyAndUndo)
     EXPECT_FALSE(session.cmdApplyEnabled());
     EXPECT_FALSE(session.cmdUndoEnabled());
 }
+
+TEST(MethodDispatchTest, EachTabGetsItsFieldsWithTheirDefaults)
+{
+    struct Case
+    {
+        const char *name;
+        void (*set)(MethodParameters &);
+        QStringList names; // of the rows abcabc.txt and b
+    };
+    const Case cases[] = {
+        {"insert at the default position",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::InsertDelete;
+             p.insertDelete.txtInsText = "X";
+             p.insertDelete.txtInsCharPos = "";
+         },
+         {"Xabcabc.txt", "Xb"}},
+        {"insert at a trimmed position",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::InsertDelete;
+             p.insertDelete.txtInsText = "X";
+             p.insertDelete.txtInsCharPos = " 3 ";
+         },
+         {"abXcabc.txt", "bX"}},
+        {"delete to the end by default",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::InsertDelete;
+             p.insertDelete.optDelete = true;
+             p.insertDelete.txtDelFromChar = "3";
+         },
+         {"ab.txt", "b"}},
+        {"delete from the first character by default",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::InsertDelete;
+             p.insertDelete.optDelete = true;
+             p.insertDelete.txtDelFromChar = "";
+             p.insertDelete.txtDelNoOfChars = "2";
+         },
+         {"cabc.txt", ""}},
+        {"replace all",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::ReplaceRemove;
+             p.replaceRemove.txtReplaceThis = "B";
+             p.replaceRemove.txtReplaceWith = "X";
+             p.replaceRemove.chkAllOccurance = true;
+         },
+         {"aXcaXc.txt", "X"}},
+        {"replace the first occurrence by default",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::ReplaceRemove;
+             p.replaceRemove.txtReplaceThis = "b";
+             p.replaceRemove.txtReplaceWith = "X";
+         },
+         {"aXcabc.txt", "X"}},
+        {"replace from the second occurrence",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::ReplaceRemove;
+             p.replaceRemove.txtReplaceThis = "b";
+             p.replaceRemove.txtReplaceWith = "X";
+             p.replaceRemove.txtStartOnOccurance = "2";
+         },
+         {"abcaXc.txt", "b"}},
+        {"case-sensitive",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::ReplaceRemove;
+             p.replaceRemove.txtReplaceThis = "B";
+             p.replaceRemove.txtReplaceWith = "X";
+             p.replaceRemove.chkAllOccurance = true;
+             p.replaceRemove.chkCaseSensitive = true;
+         },
+         {"abcabc.txt", "b"}},
+        {"remove ignores the replacement",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::ReplaceRemove;
+             p.replaceRemove.optRemove = true;
+             p.replaceRemove.txtReplaceThis = "b";
+             p.replaceRemove.txtReplaceWith = "X";
+             p.replaceRemove.chkAllOccurance = true;
+         },
+         {"acac.txt", ""}},
+        {"prefix and suffix",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::PrefixSuffix;
+             p.prefixSuffix.txtPrefix = "p_";
+             p.prefixSuffix.txtSuffix = "_s";
+         },
+         {"p_abcabc_s.txt", "p_b_s"}},
+        {"date by months",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::Date;
+             p.date.dtpStartDate = QDate(2026, 12, 5);
+             p.date.cmbPeriod = "Month";
+         },
+         {"05Dec2026.txt", "05Jan2027"}},
+        {"date counting down",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::Date;
+             p.date.dtpStartDate = QDate(2026, 12, 5);
+             p.date.txtDtIncrementBy = "2";
+             p.date.optDtDecrement = true;
+         },
+         {"05Dec2026.txt", "03Dec2026"}},
+        {"general",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::General;
+             p.general.cmbNewFileNameFormat = "Upper Case";
+         },
+         {"ABCABC.txt", "B"}},
+        {"alphabetic with an empty step",
+         [](MethodParameters &p) {
+             p.alphaNumeric.optAlphabetic = true;
+             p.alphaNumeric.txtStartWith = " y ";
+             p.alphaNumeric.txtIncrement = "";
+         },
+         {"y.txt", "z"}},
+        {"numeric counting down",
+         [](MethodParameters &p) {
+             p.alphaNumeric.txtStartWith = "7";
+             p.alphaNumeric.txtIncrement = " 3";
+             p.alphaNumeric.optDecrement = true;
+         },
+         {"7.txt", "4"}},
+    };
+    const ProgramSettings settings;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto grid = makeGrid({{"abcabc.txt"}, {"b"}});
+        RenameSession session;
+        MethodParameters p = defaultMethodParameters(settings);
+        c.set(p);
+        const PreviewOutcome outcome = session.preview(*grid, p, settings);
+        ASSERT_TRUE(outcome.previewed)
+            << (outcome.message ? outcome.message->text.toStdString() : "");
+        ASSERT_EQ(session.RenameRecords().Count(), 2);
+        EXPECT_EQ(session.RenameRecords().Item(1).NewFile, c.names.at(0));
+        EXPECT_EQ(session.RenameRecords().Item(2).NewFile, c.names.at(1));
+    }
+}

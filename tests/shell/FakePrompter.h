@@ -17,6 +17,8 @@ public:
     QStringList foldersShown;
     bool answerYes = true;
     QString fileName;
+    QColor colorAnswer; // invalid: the colour dialog is cancelled
+    QStringList dialogTitles;
     // What the last save dialog was opened with.
     QString saveInitialPath;
     QString saveFilter;
@@ -33,15 +35,17 @@ public:
             return fileName;
         return fileName + "." + defaultSuffix;
     }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QString openFileName(QWidget *, const QString &title, const QString &, const QString &) override
     {
+        dialogTitles.append(title);
         return fileName;
     }
-    QString existingFolder(QWidget *, const QString &, const QString &) override
+    QString existingFolder(QWidget *, const QString &title, const QString &) override
     {
+        dialogTitles.append(title);
         return fileName;
     }
-    QColor color(QWidget *, const QColor &) override { return {}; }
+    QColor color(QWidget *, const QColor &) override { return colorAnswer; }
     bool openItem(const QString &path) override
     {
         opened.append(path);

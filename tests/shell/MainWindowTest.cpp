@@ -192,6 +192,14 @@ TEST_F(ShellTest, UpDownWritesItsValueAndMovesTheFocusOn)
     field("txtIncrement")->setText("1");
     ud->stepDown(); // the step never goes below 1
     EXPECT_EQ(field("txtIncrement")->text(), "1");
+
+    // A typed start beyond the spinner's range is not cut down by a click upwards.
+    auto *start = find<UpDownControl>("udStartWith");
+    for (const char *typed : {"123456", "12345678901234567890123"}) {
+        field("txtStartWith")->setText(typed);
+        start->stepUp();
+        EXPECT_EQ(field("txtStartWith")->text(), typed);
+    }
 }
 
 TEST_F(ShellTest, ShellActionsUseTheCurrentRowPath)
@@ -232,4 +240,23 @@ TEST_F(ShellTest, FilesPanelToolTipIsTodaysDate)
     QApplication::sendEvent(files, &help);
     EXPECT_EQ(files->toolTip(),
               QLocale::system().toString(QDate::currentDate(), "dddd, MMMM dd, yyyy"));
+}
+
+TEST_F(ShellTest, NumberingPreviewThroughTheWindow)
+{
+    addRows({"a.txt", "b.txt", "c.jpg"});
+    field("txtStartWith")->setText("8");
+    field("txtPadding")->setText("000");
+    find<QCheckBox>("chkInsertBefore")->setChecked(true);
+    click("cmdPreview");
+    EXPECT_EQ(column(FileGrid::NewFileName), QStringList({"a008.txt", "b009.txt", "c010.jpg"}));
+    EXPECT_TRUE(find<QPushButton>("cmdApply")->isEnabled());
+
+    // Alphabetic from "y": y, z, aa.
+    find<QRadioButton>("optAlphabetic")->click();
+    field("txtStartWith")->setText("y");
+    field("txtPadding")->clear();
+    find<QCheckBox>("chkInsertBefore")->setChecked(false);
+    click("cmdPreview");
+    EXPECT_EQ(column(FileGrid::NewFileName), QStringList({"y.txt", "z.txt", "aa.jpg"}));
 }

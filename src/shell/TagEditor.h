@@ -1,0 +1,58 @@
+#pragma once
+
+#include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace corvane {
+
+class FileGrid;
+class FileGridView;
+class MethodTabs;
+class Prompter;
+class frmMain;
+struct ProgramSettings;
+struct TagFieldValues;
+
+// The tag editor frame of the "ID3 Tag" tab: shows the tags of the grid's current MP3 row
+// from the window's own pair of tag objects, and writes its values into every checked MP3
+// file with Set Tag.
+class TagEditor final : public QObject
+{
+    Q_OBJECT
+
+public:
+    TagEditor(frmMain &window, MethodTabs &tabs, const ProgramSettings &settings,
+              Prompter &prompter);
+
+    void ClearTagFields();
+    // Shows what the tag objects hold for the chosen version; reads no file.
+    void ShowCurrentTags();
+
+    // The three moments the fields follow the grid.
+    void currentRowChanged(int row);
+    void tagTabSelected(int row);
+    void folderListed(int row, bool tagTabSelected);
+
+    // The Set Tag command, after the user's confirmation.
+    void SetTag();
+    bool isSettingTags() const { return m_settingTags; }
+
+private:
+    void refresh(bool clear, bool load, int row);
+    void showValues(const TagFieldValues &values);
+    void setWindowBusy(bool busy);
+
+    frmMain &m_window;
+    MethodTabs &m_tabs;
+    const ProgramSettings &m_settings;
+    Prompter &m_prompter;
+    cMP3ID3v1 m_id3v1;
+    cMP3ID3v2 m_id3v2;
+    bool m_settingTags = false;
+    QPointer<QWidget> m_focusBeforeRun;
+};
+
+} // namespace corvane

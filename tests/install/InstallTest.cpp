@@ -1,0 +1,128 @@
+#include "TempFolder.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using corvane::test::TempFolder;
+
+namespace {
+
+struct ProcessRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ProcessRun run(const QString &program, const QStringList &arguments,
+               const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    process.waitForFinished(300000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The installed programs run as a user's would: their own home, no display, nothing of the build.
+QProcessEnvironment userEnvironment(const TempFolder &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+    environment.insert("XDG_RUNTIME_DIR", home.makeFolder("runtime"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    return environment;
+}
+
+class InstallTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        prefix = new TempFolder;
+        installed =
+            run(CORVANE_CMAKE_COMMAND, {"--install", CORVANE_BUILD_DIR, "--prefix", prefix->path()},
+                QProcessEnvironment::systemEnvironment());
+    }
+    static void TearDownTestSuite()
+    {
+        delete prefix;
+        prefix = nullptr;
+    }
+
+    static inline TempFolder *prefix = nullptr;
+    static inline ProcessRun installed;
+};
+
+} // namespace
+
+TEST_F(InstallTest, InstallsTheProgramsLauncherIconGuideAndManPage)
+{
+    ASSERT_EQ(installed.exitCode, 0) << installed.out.toStdString() << installed.err.toStdString();
+    for (const char *file :
+         {"bin/corvane", "bin/corvane-cli", "share/applications/org.corvane.Corvane.desktop",
+          "share/icons/hicolor/scalable/apps/org.corvane.Corvane.svg",
+          "share/metainfo/org.corvane.Corvane.metainfo.xml", "share/man/man1/corvane-cli.1",
+          "share/corvane/help.html", "share/corvane/bug-report.txt"})
+        EXPECT_TRUE(prefix->exists(file)) << file;
+    // An installed copy keeps its settings per user, not beside the program.
+    EXPECT_FALSE(prefix->exists("bin/Settings"));
+
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    EXPECT_EQ(run("desktop-file-validate",
+                  {prefix->filePath("share/applications/org.corvane.Corvane.desktop")}, environment)
+                  .exitCode,
+              0);
+    const ProcessRun metainfo =
+        run("appstreamcli",
+            {"validate", "--no-net",
+             prefix->filePath("share/metainfo/org.corvane.Corvane.metainfo.xml")},
+            environment);
+    EXPECT_EQ(metainfo.exitCode, 0) << metainfo.out.toStdString();
+}
+
+TEST_F(InstallTest, TheInstalledWindowStartsAndFindsItsGuide)
+{
+    ASSERT_EQ(installed.exitCode, 0);
+    TempFolder home;
+    const QProcessEnvironment environment = userEnvironment(home);
+    const QString corvane = prefix->filePath("bin/corvane");
+
+    const ProcessRun help = run(corvane, {"--help"}, environment);
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.contains(
+        "User guide: " +
+        QFileInfo(prefix->filePath("share/corvane/help.html")).canonicalFilePath()))
+        << help.out.toStdString();
+
+    // The window itself: past the splash and into the event loop, then closed from outside.
+    QProcess window;
+    window.setProcessEnvironment(environment);
+    window.start(corvane, {});
+    ASSERT_TRUE(window.waitForStarted(10000));
+    EXPECT_FALSE(window.waitForFinished(5000)) << window.readAllStandardError().toStdString();
+    window.terminate();
+    if (!window.waitForFinished(10000))
+        window.kill();
+}
+
+TEST_F(InstallTest, TheInstalledCommandLineRuns)
+{
+    ASSERT_EQ(installed.exitCode, 0);
+    TempFolder home;
+    home.writeFile("files/a.txt");
+    const QProcessEnvironment environment = userEnvironment(home);
+    const QString cli = prefix->filePath("bin/corvane-cli");
+
+    EXPECT_TRUE(run(cli, {"--version"}, environment).out.startsWith("corvane-cli "));
+    const ProcessRun list = run(cli, {"list", home.filePath("files")}, environment);
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_TRUE(list.out.startsWith("a.txt\t"));
+}

@@ -1,0 +1,5 @@
+# The install test installs this very build into a temporary prefix and runs what it installed.
+target_compile_definitions(${target} PRIVATE
+  CORVANE_BUILD_DIR="${CMAKE_BINARY_DIR}"
+  CORVANE_CMAKE_COMMAND="${CMAKE_COMMAND}")
+add_dependencies(${target} corvane corvane-cli)

@@ -1,0 +1,168 @@
+#include "ShellFixture.h"
+
+#include "TagEditor.h"
+
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+const QByteArray kAudio(2000, '\x55');
+
+// 128 bytes at the end of the file: "TAG", title, artist, album, year, comment, track, genre.
+QByteArray id3v1(const QByteArray &title, const QByteArray &artist, char genre)
+{
+    const auto put = [](const QByteArray &value, int width) {
+        return value + QByteArray(width - value.size(), '\0');
+    };
+    return "TAG" + put(title, 30) + put(artist, 30) + put("Album", 30) + "1999" +
+           put("v1 comment", 28) + QByteArray(1, '\0') + QByteArray(1, '\x03') +
+           QByteArray(1, genre);
+}
+
+// A version 3 tag with plain frame sizes and text frames in the 8-bit code page.
+QByteArray id3v2(const QList<std::pair<QByteArray, QByteArray>> &frames)
+{
+    QByteArray body;
+    for (const auto &[id, text] : frames) {
+        const QByteArray data = QByteArray(1, '\0') + text;
+        QByteArray size(4, '\0');
+        size[3] = static_cast<char>(data.size());
+        body += id + size + QByteArray(2, '\0') + data;
+    }
+    QByteArray header = QByteArray("ID3\x03\0\0", 6);
+    const int length = static_cast<int>(body.size());
+    for (int shift : {21, 14, 7, 0})
+        header += static_cast<char>((length >> shift) & 0x7F);
+    return header + body;
+}
+
+} // namespace
+
+class TagEditorTabTest : public ShellTest
+{
+protected:
+    void makeCurrent(int row)
+    {
+        window->gridView()->setCurrentIndex(window->grid().index(row - 1, 0));
+    }
+    QString text(const char *name) const { return field(name)->text(); }
+    QString comments() const { return find<QPlainTextEdit>("txtComments")->toPlainText(); }
+    QComboBox *genre() const { return find<QComboBox>("cmbGenre"); }
+};
+
+TEST_F(TagEditorTabTest, TheCurrentRowShowsItsTagsAndTheOptionsSwitchWithoutReading)
+{
+    folder.writeFile("song.mp3",
+                     id3v2({{"TIT2", "V2 Title"}, {"TPE1", "V2 Artist"}, {"TCON", "(0)"}}) +
+                         kAudio + id3v1("V1 Title", "V1 Artist", 17));
+    folder.writeFile("notes.txt", "text");
+    addRows({"song.mp3", "notes.txt"});
+
+    makeCurrent(1);
+    EXPECT_EQ(text("txtTitle"), "V1 Title");
+    EXPECT_EQ(text("txtArtist"), "V1 Artist");
+    EXPECT_EQ(text("txtAlbum"), "Album");
+    EXPECT_EQ(text("txtYear"), "1999");
+    EXPECT_EQ(comments(), "v1 comment");
+    EXPECT_EQ(genre()->currentText(), "Rock");
+
+    // The window's tag objects hold what was read: the file is not read again.
+    folder.writeFile("song.mp3", kAudio);
+    find<QRadioButton>("optID3V2")->click();
+    EXPECT_EQ(text("txtTitle"), "V2 Title");
+    EXPECT_EQ(text("txtArtist"), "V2 Artist");
+    EXPECT_EQ(text("txtYear"), "");
+    EXPECT_EQ(genre()->currentIndex(), 0) << "genre 0 shows the empty entry";
+    find<QRadioButton>("optID3V1")->click();
+    EXPECT_EQ(text("txtTitle"), "V1 Title");
+
+    // Another row clears the fields; typed values stay until something refreshes them.
+    makeCurrent(2);
+    EXPECT_EQ(text("txtTitle"), "");
+    EXPECT_EQ(genre()->currentIndex(), 0);
+    field("txtTitle")->setText("typed");
+    find<QRadioButton>("optID3V2")->click();
+    EXPECT_EQ(text("txtTitle"), "typed") << "a non-MP3 row shows nothing";
+
+    // Selecting the tab reads the current MP3 row again without clearing first: a file
+    // without genre leaves the picker as the user set it.
+    makeCurrent(1);
+    find<QRadioButton>("optID3V1")->click();
+    genre()->setCurrentIndex(genre()->findText("Pop"));
+    folder.writeFile("song.mp3", kAudio + id3v1("Again", "A", '\xFF'));
+    window->clickTab(static_cast<int>(MethodTab::ID3Tag));
+    EXPECT_EQ(text("txtTitle"), "Again");
+    EXPECT_EQ(genre()->currentText(), "Pop");
+}
+
+TEST_F(TagEditorTabTest, SetTagAsksFirstAndMarksEveryCheckedRow)
+{
+    folder.writeFile("a.mp3", kAudio);
+    folder.writeFile("notes.txt", "text");
+    folder.writeFile("tiny.mp3", "short");
+    addRows({"a.mp3", "notes.txt", "tiny.mp3"});
+    window->grid().setColumnText(FileGrid::NewFileName, "previewed");
+    field("txtTitle")->setText("Title");
+
+    prompter.answerYes = false;
+    click("cmdSetTag");
+    EXPECT_EQ(column(FileGrid::NewFileName), QStringList(3, "previewed"));
+    EXPECT_EQ(folder.readFile("a.mp3"), kAudio);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+
+    // No genre is chosen in a fresh window: the run stops at the first MP3 row.
+    prompter.answerYes = true;
+    click("cmdSetTag");
+    EXPECT_EQ(column(FileGrid::NewFileName), QStringList(3, ""));
+    EXPECT_EQ(window->statusText("Message"), "Set Tag information with error.");
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(
+        prompter.messages[0].text.startsWith("Error occured while setting tag information."));
+    EXPECT_EQ(folder.readFile("a.mp3"), kAudio);
+
+    genre()->setCurrentIndex(genre()->findText("Pop"));
+    click("cmdSetTag");
+    EXPECT_EQ(column(FileGrid::NewFileName),
+              QStringList({"Set Tag (OK)", "Non MP3 File", "Set Tag (Error)"}));
+    EXPECT_EQ(window->grid().cellColor(3, FileGrid::NewFileName), kColorRed);
+    EXPECT_EQ(window->statusText("Message"), "Set Tag information done.");
+    const QByteArray written = folder.readFile("a.mp3");
+    ASSERT_EQ(written.size(), kAudio.size() + 128);
+    EXPECT_EQ(written.mid(kAudio.size(), 8), "TAGTitle");
+    EXPECT_EQ(written.back(), '\x0D') << "Pop is genre 13";
+    EXPECT_FALSE(window->tagEditor()->isSettingTags());
+    EXPECT_EQ(text("txtTitle"), "Title") << "the fields keep what was written";
+}
+
+TEST_F(TagEditorTabTest, ALongRunEndsWithTheWindowUsableAgain)
+{
+    // Enough rows that the run takes several slices: each opens (and misses) its file.
+    std::vector<GridRow> rows(5000);
+    for (GridRow &row : rows) {
+        row.fileName = "missing.mp3";
+        row.extension = "mp3";
+        row.location = folder.path().chopped(1);
+        row.check = GridRow::Check::Checked;
+    }
+    window->grid().appendRows(std::move(rows));
+    showActive();
+    auto *setTag = find<QPushButton>("cmdSetTag");
+    window->clickTab(static_cast<int>(MethodTab::ID3Tag));
+    setTag->setFocus();
+    genre()->setCurrentIndex(0);
+    setTag->click();
+    EXPECT_EQ(window->grid().cellText(5000, FileGrid::NewFileName), "Set Tag (Error)");
+    EXPECT_EQ(window->statusText("Message"), "Set Tag information done.");
+    EXPECT_TRUE(window->centralWidget()->isEnabled());
+    EXPECT_TRUE(window->menuBar()->isEnabled());
+    EXPECT_EQ(window->findChild<QWidget *>("prgSetTag"), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), setTag);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
