@@ -13,9 +13,14 @@ void RuleTextEdit::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = event->text();
     // Control keys (Backspace, Enter, shortcuts) carry no printable text and pass unchanged.
-    if (!typed.isEmpty() && typed.at(0).isPrint() && applyInputRule(m_rule, typed) != typed) {
-        event->accept();
-        return;
+    if (!typed.isEmpty() && typed.at(0).isPrint()) {
+        const QString kept = applyInputRule(m_rule, typed);
+        if (kept != typed) {
+            if (!kept.isEmpty())
+                insertPlainText(kept);
+            event->accept();
+            return;
+        }
     }
     QPlainTextEdit::keyPressEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "FileGridView.h"
 #include "MethodTabs.h"
 #include "Prompter.h"
+#include "ThemeIcons.h"
 #include "common/StatusPanels.h"
 #include "frmMain.h"
 #include "tags/SetTagCommand.h"
@@ -32,6 +33,10 @@ TagEditor::TagEditor(frmMain &window, MethodTabs &tabs, const ProgramSettings &s
 {
     // Until a row or a clear fills the picker, no genre is chosen, and Set Tag says so.
     m_tabs.cmbGenre->setCurrentIndex(-1);
+    m_tabs.cmdSetTag->setIcon(
+        themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
+    m_tabs.cmdMaskEditor->setIcon(
+        themeIcon(QStringLiteral("document-edit"), QStyle::SP_FileDialogDetailedView));
     connect(m_tabs.optID3V1, &QRadioButton::clicked, this, &TagEditor::ShowCurrentTags);
     connect(m_tabs.optID3V2, &QRadioButton::clicked, this, &TagEditor::ShowCurrentTags);
 }

@@ -272,8 +272,10 @@ QWidget *frmMain::buildSearchArea()
     options->addWidget(chkResetOnEachFolder);
     options->addStretch();
 
-    grid->addWidget(new QLabel(QStringLiteral("Address"), fmeSearch), 0, 0);
-    grid->itemAtPosition(0, 0)->widget()->setObjectName(QStringLiteral("lblAddress"));
+    auto *lblAddress = new QLabel(QStringLiteral("Address"), fmeSearch);
+    lblAddress->setObjectName(QStringLiteral("lblAddress"));
+    lblAddress->setBuddy(txtAddress);
+    grid->addWidget(lblAddress, 0, 0);
     grid->addWidget(txtAddress, 0, 1);
     auto *lblFilter = new QLabel(QStringLiteral("Filter"), fmeSearch);
     lblFilter->setObjectName(QStringLiteral("lblFilter"));

@@ -103,16 +103,17 @@ TEST_F(SetTagTest, Id3v1OverMixedRowsMarksEachCheckedRow)
     addRow("skipped.mp3", v1File("Old C"), false);
     addRow("short.mp3", QByteArray(100, 'x')); // no room for audio and a tag
     addRow("empty.mp3", QByteArray());
+    addRow("tag-only.mp3", id3v1Bytes(Id3v1Fields{})); // exactly 128 bytes
 
     const SetTagRun run = runToEnd(fields(false));
 
     EXPECT_EQ(results(), (QStringList{"Set Tag (OK)", "Non MP3 File", "Set Tag (OK)", "",
-                                      "Set Tag (Error)", "Set Tag (Error)"}));
+                                      "Set Tag (Error)", "Set Tag (Error)", "Set Tag (Error)"}));
     EXPECT_EQ(resultColors(), (QList<ColorValue>{kForeColor, kColorRed, kForeColor, kForeColor,
-                                                 kColorRed, kColorRed}));
+                                                 kColorRed, kColorRed, kColorRed}));
     EXPECT_EQ(run.messageText(), "Set Tag information done.");
     EXPECT_FALSE(run.message());
-    EXPECT_EQ(run.rowsDone(), 6);
+    EXPECT_EQ(run.rowsDone(), 7);
 
     for (const char *name : {"a.mp3", "b.MP3"}) {
         const TagLibId3v1 tag = readWithTagLib(folder.filePath(name));
@@ -130,6 +131,7 @@ TEST_F(SetTagTest, Id3v1OverMixedRowsMarksEachCheckedRow)
     EXPECT_EQ(folder.readFile("skipped.mp3"), v1File("Old C"));
     EXPECT_EQ(folder.readFile("short.mp3"), QByteArray(100, 'x'));
     EXPECT_EQ(folder.readFile("empty.mp3"), QByteArray());
+    EXPECT_EQ(folder.readFile("tag-only.mp3"), id3v1Bytes(Id3v1Fields{}));
 }
 
 TEST_F(SetTagTest, Id3v2KeepsTheGenreTextAndLeavesOneComment)
