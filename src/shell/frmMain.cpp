@@ -53,7 +53,6 @@ constexpr int kSearchFrameMarginTwips = 200;
 constexpr int kSplitterTreeTwips = 3500;
 constexpr int kSplitterGridTwips = 2500;
 constexpr int kSelectionSpinMaximum = 99999;
-// How long a listing works before the window handles its events again.
 constexpr int kListingSliceMs = 50;
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
@@ -69,7 +68,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prompter,
                  QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_settingsPath(std::move(settingsPath)),
-      m_prompter(prompter)
+      m_prompter(prompter), m_listingSliceMs(kListingSliceMs)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(programTitle());
@@ -604,7 +603,7 @@ bool frmMain::runListing()
     bool busy = false;
     QPointer<QWidget> focus;
     for (;;) {
-        job.run(m_grid, QDeadlineTimer(kListingSliceMs));
+        job.run(m_grid, QDeadlineTimer(m_listingSliceMs));
         if (!job.messageText().isEmpty())
             SetStatus(job.messageText(), messagePanel());
         if (!job.filesText().isEmpty())

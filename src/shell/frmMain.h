@@ -69,6 +69,9 @@ public:
     // Returns false when it could not start because a listing is running.
     bool runListing();
     bool isListing() const { return m_listing != nullptr; }
+    // How long a listing works before the window handles its events again; tests shorten it so
+    // that even a fast machine cannot finish their listings within one slice.
+    void setListingSliceMs(int ms) { m_listingSliceMs = ms; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -117,6 +120,7 @@ private:
     bool m_recurseAllowed = false;
     // A folder was selected in the tree while a listing ran: list it when that one returns.
     bool m_selectionPending = false;
+    int m_listingSliceMs;
 
 public:
     // Controls by their names.

@@ -20,11 +20,11 @@ using namespace corvane::test;
 
 namespace {
 
-constexpr int kSubfolders = 40;
-constexpr int kFilesPerSubfolder = 400;
+constexpr int kSubfolders = 30;
+constexpr int kFilesPerSubfolder = 300;
 
-// A tree too big to list within one slice: kSubfolders folders of kFilesPerSubfolder empty
-// files each, and no file at its top.
+// A tree far too big to list within one short slice: kSubfolders folders of kFilesPerSubfolder
+// empty files each, and no file at its top.
 QString makeBigTree(const TempFolder &folder, const QString &name)
 {
     const QString top = folder.makeFolder(name);
@@ -51,6 +51,7 @@ bool waitFor(const std::function<bool()> &condition)
 TEST_F(ShellTest, CancelDuringALongSearchKeepsTheFoldersListedSoFar)
 {
     const QString top = makeBigTree(folder, "big");
+    window->setListingSliceMs(1);
     window->selectFolder(top);
     find<QCheckBox>("chkSearchIncSubFlder")->setChecked(true);
 
@@ -86,6 +87,7 @@ TEST_F(ShellTest, AFolderSelectedDuringAListingIsListedWhenThatOneStops)
     const QString top = makeBigTree(folder, "big");
     folder.writeFile("other/a.txt");
     folder.writeFile("other/b.jpg");
+    window->setListingSliceMs(1);
     window->selectFolder(top);
     find<QCheckBox>("chkSearchIncSubFlder")->setChecked(true);
     find<QComboBox>("cmbFilterPattern")->setCurrentText("*.txt");
