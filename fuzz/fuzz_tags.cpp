@@ -1,9 +1,12 @@
 // Feeds arbitrary bytes as an MP3 file to both tag readers and to writes that follow a read.
 // A write that reports success must leave a tag that reads back what was set.
 
+#include "tags/Id3v2Format.h"
+#include "tags/Id3v2TagSearch.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -33,6 +36,28 @@ void check(bool condition, const char *what)
     }
 }
 
+// Where the audio starts in a file before the write: behind the tag at its first byte, if any.
+qint64 audioStart(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    const corvane::id3v2::TagHeaderSearch search = corvane::id3v2::FindTagHeader(buffer);
+    if (!search.found() || bytes.size() < corvane::id3v2::kHeaderSize)
+        return 0;
+    const bool footer = bytes[3] == 4 && (static_cast<uchar>(bytes[5]) & 0x10);
+    const qint64 length =
+        10 + qint64(corvane::id3v2::decodeSynchsafe(QByteArrayView(bytes).sliced(6, 4))) +
+        (footer ? 10 : 0);
+    return qMin<qint64>(length, bytes.size());
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -58,6 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (choice & 4)
             v2.setArtist(QString::fromUtf8("\xCE\xA9mega"));
         if (v2.UpdateTag()) {
+            const QByteArray before(reinterpret_cast<const char *>(data),
+                                    static_cast<qsizetype>(size));
+            const QByteArray after = contentOf(path);
+            check(after.size() >= 10 && after.startsWith("ID3"), "the file starts with the tag");
+            const qint64 tagEnd =
+                10 + qint64(corvane::id3v2::decodeSynchsafe(QByteArrayView(after).sliced(6, 4)));
+            check(after.mid(tagEnd) == before.mid(audioStart(before)), "the audio is unchanged");
             corvane::cMP3ID3v2 again;
             again.setMP3File(path);
             check(again.HasID3v2Tag(), "a written tag is found again");

@@ -24,9 +24,14 @@ fi
 out=build/fuzz
 mkdir -p "$out/corpus"
 qt_flags=$(pkg-config --cflags --libs Qt6Core)
+# The tag readers and writers and what they use; the rest of the core is not reached from here.
+sources=()
+for unit in cMP3ID3v1 cMP3ID3v2 Id3v2Format Id3v2TagSearch ReplacementFile CodePage1252 GenreTable; do
+  sources+=("src/core/tags/$unit.cpp")
+done
 clang++-14 -std=c++20 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -DQT_NO_CAST_FROM_ASCII -DQT_NO_KEYWORDS -Isrc/core \
-  fuzz/fuzz_tags.cpp src/core/tags/*.cpp $qt_flags -o "$out/fuzz_tags"
+  fuzz/fuzz_tags.cpp "${sources[@]}" $qt_flags -o "$out/fuzz_tags"
 clang++-14 -std=c++20 -O1 fuzz/seeds.cpp -o "$out/seeds"
 "$out/seeds" "$out/corpus"
 
