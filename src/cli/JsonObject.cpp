@@ -4,9 +4,59 @@ namespace corvane::cli {
 
 namespace {
 
-QString unicodeEscape(char16_t unit)
+void appendUnicodeEscape(QString &out, char16_t unit)
 {
-    return QStringLiteral("\\u%1").arg(static_cast<uint>(unit), 4, 16, QLatin1Char('0'));
+    static const char digits[] = "0123456789abcdef";
+    const QChar escape[] = {QLatin1Char('\\'),
+                            QLatin1Char('u'),
+                            QLatin1Char(digits[(unit >> 12) & 0xF]),
+                            QLatin1Char(digits[(unit >> 8) & 0xF]),
+                            QLatin1Char(digits[(unit >> 4) & 0xF]),
+                            QLatin1Char(digits[unit & 0xF])};
+    out.append(escape, 6);
+}
+
+// Appends the value as a JSON string. Runs of characters that need no escape are copied in one
+// go: ID3v1 fields are mostly NUL padding, and tag listings run to thousands of files.
+void appendQuoted(QString &out, const QString &value)
+{
+    out += QLatin1Char('"');
+    const QChar *text = value.constData();
+    const qsizetype size = value.size();
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit >= 0x20 && unit != u'"' && unit != u'\\' && !QChar::isSurrogate(unit))
+            continue;
+        if (QChar::isHighSurrogate(unit) && i + 1 < size && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        out.append(text + plainFrom, i - plainFrom);
+        plainFrom = i + 1;
+        switch (unit) {
+        case u'"':
+            out += QLatin1String("\\\"");
+            break;
+        case u'\\':
+            out += QLatin1String("\\\\");
+            break;
+        case u'\n':
+            out += QLatin1String("\\n");
+            break;
+        case u'\r':
+            out += QLatin1String("\\r");
+            break;
+        case u'\t':
+            out += QLatin1String("\\t");
+            break;
+        default:
+            // Other control characters, and a lone surrogate, which has no UTF-8 form.
+            appendUnicodeEscape(out, unit);
+        }
+    }
+    out.append(text + plainFrom, size - plainFrom);
+    out += QLatin1Char('"');
 }
 
 } // namespace
@@ -15,41 +65,7 @@ QString JsonObject::quoted(const QString &value)
 {
     QString result;
     result.reserve(value.size() + 2);
-    result += QLatin1Char('"');
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const char16_t unit = value.at(i).unicode();
-        switch (unit) {
-        case u'"':
-            result += QLatin1String("\\\"");
-            continue;
-        case u'\\':
-            result += QLatin1String("\\\\");
-            continue;
-        case u'\n':
-            result += QLatin1String("\\n");
-            continue;
-        case u'\r':
-            result += QLatin1String("\\r");
-            continue;
-        case u'\t':
-            result += QLatin1String("\\t");
-            continue;
-        default:
-            break;
-        }
-        if (unit < 0x20) {
-            result += unicodeEscape(unit);
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < value.size() &&
-                   value.at(i + 1).isLowSurrogate()) {
-            result += value.at(i);
-            result += value.at(++i);
-        } else if (QChar::isSurrogate(unit)) {
-            result += unicodeEscape(unit); // a lone surrogate has no UTF-8 form
-        } else {
-            result += value.at(i);
-        }
-    }
-    result += QLatin1Char('"');
+    appendQuoted(result, value);
     return result;
 }
 
@@ -58,13 +74,14 @@ void JsonObject::addKey(const QString &key)
     if (!m_empty)
         m_text += QLatin1String(", ");
     m_empty = false;
-    m_text += quoted(key) + QLatin1String(": ");
+    appendQuoted(m_text, key);
+    m_text += QLatin1String(": ");
 }
 
 JsonObject &JsonObject::add(const QString &key, const QString &value)
 {
     addKey(key);
-    m_text += quoted(value);
+    appendQuoted(m_text, value);
     return *this;
 }
 

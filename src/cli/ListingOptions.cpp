@@ -63,7 +63,8 @@ void addListingOptions(CommandParser &parser)
         u"COLUMN"_s));
 }
 
-ListedFolder listFolder(const CommandParser &parser, const QString &folder, FileGrid &grid)
+ListedFolder listFolder(const CommandParser &parser, const QString &folder, FileGrid &grid,
+                        Cells cells)
 {
     const QCommandLineParser &options = parser.options();
     ListedFolder result;
@@ -105,6 +106,8 @@ ListedFolder listFolder(const CommandParser &parser, const QString &folder, File
     search.recurseAllowed = search.includeSubfolders;
     search.showHidden = options.isSet(u"hidden"_s);
     search.filterText = options.value(u"filter"_s);
+    search.fileDetails = cells == Cells::All || sort.column == FileGrid::Size ||
+                         sort.column == FileGrid::Type || sort.column == FileGrid::Modified;
     FolderListing listing(search);
     listing.runToEnd(grid);
     if (!listing.status().ok()) {

@@ -20,8 +20,12 @@ struct ListedFolder
     QString error;  // a usage error or a folder that cannot be listed
 };
 
+enum class Cells { All, ForRenaming };
+
 // Lists the folder into the grid exactly as the window's search does, then sorts and ticks
-// the rows as the options say.
-ListedFolder listFolder(const CommandParser &parser, const QString &folder, FileGrid &grid);
+// the rows as the options say. ForRenaming leaves the Size, Type and Modified cells of files
+// empty unless --sort needs one: renaming reads none of them, and they cost most of a listing.
+ListedFolder listFolder(const CommandParser &parser, const QString &folder, FileGrid &grid,
+                        Cells cells = Cells::All);
 
 } // namespace corvane::cli

@@ -29,7 +29,7 @@ struct Listed
 };
 
 void listCommandFolder(CommandParser &parser, const QStringList &arguments, QTextStream &out,
-                       QTextStream &err, Listed &listed)
+                       QTextStream &err, Listed &listed, Cells cells)
 {
     if ((listed.exit = parser.parse(arguments, out, err)))
         return;
@@ -41,7 +41,8 @@ void listCommandFolder(CommandParser &parser, const QStringList &arguments, QTex
         listed.exit = ExitUsage;
         return;
     }
-    const ListedFolder result = listFolder(parser, parser.positionals().constFirst(), listed.grid);
+    const ListedFolder result =
+        listFolder(parser, parser.positionals().constFirst(), listed.grid, cells);
     if (!result.error.isEmpty()) {
         err << u"corvane-cli: "_s << result.error << u'\n';
         listed.exit = ExitUsage;
@@ -80,7 +81,7 @@ int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
     addListingOptions(parser);
     parser.addPositional(u"DIR"_s, u"The folder to list."_s);
     Listed listed;
-    listCommandFolder(parser, arguments, out, err, listed);
+    listCommandFolder(parser, arguments, out, err, listed, Cells::All);
     if (listed.exit)
         return *listed.exit;
 
@@ -105,7 +106,7 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
     addMethodOptions(parser.options());
     parser.addPositional(u"DIR"_s, u"The folder to list."_s);
     Listed listed;
-    listCommandFolder(parser, arguments, out, err, listed);
+    listCommandFolder(parser, arguments, out, err, listed, Cells::ForRenaming);
     if (listed.exit)
         return *listed.exit;
 
@@ -127,7 +128,7 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
         u"journal"_s, u"Also write a journal of the renames, for a later undo."_s, u"FILE"_s));
     parser.addPositional(u"DIR"_s, u"The folder to list."_s);
     Listed listed;
-    listCommandFolder(parser, arguments, out, err, listed);
+    listCommandFolder(parser, arguments, out, err, listed, Cells::ForRenaming);
     if (listed.exit)
         return *listed.exit;
 

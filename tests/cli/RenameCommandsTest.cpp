@@ -7,7 +7,9 @@
 #include "execution/Apply.h"
 #include "settings/ProgramSettings.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace corvane;
@@ -103,6 +105,43 @@ TEST(CliPreviewTest, PrintsTheSameNamesAsTheWindowAndChangesNothing)
     const CliRun ticked = runCli({"preview", "--settings", settings, "--method", "prefix-suffix",
                                   "--prefix", "x", "--sort", "name", "--rows", "2-3", pics});
     EXPECT_EQ(lines(ticked.out), (QStringList{"b.txt\txb.txt", "c.jpg\txc.jpg"}));
+}
+
+// Preview and apply list without sizes and times, except where --sort needs them.
+TEST(CliPreviewTest, SortingBySizeOrTimeStillSeesThem)
+{
+    TempFolder dir;
+    const QString settings = settingsFile(dir);
+    const QString folder = dir.filePath("f");
+    const struct
+    {
+        const char *name;
+        int bytes;
+        int daysOld;
+    } files[] = {{"b.txt", 5000, 1}, {"a.txt", 1, 3}, {"c.txt", 3000, 2}};
+    for (const auto &f : files) {
+        QFile file(dir.writeFile(QString("f/") + f.name, QByteArray(f.bytes, 'x')));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-f.daysOld),
+                                     QFileDevice::FileModificationTime));
+    }
+    const struct
+    {
+        const char *sort;
+        QStringList order;
+    } cases[] = {{"size", {"a.txt", "c.txt", "b.txt"}},
+                 {"size:desc", {"b.txt", "c.txt", "a.txt"}},
+                 {"modified", {"a.txt", "c.txt", "b.txt"}},
+                 {"name", {"a.txt", "b.txt", "c.txt"}}};
+    for (const auto &c : cases) {
+        const CliRun run = runCli({"preview", "--settings", settings, "--method", "prefix-suffix",
+                                   "--prefix", "x", "--sort", c.sort, folder});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QStringList order;
+        for (const QString &line : lines(run.out))
+            order << line.section('\t', 0, 0);
+        EXPECT_EQ(order, c.order) << c.sort;
+    }
 }
 
 TEST(CliPreviewTest, RefusedParametersGiveTheWindowsMessageAndExitTwo)

@@ -171,6 +171,32 @@ TEST_F(ShellTest, ATreeSelectionAfterApplyEndsTheUndo)
     EXPECT_EQ(find<QPushButton>("cmdPreview")->text(), "Re&fresh");
 }
 
+TEST_F(ShellTest, MovingOrRenamingRowsAfterAPreviewDisablesApply)
+{
+    const std::pair<const char *, std::function<void(frmMain &)>> changes[] = {
+        {"row move", [](frmMain &w) { Q_EMIT w.udMoveUpDown->steppedDown(); }},
+        {"in-place rename",
+         [](frmMain &w) {
+             Q_EMIT w.gridView()->gridDelegate()->renameRequested(2, "b.txt", "c.txt");
+         }},
+    };
+    for (const auto &[name, change] : changes) {
+        window->grid().clear();
+        folder.writeFile("a.txt");
+        folder.writeFile("b.txt");
+        addRows({"a.txt", "b.txt"});
+        window->grid().setCheck(2, GridRow::Check::Unchecked);
+        window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+        field("txtPrefix")->setText("p_");
+        click("cmdPreview");
+        ASSERT_TRUE(find<QPushButton>("cmdApply")->isEnabled()) << name;
+        change(*window);
+        EXPECT_FALSE(find<QPushButton>("cmdApply")->isEnabled()) << name;
+        QFile::remove(folder.filePath("c.txt"));
+    }
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
 TEST(RenameLogWindow, SaveProposesTodaysLogAsATextFileAndKeepsTheWindowOpen)
 {
     TempFolder folder;

@@ -103,6 +103,7 @@ TEST_F(SettingsDialogTest, AFailedWriteIsReported)
     dialog.txtMinNumVal->setText("2");
     dialog.findChild<QPushButton *>("cmdOk")->click();
     ASSERT_EQ(prompter.messages.size(), 1);
-    EXPECT_TRUE(prompter.messages[0].text.startsWith("Unable to save the settings.\r\n\r\n"));
+    EXPECT_TRUE(prompter.messages[0].text.startsWith("Unable to save settings.\r\n\r\n"));
+    EXPECT_EQ(prompter.messages[0].text.count("Unable to save"), 1);
     EXPECT_EQ(settings.MinNumVal, 2); // holds for this run
 }

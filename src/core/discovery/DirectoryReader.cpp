@@ -19,7 +19,8 @@ QString describe(int error)
 
 } // namespace
 
-DirectoryReader::DirectoryReader(const QString &path, Want want) : m_want(want)
+DirectoryReader::DirectoryReader(const QString &path, Want want, bool fileDetails)
+    : m_want(want), m_fileDetails(fileDetails)
 {
     if (path.isEmpty()) {
         m_status = Status::failure(describe(ENOENT));
@@ -62,6 +63,14 @@ DirectoryReader::Result DirectoryReader::next(DirectoryEntry &entry)
             // A folder met while listing files: only its name is needed, to descend into it.
             entry.name = QString::fromLocal8Bit(name, qsizetype(std::strlen(name)));
             entry.isFolder = true;
+            entry.isLink = false;
+            entry.size = 0;
+            entry.modified = 0;
+            return Result::Entry;
+        }
+        if (known && !wantFolders && !m_fileDetails) {
+            entry.name = QString::fromLocal8Bit(name, qsizetype(std::strlen(name)));
+            entry.isFolder = false;
             entry.isLink = false;
             entry.size = 0;
             entry.modified = 0;

@@ -19,14 +19,15 @@ struct DirectoryEntry
 
 // Reads one folder's entries in the file system's own order ("." and ".." left out). Listing
 // files, it returns files (size and time read) and folders (name only, to descend into);
-// listing folders, only folders (time read). An entry costs at most one stat, links aside.
+// listing folders, only folders (time read). An entry costs at most one stat, links aside;
+// files whose kind the folder itself tells cost none when their size and time are not wanted.
 class DirectoryReader
 {
 public:
     enum class Want { Files, Folders };
     enum class Result { Entry, End, Failed };
 
-    DirectoryReader(const QString &path, Want want);
+    DirectoryReader(const QString &path, Want want, bool fileDetails = true);
     ~DirectoryReader();
     DirectoryReader(const DirectoryReader &) = delete;
     DirectoryReader &operator=(const DirectoryReader &) = delete;
@@ -42,6 +43,7 @@ private:
 
     DIR *m_dir = nullptr;
     Want m_want;
+    bool m_fileDetails = true;
     Status m_status;
 };
 

@@ -242,10 +242,16 @@ void FileGrid::sortByColumn(int column, Qt::SortOrder order)
         order_[i] = static_cast<int>(i);
 
     const bool ascending = order == Qt::AscendingOrder;
+    // Each row's key is worked out once, not at every comparison: a sort of 100,000 rows makes
+    // about two million comparisons.
     auto byKey = [&](auto key) {
+        std::vector<decltype(key(m_rows.front()))> keys;
+        keys.reserve(m_rows.size());
+        for (const GridRow &each : m_rows)
+            keys.push_back(key(each));
         std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-            const auto ka = key(m_rows[static_cast<size_t>(a)]);
-            const auto kb = key(m_rows[static_cast<size_t>(b)]);
+            const auto &ka = keys[static_cast<size_t>(a)];
+            const auto &kb = keys[static_cast<size_t>(b)];
             return ascending ? ka < kb : kb < ka;
         });
     };
@@ -260,11 +266,7 @@ void FileGrid::sortByColumn(int column, Qt::SortOrder order)
         QCollator collator;
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         collator.setNumericMode(false);
-        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-            const int c = collator.compare(cell(m_rows[static_cast<size_t>(a)], column),
-                                           cell(m_rows[static_cast<size_t>(b)], column));
-            return ascending ? c < 0 : c > 0;
-        });
+        byKey([&](const GridRow &r) { return collator.sortKey(cell(r, column)); });
     }
 
     std::vector<GridRow> sorted;
@@ -352,8 +354,8 @@ QVariant FileGrid::data(const QModelIndex &index, int role) const
             return toQt(item.check);
         return {};
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment((column == Size ? Qt::AlignRight : Qt::AlignLeft) |
-                                                 Qt::AlignVCenter));
+        return QVariant::fromValue(
+            Qt::Alignment((column == Size ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     case TextColorRole:
         if (const auto color = item.textColor.at(static_cast<size_t>(column)))
             return *color;
@@ -376,7 +378,8 @@ QVariant FileGrid::headerData(int section, Qt::Orientation orientation, int role
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     if (role == SortArrowRole && section == m_sortColumn)
-        return m_sortOrder == Qt::AscendingOrder ? QStringLiteral("imgAsc") : QStringLiteral("imgDes");
+        return m_sortOrder == Qt::AscendingOrder ? QStringLiteral("imgAsc")
+                                                 : QStringLiteral("imgDes");
     return {};
 }
 
@@ -399,7 +402,8 @@ bool FileGrid::setData(const QModelIndex &index, const QVariant &value, int role
     if (!index.isValid() || index.column() != Selected || role != Qt::CheckStateRole)
         return false;
     const auto state = static_cast<Qt::CheckState>(value.toInt());
-    setCheck(index.row() + 1, state == Qt::Checked ? GridRow::Check::Checked : GridRow::Check::Unchecked);
+    setCheck(index.row() + 1,
+             state == Qt::Checked ? GridRow::Check::Checked : GridRow::Check::Unchecked);
     return true;
 }
 

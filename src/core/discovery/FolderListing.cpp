@@ -53,7 +53,7 @@ FolderListing::FolderListing(SearchOptions options, FileTypeNames *typeNames)
     : m_options(std::move(options)), m_typeNames(typeNames), m_filter(m_options.filterText),
       m_sizeText(QLocale::system())
 {
-    if (!m_typeNames && !m_options.listFolders) {
+    if (!m_typeNames && !m_options.listFolders && m_options.fileDetails) {
         m_ownTypeNames = std::make_unique<FileTypeNames>();
         m_typeNames = m_ownTypeNames.get();
     }
@@ -73,9 +73,10 @@ void FolderListing::start(FileGrid &grid)
 bool FolderListing::open(const QString &path, const QString &location)
 {
     m_message = QStringLiteral("Searching ") + path;
-    auto reader = std::make_unique<DirectoryReader>(location, m_options.listFolders
-                                                                  ? DirectoryReader::Want::Folders
-                                                                  : DirectoryReader::Want::Files);
+    auto reader = std::make_unique<DirectoryReader>(
+        location,
+        m_options.listFolders ? DirectoryReader::Want::Folders : DirectoryReader::Want::Files,
+        m_options.fileDetails);
     if (!reader->status().ok()) {
         if (m_stack.empty())
             m_status = reader->status();
@@ -217,13 +218,15 @@ void FolderListing::addFileRow(const Frame &frame, const DirectoryEntry &entry, 
 {
     GridRow row;
     row.fileName = entry.name;
-    const qint64 kilobytes = SizeText::kilobytes(entry.size);
-    row.size = m_sizeText.display(kilobytes);
-    row.sizeKey = SizeText::key(kilobytes);
     row.extension = GetExtension(entry.name);
-    row.type = m_typeNames->describe(entry.name);
-    row.modified = m_timeText.text(entry.modified);
-    row.modifiedKey = entry.modified;
+    if (m_options.fileDetails) {
+        const qint64 kilobytes = SizeText::kilobytes(entry.size);
+        row.size = m_sizeText.display(kilobytes);
+        row.sizeKey = SizeText::key(kilobytes);
+        row.type = m_typeNames->describe(entry.name);
+        row.modified = m_timeText.text(entry.modified);
+        row.modifiedKey = entry.modified;
+    }
     row.location = frame.location;
     m_found.AddFoundExtension(row.extension);
     slice.rows.push_back(std::move(row));

@@ -30,6 +30,9 @@ struct SearchOptions
     bool showHidden = false;        // chkShowHidden: names starting with "."
     QString filterText;             // the text of cmbFilterPattern
     bool clearGrid = true;
+    // Size, Type and Modified of file rows. A caller that only renames (the command line's
+    // preview and apply) leaves them empty and saves a stat and the type lookup per file.
+    bool fileDetails = true;
 };
 
 // Texts of the search area's controls.

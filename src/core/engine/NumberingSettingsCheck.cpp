@@ -23,9 +23,8 @@ std::optional<NumberingSettingsRefusal> checkNumberingSettings(const NumberingSe
 
 UserMessage settingsSaveFailure(const Status &status)
 {
-    return UserMessage{
-        failureMessage(QStringLiteral("Unable to save the settings."), status.error()),
-        MessageIcon::Information};
+    // The save's own failure already reads "Unable to save settings." with the reason.
+    return UserMessage{status.error(), MessageIcon::Information};
 }
 
 } // namespace corvane
