@@ -70,15 +70,17 @@ echo "$tag_files MP3 files with ID3v1 and ID3v2 tags, medians of $rounds rounds:
   "tags show" "'$cli' tags show --settings '$settings' --json '$work/mp3'/*.mp3" \
   "TagLib" "'$reader' '$work/mp3'/*.mp3"
 
-echo "peak memory of the $files-file commands (target <= 102400 KB):"
+echo "peak memory of the $files-file commands:"
 peak() {
   local label="$1"
   shift
   local kb
   kb=$(/usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n1)
-  printf '  %-12s %8s KB\n' "$label" "$kb"
+  local verdict=""
+  [ "$kb" -le 102400 ] || verdict=", MISSED"
+  printf '  %-13s %8s KB  (target <= 102400 KB%s)\n' "$label" "$kb" "$verdict"
 }
 peak list "$cli" list --settings "$settings" "$work/flat"
 peak preview "$cli" preview --settings "$settings" "${method[@]}" "$work/flat"
 rm -rf "$work/a" && "$helper" files "$work/a" "$files"
-peak apply "$cli" apply --settings "$settings" "${method[@]}" --journal "$work/journal" "$work/a"
+peak apply+journal "$cli" apply --settings "$settings" "${method[@]}" --journal "$work/journal" "$work/a"
