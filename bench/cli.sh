@@ -29,18 +29,8 @@ trap 'rm -rf "$work"' EXIT
 settings="$work/Settings.ini"
 : >"$settings"
 
-numeric='our $n; my ($e) = /(\.[^.]*)\z/; $_ = substr(sprintf("%05d", $n++), 0, 5) . ($e // "")'
+expr='our $n; my ($e) = /(\.[^.]*)\z/; $_ = substr(sprintf("%05d", $n++), 0, 5) . ($e // "")'
 method=(--method numeric --padding 00000)
-expr="$numeric"
-mkdir "$work/probe" && touch "$work/probe/a.txt"
-if ! "$cli" preview --settings "$settings" "${method[@]}" "$work/probe" >/dev/null 2>&1; then
-  # While the numeric sequence is not built, a prefix stands in on both sides.
-  method=(--method prefix-suffix --prefix x)
-  expr='s/^/x/'
-  echo "method: prefix x (numeric sequence not built yet)"
-else
-  echo "method: numeric, padding 00000"
-fi
 quoted_method=$(printf '%q ' "${method[@]}")
 quoted_expr=$(printf '%q' "$expr")
 
