@@ -70,7 +70,8 @@ TEST_F(InstallTest, InstallsTheProgramsLauncherIconGuideAndManPage)
          {"bin/corvane", "bin/corvane-cli", "share/applications/org.corvane.Corvane.desktop",
           "share/icons/hicolor/scalable/apps/org.corvane.Corvane.svg",
           "share/metainfo/org.corvane.Corvane.metainfo.xml", "share/man/man1/corvane-cli.1",
-          "share/corvane/help.html", "share/corvane/bug-report.txt"})
+          "share/corvane/help.html", "share/corvane/images/main-window.png",
+          "share/corvane/bug-report.txt"})
         EXPECT_TRUE(prefix->exists(file)) << file;
     // An installed copy keeps its settings per user, not beside the program.
     EXPECT_FALSE(prefix->exists("bin/Settings"));
