@@ -29,18 +29,8 @@ trap 'rm -rf "$work"' EXIT
 settings="$work/Settings.ini"
 : >"$settings"
 
-numeric='our $n; my ($e) = /(\.[^.]*)\z/; $_ = substr(sprintf("%05d", $n++), 0, 5) . ($e // "")'
+expr='our $n; my ($e) = /(\.[^.]*)\z/; $_ = substr(sprintf("%05d", $n++), 0, 5) . ($e // "")'
 method=(--method numeric --padding 00000)
-expr="$numeric"
-mkdir "$work/probe" && touch "$work/probe/a.txt"
-if ! "$cli" preview --settings "$settings" "${method[@]}" "$work/probe" >/dev/null 2>&1; then
-  # While the numeric sequence is not built, a prefix stands in on both sides.
-  method=(--method prefix-suffix --prefix x)
-  expr='s/^/x/'
-  echo "method: prefix x (numeric sequence not built yet)"
-else
-  echo "method: numeric, padding 00000"
-fi
 quoted_method=$(printf '%q ' "${method[@]}")
 quoted_expr=$(printf '%q' "$expr")
 
@@ -70,15 +60,17 @@ echo "$tag_files MP3 files with ID3v1 and ID3v2 tags, medians of $rounds rounds:
   "tags show" "'$cli' tags show --settings '$settings' --json '$work/mp3'/*.mp3" \
   "TagLib" "'$reader' '$work/mp3'/*.mp3"
 
-echo "peak memory of the $files-file commands (target <= 102400 KB):"
+echo "peak memory of the $files-file commands:"
 peak() {
   local label="$1"
   shift
   local kb
   kb=$(/usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n1)
-  printf '  %-12s %8s KB\n' "$label" "$kb"
+  local verdict=""
+  [ "$kb" -le 102400 ] || verdict=", MISSED"
+  printf '  %-13s %8s KB  (target <= 102400 KB%s)\n' "$label" "$kb" "$verdict"
 }
 peak list "$cli" list --settings "$settings" "$work/flat"
 peak preview "$cli" preview --settings "$settings" "${method[@]}" "$work/flat"
 rm -rf "$work/a" && "$helper" files "$work/a" "$files"
-peak apply "$cli" apply --settings "$settings" "${method[@]}" --journal "$work/journal" "$work/a"
+peak apply+journal "$cli" apply --settings "$settings" "${method[@]}" --journal "$work/journal" "$work/a"

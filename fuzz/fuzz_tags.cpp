@@ -75,6 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     v2.setMP3File(path);
     (void)v2.Comment();
     (void)v2.FrameIds();
+    if (const std::optional<QString> first = v2.Frame(1)) {
+        if (choice & 16)
+            (void)v2.RemoveTag(*first, 1);
+        if (choice & 32)
+            (void)v2.RemoveFrame(*first);
+        if (choice & 64)
+            v2.AddTag(*first, QStringLiteral("added"));
+    }
     if (choice & 1) {
         v2.setTitle(QStringLiteral("Fuzzed title"));
         v2.setGenre(choice);

@@ -20,6 +20,19 @@ QString withLineFeeds(QString text)
     return text.replace(u"\r\n"_s, u"\n"_s);
 }
 
+// The log of a large apply runs to tens of megabytes: written piece by piece, the stream's
+// buffer stays small instead of holding a converted copy of the whole text.
+void writeWithLineFeeds(QTextStream &out, QStringView text)
+{
+    bool first = true;
+    for (const QStringView line : text.tokenize(u"\r\n")) {
+        if (!first)
+            out << u'\n';
+        first = false;
+        out << line;
+    }
+}
+
 // The steps every command shares: parse, read the settings, list the one folder given.
 struct Listed
 {
@@ -147,7 +160,8 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 << u'\n';
             return ExitUsage;
         }
-        out << withLineFeeds(outcome.logText) << u'\n';
+        writeWithLineFeeds(out, outcome.logText);
+        out << u'\n';
         if (outcome.message) {
             // Apply stopped part-way: what was renamed is in the log and the journal.
             err << withLineFeeds(outcome.message->text) << u'\n';

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "Prompter.h"
 #include "dlgViewLog.h"
 #include "execution/RenameLog.h"
 
@@ -7,7 +8,9 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileSystemModel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -213,4 +216,27 @@ TEST(RenameLogWindow, SaveProposesTodaysLogAsATextFileAndKeepsTheWindowOpen)
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].text.startsWith("Unable to save Log File.\r\n\r\n"));
     EXPECT_TRUE(log.isVisible());
+}
+
+TEST(DesktopSaveDialog, AddsTheDefaultSuffixBeforeAskingToReplaceAFile)
+{
+    TempFolder folder;
+    folder.writeFile("log.txt", "old");
+    DesktopPrompter prompter;
+    QString question;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    const QString chosen = prompter.saveFileName(nullptr, QString(), folder.filePath("log"),
+                                                 "Text Files (*.txt)", "txt");
+    EXPECT_EQ(chosen, folder.filePath("log.txt"));
+    EXPECT_TRUE(question.contains("log.txt")) << question.toStdString();
 }

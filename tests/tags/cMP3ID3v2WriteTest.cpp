@@ -324,6 +324,14 @@ TEST(cMP3ID3v2WriteTest, TagsThatCannotBeWrittenOverLeaveTheFileUntouched)
     tag.AddTag("TOOLONG", "x");
     EXPECT_FALSE(tag.UpdateTag());
     EXPECT_EQ(folder.readFile("song.mp3"), mpegAudio(2));
+
+    // Frames kept from a version 4 tag cannot go into the version 3 tag the file now holds.
+    tag.setMP3File(folder.writeFile("song.mp3", id3Tag(4, frame(4, "TPE2", text("Band")))));
+    const QByteArray changed = id3Tag(3, frame3("TIT2", text("Other")), 50) + mpegAudio(2);
+    folder.writeFile("song.mp3", changed);
+    tag.setTitle("New");
+    EXPECT_FALSE(tag.UpdateTag());
+    EXPECT_EQ(folder.readFile("song.mp3"), changed);
 }
 
 TEST(cMP3ID3v2WriteTest, RefusedPermissionsLeaveTheFileAsItWas)

@@ -33,12 +33,7 @@ QByteArray temporaryName(const QByteArray &target)
 
 } // namespace
 
-ReplacementFile::ReplacementFile(const QString &target)
-{
-    // Replacing a link would turn it into a copy; replace what it points at instead.
-    const QFileInfo info(target);
-    m_target = QFile::encodeName(info.isSymLink() ? info.canonicalFilePath() : target);
-}
+ReplacementFile::ReplacementFile(const QString &target) : m_target(QFile::encodeName(target)) {}
 
 ReplacementFile::~ReplacementFile()
 {
@@ -64,8 +59,14 @@ void ReplacementFile::discard()
 Status ReplacementFile::open()
 {
     struct stat st = {};
-    if (::stat(m_target.constData(), &st) != 0)
+    if (::lstat(m_target.constData(), &st) != 0)
         return failure("Cannot replace the file");
+    // Replacing a link would turn it into a copy; replace what it points at instead.
+    if (S_ISLNK(st.st_mode)) {
+        m_target = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).canonicalFilePath());
+        if (m_target.isEmpty() || ::stat(m_target.constData(), &st) != 0)
+            return failure("Cannot replace the file");
+    }
 
     // An unnamed file vanishes by itself should the program stop before the commit.
     m_fd = ::open(folderOf(m_target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);

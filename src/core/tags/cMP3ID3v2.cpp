@@ -307,14 +307,21 @@ void cMP3ID3v2::ReadTag()
     if (!search.found())
         return;
     m_tagPosition = search.afterId3 + 1;
-    ReadFrames(file, search.afterId3);
+    ReadFrames(file, search.afterId3, search.chunk, search.chunkStart);
 }
 
-void cMP3ID3v2::ReadFrames(QFile &file, qint64 afterId3)
+void cMP3ID3v2::ReadFrames(QFile &file, qint64 afterId3, const QByteArray &chunk, qint64 chunkStart)
 {
-    if (!file.seek(afterId3))
-        return;
-    const QByteArray header = file.read(kHeaderSize - 3);
+    // Most tags lie wholly in the chunk the search has read already.
+    const auto bytesAt = [&](qint64 at, qint64 length) {
+        const qint64 inChunk = at - chunkStart;
+        if (inChunk >= 0 && inChunk + length <= chunk.size())
+            return chunk.sliced(inChunk, length);
+        if (!file.seek(at))
+            return QByteArray();
+        return file.read(qMax<qint64>(0, qMin(length, file.size() - at)));
+    };
+    const QByteArray header = bytesAt(afterId3, kHeaderSize - 3);
     if (header.isEmpty())
         return;
     m_version = static_cast<quint8>(header[0]);
@@ -325,7 +332,8 @@ void cMP3ID3v2::ReadFrames(QFile &file, qint64 afterId3)
     if (m_version == 2)
         return;
 
-    QByteArray body = file.read(qMin<qint64>(size, file.size() - file.pos()));
+    const qint64 bodyStart = afterId3 - 3 + kHeaderSize;
+    QByteArray body = bytesAt(bodyStart, qMin<qint64>(size, file.size() - bodyStart));
     const bool tagUnsynchronised = flags & kTagUnsynchronised;
     // Version 3 unsynchronises the whole tag; version 4 each frame on its own.
     if (m_version == 3 && tagUnsynchronised)

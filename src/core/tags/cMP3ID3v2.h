@@ -109,7 +109,8 @@ private:
     };
 
     void ReadTag();
-    void ReadFrames(QFile &file, qint64 afterId3);
+    // chunk: bytes of the file from chunkStart that the header search has read already.
+    void ReadFrames(QFile &file, qint64 afterId3, const QByteArray &chunk, qint64 chunkStart);
     void StoreFrame(const QString &identifier, const QString &text, FrameBytes read);
     void addStoredTag(const QString &frame, StoredTag tag);
     void setFrame(const QString &frame, const QString &text);
