@@ -2,6 +2,7 @@
 
 #include "execution/RenameFile.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,21 +27,27 @@ QString joinPath(const QString &folder, const QString &name)
 
 Status write(const QString &path, const std::vector<JournalEntry> &entries)
 {
-    QJsonArray renames;
-    for (const JournalEntry &entry : entries) {
-        renames.append(QJsonObject{{QStringLiteral("folder"), entry.folder},
-                                   {QStringLiteral("old"), entry.originalName},
-                                   {QStringLiteral("new"), entry.newName}});
-    }
-    const QJsonObject root{{QStringLiteral("format"), kFormat},
-                           {QStringLiteral("version"), kVersion},
-                           {QStringLiteral("renames"), renames}};
-
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Status::failure(
             QStringLiteral("Unable to write the journal %1: %2").arg(path, file.errorString()));
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+
+    // Written entry by entry: a journal of 100,000 renames never exists twice in memory.
+    const QJsonObject head{{QStringLiteral("format"), kFormat},
+                           {QStringLiteral("version"), kVersion}};
+    QByteArray opening = QJsonDocument(head).toJson(QJsonDocument::Compact);
+    opening.chop(1); // the closing brace: the list of renames follows
+    file.write(opening + ","
+                         "\"renames\":[\n");
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const JournalEntry &entry = entries[i];
+        const QJsonObject rename{{QStringLiteral("folder"), entry.folder},
+                                 {QStringLiteral("old"), entry.originalName},
+                                 {QStringLiteral("new"), entry.newName}};
+        file.write(QJsonDocument(rename).toJson(QJsonDocument::Compact));
+        file.write(i + 1 < entries.size() ? ",\n" : "\n");
+    }
+    file.write("]}\n");
     if (!file.commit())
         return Status::failure(
             QStringLiteral("Unable to write the journal %1: %2").arg(path, file.errorString()));
