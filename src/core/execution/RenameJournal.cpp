@@ -1,5 +1,6 @@
 #include "execution/RenameJournal.h"
 
+#include "execution/ItemPath.h"
 #include "execution/RenameFile.h"
 
 #include <QByteArray>
@@ -15,13 +16,6 @@ namespace {
 
 const QLatin1String kFormat("corvane-rename-journal");
 const int kVersion = 1;
-
-QString joinPath(const QString &folder, const QString &name)
-{
-    if (folder.endsWith(QLatin1Char('/')))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
-}
 
 } // namespace
 
@@ -100,8 +94,8 @@ std::vector<UndoLine> undo(const std::vector<JournalEntry> &entries)
     std::vector<UndoLine> lines;
     lines.reserve(entries.size());
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        const QString original = joinPath(entry->folder, entry->originalName);
-        const Status renamed = RenameFile(joinPath(entry->folder, entry->newName), original);
+        const QString original = itemPath(entry->folder, entry->originalName);
+        const Status renamed = RenameFile(itemPath(entry->folder, entry->newName), original);
         lines.push_back(UndoLine{renamed.ok(), original, renamed.error()});
     }
     return lines;
