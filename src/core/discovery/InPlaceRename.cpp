@@ -1,20 +1,10 @@
 #include "discovery/InPlaceRename.h"
 
 #include "discovery/FileGrid.h"
+#include "execution/ItemPath.h"
 #include "execution/RenameFile.h"
 
 namespace corvane {
-
-namespace {
-
-QString joined(const QString &folder, const QString &name)
-{
-    if (folder.endsWith(QLatin1Char('/')))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
-}
-
-} // namespace
 
 std::optional<UserMessage> renameInPlace(FileGrid &grid, int row, const QString &oldName,
                                          const QString &newName)
@@ -22,7 +12,7 @@ std::optional<UserMessage> renameInPlace(FileGrid &grid, int row, const QString 
     if (newName == oldName)
         return std::nullopt;
     const QString folder = grid.row(row).location;
-    const Status renamed = RenameFile(joined(folder, oldName), joined(folder, newName));
+    const Status renamed = RenameFile(itemPath(folder, oldName), itemPath(folder, newName));
     if (!renamed) {
         grid.setCellText(row, FileGrid::FileName, oldName);
         return UserMessage{failureMessage(QStringLiteral("Unable to rename."), renamed.error()),
