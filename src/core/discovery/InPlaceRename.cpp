@@ -1,6 +1,7 @@
 #include "discovery/InPlaceRename.h"
 
 #include "discovery/FileGrid.h"
+#include "execution/FolderIndex.h"
 #include "execution/ItemPath.h"
 #include "execution/RenameFile.h"
 
@@ -19,6 +20,15 @@ std::optional<UserMessage> renameInPlace(FileGrid &grid, int row, const QString 
                            MessageIcon::Information};
     }
     grid.setCellText(row, FileGrid::FileName, newName);
+    // Rows of items inside a renamed folder follow it, as they do after Apply; otherwise they
+    // would point into a folder that is no longer there.
+    FolderIndex rowFolders;
+    for (int r = 1; r <= grid.rows(); ++r)
+        rowFolders.add(grid.row(r).location, r);
+    rowFolders.relocate(itemPath(folder, oldName), itemPath(folder, newName),
+                        [&grid](int r, const QString &, const QString &newFolder) {
+                            grid.setCellText(r, FileGrid::Location, newFolder);
+                        });
     grid.markChanged();
     return std::nullopt;
 }
