@@ -103,12 +103,12 @@ void addMethodOptions(QCommandLineParser &parser)
                            u"Rename method: numeric, alphabetic, insert, delete, replace, "
                            "remove, prefix-suffix, date, general, id3-mask."_s,
                            u"NAME"_s));
-    for (const OptionSpec &spec : kMethodOptions) {
-        const QString name = QString::fromLatin1(spec.name);
-        const QString description = QString::fromLatin1(spec.description);
-        if (spec.valueName != nullptr)
+    for (const OptionSpec &entry : kMethodOptions) {
+        const QString name = QString::fromLatin1(entry.name);
+        const QString description = QString::fromLatin1(entry.description);
+        if (entry.valueName != nullptr)
             parser.addOption(
-                QCommandLineOption(name, description, QString::fromLatin1(spec.valueName)));
+                QCommandLineOption(name, description, QString::fromLatin1(entry.valueName)));
         else
             parser.addOption(QCommandLineOption(name, description));
     }
@@ -130,8 +130,8 @@ MethodChoice methodFromOptions(const QCommandLineParser &parser, const ProgramSe
         choice.error = u"unknown method \"%1\""_s.arg(method);
         return choice;
     }
-    for (const OptionSpec &spec : kMethodOptions) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const OptionSpec &entry : kMethodOptions) {
+        const QString name = QString::fromLatin1(entry.name);
         if (parser.isSet(name) && allowed->second.count(name) == 0) {
             choice.error = u"--%1 is not an option of the %2 method"_s.arg(name, method);
             return choice;
