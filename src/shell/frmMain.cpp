@@ -16,8 +16,8 @@
 #include "dlgPreferences.h"
 #include "dlgSettings.h"
 #include "dlgViewLog.h"
-#include "execution/Apply.h"
-#include "execution/Undo.h"
+#include "execution/ApplyRun.h"
+#include "execution/UndoRun.h"
 #include "frmAbout.h"
 #include "settings/ProgramSettings.h"
 
@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -54,6 +55,7 @@ constexpr int kSplitterTreeTwips = 3500;
 constexpr int kSplitterGridTwips = 2500;
 constexpr int kSelectionSpinMaximum = 99999;
 constexpr int kListingSliceMs = 50;
+constexpr int kRenameSliceMs = 50;
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
                         const QIcon &icon = {})
@@ -68,7 +70,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prompter,
                  QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_settingsPath(std::move(settingsPath)),
-      m_prompter(prompter), m_listingSliceMs(kListingSliceMs)
+      m_prompter(prompter), m_listingSliceMs(kListingSliceMs), m_renameSliceMs(kRenameSliceMs)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(programTitle());
@@ -557,6 +559,10 @@ void frmMain::gridRearranged()
 
 void frmMain::selectFolder(const QString &folder, bool list)
 {
+    // The tree can move its current folder by itself while Apply renames items below it; the
+    // rows being renamed must stay listed.
+    if (m_renaming)
+        return;
     m_session.folderSelected(folder);
     txtAddress->setText(QDir::toNativeSeparators(m_session.CurrentFolder()));
     m_recurseAllowed = false;
@@ -585,7 +591,7 @@ void frmMain::listSelectedFolder()
 bool frmMain::runListing()
 {
     // No folder chosen yet (a start folder that does not exist): nothing to list.
-    if (m_listing || m_session.CurrentFolder().isEmpty())
+    if (m_listing || m_renaming || m_session.CurrentFolder().isEmpty())
         return false;
     SearchOptions options;
     options.folder = m_session.CurrentFolder();
@@ -678,6 +684,8 @@ void frmMain::searchClicked()
 
 void frmMain::previewClicked()
 {
+    if (m_renaming)
+        return;
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -702,16 +710,23 @@ void frmMain::previewClicked()
 
 void frmMain::applyClicked()
 {
+    if (m_renaming)
+        return;
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ApplyOutcome outcome = Apply(m_session, m_grid, parameters, m_settings);
-    QApplication::restoreOverrideCursor();
+    ApplyRun run(m_session, m_grid, parameters, m_settings, m_systemClock);
+    const QPointer<QWidget> focus = runRenames(run);
+    const ApplyOutcome &outcome = run.outcome();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
     updateCommandButtons();
+    restoreFocus(focus);
     if (outcome.message)
         m_prompter.showMessage(this, *outcome.message);
+    if (m_closePending) {
+        close();
+        return;
+    }
     if (outcome.showLog) {
         dlgViewLog log(outcome.logText, m_prompter, this);
         log.exec();
@@ -720,14 +735,76 @@ void frmMain::applyClicked()
 
 void frmMain::undoClicked()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ExecutionOutcome outcome = Undo(m_session, m_grid, m_settings);
-    QApplication::restoreOverrideCursor();
+    if (m_renaming)
+        return;
+    UndoRun run(m_session, m_grid, m_settings);
+    const QPointer<QWidget> focus = runRenames(run);
+    const ExecutionOutcome &outcome = run.outcome();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
     updateCommandButtons();
+    restoreFocus(focus);
     if (outcome.message)
         m_prompter.showMessage(this, *outcome.message);
+    if (m_closePending)
+        close();
+}
+
+// Runs Apply or Undo to its end. A run that outlasts its first slice shows its progress in the
+// status bar and lets the window repaint, while nothing that could change the rows or start
+// another command takes input. Returns the widget that had the focus before the window was
+// made busy, for the caller to give it back once the buttons are up to date.
+template <typename Run> QPointer<QWidget> frmMain::runRenames(Run &run)
+{
+    QPointer<QWidget> focus;
+    m_renaming = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    run.run(QDeadlineTimer(m_renameSliceMs));
+    if (!run.done()) {
+        focus = focusWidget();
+        SetStatus(run.messageText(), messagePanel());
+        setRenaming(true, run.renameCount());
+        while (!run.done()) {
+            m_renameProgress->setValue(run.renamesDone());
+            QApplication::processEvents(QEventLoop::AllEvents, m_renameSliceMs);
+            run.run(QDeadlineTimer(m_renameSliceMs));
+        }
+        setRenaming(false);
+    }
+    QApplication::restoreOverrideCursor();
+    m_renaming = false;
+    return focus;
+}
+
+void frmMain::setRenaming(bool renaming, int renameCount)
+{
+    centralWidget()->setEnabled(!renaming);
+    menuBar()->setEnabled(!renaming);
+    if (renaming) {
+        m_renameProgress = new QProgressBar(statusBar());
+        m_renameProgress->setObjectName(QStringLiteral("prgRename"));
+        m_renameProgress->setRange(0, renameCount);
+        m_renameProgress->setMaximumWidth(200);
+        statusBar()->addWidget(m_renameProgress);
+    } else {
+        delete m_renameProgress;
+        m_renameProgress = nullptr;
+    }
+}
+
+void frmMain::restoreFocus(QWidget *focus)
+{
+    // The button that started the run may be disabled now (Apply is, after an Apply): the
+    // focus goes on to the next control that takes it, as a Tab press would move it.
+    for (QWidget *widget = focus; widget; widget = widget->nextInFocusChain()) {
+        if (widget->isEnabled() && widget->isVisibleTo(this) &&
+            (widget->focusPolicy() & Qt::TabFocus)) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (widget->nextInFocusChain() == focus)
+            return;
+    }
 }
 
 void frmMain::stepsChanged(bool fromStartField)
@@ -804,6 +881,8 @@ void frmMain::showMaskEditor()
 
 void frmMain::setTagClicked()
 {
+    if (m_renaming)
+        return;
     m_tagEditor->SetTag();
 }
 
@@ -822,6 +901,12 @@ void frmMain::openProgramFile(const QString &name)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    if (m_renaming) {
+        // Stopping halfway would leave the folder half renamed with no log and no Undo.
+        m_closePending = true;
+        event->ignore();
+        return;
+    }
     m_selectionPending = false;
     if (m_listing)
         m_listing->cancel();

@@ -96,3 +96,19 @@ TEST(FileTypeNames, OnlyWholeNameGlobsAvoidTheMemo)
     for (const char *name : {"README", "Makefile", "makefile.am", "Readme.txt"})
         EXPECT_TRUE(memo.needsDirectLookup(name)) << name;
 }
+
+// Without the compiled databases the globs come from the types themselves; the memo still
+// agrees with the lookup on the names that tell the kinds of glob apart.
+TEST(FileTypeNames, MemoAgreesWithoutTheCompiledDatabase)
+{
+    qputenv("QT_NO_MIME_CACHE", "1");
+    FileTypeNames memo;
+    for (const char *name : {"README", "Makefile", "x.C", "x.c", "a.tar.gz", "b.gz", "page.1",
+                             "foo~", "song.mp3", "SONG.MP3", "notes", "lib.so.1"}) {
+        EXPECT_EQ(memo.describe(name), memo.describeDirectly(name)) << name;
+        EXPECT_EQ(memo.describe(name), memo.describeDirectly(name)) << name;
+    }
+    EXPECT_TRUE(memo.needsDirectLookup("README"));
+    EXPECT_FALSE(memo.needsDirectLookup("x.tar.gz"));
+    qunsetenv("QT_NO_MIME_CACHE");
+}

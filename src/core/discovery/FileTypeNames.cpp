@@ -1,6 +1,9 @@
 #include "discovery/FileTypeNames.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMimeType>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -46,12 +49,63 @@ qsizetype consumedLength(QStringView rest)
 
 FileTypeNames::FileTypeNames()
 {
+    if (const std::optional<QStringList> globs = globsOfDatabaseFolders()) {
+        for (const QString &glob : *globs)
+            addGlob(glob);
+        return;
+    }
     const QList<QMimeType> types = m_database.allMimeTypes();
     for (const QMimeType &type : types) {
         const QStringList globs = type.globPatterns();
         for (const QString &glob : globs)
             addGlob(glob);
     }
+}
+
+// Asking every type for its globs parses each type's own XML file, some 40 ms at every start.
+// The glob list that update-mime-database writes beside each compiled database holds the same
+// patterns in one small file. It stands in only where the lookup itself reads compiled
+// databases and the freedesktop.org set is installed (otherwise Qt falls back on sources this
+// list does not cover). Every pattern a line may hold is kept: an extra pattern only sends more
+// names to the direct lookup.
+std::optional<QStringList> FileTypeNames::globsOfDatabaseFolders()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_NO_MIME_CACHE"))
+        return std::nullopt;
+    const QStringList folders =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("mime"),
+                                  QStandardPaths::LocateDirectory);
+    bool freedesktopSet = false;
+    QStringList globs;
+    for (const QString &folder : folders) {
+        freedesktopSet =
+            freedesktopSet ||
+            QFileInfo::exists(folder + QStringLiteral("/packages/freedesktop.org.xml"));
+        if (!QFileInfo::exists(folder + QStringLiteral("/mime.cache")))
+            return std::nullopt;
+        QFile file(folder + QStringLiteral("/globs2"));
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        // Lines of "weight:type:glob" with an optional ":flags" ("cs": case-sensitive).
+        while (!file.atEnd()) {
+            QString line = QString::fromUtf8(file.readLine());
+            if (line.endsWith(QLatin1Char('\n')))
+                line.chop(1);
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList fields = line.split(QLatin1Char(':'));
+            if (fields.size() < 3)
+                continue;
+            const QString whole = fields.mid(2).join(QLatin1Char(':'));
+            if (whole != QLatin1String("__NOGLOBS__"))
+                globs << whole;
+            if (fields.size() > 3)
+                globs << fields.mid(2, fields.size() - 3).join(QLatin1Char(':'));
+        }
+    }
+    if (!freedesktopSet)
+        return std::nullopt;
+    return globs;
 }
 
 void FileTypeNames::addGlob(const QString &pattern)

@@ -4,7 +4,9 @@
 #include <QMimeDatabase>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace corvane {
@@ -40,6 +42,7 @@ private:
     // The key of the names that share the name's answer; a null text when none does.
     QString memoKey(const QString &name) const;
 
+    static std::optional<QStringList> globsOfDatabaseFolders();
     void addGlob(const QString &pattern);
     static bool globMatch(QStringView name, QStringView pattern);
 
