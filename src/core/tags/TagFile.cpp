@@ -1,11 +1,8 @@
 #include "tags/TagFile.h"
 
-#include <QFile>
+#include "tags/RegularFile.h"
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvane {
@@ -14,7 +11,7 @@ namespace {
 
 Status systemFailure()
 {
-    return Status::failure(QString::fromLocal8Bit(std::strerror(errno)));
+    return Status::failure(qt_error_string(errno));
 }
 
 } // namespace
@@ -27,20 +24,12 @@ TagFile::~TagFile()
 
 Status TagFile::open(const QString &path, Access access)
 {
-    const int flags = (access == Access::ReadWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC;
-    m_fd = ::open(QFile::encodeName(path).constData(), flags);
-    if (m_fd < 0)
-        return systemFailure();
-    struct stat st = {};
-    if (::fstat(m_fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        if (S_ISDIR(st.st_mode))
-            errno = EISDIR;
-        const Status status = systemFailure();
-        ::close(m_fd);
-        m_fd = -1;
-        return status;
-    }
-    m_size = st.st_size;
+    const Result<RegularDescriptor> opened =
+        openRegularDescriptor(path, access == Access::ReadWrite);
+    if (!opened)
+        return Status::failure(opened.error());
+    m_fd = opened.value().fd;
+    m_size = opened.value().size;
     return Status::success();
 }
 

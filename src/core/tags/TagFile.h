@@ -21,7 +21,7 @@ public:
     TagFile(const TagFile &) = delete;
     TagFile &operator=(const TagFile &) = delete;
 
-    // Never creates a file that is not there.
+    // Only a regular file, without waiting on a FIFO or device; never creates a file.
     Status open(const QString &path, Access access);
     Status close();
 
