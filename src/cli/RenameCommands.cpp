@@ -149,6 +149,13 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
     MethodParameters parameters;
     if (!previewNames(parser, listed, session, parameters, err))
         return ExitUsage;
+    if (parser.options().isSet(u"journal"_s)) {
+        const Status writable = RenameJournal::checkWritable(parser.options().value(u"journal"_s));
+        if (!writable.ok()) {
+            err << u"corvane-cli: "_s << writable.error() << u'\n';
+            return ExitUsage;
+        }
+    }
 
     int status = ExitOk;
     std::vector<JournalEntry> renames;

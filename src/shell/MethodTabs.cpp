@@ -28,7 +28,8 @@ namespace {
 constexpr int kInsTextLimit = 100;
 constexpr int kPositionDigits = 3;
 constexpr int kStepSpinMaximum = 99999;
-constexpr int kAlphabeticStepMaximum = 26;
+// The spinner stops where the field's input rule does.
+constexpr int kAlphabeticStepMaximum = kAlphabeticStepLimit - 1;
 
 QStringList caseFormats()
 {

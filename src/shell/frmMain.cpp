@@ -16,6 +16,7 @@
 #include "dlgPreferences.h"
 #include "dlgSettings.h"
 #include "dlgViewLog.h"
+#include "engine/ResetOnEachFolder.h"
 #include "execution/ApplyRun.h"
 #include "execution/UndoRun.h"
 #include "frmAbout.h"
@@ -129,8 +130,13 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     buildStatusBar();
     buildPopupMenu();
 
-    connect(m_tabFN->tabBar(), &QTabBar::tabBarClicked, this, &frmMain::clickTab);
-    connect(m_tabFN, &QTabWidget::currentChanged, this, &frmMain::clickTab);
+    // A click on another tab also changes the current one; only a click on the selected tab
+    // needs handling of its own, or the tab's work would run twice.
+    connect(m_tabFN->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == m_tabFN->currentIndex())
+            tabActivated(index);
+    });
+    connect(m_tabFN, &QTabWidget::currentChanged, this, &frmMain::tabActivated);
     connect(m_tabFN->cmdSettings, &QPushButton::clicked, this, &frmMain::showSettings);
     connect(m_tabFN->cmdMaskEditor, &QPushButton::clicked, this, &frmMain::showMaskEditor);
     connect(m_tabFN->cmdSetTag, &QPushButton::clicked, this, &frmMain::setTagClicked);
@@ -257,7 +263,8 @@ QWidget *frmMain::buildSearchArea()
     chkSearchIncSubFlder->setObjectName(QStringLiteral("chkSearchIncSubFlder"));
     chkShowHidden = new QCheckBox(QStringLiteral("Show Hidden Files"), fmeSearch);
     chkShowHidden->setObjectName(QStringLiteral("chkShowHidden"));
-    chkResetOnEachFolder = new QCheckBox(QStringLiteral("Reset Number on each folder"), fmeSearch);
+    chkResetOnEachFolder =
+        new QCheckBox(resetOnEachFolderCaption(MethodTab::AlphaNumeric), fmeSearch);
     chkResetOnEachFolder->setObjectName(QStringLiteral("chkResetOnEachFolder"));
     chkResetOnEachFolder->setVisible(false);
     cmdSearch =
@@ -289,13 +296,7 @@ QWidget *frmMain::buildSearchArea()
 
     connect(optSearchFiles, &QRadioButton::toggled, this, &frmMain::searchOptionChanged);
     connect(chkSearchIncSubFlder, &QCheckBox::clicked, this, [this](bool checked) {
-        const MethodTab tab = m_tabFN->selectedTab();
-        if (checked && (tab == MethodTab::AlphaNumeric || tab == MethodTab::Date)) {
-            chkResetOnEachFolder->setVisible(true);
-        } else if (!checked) {
-            chkResetOnEachFolder->setVisible(false);
-            chkResetOnEachFolder->setChecked(false);
-        }
+        showResetBox(resetBoxAfterSubfolderClick(resetBox(), m_tabFN->selectedTab(), checked));
     });
     connect(cmdSearch, &QPushButton::clicked, this, &frmMain::searchClicked);
     return fmeSearch;
@@ -514,29 +515,35 @@ void frmMain::clickTab(int index)
 {
     if (index < 0 || index >= kMethodTabCount)
         return;
-    const auto tab = static_cast<MethodTab>(index);
     if (m_tabFN->currentIndex() != index)
         m_tabFN->setCurrentIndex(index);
+    else
+        tabActivated(index);
+}
+
+void frmMain::tabActivated(int index)
+{
+    if (index < 0 || index >= kMethodTabCount)
+        return;
+    const auto tab = static_cast<MethodTab>(index);
     m_session.tabClicked();
     updateCommandButtons();
-    switch (tab) {
-    case MethodTab::AlphaNumeric:
-    case MethodTab::Date:
-        if (chkSearchIncSubFlder->isChecked()) {
-            chkResetOnEachFolder->setText(tab == MethodTab::Date
-                                              ? QStringLiteral("Reset Date on each folder")
-                                              : QStringLiteral("Reset Number on each folder"));
-            chkResetOnEachFolder->setVisible(true);
-        }
-        break;
-    case MethodTab::ID3Tag:
+    showResetBox(resetBoxAfterTabClick(resetBox(), tab, chkSearchIncSubFlder->isChecked()));
+    if (tab == MethodTab::ID3Tag)
         m_tagEditor->tagTabSelected(m_vsFiles->currentRow());
-        break;
-    default:
-        chkResetOnEachFolder->setVisible(false);
-        chkResetOnEachFolder->setChecked(false);
-        break;
-    }
+}
+
+ResetOnEachFolderBox frmMain::resetBox() const
+{
+    return {!chkResetOnEachFolder->isHidden(), chkResetOnEachFolder->isChecked(),
+            chkResetOnEachFolder->text()};
+}
+
+void frmMain::showResetBox(const ResetOnEachFolderBox &box)
+{
+    chkResetOnEachFolder->setText(box.caption);
+    chkResetOnEachFolder->setChecked(box.checked);
+    chkResetOnEachFolder->setVisible(box.visible);
 }
 
 void frmMain::ResetMethod(MethodTab tab)

@@ -34,6 +34,7 @@ class Prompter;
 class TagEditor;
 class UpDownControl;
 struct ProgramSettings;
+struct ResetOnEachFolderBox;
 
 // The main window: search area, folder tree, file grid, selection tools, the rename-method
 // tabs, the command buttons and the status bar. It fills records from its controls, calls the
@@ -94,6 +95,10 @@ private:
     void setBusy(bool busy);
     void listSelectedFolder();
     void setTabOrder();
+
+    void tabActivated(int index);
+    ResetOnEachFolderBox resetBox() const;
+    void showResetBox(const ResetOnEachFolderBox &box);
 
     void previewClicked();
     void applyClicked();

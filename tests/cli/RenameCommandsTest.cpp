@@ -231,3 +231,19 @@ TEST(CliApplyTest, SubfolderItemsAreRenamedWhereTheyLie)
     EXPECT_EQ(dir.readFile("f/deeper/two.txt"), "2");
     EXPECT_EQ(dir.readFile("f/one.txt"), "1");
 }
+
+TEST(CliApplyTest, AJournalThatCannotBeWrittenStopsTheApplyBeforeAnyRename)
+{
+    TempFolder dir;
+    dir.writeFile("files/a.txt");
+    const QString journal = dir.filePath("missing-folder/journal.json");
+
+    const CliRun run =
+        runCli({"apply", "--settings", settingsFile(dir), "--method", "prefix-suffix", "--prefix",
+                "x", "--journal", journal, dir.filePath("files")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(journal)) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(dir.exists("files/a.txt"));
+    EXPECT_FALSE(dir.exists("files/xa.txt"));
+}

@@ -48,6 +48,16 @@ Status write(const QString &path, const std::vector<JournalEntry> &entries)
     return Status::success();
 }
 
+Status checkWritable(const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Status::failure(
+            QStringLiteral("Unable to write the journal %1: %2").arg(path, file.errorString()));
+    file.cancelWriting();
+    return Status::success();
+}
+
 ReadResult read(const QString &path)
 {
     ReadResult result;
