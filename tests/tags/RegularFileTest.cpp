@@ -1,11 +1,13 @@
 #include "tags/RegularFile.h"
 #include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
 
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,6 +32,21 @@ bool finishesInTime(const std::function<bool()> &check)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+template <typename Tag> bool failsAtOnce(const QString &path)
+{
+    Tag tag;
+    tag.setMP3File(path);
+    bool hasTag = false;
+    if constexpr (std::is_same_v<Tag, cMP3ID3v1>)
+        hasTag = tag.HasID3v1Tag();
+    else
+        hasTag = tag.HasID3v2Tag();
+    if (hasTag || !tag.ErrorDescription().startsWith(path + ": "))
+        return false;
+    tag.setTitle(QStringLiteral("x"));
+    return !tag.UpdateTag() && tag.ErrorDescription().startsWith(path + ": ");
+}
+
 } // namespace
 
 TEST(RegularFileTest, TagsOfFifosDevicesAndFoldersFailWithoutWaiting)
@@ -40,14 +57,10 @@ TEST(RegularFileTest, TagsOfFifosDevicesAndFoldersFailWithoutWaiting)
     const QString folder = dir.makeFolder("folder.mp3");
 
     for (const QString &path : {fifo, QStringLiteral("/dev/null"), folder}) {
-        EXPECT_TRUE(finishesInTime([&] {
-            cMP3ID3v1 tag;
-            tag.setMP3File(path);
-            if (tag.HasID3v1Tag() || !tag.ErrorDescription().startsWith(path + ": "))
-                return false;
-            tag.setTitle(QStringLiteral("x"));
-            return !tag.UpdateTag() && tag.ErrorDescription().startsWith(path + ": ");
-        })) << path.toStdString();
+        EXPECT_TRUE(finishesInTime([&] { return failsAtOnce<cMP3ID3v1>(path); }))
+            << "ID3v1 " << path.toStdString();
+        EXPECT_TRUE(finishesInTime([&] { return failsAtOnce<cMP3ID3v2>(path); }))
+            << "ID3v2 " << path.toStdString();
     }
 }
 

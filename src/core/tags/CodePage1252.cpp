@@ -43,14 +43,17 @@ QString toUnicode(QByteArrayView bytes)
 
 QByteArray fromUnicode(QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    // Written through a pointer: appending byte by byte costs more than the encoding itself
+    // for the long comments and lyrics a tag may carry.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        bytes.append(encode(c.unicode()).value_or('?'));
+        *out++ = encode(c.unicode()).value_or('?');
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

@@ -9,37 +9,46 @@ namespace corvane {
 
 namespace {
 
-Status closeWithFailure(int fd, const QString &description)
+template <typename T> T closeWithFailure(int fd, const QString &description)
 {
     ::close(fd);
-    return Status::failure(description);
+    return T::failure(description);
 }
 
 } // namespace
 
-Status openRegularFile(QFile &file, QIODevice::OpenMode mode)
+Result<RegularDescriptor> openRegularDescriptor(const QString &path, bool forWriting)
 {
-    const int access = mode.testFlag(QIODevice::WriteOnly) ? O_RDWR : O_RDONLY;
+    using Opened = Result<RegularDescriptor>;
     // Non-blocking only for the open itself: a FIFO without a writer must not hold it up.
-    const int fd =
-        ::open(QFile::encodeName(file.fileName()).constData(), access | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return Status::failure(qt_error_string(errno));
+        return Opened::failure(qt_error_string(errno));
     struct stat info
     {
     };
     if (::fstat(fd, &info) != 0)
-        return closeWithFailure(fd, qt_error_string(errno));
+        return closeWithFailure<Opened>(fd, qt_error_string(errno));
     if (S_ISDIR(info.st_mode))
-        return closeWithFailure(fd, qt_error_string(EISDIR));
+        return closeWithFailure<Opened>(fd, qt_error_string(EISDIR));
     if (!S_ISREG(info.st_mode))
-        return closeWithFailure(fd, QStringLiteral("Not a regular file"));
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return closeWithFailure(fd, qt_error_string(errno));
+        return closeWithFailure<Opened>(fd, QStringLiteral("Not a regular file"));
+    // O_NONBLOCK is the only status flag the open set, so clearing them all needs no F_GETFL.
+    if (::fcntl(fd, F_SETFL, 0) != 0)
+        return closeWithFailure<Opened>(fd, qt_error_string(errno));
+    return Opened::success(RegularDescriptor{fd, info.st_size});
+}
+
+Status openRegularFile(QFile &file, QIODevice::OpenMode mode)
+{
+    const Result<RegularDescriptor> opened =
+        openRegularDescriptor(file.fileName(), mode.testFlag(QIODevice::WriteOnly));
+    if (!opened)
+        return Status::failure(opened.error());
     mode &= ~(QIODevice::ExistingOnly | QIODevice::NewOnly);
-    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle))
-        return closeWithFailure(fd, file.errorString());
+    if (!file.open(opened.value().fd, mode, QFileDevice::AutoCloseHandle))
+        return closeWithFailure<Status>(opened.value().fd, file.errorString());
     return Status::success();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "common/Status.h"
 
 #include <QFile>
@@ -10,5 +11,14 @@ namespace corvane {
 // A FIFO or a device named like an MP3 file would otherwise block the open or the reads until
 // some other program writes to it, which may never happen. Never creates the file.
 Status openRegularFile(QFile &file, QIODevice::OpenMode mode);
+
+// The same rule for callers that read by descriptor: the open descriptor and the size the
+// check found, so the caller needs no stat of its own.
+struct RegularDescriptor
+{
+    int fd = -1;
+    qint64 size = 0;
+};
+Result<RegularDescriptor> openRegularDescriptor(const QString &path, bool forWriting);
 
 } // namespace corvane
