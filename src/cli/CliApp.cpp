@@ -23,7 +23,9 @@ const char kUsage[] = R"(Usage:
   corvane-cli --help | --version
 
 Every command accepts --settings FILE. "corvane-cli COMMAND --help" lists a command's options.
-Exit status: 0 success, 1 some rename, undo or tag write failed, 2 bad usage or refused parameters.
+Exit status: 0 success; 1 the command ran but something failed (a rename, an undo, a tag file,
+the output) or apply was interrupted; 2 bad usage, refused parameters or settings, or a folder
+that cannot be listed.
 )";
 
 int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
