@@ -1,6 +1,7 @@
 #include "MethodOptions.h"
 
 #include "engine/MethodChoices.h"
+#include "engine/ParameterCouplings.h"
 #include "settings/ProgramSettings.h"
 
 #include <QDate>
@@ -148,9 +149,7 @@ MethodChoice methodFromOptions(const QCommandLineParser &parser, const ProgramSe
     if (method == u"numeric" || method == u"alphabetic") {
         p.selectedTab = MethodTab::AlphaNumeric;
         AlphaNumericParameters &a = p.alphaNumeric;
-        a.optAlphabetic = method == u"alphabetic";
-        if (a.optAlphabetic)
-            a.txtStartWith = settings.MinAlphVal;
+        chooseSequenceKind(a, method == u"alphabetic", settings);
         set("start", a.txtStartWith);
         set("step", a.txtIncrement);
         set("padding", a.txtPadding);

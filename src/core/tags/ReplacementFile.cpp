@@ -48,7 +48,13 @@ Status ReplacementFile::failure(const char *step) const
                            QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-Status ReplacementFile::fail(const char *step)
+Status ReplacementFile::abandonShortened()
+{
+    discard();
+    return Status::failure(QStringLiteral("The file became shorter while it was copied"));
+}
+
+Status ReplacementFile::abandon(const char *step)
 {
     const Status status = failure(step);
     discard();
@@ -92,11 +98,8 @@ Status ReplacementFile::open()
     }
     if (m_fd < 0)
         return failure("Cannot create the replacement file");
-    if (::fchmod(m_fd, st.st_mode & 07777) != 0) {
-        const Status status = failure("Cannot set the permissions of the replacement file");
-        discard();
-        return status;
-    }
+    if (::fchmod(m_fd, st.st_mode & 07777) != 0)
+        return abandon("Cannot set the permissions of the replacement file");
     return Status::success();
 }
 
@@ -111,7 +114,7 @@ Status ReplacementFile::write(QByteArrayView bytes)
         if (written <= 0) {
             if (written == 0)
                 errno = EIO;
-            return fail("Cannot write the replacement file");
+            return abandon("Cannot write the replacement file");
         }
         data += written;
         left -= written;
@@ -132,9 +135,9 @@ Status ReplacementFile::copy(int source, qint64 offset, qint64 length)
                            errno == EOPNOTSUPP || errno == ETXTBSY))
             return copyThroughBuffer(source, from, length);
         if (copied < 0)
-            return fail("Cannot copy into the replacement file");
+            return abandon("Cannot copy into the replacement file");
         if (copied == 0)
-            return Status::failure(QStringLiteral("The file became shorter while it was copied"));
+            return abandonShortened();
         length -= copied;
     }
     return Status::success();
@@ -150,9 +153,9 @@ Status ReplacementFile::copyThroughBuffer(int source, qint64 offset, qint64 leng
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return fail("Cannot read the file");
+            return abandon("Cannot read the file");
         if (got == 0)
-            return Status::failure(QStringLiteral("The file became shorter while it was copied"));
+            return abandonShortened();
         if (const Status status = write(QByteArrayView(buffer).first(got)); !status)
             return status;
         offset += got;
@@ -192,20 +195,14 @@ Status ReplacementFile::commit()
     if (m_fd < 0)
         return Status::failure(QStringLiteral("The replacement file is not open"));
     if (m_namedTemporary.isEmpty() && !linkUnnamed())
-        return fail("Cannot name the replacement file");
+        return abandon("Cannot name the replacement file");
     const int closed = ::close(m_fd);
     m_fd = -1;
-    if (closed != 0) {
-        const Status status = failure("Cannot write the replacement file");
-        discard();
-        return status;
-    }
+    if (closed != 0)
+        return abandon("Cannot write the replacement file");
     // Replacing the target is the point here, so the plain rename is the right call.
-    if (::rename(m_namedTemporary.constData(), m_target.constData()) != 0) {
-        const Status status = failure("Cannot replace the file");
-        discard();
-        return status;
-    }
+    if (::rename(m_namedTemporary.constData(), m_target.constData()) != 0)
+        return abandon("Cannot replace the file");
     m_namedTemporary.clear();
     return Status::success();
 }

@@ -31,7 +31,9 @@ public:
 
 private:
     Status failure(const char *step) const;
-    Status fail(const char *step);
+    // The failure of a step, with the replacement discarded at once.
+    Status abandon(const char *step);
+    Status abandonShortened();
     bool linkUnnamed();
     Status copyThroughBuffer(int source, qint64 offset, qint64 length);
     void discard();
