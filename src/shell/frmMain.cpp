@@ -143,6 +143,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     connect(m_vsFiles, &FileGridView::popupRequested, this, &frmMain::showPopup);
     connect(m_vsFiles, &FileGridView::currentRowChanged, this, &frmMain::currentRowChanged);
     connect(m_vsFiles, &FileGridView::rowsRearranged, this, &frmMain::gridRearranged);
+    connect(m_vsFiles, &FileGridView::moveRequested, this, &frmMain::moveCheckedRows);
     connect(m_vsFiles->gridDelegate(), &GridDelegate::renameRequested, this,
             &frmMain::renameRequested);
     // The start folder, shown in the tree; the program lists it once the window is up.
@@ -335,7 +336,8 @@ QWidget *frmMain::buildSelectionArea()
     udStartStepsFrom->setRange(1, kSelectionSpinMaximum);
     udMoveUpDown = new UpDownControl(nullptr, frame);
     udMoveUpDown->setObjectName(QStringLiteral("udMoveUpDown"));
-    udMoveUpDown->setToolTip(QStringLiteral("Move the selected rows up or down"));
+    udMoveUpDown->setToolTip(
+        QStringLiteral("Move the selected rows up or down (Ctrl+Up, Ctrl+Down)"));
     udMoveUpDown->setFixedHeight(txtSteps->sizeHint().height() + 6);
 
     auto *lblSteps = new QLabel(QStringLiteral("Selection Steps"), frame);
@@ -366,14 +368,8 @@ QWidget *frmMain::buildSelectionArea()
     connect(cmdInvertSelection, &QPushButton::clicked, this, [this] { m_grid.invertChecks(); });
     connect(txtSteps, &QLineEdit::textChanged, this, [this] { stepsChanged(false); });
     connect(txtStartStepsFrom, &QLineEdit::textChanged, this, [this] { stepsChanged(true); });
-    connect(udMoveUpDown, &UpDownControl::steppedUp, this, [this] {
-        if (m_grid.moveCheckedUp())
-            gridRearranged();
-    });
-    connect(udMoveUpDown, &UpDownControl::steppedDown, this, [this] {
-        if (m_grid.moveCheckedDown())
-            gridRearranged();
-    });
+    connect(udMoveUpDown, &UpDownControl::steppedUp, this, [this] { moveCheckedRows(true); });
+    connect(udMoveUpDown, &UpDownControl::steppedDown, this, [this] { moveCheckedRows(false); });
     return frame;
 }
 
@@ -812,6 +808,12 @@ void frmMain::restoreFocus(QWidget *focus)
         if (widget->nextInFocusChain() == focus)
             return;
     }
+}
+
+void frmMain::moveCheckedRows(bool up)
+{
+    if (up ? m_grid.moveCheckedUp() : m_grid.moveCheckedDown())
+        gridRearranged();
 }
 
 void frmMain::stepsChanged(bool fromStartField)

@@ -109,6 +109,7 @@ private:
     void searchClicked();
     void searchOptionChanged();
     void stepsChanged(bool fromStartField);
+    void moveCheckedRows(bool up);
     void renameRequested(int row, const QString &oldName, const QString &newName);
     void currentRowChanged(int row);
     void showPopup(const QPoint &globalPos);
