@@ -175,23 +175,28 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
     int status = ExitOk;
     std::vector<JournalEntry> renames;
     if (session.RenameRecords().Count() > 0) {
-        const SystemClock clock;
-        ApplyRun run(session, listed.grid, parameters, parser.settings(), clock);
+        ApplyOutcome outcome;
         {
-            // An interrupt stops the renames between two of them: what was renamed by then
-            // still goes into the journal.
-            const InterruptWatch interrupts;
-            while (!run.done() && !interrupts.interrupted())
-                run.run(QDeadlineTimer(kSliceMilliseconds));
+            // The run's own copies of the records and its indexes go before the log is
+            // written out.
+            const SystemClock clock;
+            ApplyRun run(session, listed.grid, parameters, parser.settings(), clock);
+            {
+                // An interrupt stops the renames between two of them: what was renamed by then
+                // still goes into the journal.
+                const InterruptWatch interrupts;
+                while (!run.done() && !interrupts.interrupted())
+                    run.run(QDeadlineTimer(kSliceMilliseconds));
+            }
+            if (!run.done()) {
+                err << u"corvane-cli: interrupted after %1 of %2 renames"_s.arg(
+                           QString::number(run.renamesDone()), QString::number(run.renameCount()))
+                    << u'\n';
+                writeJournal(parser, run.outcome().renames, err);
+                return ExitSomeFailed;
+            }
+            outcome = run.takeOutcome();
         }
-        if (!run.done()) {
-            err << u"corvane-cli: interrupted after %1 of %2 renames"_s.arg(
-                       QString::number(run.renamesDone()), QString::number(run.renameCount()))
-                << u'\n';
-            writeJournal(parser, run.outcome().renames, err);
-            return ExitSomeFailed;
-        }
-        const ApplyOutcome outcome = run.takeOutcome();
         if (!outcome.ran) {
             err << withLineFeeds(outcome.message ? outcome.message->text
                                                  : u"Unable to rename files."_s)
@@ -207,7 +212,7 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
         }
         if (outcome.FailedCount > 0)
             status = ExitSomeFailed;
-        renames = outcome.renames;
+        renames = std::move(outcome.renames);
     }
     if (!writeJournal(parser, renames, err))
         status = ExitSomeFailed;
