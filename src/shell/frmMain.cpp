@@ -93,6 +93,20 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     m_folders = new QFileSystemModel(this);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_folders->setRootPath(QDir::rootPath());
+    // A folder that another program deletes or renames takes the tree's current item along to
+    // a neighbour. That is no choice of the user's and must not list another folder over the
+    // grid, least of all while Apply or Set Tag works through its rows. Connected before the
+    // view is, so the flag is up when the view moves its current item.
+    connect(m_folders, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this] { m_treeRowsRemoving = true; });
+    connect(m_folders, &QAbstractItemModel::rowsRemoved, this, [this] {
+        m_treeRowsRemoving = false;
+        if (m_treeCurrentMoved) {
+            m_treeCurrentMoved = false;
+            // Nothing stays marked as chosen, so a click on any folder lists it.
+            ftv->selectionModel()->clearCurrentIndex();
+        }
+    });
     ftv = new QTreeView(spSplitter);
     ftv->setObjectName(QStringLiteral("ftv"));
     ftv->setModel(m_folders);
@@ -177,7 +191,9 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     }
     connect(ftv->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
-                if (current.isValid())
+                if (m_treeRowsRemoving)
+                    m_treeCurrentMoved = true;
+                else if (current.isValid())
                     selectFolder(m_folders->filePath(current));
             });
 

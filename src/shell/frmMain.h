@@ -136,6 +136,9 @@ private:
     bool m_recurseAllowed = false;
     // A folder was selected in the tree while a listing ran: list it when that one returns.
     bool m_selectionPending = false;
+    // The folder tree is dropping rows, and whether that moved its current item.
+    bool m_treeRowsRemoving = false;
+    bool m_treeCurrentMoved = false;
     int m_listingSliceMs;
     int m_renameSliceMs;
     bool m_renaming = false;
