@@ -56,6 +56,7 @@ constexpr int kSplitterTreeTwips = 3500;
 constexpr int kSplitterGridTwips = 2500;
 constexpr int kSelectionSpinMaximum = 99999;
 constexpr int kListingSliceMs = 50;
+constexpr int kMinimumGridRows = 6;
 constexpr int kRenameSliceMs = 50;
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
@@ -109,6 +110,11 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     // Appearance first, then the columns, as the grid is set up when the window loads.
     m_vsFiles->applyGridSettings(m_settings, false);
     m_vsFiles->setupGridColumns(m_settings);
+    // However small the window, the grid keeps room for a few rows below its header.
+    m_vsFiles->setMinimumHeight(m_vsFiles->horizontalHeader()->sizeHint().height() +
+                                kMinimumGridRows *
+                                    m_vsFiles->verticalHeader()->defaultSectionSize() +
+                                2 * m_vsFiles->frameWidth());
     gridLayout->addWidget(m_vsFiles, 1);
     gridLayout->addWidget(buildSelectionArea());
     spSplitter->addWidget(ftv);
