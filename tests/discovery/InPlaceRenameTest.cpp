@@ -46,7 +46,8 @@ TEST(InPlaceRenameTest, RenamesTheItemOrRestoresTheCell)
 
         EXPECT_EQ(!message, c.renamed) << c.newName.toStdString();
         EXPECT_EQ(grid.cellText(1, FileGrid::FileName), c.renamed ? c.newName : oldName);
-        EXPECT_EQ(grid.cellText(1, FileGrid::Extension), "txt");
+        // The extension cell always matches the name the item really has.
+        EXPECT_EQ(grid.cellText(1, FileGrid::Extension), c.renamed ? "md" : "txt");
         if (message)
             EXPECT_TRUE(message->text.startsWith("Unable to rename.\r\n\r\n"))
                 << message->text.toStdString();

@@ -1,6 +1,7 @@
 #include "discovery/InPlaceRename.h"
 
 #include "discovery/FileGrid.h"
+#include "discovery/ListingValues.h"
 #include "execution/FolderIndex.h"
 #include "execution/ItemPath.h"
 #include "execution/RenameFile.h"
@@ -20,6 +21,9 @@ std::optional<UserMessage> renameInPlace(FileGrid &grid, int row, const QString 
                            MessageIcon::Information};
     }
     grid.setCellText(row, FileGrid::FileName, newName);
+    // The extension cell follows the new name, so the next preview keeps the extension the item
+    // really has (a.txt renamed to b.md must not come back as 1.txt).
+    grid.setCellText(row, FileGrid::Extension, GetExtension(newName));
     // Rows of items inside a renamed folder follow it, as they do after Apply; otherwise they
     // would point into a folder that is no longer there.
     FolderIndex rowFolders;
