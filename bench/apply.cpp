@@ -1,12 +1,15 @@
 // Apply and Undo over a folder of many files, through the same core code the window uses (a
 // grid of listed rows, a numeric preview, Apply, Undo), beside a bare loop of renameat2 calls
-// (forward, then back) on an identical folder. Rounds alternate which runs first; the figures
-// to compare are the ratios.
+// (forward, then back) on an identical folder, and the same Apply and Undo driven in 50 ms
+// slices as the window drives them. Rounds rotate which runs first; the figures to compare are
+// the ratios.
 #include "execution/Apply.h"
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
 #include "engine/RenameSession.h"
+#include "execution/ApplyRun.h"
 #include "execution/Undo.h"
+#include "execution/UndoRun.h"
 #include "settings/ProgramSettings.h"
 
 #include <QCoreApplication>
@@ -19,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -108,7 +112,16 @@ std::vector<std::pair<QByteArray, QByteArray>> plannedRenames(const QString &fol
     return renames;
 }
 
-CoreTimes runCore(const QString &folder, int count, bool numeric)
+constexpr int kSliceMs = 50;
+
+// The window's way: slices with a deadline each, until the job is done.
+template <typename Run> void runInSlices(Run &run)
+{
+    while (!run.done())
+        run.run(QDeadlineTimer(kSliceMs));
+}
+
+CoreTimes runCore(const QString &folder, int count, bool numeric, bool sliced)
 {
     FileGrid grid;
     listRows(grid, folder, count);
@@ -126,14 +139,29 @@ CoreTimes runCore(const QString &folder, int count, bool numeric)
                      preview.message ? qPrintable(preview.message->text) : "no records");
         std::exit(1);
     }
-    const ApplyOutcome outcome = Apply(session, grid, parameters, settings);
+    const SystemClock clock;
+    ApplyOutcome outcome;
+    if (sliced) {
+        ApplyRun run(session, grid, parameters, settings, clock);
+        runInSlices(run);
+        outcome = run.takeOutcome();
+    } else {
+        outcome = Apply(session, grid, parameters, settings, clock);
+    }
     const auto applied = Timer::now();
     if (outcome.RenamedCount != count) {
         std::fprintf(stderr, "apply renamed %d of %d: %s\n", outcome.RenamedCount, count,
                      qPrintable(outcome.summary));
         std::exit(1);
     }
-    const ExecutionOutcome undone = Undo(session, grid, settings);
+    ExecutionOutcome undone;
+    if (sliced) {
+        UndoRun run(session, grid, settings);
+        runInSlices(run);
+        undone = run.takeOutcome();
+    } else {
+        undone = Undo(session, grid, settings);
+    }
     const auto undoneAt = Timer::now();
     if (undone.RenamedCount != count) {
         std::fprintf(stderr, "undo renamed %d of %d\n", undone.RenamedCount, count);
@@ -194,23 +222,27 @@ int main(int argc, char **argv)
     const bool numeric = numericAvailable(count);
     std::printf("method: %s\n", numeric ? "numeric sequence" : "prefix (numeric not built yet)");
     std::vector<double> apply, loop, applyRatio, undo, loopBack, undoRatio, preview;
+    std::vector<double> slicedApply, slicedApplyRatio, slicedUndo, slicedUndoRatio;
     for (int round = 0; round < rounds; ++round) {
         const QString coreFolder = work.path() + QStringLiteral("/core%1").arg(round);
+        const QString slicedFolder = work.path() + QStringLiteral("/sliced%1").arg(round);
         const QString loopFolder = work.path() + QStringLiteral("/loop%1").arg(round);
         makeFiles(coreFolder, count);
+        makeFiles(slicedFolder, count);
         makeFiles(loopFolder, count);
         const auto renames = plannedRenames(loopFolder, count, numeric);
         ::sync();
 
         CoreTimes coreTimes;
+        CoreTimes slicedTimes;
         LoopTimes loopTimes;
-        if (round % 2 == 0) {
-            coreTimes = runCore(coreFolder, count, numeric);
-            loopTimes = runLoop(renames);
-        } else {
-            loopTimes = runLoop(renames);
-            coreTimes = runCore(coreFolder, count, numeric);
-        }
+        const std::function<void()> runs[] = {
+            [&] { coreTimes = runCore(coreFolder, count, numeric, false); },
+            [&] { slicedTimes = runCore(slicedFolder, count, numeric, true); },
+            [&] { loopTimes = runLoop(renames); },
+        };
+        for (int i = 0; i < 3; ++i)
+            runs[(round + i) % 3]();
         apply.push_back(coreTimes.apply);
         loop.push_back(loopTimes.forward);
         applyRatio.push_back(coreTimes.apply / loopTimes.forward);
@@ -218,27 +250,42 @@ int main(int argc, char **argv)
         loopBack.push_back(loopTimes.back);
         undoRatio.push_back(coreTimes.undo / loopTimes.back);
         preview.push_back(coreTimes.preview);
-        std::printf("round %d: Apply %.1f ms / loop %.1f ms = %.2f; Undo %.1f ms / loop back %.1f "
-                    "ms = %.2f\n",
-                    round + 1, coreTimes.apply, loopTimes.forward, applyRatio.back(),
-                    coreTimes.undo, loopTimes.back, undoRatio.back());
+        slicedApply.push_back(slicedTimes.apply);
+        slicedApplyRatio.push_back(slicedTimes.apply / loopTimes.forward);
+        slicedUndo.push_back(slicedTimes.undo);
+        slicedUndoRatio.push_back(slicedTimes.undo / loopTimes.back);
+        std::printf("round %d: Apply %.1f ms, in slices %.1f ms / loop %.1f ms = %.2f, %.2f; "
+                    "Undo %.1f ms, in slices %.1f ms / loop back %.1f ms = %.2f, %.2f\n",
+                    round + 1, coreTimes.apply, slicedTimes.apply, loopTimes.forward,
+                    applyRatio.back(), slicedApplyRatio.back(), coreTimes.undo, slicedTimes.undo,
+                    loopTimes.back, undoRatio.back(), slicedUndoRatio.back());
         QDir(coreFolder).removeRecursively();
+        QDir(slicedFolder).removeRecursively();
         QDir(loopFolder).removeRecursively();
     }
 
     const double perFile = 1000.0 / count;
     const auto line = [&](const char *label, const std::vector<double> &times) {
-        std::printf("  %-18s %8.1f ms  %6.1f us/file\n", label, median(times),
+        std::printf("  %-24s %8.1f ms  %6.1f us/file\n", label, median(times),
                     median(times) * perFile);
     };
-    std::printf("%d files, medians of %d rounds:\n", count, rounds);
+    const auto ratio = [](const char *label, const std::vector<double> &ratios,
+                          const char *note = nullptr) {
+        std::printf("  %-24s %8.2f%s%s\n", label, median(ratios), note ? "     " : "",
+                    note ? note : "");
+    };
+    std::printf("%d files, medians of %d rounds (ratios: median of per-round ratios):\n", count,
+                rounds);
     line("Apply (core)", apply);
+    line("Apply in 50 ms slices", slicedApply);
     line("renameat2 loop", loop);
-    std::printf("  Apply ratio        %8.2f     (median of per-round ratios; target <= 1.30)\n",
-                median(applyRatio));
+    ratio("Apply ratio", applyRatio, "(target <= 1.30)");
+    ratio("Apply in slices ratio", slicedApplyRatio, "(target <= 1.30)");
     line("Undo (core)", undo);
+    line("Undo in 50 ms slices", slicedUndo);
     line("loop back", loopBack);
-    std::printf("  Undo ratio         %8.2f\n", median(undoRatio));
+    ratio("Undo ratio", undoRatio);
+    ratio("Undo in slices ratio", slicedUndoRatio);
     line("preview", preview);
     return 0;
 }

@@ -100,8 +100,8 @@ double timeFind(const QByteArray &folder)
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     char arg0[] = "find";
     char format[] = "-printf";
-    char spec[] = "%f %s %T@\\n";
-    char *argv[] = {arg0, const_cast<char *>(folder.constData()), format, spec, nullptr};
+    char printFormat[] = "%f %s %T@\\n";
+    char *argv[] = {arg0, const_cast<char *>(folder.constData()), format, printFormat, nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "find", &actions, nullptr, argv, environ) != 0) {
         std::perror("find");

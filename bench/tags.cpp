@@ -15,12 +15,17 @@
 #include <taglib/mpegfile.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace corvane;
 using Timer = std::chrono::steady_clock;
@@ -143,6 +148,30 @@ bool tagLibSet(const std::string &path, const QString *title, const QString *com
                      TagLib::File::DoNotDuplicate);
 }
 
+// The least a safe growing write can cost: the file read once, a ready-made tag and the audio
+// written to an unnamed file beside it, which is then named and renamed over the original. No
+// tag is parsed or built; what the tag classes cost above this is their own.
+bool replacementFloor(const std::string &path, const QByteArray &tag, qint64 oldTagLength)
+{
+    const int source = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (source < 0)
+        return false;
+    struct stat st = {};
+    char file[64 * 1024];
+    const ssize_t size = ::fstat(source, &st) == 0 ? ::pread(source, file, sizeof file, 0) : -1;
+    const std::string folder = path.substr(0, path.rfind('/'));
+    const int out = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    bool ok = size > oldTagLength && out >= 0 && ::fchmod(out, st.st_mode & 07777) == 0 &&
+              ::write(out, tag.constData(), tag.size()) == tag.size() &&
+              ::write(out, file + oldTagLength, size - oldTagLength) == size - oldTagLength;
+    ::close(source);
+    const std::string temporary = folder + "/.floor.tmp";
+    ok = ok && ::linkat(out, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0;
+    if (out >= 0)
+        ok = ::close(out) == 0 && ok;
+    return ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
 struct Row
 {
     const char *what;
@@ -176,10 +205,15 @@ int main(int argc, char **argv)
     Row inPlace{"set a title (fits in place)", {}, {}};
     Row grow{"set a 5 KB comment (grows)", {}, {}};
     const QString comment(5 * 1024, QLatin1Char('c'));
+    std::vector<double> floorGrow;
+    // The grown tag of the sample files: header and frames padded to 6 KiB, as the class writes.
+    const qint64 sampleTagLength = sampleFile(0).indexOf("\xFF\xFB");
+    const QByteArray floorTag = QByteArray("ID3\x03\0\0\0\0\x2F\x76", 10) + QByteArray(6134, 'c');
 
     for (int round = 0; round < rounds; ++round) {
         const QString roundDir = dir.path() + QStringLiteral("/r%1").arg(round);
         const auto ourFiles = makeFiles(roundDir + QStringLiteral("/ours"), count);
+        const auto floorFiles = makeFiles(roundDir + QStringLiteral("/floor"), count);
         const auto tagLibFiles = makeFiles(roundDir + QStringLiteral("/taglib"), count);
         const bool oursFirst = round % 2 == 0;
         const QString title = QStringLiteral("Title of round %1").arg(round);
@@ -198,9 +232,18 @@ int main(int argc, char **argv)
         measure(
             inPlace, [&](const std::string &p) { return oursSet(p, &title, nullptr); },
             [&](const std::string &p) { return tagLibSet(p, &title, nullptr); });
+        const auto measureFloor = [&] {
+            floorGrow.push_back(microsPerFile(floorFiles, [&](const std::string &p) {
+                return replacementFloor(p, floorTag, sampleTagLength);
+            }));
+        };
+        if (!oursFirst)
+            measureFloor();
         measure(
             grow, [&](const std::string &p) { return oursSet(p, nullptr, &comment); },
             [&](const std::string &p) { return tagLibSet(p, nullptr, &comment); });
+        if (oursFirst)
+            measureFloor();
         QDir(roundDir).removeRecursively();
     }
 
@@ -216,5 +259,8 @@ int main(int argc, char **argv)
     print(read, "<= 1.00x");
     print(inPlace, "<= 1.00x");
     print(grow, "<= 1.90x");
+    const double floor = median(floorGrow);
+    std::printf("%-30s %12.1f %12s %11.2fx %10s\n", "  floor of the safe rewrite", floor, "-",
+                median(grow.ours) / floor, "ours/floor");
     return 0;
 }

@@ -26,7 +26,7 @@ mkdir -p "$out/corpus"
 qt_flags=$(pkg-config --cflags --libs Qt6Core)
 # The tag readers and writers and what they use; the rest of the core is not reached from here.
 sources=()
-for unit in cMP3ID3v1 cMP3ID3v2 Id3v2Format Id3v2TagSearch ReplacementFile CodePage1252 GenreTable; do
+for unit in cMP3ID3v1 cMP3ID3v2 Id3v2Format Id3v2TagSearch ReplacementFile TagFile RegularFile CodePage1252 GenreTable; do
   sources+=("src/core/tags/$unit.cpp")
 done
 clang++-14 -std=c++20 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \

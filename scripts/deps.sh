@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-svg-dev
   googletest libgtest-dev libgmock-dev
+  linux-libc-dev
   libtag1-dev
   desktop-file-utils appstream
   tzdata shared-mime-info findutils

@@ -4,6 +4,8 @@
 #include "TagsCommand.h"
 #include "UndoCommand.h"
 
+#include <QIODevice>
+
 namespace corvane::cli {
 
 using namespace Qt::StringLiterals;
@@ -21,12 +23,12 @@ const char kUsage[] = R"(Usage:
   corvane-cli --help | --version
 
 Every command accepts --settings FILE. "corvane-cli COMMAND --help" lists a command's options.
-Exit status: 0 success, 1 some rename, undo or tag write failed, 2 bad usage or refused parameters.
+Exit status: 0 success; 1 the command ran but something failed (a rename, an undo, a tag file,
+the output) or apply was interrupted; 2 bad usage, refused parameters or settings, or a folder
+that cannot be listed.
 )";
 
-} // namespace
-
-int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     const QString command = arguments.value(1);
     const QStringList rest = arguments.mid(1);
@@ -55,6 +57,22 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << u"corvane-cli: unknown command \""_s << command << u"\"\n"_s;
     err << QString::fromUtf8(kUsage);
     return ExitUsage;
+}
+
+} // namespace
+
+int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const int status = runCommand(arguments, out, err);
+    // Output that never arrived (a full disk, for instance) must not pass for success: a
+    // script would take a missing listing or rename log for an empty one.
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return status;
+    const QIODevice *device = out.device();
+    err << u"corvane-cli: cannot write the output: "_s
+        << (device ? device->errorString() : u"write failed"_s) << u'\n';
+    return status == ExitOk ? ExitSomeFailed : status;
 }
 
 } // namespace corvane::cli

@@ -58,6 +58,11 @@ bool CommandParser::loadSettings(QTextStream &err)
         }
     }
     LoadedSettings loaded = LoadSettings(path);
+    if (!loaded.fileStatus.ok()) {
+        err << u"corvane-cli: cannot read the settings file "_s << loaded.fileStatus.error()
+            << u'\n';
+        return false;
+    }
     if (!loaded.status.ok()) {
         err << QString(loaded.status.error()).replace(u"\r\n"_s, u"\n"_s) << u'\n';
         return false;

@@ -88,7 +88,9 @@ ListedFolder listFolder(const CommandParser &parser, const QString &folder, File
 
     const QFileInfo info(folder);
     if (!info.isDir()) {
-        result.error = u"cannot list \"%1\": no such folder"_s.arg(folder);
+        result.error = (info.exists() ? u"cannot list \"%1\": not a folder"_s
+                                      : u"cannot list \"%1\": no such folder"_s)
+                           .arg(folder);
         return result;
     }
     if (!info.isReadable() || !info.isExecutable()) {

@@ -1,5 +1,7 @@
 #include "MethodOptions.h"
 
+#include "engine/MethodChoices.h"
+#include "engine/ParameterCouplings.h"
 #include "settings/ProgramSettings.h"
 
 #include <QDate>
@@ -81,28 +83,16 @@ const std::map<QString, std::set<QString>> &optionsByMethod()
     return table;
 }
 
-// A word typed on the command line to the text the window's drop-down list shows.
-std::optional<QString> choiceText(const QString &value, const std::map<QString, QString> &choices)
+// A word typed on the command line (the list item in lower case, or its first word) to the
+// text the window's drop-down list shows.
+std::optional<QString> choiceText(const QString &value, const QStringList &choices)
 {
-    const auto found = choices.find(value.toLower());
-    if (found == choices.end())
-        return std::nullopt;
-    return found->second;
-}
-
-const std::map<QString, QString> kCaseChoices = {{u"none"_s, u"None"_s},
-                                                 {u"upper"_s, u"Upper Case"_s},
-                                                 {u"lower"_s, u"Lower Case"_s},
-                                                 {u"proper"_s, u"Proper Case"_s}};
-const std::map<QString, QString> kPeriodChoices = {
-    {u"day"_s, u"Day"_s}, {u"month"_s, u"Month"_s}, {u"year"_s, u"Year"_s}};
-
-bool isDatePart(const QString &text)
-{
-    static const QStringList parts = {u"None"_s, u"D"_s,   u"DD"_s,  u"DDD"_s,  u"DDDD"_s,
-                                      u"M"_s,    u"MM"_s,  u"MMM"_s, u"MMMM"_s, u"Y"_s,
-                                      u"YY"_s,   u"YYY"_s, u"YYYY"_s};
-    return parts.contains(text);
+    const QString word = value.toLower();
+    for (const QString &choice : choices) {
+        if (choice.toLower() == word || choice.section(u' ', 0, 0).toLower() == word)
+            return choice;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -114,12 +104,12 @@ void addMethodOptions(QCommandLineParser &parser)
                            u"Rename method: numeric, alphabetic, insert, delete, replace, "
                            "remove, prefix-suffix, date, general, id3-mask."_s,
                            u"NAME"_s));
-    for (const OptionSpec &spec : kMethodOptions) {
-        const QString name = QString::fromLatin1(spec.name);
-        const QString description = QString::fromLatin1(spec.description);
-        if (spec.valueName != nullptr)
+    for (const OptionSpec &entry : kMethodOptions) {
+        const QString name = QString::fromLatin1(entry.name);
+        const QString description = QString::fromLatin1(entry.description);
+        if (entry.valueName != nullptr)
             parser.addOption(
-                QCommandLineOption(name, description, QString::fromLatin1(spec.valueName)));
+                QCommandLineOption(name, description, QString::fromLatin1(entry.valueName)));
         else
             parser.addOption(QCommandLineOption(name, description));
     }
@@ -141,8 +131,8 @@ MethodChoice methodFromOptions(const QCommandLineParser &parser, const ProgramSe
         choice.error = u"unknown method \"%1\""_s.arg(method);
         return choice;
     }
-    for (const OptionSpec &spec : kMethodOptions) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const OptionSpec &entry : kMethodOptions) {
+        const QString name = QString::fromLatin1(entry.name);
         if (parser.isSet(name) && allowed->second.count(name) == 0) {
             choice.error = u"--%1 is not an option of the %2 method"_s.arg(name, method);
             return choice;
@@ -159,9 +149,7 @@ MethodChoice methodFromOptions(const QCommandLineParser &parser, const ProgramSe
     if (method == u"numeric" || method == u"alphabetic") {
         p.selectedTab = MethodTab::AlphaNumeric;
         AlphaNumericParameters &a = p.alphaNumeric;
-        a.optAlphabetic = method == u"alphabetic";
-        if (a.optAlphabetic)
-            a.txtStartWith = settings.MinAlphVal;
+        chooseSequenceKind(a, method == u"alphabetic", settings);
         set("start", a.txtStartWith);
         set("step", a.txtIncrement);
         set("padding", a.txtPadding);
@@ -206,7 +194,7 @@ MethodChoice methodFromOptions(const QCommandLineParser &parser, const ProgramSe
         }
         set("step", d.txtDtIncrementBy);
         if (parser.isSet(u"period"_s)) {
-            const auto period = choiceText(parser.value(u"period"_s), kPeriodChoices);
+            const auto period = choiceText(parser.value(u"period"_s), periodChoices());
             if (!period) {
                 choice.error = u"invalid --period \"%1\": expected day, month or year"_s.arg(
                     parser.value(u"period"_s));
@@ -220,7 +208,7 @@ MethodChoice methodFromOptions(const QCommandLineParser &parser, const ProgramSe
             if (!parser.isSet(option))
                 continue;
             const QString value = parser.value(option);
-            if (!isDatePart(value)) {
+            if (!datePartChoices().contains(value)) {
                 choice.error =
                     u"invalid --%1 \"%2\": expected None, D, DD, DDD, DDDD, M, MM, MMM, MMMM, "
                     "Y, YY, YYY or YYYY"_s.arg(option, value);
@@ -241,7 +229,7 @@ MethodChoice methodFromOptions(const QCommandLineParser &parser, const ProgramSe
                                             std::pair{u"ext-case"_s, &g.cmbExtensionFormat}}) {
             if (!parser.isSet(option))
                 continue;
-            const auto text = choiceText(parser.value(option), kCaseChoices);
+            const auto text = choiceText(parser.value(option), caseFormatChoices());
             if (!text) {
                 choice.error = u"invalid --%1 \"%2\": expected none, upper, lower or proper"_s.arg(
                     option, parser.value(option));

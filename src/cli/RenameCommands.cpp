@@ -2,11 +2,12 @@
 
 #include "CliApp.h"
 #include "CommandParser.h"
+#include "InterruptWatch.h"
 #include "ListingOptions.h"
 #include "MethodOptions.h"
 #include "discovery/FileGrid.h"
 #include "engine/RenameSession.h"
-#include "execution/Apply.h"
+#include "execution/ApplyRun.h"
 #include "execution/RenameJournal.h"
 
 namespace corvane::cli {
@@ -86,6 +87,20 @@ bool previewNames(const CommandParser &parser, Listed &listed, RenameSession &se
     return true;
 }
 
+// Writes the journal when one was asked for; false (and the message on err) when it failed.
+bool writeJournal(const CommandParser &parser, const std::vector<JournalEntry> &renames,
+                  QTextStream &err)
+{
+    if (!parser.options().isSet(u"journal"_s))
+        return true;
+    const Status written = RenameJournal::write(parser.options().value(u"journal"_s), renames);
+    if (!written.ok())
+        err << u"corvane-cli: "_s << written.error() << u'\n';
+    return written.ok();
+}
+
+constexpr int kSliceMilliseconds = 100;
+
 } // namespace
 
 int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -149,11 +164,39 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
     MethodParameters parameters;
     if (!previewNames(parser, listed, session, parameters, err))
         return ExitUsage;
+    if (parser.options().isSet(u"journal"_s)) {
+        const Status writable = RenameJournal::checkWritable(parser.options().value(u"journal"_s));
+        if (!writable.ok()) {
+            err << u"corvane-cli: "_s << writable.error() << u'\n';
+            return ExitUsage;
+        }
+    }
 
     int status = ExitOk;
     std::vector<JournalEntry> renames;
     if (session.RenameRecords().Count() > 0) {
-        const ApplyOutcome outcome = Apply(session, listed.grid, parameters, parser.settings());
+        ApplyOutcome outcome;
+        {
+            // The run's own copies of the records and its indexes go before the log is
+            // written out.
+            const SystemClock clock;
+            ApplyRun run(session, listed.grid, parameters, parser.settings(), clock);
+            {
+                // An interrupt stops the renames between two of them: what was renamed by then
+                // still goes into the journal.
+                const InterruptWatch interrupts;
+                while (!run.done() && !interrupts.interrupted())
+                    run.run(QDeadlineTimer(kSliceMilliseconds));
+            }
+            if (!run.done()) {
+                err << u"corvane-cli: interrupted after %1 of %2 renames"_s.arg(
+                           QString::number(run.renamesDone()), QString::number(run.renameCount()))
+                    << u'\n';
+                writeJournal(parser, run.outcome().renames, err);
+                return ExitSomeFailed;
+            }
+            outcome = run.takeOutcome();
+        }
         if (!outcome.ran) {
             err << withLineFeeds(outcome.message ? outcome.message->text
                                                  : u"Unable to rename files."_s)
@@ -169,15 +212,10 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
         }
         if (outcome.FailedCount > 0)
             status = ExitSomeFailed;
-        renames = outcome.renames;
+        renames = std::move(outcome.renames);
     }
-    if (parser.options().isSet(u"journal"_s)) {
-        const Status written = RenameJournal::write(parser.options().value(u"journal"_s), renames);
-        if (!written.ok()) {
-            err << u"corvane-cli: "_s << written.error() << u'\n';
-            status = ExitSomeFailed;
-        }
-    }
+    if (!writeJournal(parser, renames, err))
+        status = ExitSomeFailed;
     return status;
 }
 

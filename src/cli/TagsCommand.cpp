@@ -114,11 +114,19 @@ int runShow(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return ExitUsage;
 
     const bool json = parser.options().isSet(u"json"_s);
+    bool allRead = true;
     for (const QString &path : parser.positionals()) {
         cMP3ID3v1 v1;
         cMP3ID3v2 v2;
         v1.setMP3File(path);
         v2.setMP3File(path);
+        // A file that cannot be read shows as untagged; that alone must not read as success.
+        const QString unreadable =
+            v1.ErrorDescription().isEmpty() ? v2.ErrorDescription() : v1.ErrorDescription();
+        if (!unreadable.isEmpty()) {
+            err << u"corvane-cli: "_s << unreadable << u'\n';
+            allRead = false;
+        }
         if (json)
             out << JsonObject()
                        .add(u"path"_s, path)
@@ -129,7 +137,7 @@ int runShow(const QStringList &arguments, QTextStream &out, QTextStream &err)
         else
             showText(out, path, v1, v2);
     }
-    return ExitOk;
+    return allRead ? ExitOk : ExitSomeFailed;
 }
 
 int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)

@@ -146,6 +146,12 @@ void FileGridView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+        event->modifiers() == Qt::ControlModifier && state() != EditingState) {
+        Q_EMIT moveRequested(event->key() == Qt::Key_Up);
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Menu) {
         Q_EMIT popupRequested(viewport()->mapToGlobal(QPoint(0, 0)));
         event->accept();

@@ -48,6 +48,8 @@ public:
 Q_SIGNALS:
     void currentRowChanged(int row);
     void popupRequested(const QPoint &globalPos);
+    // Ctrl+Up or Ctrl+Down: the keyboard's way to the row mover, which takes no focus.
+    void moveRequested(bool up);
     // Rows were sorted or moved: earlier rename records no longer match them.
     void rowsRearranged();
 

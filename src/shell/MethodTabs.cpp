@@ -3,6 +3,8 @@
 #include "FieldHelpers.h"
 #include "RuleValidator.h"
 #include "UpDownControl.h"
+#include "engine/MethodChoices.h"
+#include "engine/ParameterCouplings.h"
 #include "settings/ProgramSettings.h"
 #include "tags/GenreTable.h"
 
@@ -28,22 +30,8 @@ namespace {
 constexpr int kInsTextLimit = 100;
 constexpr int kPositionDigits = 3;
 constexpr int kStepSpinMaximum = 99999;
-constexpr int kAlphabeticStepMaximum = 26;
-
-QStringList caseFormats()
-{
-    return {QStringLiteral("None"), QStringLiteral("Upper Case"), QStringLiteral("Lower Case"),
-            QStringLiteral("Proper Case")};
-}
-
-QStringList dateParts()
-{
-    QStringList parts{QStringLiteral("None")};
-    for (const char *part :
-         {"D", "DD", "DDD", "DDDD", "M", "MM", "MMM", "MMMM", "Y", "YY", "YYY", "YYYY"})
-        parts << QLatin1String(part);
-    return parts;
-}
+// The spinner stops where the field's input rule does.
+constexpr int kAlphabeticStepMaximum = kAlphabeticStepLimit - 1;
 
 // Pairs two options that share a parent with other options.
 void pairOptions(QWidget *parent, QRadioButton *first, QRadioButton *second)
@@ -76,6 +64,13 @@ UpDownControl *makeUpDown(QLineEdit *buddy, const QString &name, int minimum, in
     upDown->setObjectName(name);
     upDown->setRange(minimum, maximum);
     return upDown;
+}
+
+// Writes only a changed text, so the field keeps its cursor and undo history otherwise.
+void setTextIfChanged(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
 }
 
 void selectText(QComboBox *combo, const QString &text)
@@ -350,13 +345,12 @@ QWidget *MethodTabs::buildDate()
     dtpStartDate->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     txtDtIncrementBy = makeField(page, QStringLiteral("txtDtIncrementBy"), InputRule::Digits);
     udDtIncrementby = makeUpDown(txtDtIncrementBy, QStringLiteral("udDtIncrementby"), 0, 31);
-    cmbPeriod = makeCombo(page, QStringLiteral("cmbPeriod"),
-                          {QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")});
+    cmbPeriod = makeCombo(page, QStringLiteral("cmbPeriod"), periodChoices());
     lblDtIncrementBy = makeLabel(page, QStringLiteral("lblDtIncrementBy"),
                                  QStringLiteral("Increment By"), txtDtIncrementBy);
-    cmbDtPart1 = makeCombo(page, QStringLiteral("cmbDtPart1"), dateParts());
-    cmbDtPart2 = makeCombo(page, QStringLiteral("cmbDtPart2"), dateParts());
-    cmbDtPart3 = makeCombo(page, QStringLiteral("cmbDtPart3"), dateParts());
+    cmbDtPart1 = makeCombo(page, QStringLiteral("cmbDtPart1"), datePartChoices());
+    cmbDtPart2 = makeCombo(page, QStringLiteral("cmbDtPart2"), datePartChoices());
+    cmbDtPart3 = makeCombo(page, QStringLiteral("cmbDtPart3"), datePartChoices());
     txtSep1 = makeField(page, QStringLiteral("txtSep1"), InputRule::FileNameText);
     txtSep2 = makeField(page, QStringLiteral("txtSep2"), InputRule::FileNameText);
     txtSep1->setFixedWidth(40);
@@ -420,8 +414,9 @@ QWidget *MethodTabs::buildGeneral()
 {
     auto *page = new QWidget;
     auto *grid = pageGrid(page);
-    cmbNewFileNameFormat = makeCombo(page, QStringLiteral("cmbNewFileNameFormat"), caseFormats());
-    cmbExtensionFormat = makeCombo(page, QStringLiteral("cmbExtensionFormat"), caseFormats());
+    cmbNewFileNameFormat =
+        makeCombo(page, QStringLiteral("cmbNewFileNameFormat"), caseFormatChoices());
+    cmbExtensionFormat = makeCombo(page, QStringLiteral("cmbExtensionFormat"), caseFormatChoices());
     chkReverseFileName =
         makeCheck(page, QStringLiteral("chkReverseFileName"), QStringLiteral("Reverse File Name"));
     chkRemoveExtension =
@@ -450,8 +445,9 @@ QWidget *MethodTabs::buildGeneral()
     connect(chkAddChangeExtension, &QCheckBox::toggled, this,
             &MethodTabs::addChangeExtensionToggled);
     connect(chkRemoveExtension, &QCheckBox::toggled, this, [this](bool checked) {
-        if (checked)
-            chkAddChangeExtension->setChecked(false);
+        GeneralParameters g = parameters().general;
+        setRemoveExtension(g, checked);
+        chkAddChangeExtension->setChecked(g.chkAddChangeExtension);
     });
     return page;
 }
@@ -683,9 +679,7 @@ void MethodTabs::numericChosen()
     udIncrement->setMaximum(kStepSpinMaximum);
     applyRule(txtStartWith, InputRule::Digits);
     applyRule(txtIncrement, InputRule::Digits);
-    txtStartWith->setText(QString::number(m_settings.MinNumVal));
-    if (txtIncrement->text().trimmed().isEmpty())
-        txtIncrement->setText(QStringLiteral("1"));
+    showSequenceKind(false);
 }
 
 void MethodTabs::alphabeticChosen()
@@ -694,9 +688,15 @@ void MethodTabs::alphabeticChosen()
     udIncrement->setMaximum(kAlphabeticStepMaximum);
     applyRule(txtStartWith, InputRule::AlphabeticStart);
     applyRule(txtIncrement, InputRule::AlphabeticStep);
-    txtStartWith->setText(m_settings.MinAlphVal);
-    if (txtIncrement->text().trimmed().isEmpty())
-        txtIncrement->setText(QStringLiteral("1"));
+    showSequenceKind(true);
+}
+
+void MethodTabs::showSequenceKind(bool alphabetic)
+{
+    AlphaNumericParameters a = parameters().alphaNumeric;
+    chooseSequenceKind(a, alphabetic, m_settings);
+    txtStartWith->setText(a.txtStartWith);
+    setTextIfChanged(txtIncrement, a.txtIncrement);
 }
 
 void MethodTabs::paddingChanged()
@@ -710,8 +710,9 @@ void MethodTabs::paddingChanged()
 
 void MethodTabs::insertChosen()
 {
-    if (txtInsCharPos->text().trimmed().isEmpty())
-        txtInsCharPos->setText(QStringLiteral("1"));
+    InsertDeleteParameters i = parameters().insertDelete;
+    chooseInsertOrDelete(i, false);
+    setTextIfChanged(txtInsCharPos, i.txtInsCharPos);
     fmeInsert->setEnabled(true);
     fmeDelete->setEnabled(false);
     for (QWidget *field : {txtInsText, txtInsCharPos})
@@ -722,8 +723,9 @@ void MethodTabs::insertChosen()
 
 void MethodTabs::deleteChosen()
 {
-    if (txtDelFromChar->text().trimmed().isEmpty())
-        txtDelFromChar->setText(QStringLiteral("1"));
+    InsertDeleteParameters i = parameters().insertDelete;
+    chooseInsertOrDelete(i, true);
+    setTextIfChanged(txtDelFromChar, i.txtDelFromChar);
     fmeDelete->setEnabled(true);
     fmeInsert->setEnabled(false);
     for (QWidget *field : {txtDelFromChar, txtDelNoOfChars})
@@ -740,10 +742,10 @@ void MethodTabs::replaceChosen(bool replace)
 
 void MethodTabs::allOccuranceToggled(bool checked)
 {
-    if (checked) {
-        txtStartOnOccurance->clear();
-        txtOccuranceCount->clear();
-    }
+    ReplaceRemoveParameters r = parameters().replaceRemove;
+    setAllOccurance(r, checked);
+    setTextIfChanged(txtStartOnOccurance, r.txtStartOnOccurance);
+    setTextIfChanged(txtOccuranceCount, r.txtOccuranceCount);
     for (QWidget *control :
          {static_cast<QWidget *>(txtStartOnOccurance), static_cast<QWidget *>(txtOccuranceCount),
           static_cast<QWidget *>(udStartOnOccurance), static_cast<QWidget *>(udOccuranceCount)})
@@ -762,11 +764,10 @@ void MethodTabs::periodChanged()
 
 void MethodTabs::addChangeExtensionToggled(bool checked)
 {
-    if (checked) {
-        chkRemoveExtension->setChecked(false);
-    } else {
-        txtAddChangeExtension->clear();
-    }
+    GeneralParameters g = parameters().general;
+    setAddChangeExtension(g, checked);
+    chkRemoveExtension->setChecked(g.chkRemoveExtension);
+    setTextIfChanged(txtAddChangeExtension, g.txtAddChangeExtension);
     txtAddChangeExtension->setVisible(checked);
 }
 

@@ -94,6 +94,7 @@ private:
 
     void numericChosen();
     void alphabeticChosen();
+    void showSequenceKind(bool alphabetic);
     void paddingChanged();
     void insertChosen();
     void deleteChosen();

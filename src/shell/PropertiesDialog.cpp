@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -65,6 +66,7 @@ PropertiesDialog::PropertiesDialog(const QString &path, QWidget *parent) : QDial
     form->addRow(QStringLiteral("Permissions:"), selectable(permissionsText(info)));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("cmdClose"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);

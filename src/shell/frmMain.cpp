@@ -16,8 +16,9 @@
 #include "dlgPreferences.h"
 #include "dlgSettings.h"
 #include "dlgViewLog.h"
-#include "execution/Apply.h"
-#include "execution/Undo.h"
+#include "engine/ResetOnEachFolder.h"
+#include "execution/ApplyRun.h"
+#include "execution/UndoRun.h"
 #include "frmAbout.h"
 #include "settings/ProgramSettings.h"
 
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -54,6 +56,8 @@ constexpr int kSplitterTreeTwips = 3500;
 constexpr int kSplitterGridTwips = 2500;
 constexpr int kSelectionSpinMaximum = 99999;
 constexpr int kListingSliceMs = 50;
+constexpr int kMinimumGridRows = 6;
+constexpr int kRenameSliceMs = 50;
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
                         const QIcon &icon = {})
@@ -68,7 +72,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prompter,
                  QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_settingsPath(std::move(settingsPath)),
-      m_prompter(prompter), m_listingSliceMs(kListingSliceMs)
+      m_prompter(prompter), m_listingSliceMs(kListingSliceMs), m_renameSliceMs(kRenameSliceMs)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(programTitle());
@@ -89,6 +93,20 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     m_folders = new QFileSystemModel(this);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_folders->setRootPath(QDir::rootPath());
+    // A folder that another program deletes or renames takes the tree's current item along to
+    // a neighbour. That is no choice of the user's and must not list another folder over the
+    // grid, least of all while Apply or Set Tag works through its rows. Connected before the
+    // view is, so the flag is up when the view moves its current item.
+    connect(m_folders, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this] { m_treeRowsRemoving = true; });
+    connect(m_folders, &QAbstractItemModel::rowsRemoved, this, [this] {
+        m_treeRowsRemoving = false;
+        if (m_treeCurrentMoved) {
+            m_treeCurrentMoved = false;
+            // Nothing stays marked as chosen, so a click on any folder lists it.
+            ftv->selectionModel()->clearCurrentIndex();
+        }
+    });
     ftv = new QTreeView(spSplitter);
     ftv->setObjectName(QStringLiteral("ftv"));
     ftv->setModel(m_folders);
@@ -106,6 +124,11 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     // Appearance first, then the columns, as the grid is set up when the window loads.
     m_vsFiles->applyGridSettings(m_settings, false);
     m_vsFiles->setupGridColumns(m_settings);
+    // However small the window, the grid keeps room for a few rows below its header.
+    m_vsFiles->setMinimumHeight(m_vsFiles->horizontalHeader()->sizeHint().height() +
+                                kMinimumGridRows *
+                                    m_vsFiles->verticalHeader()->defaultSectionSize() +
+                                2 * m_vsFiles->frameWidth());
     gridLayout->addWidget(m_vsFiles, 1);
     gridLayout->addWidget(buildSelectionArea());
     spSplitter->addWidget(ftv);
@@ -127,14 +150,20 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     buildStatusBar();
     buildPopupMenu();
 
-    connect(m_tabFN->tabBar(), &QTabBar::tabBarClicked, this, &frmMain::clickTab);
-    connect(m_tabFN, &QTabWidget::currentChanged, this, &frmMain::clickTab);
+    // A click on another tab also changes the current one; only a click on the selected tab
+    // needs handling of its own, or the tab's work would run twice.
+    connect(m_tabFN->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == m_tabFN->currentIndex())
+            tabActivated(index);
+    });
+    connect(m_tabFN, &QTabWidget::currentChanged, this, &frmMain::tabActivated);
     connect(m_tabFN->cmdSettings, &QPushButton::clicked, this, &frmMain::showSettings);
     connect(m_tabFN->cmdMaskEditor, &QPushButton::clicked, this, &frmMain::showMaskEditor);
     connect(m_tabFN->cmdSetTag, &QPushButton::clicked, this, &frmMain::setTagClicked);
     connect(m_vsFiles, &FileGridView::popupRequested, this, &frmMain::showPopup);
     connect(m_vsFiles, &FileGridView::currentRowChanged, this, &frmMain::currentRowChanged);
     connect(m_vsFiles, &FileGridView::rowsRearranged, this, &frmMain::gridRearranged);
+    connect(m_vsFiles, &FileGridView::moveRequested, this, &frmMain::moveCheckedRows);
     connect(m_vsFiles->gridDelegate(), &GridDelegate::renameRequested, this,
             &frmMain::renameRequested);
     // The start folder, shown in the tree; the program lists it once the window is up.
@@ -162,7 +191,9 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     }
     connect(ftv->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
-                if (current.isValid())
+                if (m_treeRowsRemoving)
+                    m_treeCurrentMoved = true;
+                else if (current.isValid())
                     selectFolder(m_folders->filePath(current));
             });
 
@@ -255,7 +286,8 @@ QWidget *frmMain::buildSearchArea()
     chkSearchIncSubFlder->setObjectName(QStringLiteral("chkSearchIncSubFlder"));
     chkShowHidden = new QCheckBox(QStringLiteral("Show Hidden Files"), fmeSearch);
     chkShowHidden->setObjectName(QStringLiteral("chkShowHidden"));
-    chkResetOnEachFolder = new QCheckBox(QStringLiteral("Reset Number on each folder"), fmeSearch);
+    chkResetOnEachFolder =
+        new QCheckBox(resetOnEachFolderCaption(MethodTab::AlphaNumeric), fmeSearch);
     chkResetOnEachFolder->setObjectName(QStringLiteral("chkResetOnEachFolder"));
     chkResetOnEachFolder->setVisible(false);
     cmdSearch =
@@ -287,13 +319,7 @@ QWidget *frmMain::buildSearchArea()
 
     connect(optSearchFiles, &QRadioButton::toggled, this, &frmMain::searchOptionChanged);
     connect(chkSearchIncSubFlder, &QCheckBox::clicked, this, [this](bool checked) {
-        const MethodTab tab = m_tabFN->selectedTab();
-        if (checked && (tab == MethodTab::AlphaNumeric || tab == MethodTab::Date)) {
-            chkResetOnEachFolder->setVisible(true);
-        } else if (!checked) {
-            chkResetOnEachFolder->setVisible(false);
-            chkResetOnEachFolder->setChecked(false);
-        }
+        showResetBox(resetBoxAfterSubfolderClick(resetBox(), m_tabFN->selectedTab(), checked));
     });
     connect(cmdSearch, &QPushButton::clicked, this, &frmMain::searchClicked);
     return fmeSearch;
@@ -332,7 +358,8 @@ QWidget *frmMain::buildSelectionArea()
     udStartStepsFrom->setRange(1, kSelectionSpinMaximum);
     udMoveUpDown = new UpDownControl(nullptr, frame);
     udMoveUpDown->setObjectName(QStringLiteral("udMoveUpDown"));
-    udMoveUpDown->setToolTip(QStringLiteral("Move the selected rows up or down"));
+    udMoveUpDown->setToolTip(
+        QStringLiteral("Move the selected rows up or down (Ctrl+Up, Ctrl+Down)"));
     udMoveUpDown->setFixedHeight(txtSteps->sizeHint().height() + 6);
 
     auto *lblSteps = new QLabel(QStringLiteral("Selection Steps"), frame);
@@ -363,14 +390,8 @@ QWidget *frmMain::buildSelectionArea()
     connect(cmdInvertSelection, &QPushButton::clicked, this, [this] { m_grid.invertChecks(); });
     connect(txtSteps, &QLineEdit::textChanged, this, [this] { stepsChanged(false); });
     connect(txtStartStepsFrom, &QLineEdit::textChanged, this, [this] { stepsChanged(true); });
-    connect(udMoveUpDown, &UpDownControl::steppedUp, this, [this] {
-        if (m_grid.moveCheckedUp())
-            gridRearranged();
-    });
-    connect(udMoveUpDown, &UpDownControl::steppedDown, this, [this] {
-        if (m_grid.moveCheckedDown())
-            gridRearranged();
-    });
+    connect(udMoveUpDown, &UpDownControl::steppedUp, this, [this] { moveCheckedRows(true); });
+    connect(udMoveUpDown, &UpDownControl::steppedDown, this, [this] { moveCheckedRows(false); });
     return frame;
 }
 
@@ -512,29 +533,35 @@ void frmMain::clickTab(int index)
 {
     if (index < 0 || index >= kMethodTabCount)
         return;
-    const auto tab = static_cast<MethodTab>(index);
     if (m_tabFN->currentIndex() != index)
         m_tabFN->setCurrentIndex(index);
+    else
+        tabActivated(index);
+}
+
+void frmMain::tabActivated(int index)
+{
+    if (index < 0 || index >= kMethodTabCount)
+        return;
+    const auto tab = static_cast<MethodTab>(index);
     m_session.tabClicked();
     updateCommandButtons();
-    switch (tab) {
-    case MethodTab::AlphaNumeric:
-    case MethodTab::Date:
-        if (chkSearchIncSubFlder->isChecked()) {
-            chkResetOnEachFolder->setText(tab == MethodTab::Date
-                                              ? QStringLiteral("Reset Date on each folder")
-                                              : QStringLiteral("Reset Number on each folder"));
-            chkResetOnEachFolder->setVisible(true);
-        }
-        break;
-    case MethodTab::ID3Tag:
+    showResetBox(resetBoxAfterTabClick(resetBox(), tab, chkSearchIncSubFlder->isChecked()));
+    if (tab == MethodTab::ID3Tag)
         m_tagEditor->tagTabSelected(m_vsFiles->currentRow());
-        break;
-    default:
-        chkResetOnEachFolder->setVisible(false);
-        chkResetOnEachFolder->setChecked(false);
-        break;
-    }
+}
+
+ResetOnEachFolderBox frmMain::resetBox() const
+{
+    return {!chkResetOnEachFolder->isHidden(), chkResetOnEachFolder->isChecked(),
+            chkResetOnEachFolder->text()};
+}
+
+void frmMain::showResetBox(const ResetOnEachFolderBox &box)
+{
+    chkResetOnEachFolder->setText(box.caption);
+    chkResetOnEachFolder->setChecked(box.checked);
+    chkResetOnEachFolder->setVisible(box.visible);
 }
 
 void frmMain::ResetMethod(MethodTab tab)
@@ -557,6 +584,10 @@ void frmMain::gridRearranged()
 
 void frmMain::selectFolder(const QString &folder, bool list)
 {
+    // The tree can move its current folder by itself while Apply renames items below it; the
+    // rows being renamed must stay listed.
+    if (m_renaming)
+        return;
     m_session.folderSelected(folder);
     txtAddress->setText(QDir::toNativeSeparators(m_session.CurrentFolder()));
     m_recurseAllowed = false;
@@ -585,7 +616,7 @@ void frmMain::listSelectedFolder()
 bool frmMain::runListing()
 {
     // No folder chosen yet (a start folder that does not exist): nothing to list.
-    if (m_listing || m_session.CurrentFolder().isEmpty())
+    if (m_listing || m_renaming || m_session.CurrentFolder().isEmpty())
         return false;
     SearchOptions options;
     options.folder = m_session.CurrentFolder();
@@ -678,6 +709,8 @@ void frmMain::searchClicked()
 
 void frmMain::previewClicked()
 {
+    if (m_renaming)
+        return;
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -702,16 +735,23 @@ void frmMain::previewClicked()
 
 void frmMain::applyClicked()
 {
+    if (m_renaming)
+        return;
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ApplyOutcome outcome = Apply(m_session, m_grid, parameters, m_settings);
-    QApplication::restoreOverrideCursor();
+    ApplyRun run(m_session, m_grid, parameters, m_settings, m_systemClock);
+    const QPointer<QWidget> focus = runRenames(run);
+    const ApplyOutcome &outcome = run.outcome();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
     updateCommandButtons();
+    restoreFocus(focus);
     if (outcome.message)
         m_prompter.showMessage(this, *outcome.message);
+    if (m_closePending) {
+        close();
+        return;
+    }
     if (outcome.showLog) {
         dlgViewLog log(outcome.logText, m_prompter, this);
         log.exec();
@@ -720,14 +760,82 @@ void frmMain::applyClicked()
 
 void frmMain::undoClicked()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ExecutionOutcome outcome = Undo(m_session, m_grid, m_settings);
-    QApplication::restoreOverrideCursor();
+    if (m_renaming)
+        return;
+    UndoRun run(m_session, m_grid, m_settings);
+    const QPointer<QWidget> focus = runRenames(run);
+    const ExecutionOutcome &outcome = run.outcome();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
     updateCommandButtons();
+    restoreFocus(focus);
     if (outcome.message)
         m_prompter.showMessage(this, *outcome.message);
+    if (m_closePending)
+        close();
+}
+
+// Runs Apply or Undo to its end. A run that outlasts its first slice shows its progress in the
+// status bar and lets the window repaint, while nothing that could change the rows or start
+// another command takes input. Returns the widget that had the focus before the window was
+// made busy, for the caller to give it back once the buttons are up to date.
+template <typename Run> QPointer<QWidget> frmMain::runRenames(Run &run)
+{
+    QPointer<QWidget> focus;
+    m_renaming = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    run.run(QDeadlineTimer(m_renameSliceMs));
+    if (!run.done()) {
+        focus = focusWidget();
+        SetStatus(run.messageText(), messagePanel());
+        setRenaming(true, run.renameCount());
+        while (!run.done()) {
+            m_renameProgress->setValue(run.renamesDone());
+            QApplication::processEvents(QEventLoop::AllEvents, m_renameSliceMs);
+            run.run(QDeadlineTimer(m_renameSliceMs));
+        }
+        setRenaming(false);
+    }
+    QApplication::restoreOverrideCursor();
+    m_renaming = false;
+    return focus;
+}
+
+void frmMain::setRenaming(bool renaming, int renameCount)
+{
+    centralWidget()->setEnabled(!renaming);
+    menuBar()->setEnabled(!renaming);
+    if (renaming) {
+        m_renameProgress = new QProgressBar(statusBar());
+        m_renameProgress->setObjectName(QStringLiteral("prgRename"));
+        m_renameProgress->setRange(0, renameCount);
+        m_renameProgress->setMaximumWidth(200);
+        statusBar()->addWidget(m_renameProgress);
+    } else {
+        delete m_renameProgress;
+        m_renameProgress = nullptr;
+    }
+}
+
+void frmMain::restoreFocus(QWidget *focus)
+{
+    // The button that started the run may be disabled now (Apply is, after an Apply): the
+    // focus goes on to the next control that takes it, as a Tab press would move it.
+    for (QWidget *widget = focus; widget; widget = widget->nextInFocusChain()) {
+        if (widget->isEnabled() && widget->isVisibleTo(this) &&
+            (widget->focusPolicy() & Qt::TabFocus)) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (widget->nextInFocusChain() == focus)
+            return;
+    }
+}
+
+void frmMain::moveCheckedRows(bool up)
+{
+    if (up ? m_grid.moveCheckedUp() : m_grid.moveCheckedDown())
+        gridRearranged();
 }
 
 void frmMain::stepsChanged(bool fromStartField)
@@ -804,6 +912,8 @@ void frmMain::showMaskEditor()
 
 void frmMain::setTagClicked()
 {
+    if (m_renaming)
+        return;
     m_tagEditor->SetTag();
 }
 
@@ -822,6 +932,12 @@ void frmMain::openProgramFile(const QString &name)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    if (m_renaming) {
+        // Stopping halfway would leave the folder half renamed with no log and no Undo.
+        m_closePending = true;
+        event->ignore();
+        return;
+    }
     m_selectionPending = false;
     if (m_listing)
         m_listing->cancel();

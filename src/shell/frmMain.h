@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Clock.h"
 #include "discovery/FileGrid.h"
 #include "discovery/FileTypeNames.h"
 #include "engine/MethodTab.h"
@@ -7,6 +8,7 @@
 #include "tags/MaskEditor.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QCheckBox;
@@ -16,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
@@ -31,6 +34,7 @@ class Prompter;
 class TagEditor;
 class UpDownControl;
 struct ProgramSettings;
+struct ResetOnEachFolderBox;
 
 // The main window: search area, folder tree, file grid, selection tools, the rename-method
 // tabs, the command buttons and the status bar. It fills records from its controls, calls the
@@ -72,6 +76,10 @@ public:
     // How long a listing works before the window handles its events again; tests shorten it so
     // that even a fast machine cannot finish their listings within one slice.
     void setListingSliceMs(int ms) { m_listingSliceMs = ms; }
+    // Apply or Undo is renaming; the window shows its progress and takes no input meanwhile.
+    bool isRenaming() const { return m_renaming; }
+    // How long Apply and Undo rename before the window handles its events again.
+    void setRenameSliceMs(int ms) { m_renameSliceMs = ms; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -88,12 +96,20 @@ private:
     void listSelectedFolder();
     void setTabOrder();
 
+    void tabActivated(int index);
+    ResetOnEachFolderBox resetBox() const;
+    void showResetBox(const ResetOnEachFolderBox &box);
+
     void previewClicked();
     void applyClicked();
     void undoClicked();
+    template <typename Run> QPointer<QWidget> runRenames(Run &run);
+    void setRenaming(bool renaming, int renameCount = 0);
+    void restoreFocus(QWidget *focus);
     void searchClicked();
     void searchOptionChanged();
     void stepsChanged(bool fromStartField);
+    void moveCheckedRows(bool up);
     void renameRequested(int row, const QString &oldName, const QString &newName);
     void currentRowChanged(int row);
     void showPopup(const QPoint &globalPos);
@@ -120,7 +136,15 @@ private:
     bool m_recurseAllowed = false;
     // A folder was selected in the tree while a listing ran: list it when that one returns.
     bool m_selectionPending = false;
+    // The folder tree is dropping rows, and whether that moved its current item.
+    bool m_treeRowsRemoving = false;
+    bool m_treeCurrentMoved = false;
     int m_listingSliceMs;
+    int m_renameSliceMs;
+    bool m_renaming = false;
+    // The window was asked to close while renaming: it closes once the renames are done.
+    bool m_closePending = false;
+    SystemClock m_systemClock;
 
 public:
     // Controls by their names.
@@ -161,6 +185,7 @@ private:
     QLabel *m_statusFiles = nullptr;
     QLabel *m_statusClock = nullptr;
     QTimer *m_clock = nullptr;
+    QProgressBar *m_renameProgress = nullptr;
     QAction *m_open = nullptr;
     QAction *m_properties = nullptr;
     QAction *m_showFolder = nullptr;

@@ -10,7 +10,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace corvane;
 using corvane::test::TempFolder;
@@ -230,4 +234,61 @@ TEST(CliApplyTest, SubfolderItemsAreRenamedWhereTheyLie)
     ASSERT_EQ(runCli({"undo", journal}).exitCode, 0);
     EXPECT_EQ(dir.readFile("f/deeper/two.txt"), "2");
     EXPECT_EQ(dir.readFile("f/one.txt"), "1");
+}
+
+TEST(CliApplyTest, AJournalThatCannotBeWrittenStopsTheApplyBeforeAnyRename)
+{
+    TempFolder dir;
+    dir.writeFile("files/a.txt");
+    const QString journal = dir.filePath("missing-folder/journal.json");
+
+    const CliRun run =
+        runCli({"apply", "--settings", settingsFile(dir), "--method", "prefix-suffix", "--prefix",
+                "x", "--journal", journal, dir.filePath("files")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(journal)) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(dir.exists("files/a.txt"));
+    EXPECT_FALSE(dir.exists("files/xa.txt"));
+}
+
+// An interrupt during a long apply stops it between two renames; the journal then holds
+// exactly the renames made, and undoes them.
+TEST(CliApplyTest, AnInterruptedApplyStillJournalsWhatItRenamed)
+{
+    TempFolder dir;
+    const int count = 30000;
+    for (int i = 0; i < count; ++i)
+        dir.writeFile("files/" + QString::number(i));
+    const QString folder = dir.filePath("files");
+    const QString journal = dir.filePath("journal.json");
+    // The rows come in the file system's order; the first one is renamed first.
+    FileGrid grid;
+    SearchOptions search;
+    search.folder = folder;
+    FolderListing(search).runToEnd(grid);
+    const QString firstRenamed = folder + "/p" + grid.cellText(1, FileGrid::FileName);
+
+    QProcess process;
+    process.start(QStringLiteral(CORVANE_CLI_PATH),
+                  {"apply", "--settings", settingsFile(dir), "--method", "prefix-suffix",
+                   "--prefix", "p", "--journal", journal, folder});
+    ASSERT_TRUE(process.waitForStarted());
+    while (!QFileInfo::exists(firstRenamed) && process.state() == QProcess::Running)
+        QThread::msleep(1);
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(120000));
+
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardError().contains("interrupted after"));
+    const QStringList renamed = QDir(folder).entryList({"p*"}, QDir::Files | QDir::NoDotAndDotDot);
+    EXPECT_GT(renamed.size(), 0);
+    EXPECT_LT(renamed.size(), count);
+
+    const CliRun undo = runCli({"undo", journal});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(lines(undo.out).size(), renamed.size());
+    EXPECT_TRUE(QDir(folder).entryList({"p*"}, QDir::Files).isEmpty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), count);
 }

@@ -92,3 +92,19 @@ TEST(CliTagsTest, FailuresArePerFileAndBadValuesAreUsageErrors)
         EXPECT_TRUE(bad.out.isEmpty());
     }
 }
+
+TEST(CliTagsTest, ShowSaysWhichFilesItCouldNotRead)
+{
+    TempFolder dir;
+    const QString song = dir.writeFile("song.mp3", audio());
+    const QString missing = dir.filePath("missing.mp3");
+    const QString folder = dir.makeFolder("folder.mp3");
+
+    const CliRun run = runCli({"tags", "show", "--json", missing, song, folder});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(missing)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(folder)) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(song + ":")) << run.err.toStdString();
+    // Every file still has its line, so the output keeps its shape.
+    EXPECT_EQ(run.out.split('\n', Qt::SkipEmptyParts).size(), 3);
+}

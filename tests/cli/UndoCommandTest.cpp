@@ -2,7 +2,11 @@
 #include "TempFolder.h"
 #include "execution/RenameJournal.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace corvane;
 using corvane::test::TempFolder;
@@ -60,4 +64,25 @@ TEST(CliSettingsTest, ABadSettingsFileIsRefusedWithTheWindowsMessage)
     EXPECT_EQ(runCli({"undo", "--settings", dir.filePath("missing.ini"), journal}).exitCode, 2);
     dir.writeFile("Settings.ini", "[Settings]\r\nMinNumVal=1\r\n");
     EXPECT_EQ(runCli({"undo", "--settings", settings, journal}).exitCode, 0);
+}
+
+// Root reads every file, so the program runs without privileges for the refusal.
+TEST(CliSettingsTest, AnUnreadableSettingsFileIsRefused)
+{
+    TempFolder dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+    const QString settings = dir.writeFile("Settings.ini", "[Settings]\r\nMinNumVal=1\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(settings).constData(), 0), 0);
+
+    QProcess process;
+    process.setChildProcessModifier([] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(99);
+    });
+    process.start(QStringLiteral(CORVANE_CLI_PATH), {"list", "--settings", settings, "/"});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 2);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains(settings) && err.contains("Permission denied")) << err.toStdString();
+    EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
 }

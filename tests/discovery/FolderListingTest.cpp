@@ -12,6 +12,7 @@
 #include <QMimeDatabase>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -465,4 +466,42 @@ TEST_F(FolderListingTest, CancelKeepsTheRowsFoundSoFar)
                   QString::number(grid.rows()) + (folders ? " folder(s) found" : " file(s) found"));
         EXPECT_EQ(job.messageText(), QString("Done"));
     }
+}
+
+// Names that are not valid UTF-8 cannot be spelled back to the same bytes: acting on such a row
+// would rename (or write the tags of) another item. A valid name holding U+FFFD is listed.
+TEST_F(FolderListingTest, NamesThatCannotBeSpelledBackAreLeftOut)
+{
+    const QByteArray top = QFile::encodeName(tmp.path());
+    const auto touch = [&](const QByteArray &name) {
+        const int fd = ::open((top + name).constData(), O_CREAT | O_WRONLY, 0644);
+        ASSERT_GE(fd, 0) << name.toStdString();
+        ::close(fd);
+    };
+    // QTemporaryDir cannot remove these names either, so the test does.
+    struct RawNames
+    {
+        QByteArray top;
+        ~RawNames()
+        {
+            ::unlink((top + "bad\xff.txt").constData());
+            ::unlink((top + "dir\xfe/inner.txt").constData());
+            ::rmdir((top + "dir\xfe").constData());
+        }
+    } cleanUp{top};
+    touch("valid\xef\xbf\xbd.txt");
+    touch("bad\xff.txt");
+    ASSERT_EQ(::mkdir((top + "dir\xfe").constData(), 0755), 0);
+    touch("dir\xfe/inner.txt");
+    tmp.writeFile("ok/inner.txt");
+
+    const QString valid = tmp.filePath(QStringLiteral("valid\uFFFD.txt"));
+    for (const bool details : {true, false}) {
+        SearchOptions options = searchButton(tmp.path());
+        options.fileDetails = details;
+        QStringList files = list(options);
+        files.sort();
+        EXPECT_EQ(files, (QStringList{tmp.filePath("ok/inner.txt"), valid})) << details;
+    }
+    EXPECT_EQ(list(searchButton(tmp.path(), true)), QStringList{tmp.filePath("ok")});
 }

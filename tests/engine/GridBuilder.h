@@ -21,22 +21,22 @@ struct RowSpec
     QString folder = "/data";
 };
 
-inline GridRow makeRow(const RowSpec &spec)
+inline GridRow makeRow(const RowSpec &wanted)
 {
     GridRow row;
-    row.fileName = spec.name;
-    const qsizetype dot = spec.name.lastIndexOf('.');
-    row.extension = dot < 0 ? QString() : spec.name.mid(dot + 1);
-    row.location = spec.folder;
-    row.check = spec.checked ? GridRow::Check::Checked : GridRow::Check::Unchecked;
+    row.fileName = wanted.name;
+    const qsizetype dot = wanted.name.lastIndexOf('.');
+    row.extension = dot < 0 ? QString() : wanted.name.mid(dot + 1);
+    row.location = wanted.folder;
+    row.check = wanted.checked ? GridRow::Check::Checked : GridRow::Check::Unchecked;
     return row;
 }
 
 inline std::unique_ptr<FileGrid> makeGrid(const std::vector<RowSpec> &rows)
 {
     auto grid = std::make_unique<FileGrid>();
-    for (const RowSpec &spec : rows)
-        grid->appendRow(makeRow(spec));
+    for (const RowSpec &wanted : rows)
+        grid->appendRow(makeRow(wanted));
     return grid;
 }
 

@@ -112,6 +112,13 @@ TEST_F(ShellTest, MovingCheckedRowsKeepsBlocksTogether)
     window->grid().setCheck(4, GridRow::Check::Checked);
     mover->stepDown();
     EXPECT_EQ(column(FileGrid::FileName), QStringList({"A", "B", "C", "D"}));
+
+    // The mover takes no focus; from the grid, Ctrl+Up and Ctrl+Down move the rows too.
+    window->grid().setCheck(4, GridRow::Check::Unchecked);
+    QTest::keyClick(window->gridView(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(column(FileGrid::FileName), QStringList({"A", "D", "B", "C"}));
+    QTest::keyClick(window->gridView(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(column(FileGrid::FileName), QStringList({"A", "B", "C", "D"}));
 }
 
 TEST_F(ShellTest, SpaceTicksTheCurrentRowInAnyColumn)

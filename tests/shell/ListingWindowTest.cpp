@@ -240,3 +240,26 @@ TEST(DesktopSaveDialog, AddsTheDefaultSuffixBeforeAskingToReplaceAFile)
     EXPECT_EQ(chosen, folder.filePath("log.txt"));
     EXPECT_TRUE(question.contains("log.txt")) << question.toStdString();
 }
+
+TEST_F(ShellTest, AListedFolderDeletedByAnotherProgramLeavesTheGridAlone)
+{
+    folder.writeFile("one/a.txt");
+    folder.writeFile("two/b.txt");
+    auto *tree = find<QTreeView>("ftv");
+    const QModelIndex one = window->m_folders->index(folder.filePath("one"));
+    tree->setCurrentIndex(one);
+    ASSERT_EQ(column(FileGrid::FileName), QStringList{"a.txt"});
+
+    // The tree loses the row and moves its current item to the neighbour: no choice of the
+    // user's, so nothing is listed.
+    ASSERT_TRUE(QDir(folder.filePath("one")).removeRecursively());
+    ASSERT_TRUE(
+        waitFor([&] { return !window->m_folders->index(folder.filePath("one")).isValid(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(window->session().CurrentFolder(), folder.filePath("one") + "/");
+    EXPECT_EQ(column(FileGrid::FileName), QStringList{"a.txt"});
+
+    // Any folder the user then chooses is listed, the one the tree moved to as well.
+    tree->setCurrentIndex(window->m_folders->index(folder.filePath("two")));
+    EXPECT_EQ(column(FileGrid::FileName), QStringList{"b.txt"});
+}

@@ -115,6 +115,17 @@ TEST_F(ShellTest, ResetOnEachFolderFollowsTheTabAndTheSubfolderOption)
     window->clickTab(tabIndex(MethodTab::PrefixSuffix));
     EXPECT_TRUE(reset->isHidden());
     EXPECT_FALSE(reset->isChecked());
+
+    // Last shown for the date, then offered again by "Include Subfolder" on the numbering tab:
+    // the caption names the numbering.
+    auto *subfolders = find<QCheckBox>("chkSearchIncSubFlder");
+    window->clickTab(tabIndex(MethodTab::Date));
+    subfolders->click();
+    EXPECT_TRUE(reset->isHidden());
+    window->clickTab(tabIndex(MethodTab::AlphaNumeric));
+    subfolders->click();
+    EXPECT_FALSE(reset->isHidden());
+    EXPECT_EQ(reset->text(), "Reset Number on each folder");
 }
 
 TEST_F(ShellTest, ResetRestoresOnlyTheSelectedTab)

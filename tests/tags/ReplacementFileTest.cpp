@@ -1,10 +1,15 @@
+#include "Id3v1TestSupport.h"
 #include "Id3v2TestSupport.h"
+#include "SystemCallRefusal.h"
 #include "TempFolder.h"
 
 #include "tags/ReplacementFile.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -48,4 +53,62 @@ TEST(ReplacementFileTest, NothingIsLeftBehindWithoutACommit)
     EXPECT_FALSE(opened.ok());
     EXPECT_FALSE(opened.error().isEmpty());
     EXPECT_FALSE(folder.exists("absent.mp3"));
+}
+
+TEST(ReplacementFileTest, EveryFallbackCopiesTheSameBytesAndFailuresLeaveNothingBehind)
+{
+    // Larger than the copy buffer, so a copy through user space takes several rounds.
+    QByteArray audio;
+    for (int i = 0; audio.size() < 700 * 1024; ++i)
+        audio += QByteArray::number(i) + ' ';
+    const QByteArray old = "OLD HEAD|" + audio;
+    const QByteArray replaced = "NEW, LONGER HEAD|" + audio;
+
+    const Refusal noInKernelCopy{SYS_copy_file_range, ENOSYS};
+    const Refusal otherFileSystem{SYS_copy_file_range, EXDEV};
+    const Refusal copyFails{SYS_copy_file_range, EIO};
+    const Refusal noDescriptorLink{SYS_linkat, ENOENT, 4, AT_EMPTY_PATH};
+    const Refusal noUnnamedFiles{SYS_openat, EOPNOTSUPP, 2, O_TMPFILE & ~O_DIRECTORY};
+    const Refusal readFails{SYS_pread64, EIO};
+    const struct
+    {
+        const char *what;
+        std::initializer_list<Refusal> refusals;
+        qint64 extra;
+        bool replaces;
+    } cases[] = {
+        {"usual path", {}, 0, true},
+        {"no in-kernel copy", {noInKernelCopy}, 0, true},
+        {"copy across file systems", {otherFileSystem}, 0, true},
+        {"descriptor link refused", {noDescriptorLink}, 0, true},
+        {"no unnamed files", {noUnnamedFiles}, 0, true},
+        {"every fallback", {noInKernelCopy, noDescriptorLink, noUnnamedFiles}, 0, true},
+        {"copy fails", {copyFails}, 0, false},
+        {"copy fails beside a named file", {copyFails, noUnnamedFiles}, 0, false},
+        {"read fails", {noInKernelCopy, readFails}, 0, false},
+        {"file shorter than the copy", {}, 1, false},
+        {"file shorter than the buffered copy", {noInKernelCopy, noUnnamedFiles}, 1, false},
+    };
+    for (const auto &c : cases) {
+        TempFolder folder;
+        const QString path = folder.writeFile("song.mp3", old);
+        const bool asExpected = runInChild([&] {
+            if (!refuseInThisProcess(c.refusals))
+                return false;
+            const int source = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            ReplacementFile replacement(path);
+            Status status = replacement.open();
+            if (status)
+                status = replacement.write("NEW, LONGER HEAD|");
+            if (status)
+                status = replacement.copy(source, 9, audio.size() + c.extra);
+            ::close(source);
+            if (status)
+                status = replacement.commit();
+            return status.ok() == c.replaces && (status.ok() || !status.error().isEmpty());
+        });
+        EXPECT_TRUE(asExpected) << c.what;
+        EXPECT_EQ(folder.readFile("song.mp3"), c.replaces ? replaced : old) << c.what;
+        EXPECT_EQ(filesIn(folder.path()), QStringList{"song.mp3"}) << c.what;
+    }
 }

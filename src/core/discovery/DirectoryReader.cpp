@@ -17,6 +17,16 @@ QString describe(int error)
     return qt_error_string(error);
 }
 
+// A name that is not valid UTF-8 decodes to a text that encodes to other bytes: a rename or a
+// tag write through that text would reach another item or none, so such an entry is left out.
+bool decodeName(const char *raw, QString &name)
+{
+    const qsizetype length = qsizetype(std::strlen(raw));
+    name = QString::fromLocal8Bit(raw, length);
+    return !name.contains(QChar::ReplacementCharacter) ||
+           QFile::encodeName(name) == QByteArrayView(raw, length);
+}
+
 } // namespace
 
 DirectoryReader::DirectoryReader(const QString &path, Want want, bool fileDetails)
@@ -61,7 +71,8 @@ DirectoryReader::Result DirectoryReader::next(DirectoryEntry &entry)
             continue;
         if (known && folderEntry && !wantFolders) {
             // A folder met while listing files: only its name is needed, to descend into it.
-            entry.name = QString::fromLocal8Bit(name, qsizetype(std::strlen(name)));
+            if (!decodeName(name, entry.name))
+                continue;
             entry.isFolder = true;
             entry.isLink = false;
             entry.size = 0;
@@ -69,7 +80,8 @@ DirectoryReader::Result DirectoryReader::next(DirectoryEntry &entry)
             return Result::Entry;
         }
         if (known && !wantFolders && !m_fileDetails) {
-            entry.name = QString::fromLocal8Bit(name, qsizetype(std::strlen(name)));
+            if (!decodeName(name, entry.name))
+                continue;
             entry.isFolder = false;
             entry.isLink = false;
             entry.size = 0;
@@ -77,9 +89,8 @@ DirectoryReader::Result DirectoryReader::next(DirectoryEntry &entry)
             return Result::Entry;
         }
         if (fill(entry, name, item->d_type == DT_LNK)) {
-            if (wantFolders && !entry.isFolder)
+            if ((wantFolders && !entry.isFolder) || !decodeName(name, entry.name))
                 continue;
-            entry.name = QString::fromLocal8Bit(name, qsizetype(std::strlen(name)));
             return Result::Entry;
         }
         if (!m_status.ok())

@@ -1,5 +1,7 @@
 #include "discovery/FileGrid.h"
 
+#include "execution/ItemPath.h"
+
 #include <QCollator>
 
 #include <algorithm>
@@ -150,9 +152,7 @@ void FileGrid::setColumnText(int column, const QString &text)
 QString FileGrid::rowPath(int r) const
 {
     const GridRow &item = row(r);
-    if (item.location.endsWith(QLatin1Char('/')))
-        return item.location + item.fileName;
-    return item.location + QLatin1Char('/') + item.fileName;
+    return itemPath(item.location, item.fileName);
 }
 
 void FileGrid::setCheck(int r, GridRow::Check check)

@@ -1,5 +1,7 @@
 #include "discovery/FilterPatterns.h"
 
+#include "common/SpaceTrim.h"
+
 #include <QStringView>
 #include <QVarLengthArray>
 
@@ -11,17 +13,6 @@ namespace {
 
 constexpr char32_t kAnyRun = U'*';
 constexpr char32_t kAnyOne = U'?';
-
-QStringView withoutOuterSpaces(QStringView text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.sliced(first, last - first);
-}
 
 template <typename Out> void appendFolded(QStringView text, Out &out)
 {

@@ -1,6 +1,7 @@
 #include "discovery/FolderListing.h"
 
 #include "discovery/FileTypeNames.h"
+#include "execution/ItemPath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,13 +25,6 @@ struct FolderListing::Slice
 };
 
 namespace {
-
-QString joined(const QString &folder, const QString &name)
-{
-    if (folder.endsWith(QLatin1Char('/')))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
-}
 
 QString locationOf(const QString &folder)
 {
@@ -168,7 +162,7 @@ void FolderListing::ListFiles(Frame &frame, Slice &slice)
         m_stack.pop_back();
         return;
     }
-    const QString path = joined(frame.location, frame.subfolders[frame.next++].name);
+    const QString path = itemPath(frame.location, frame.subfolders[frame.next++].name);
     if (!m_cancelRequested)
         open(path, path); // frame is not used after this: the stack may grow
 }
@@ -191,7 +185,7 @@ void FolderListing::ListFolders(Frame &frame, Slice &slice)
     // A hidden folder is left out together with its tree.
     if (isHidden(sub.name) && !m_options.showHidden)
         return;
-    const QString path = joined(frame.location, sub.name);
+    const QString path = itemPath(frame.location, sub.name);
     if (m_filter.matches(sub.name))
         addFolderRow(frame, sub, path, slice);
     // The tree is descended also when the folder itself does not match the filter.

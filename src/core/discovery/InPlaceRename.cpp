@@ -1,20 +1,12 @@
 #include "discovery/InPlaceRename.h"
 
 #include "discovery/FileGrid.h"
+#include "discovery/ListingValues.h"
+#include "execution/FolderIndex.h"
+#include "execution/ItemPath.h"
 #include "execution/RenameFile.h"
 
 namespace corvane {
-
-namespace {
-
-QString joined(const QString &folder, const QString &name)
-{
-    if (folder.endsWith(QLatin1Char('/')))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
-}
-
-} // namespace
 
 std::optional<UserMessage> renameInPlace(FileGrid &grid, int row, const QString &oldName,
                                          const QString &newName)
@@ -22,13 +14,25 @@ std::optional<UserMessage> renameInPlace(FileGrid &grid, int row, const QString 
     if (newName == oldName)
         return std::nullopt;
     const QString folder = grid.row(row).location;
-    const Status renamed = RenameFile(joined(folder, oldName), joined(folder, newName));
+    const Status renamed = RenameFile(itemPath(folder, oldName), itemPath(folder, newName));
     if (!renamed) {
         grid.setCellText(row, FileGrid::FileName, oldName);
         return UserMessage{failureMessage(QStringLiteral("Unable to rename."), renamed.error()),
                            MessageIcon::Information};
     }
     grid.setCellText(row, FileGrid::FileName, newName);
+    // The extension cell follows the new name, so the next preview keeps the extension the item
+    // really has (a.txt renamed to b.md must not come back as 1.txt).
+    grid.setCellText(row, FileGrid::Extension, GetExtension(newName));
+    // Rows of items inside a renamed folder follow it, as they do after Apply; otherwise they
+    // would point into a folder that is no longer there.
+    FolderIndex rowFolders;
+    for (int r = 1; r <= grid.rows(); ++r)
+        rowFolders.add(grid.row(r).location, r);
+    rowFolders.relocate(itemPath(folder, oldName), itemPath(folder, newName),
+                        [&grid](int r, const QString &, const QString &newFolder) {
+                            grid.setCellText(r, FileGrid::Location, newFolder);
+                        });
     grid.markChanged();
     return std::nullopt;
 }

@@ -1,7 +1,9 @@
 #include "execution/RenameJournal.h"
 
+#include "execution/ItemPath.h"
 #include "execution/RenameFile.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,35 +17,44 @@ namespace {
 const QLatin1String kFormat("corvane-rename-journal");
 const int kVersion = 1;
 
-QString joinPath(const QString &folder, const QString &name)
-{
-    if (folder.endsWith(QLatin1Char('/')))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
-}
-
 } // namespace
 
 Status write(const QString &path, const std::vector<JournalEntry> &entries)
 {
-    QJsonArray renames;
-    for (const JournalEntry &entry : entries) {
-        renames.append(QJsonObject{{QStringLiteral("folder"), entry.folder},
-                                   {QStringLiteral("old"), entry.originalName},
-                                   {QStringLiteral("new"), entry.newName}});
-    }
-    const QJsonObject root{{QStringLiteral("format"), kFormat},
-                           {QStringLiteral("version"), kVersion},
-                           {QStringLiteral("renames"), renames}};
-
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Status::failure(
             QStringLiteral("Unable to write the journal %1: %2").arg(path, file.errorString()));
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+
+    // Written entry by entry: a journal of 100,000 renames never exists twice in memory.
+    const QJsonObject head{{QStringLiteral("format"), kFormat},
+                           {QStringLiteral("version"), kVersion}};
+    QByteArray opening = QJsonDocument(head).toJson(QJsonDocument::Compact);
+    opening.chop(1); // the closing brace: the list of renames follows
+    file.write(opening + ","
+                         "\"renames\":[\n");
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const JournalEntry &entry = entries[i];
+        const QJsonObject rename{{QStringLiteral("folder"), entry.folder},
+                                 {QStringLiteral("old"), entry.originalName},
+                                 {QStringLiteral("new"), entry.newName}};
+        file.write(QJsonDocument(rename).toJson(QJsonDocument::Compact));
+        file.write(i + 1 < entries.size() ? ",\n" : "\n");
+    }
+    file.write("]}\n");
     if (!file.commit())
         return Status::failure(
             QStringLiteral("Unable to write the journal %1: %2").arg(path, file.errorString()));
+    return Status::success();
+}
+
+Status checkWritable(const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Status::failure(
+            QStringLiteral("Unable to write the journal %1: %2").arg(path, file.errorString()));
+    file.cancelWriting();
     return Status::success();
 }
 
@@ -93,8 +104,8 @@ std::vector<UndoLine> undo(const std::vector<JournalEntry> &entries)
     std::vector<UndoLine> lines;
     lines.reserve(entries.size());
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        const QString original = joinPath(entry->folder, entry->originalName);
-        const Status renamed = RenameFile(joinPath(entry->folder, entry->newName), original);
+        const QString original = itemPath(entry->folder, entry->originalName);
+        const Status renamed = RenameFile(itemPath(entry->folder, entry->newName), original);
         lines.push_back(UndoLine{renamed.ok(), original, renamed.error()});
     }
     return lines;

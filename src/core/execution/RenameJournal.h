@@ -21,6 +21,9 @@ struct JournalEntry
 namespace RenameJournal {
 
 Status write(const QString &path, const std::vector<JournalEntry> &entries);
+// Whether a journal could be written at path now, leaving nothing there: checked before the
+// renames, so an apply that asks for a journal does not rename without being able to keep one.
+Status checkWritable(const QString &path);
 
 struct ReadResult
 {

@@ -60,7 +60,7 @@ LoadedSettings LoadSettings(const QString &path)
     IniFile ini;
     // A file that cannot be read gives the defaults, as a missing one does; a later save
     // reports the problem instead of overwriting what it could not read.
-    (void)ini.load(path);
+    result.fileStatus = ini.load(path);
 
     namespace k = settingskeys;
     ProgramSettings &s = result.settings;

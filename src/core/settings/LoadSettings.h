@@ -13,6 +13,9 @@ struct LoadedSettings
     ProgramSettings settings;
     // A failure carries the whole message to show before the program ends.
     Status status;
+    // Whether the file itself could be read; a missing file counts as read. The window goes on
+    // with the defaults either way; a script that names its settings file wants to know.
+    Status fileStatus;
 };
 
 // Reads every option from the settings file at path. Absent keys, sections or a missing file

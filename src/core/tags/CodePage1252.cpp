@@ -27,6 +27,16 @@ std::optional<char> encode(char16_t unit)
     return std::nullopt;
 }
 
+// One pass the compiler can vectorise; most tag texts are plain ASCII, which every code page
+// here keeps as it is.
+bool isAscii(QStringView text)
+{
+    char16_t seen = 0;
+    for (const QChar c : text)
+        seen |= c.unicode();
+    return seen < 0x80;
+}
+
 } // namespace
 
 QString toUnicode(QByteArrayView bytes)
@@ -43,19 +53,26 @@ QString toUnicode(QByteArrayView bytes)
 
 QByteArray fromUnicode(QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    if (isAscii(text))
+        return text.toLatin1();
+    // Written through a pointer: appending byte by byte costs more than the encoding itself
+    // for the long comments and lyrics a tag may carry.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        bytes.append(encode(c.unicode()).value_or('?'));
+        *out++ = encode(c.unicode()).value_or('?');
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 
 bool canEncode(QStringView text)
 {
+    if (isAscii(text))
+        return true;
     for (const QChar c : text) {
         if (!encode(c.unicode()))
             return false;

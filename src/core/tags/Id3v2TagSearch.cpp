@@ -5,14 +5,11 @@
 
 namespace corvane::id3v2 {
 
-TagHeaderSearch FindTagHeader(QIODevice &device)
+TagHeaderSearch FindTagHeader(qint64 size, const ChunkReader &read)
 {
     TagHeaderSearch result;
-    const qint64 size = device.size();
     for (qint64 start = 0; start < size; start += kSearchChunkSize - 3) {
-        if (!device.seek(start))
-            break;
-        QByteArray chunk = device.read(kSearchChunkSize);
+        QByteArray chunk = read(start, kSearchChunkSize);
         if (chunk.isEmpty())
             break;
         const qsizetype at = chunk.indexOf("ID3");
@@ -28,6 +25,13 @@ TagHeaderSearch FindTagHeader(QIODevice &device)
             break;
     }
     return result;
+}
+
+TagHeaderSearch FindTagHeader(QIODevice &device)
+{
+    return FindTagHeader(device.size(), [&device](qint64 at, qint64 length) {
+        return device.seek(at) ? device.read(length) : QByteArray();
+    });
 }
 
 } // namespace corvane::id3v2

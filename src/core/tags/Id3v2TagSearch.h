@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <functional>
+
 class QIODevice;
 
 namespace corvane::id3v2 {
@@ -25,5 +27,10 @@ struct TagHeaderSearch
 // three bytes so a marker across a border is found. A chunk without "ID3" that holds the
 // MPEG frame start 0xFF 0xFB ends the search: audio has begun.
 TagHeaderSearch FindTagHeader(QIODevice &device);
+
+// Up to length bytes from position at; none at the end or on a failure.
+using ChunkReader = std::function<QByteArray(qint64 at, qint64 length)>;
+// The same search over any source of bytes of the given size.
+TagHeaderSearch FindTagHeader(qint64 size, const ChunkReader &read);
 
 } // namespace corvane::id3v2

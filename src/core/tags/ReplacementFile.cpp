@@ -15,6 +15,8 @@ namespace corvane {
 
 namespace {
 
+constexpr qint64 kCopyBufferSize = 256 * 1024;
+
 QByteArray folderOf(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
@@ -44,6 +46,19 @@ Status ReplacementFile::failure(const char *step) const
 {
     return Status::failure(QString::fromLocal8Bit(step) + QStringLiteral(": ") +
                            QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+Status ReplacementFile::abandonShortened()
+{
+    discard();
+    return Status::failure(QStringLiteral("The file became shorter while it was copied"));
+}
+
+Status ReplacementFile::abandon(const char *step)
+{
+    const Status status = failure(step);
+    discard();
+    return status;
 }
 
 void ReplacementFile::discard()
@@ -83,11 +98,8 @@ Status ReplacementFile::open()
     }
     if (m_fd < 0)
         return failure("Cannot create the replacement file");
-    if (::fchmod(m_fd, st.st_mode & 07777) != 0) {
-        const Status status = failure("Cannot set the permissions of the replacement file");
-        discard();
-        return status;
-    }
+    if (::fchmod(m_fd, st.st_mode & 07777) != 0)
+        return abandon("Cannot set the permissions of the replacement file");
     return Status::success();
 }
 
@@ -102,9 +114,7 @@ Status ReplacementFile::write(QByteArrayView bytes)
         if (written <= 0) {
             if (written == 0)
                 errno = EIO;
-            const Status status = failure("Cannot write the replacement file");
-            discard();
-            return status;
+            return abandon("Cannot write the replacement file");
         }
         data += written;
         left -= written;
@@ -112,39 +122,87 @@ Status ReplacementFile::write(QByteArrayView bytes)
     return Status::success();
 }
 
+Status ReplacementFile::copy(int source, qint64 offset, qint64 length)
+{
+    loff_t from = offset;
+    while (length > 0) {
+        const ssize_t copied =
+            ::copy_file_range(source, &from, m_fd, nullptr, static_cast<size_t>(length), 0);
+        if (copied < 0 && errno == EINTR)
+            continue;
+        // Older kernels and some file systems cannot copy between these two files.
+        if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
+                           errno == EOPNOTSUPP || errno == ETXTBSY))
+            return copyThroughBuffer(source, from, length);
+        if (copied < 0)
+            return abandon("Cannot copy into the replacement file");
+        if (copied == 0)
+            return abandonShortened();
+        length -= copied;
+    }
+    return Status::success();
+}
+
+Status ReplacementFile::copyThroughBuffer(int source, qint64 offset, qint64 length)
+{
+    QByteArray buffer(qMin(length, kCopyBufferSize), Qt::Uninitialized);
+    while (length > 0) {
+        const ssize_t got =
+            ::pread(source, buffer.data(), static_cast<size_t>(qMin<qint64>(length, buffer.size())),
+                    static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return abandon("Cannot read the file");
+        if (got == 0)
+            return abandonShortened();
+        if (const Status status = write(QByteArrayView(buffer).first(got)); !status)
+            return status;
+        offset += got;
+        length -= got;
+    }
+    return Status::success();
+}
+
+bool ReplacementFile::linkUnnamed()
+{
+    // Linking the descriptor itself spares resolving its /proc path; older kernels allow that
+    // only to privileged callers and answer ENOENT otherwise.
+    bool byDescriptor = true;
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray name = temporaryName(m_target);
+        const int linked = byDescriptor
+                               ? ::linkat(m_fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH)
+                               : ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
+                                          AT_SYMLINK_FOLLOW);
+        if (linked == 0) {
+            m_namedTemporary = name;
+            return true;
+        }
+        if (byDescriptor && (errno == ENOENT || errno == EPERM || errno == EINVAL)) {
+            byDescriptor = false;
+            --attempt;
+        } else if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
 Status ReplacementFile::commit()
 {
     if (m_fd < 0)
         return Status::failure(QStringLiteral("The replacement file is not open"));
-    if (m_namedTemporary.isEmpty()) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
-        for (int attempt = 0; attempt < 16 && m_namedTemporary.isEmpty(); ++attempt) {
-            const QByteArray name = temporaryName(m_target);
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
-                         AT_SYMLINK_FOLLOW) == 0)
-                m_namedTemporary = name;
-            else if (errno != EEXIST)
-                break;
-        }
-        if (m_namedTemporary.isEmpty()) {
-            const Status status = failure("Cannot name the replacement file");
-            discard();
-            return status;
-        }
-    }
+    if (m_namedTemporary.isEmpty() && !linkUnnamed())
+        return abandon("Cannot name the replacement file");
     const int closed = ::close(m_fd);
     m_fd = -1;
-    if (closed != 0) {
-        const Status status = failure("Cannot write the replacement file");
-        discard();
-        return status;
-    }
+    if (closed != 0)
+        return abandon("Cannot write the replacement file");
     // Replacing the target is the point here, so the plain rename is the right call.
-    if (::rename(m_namedTemporary.constData(), m_target.constData()) != 0) {
-        const Status status = failure("Cannot replace the file");
-        discard();
-        return status;
-    }
+    if (::rename(m_namedTemporary.constData(), m_target.constData()) != 0)
+        return abandon("Cannot replace the file");
     m_namedTemporary.clear();
     return Status::success();
 }

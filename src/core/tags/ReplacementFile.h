@@ -24,10 +24,18 @@ public:
 
     Status open();
     Status write(QByteArrayView bytes);
+    // Appends length bytes of another open file from position offset, inside the kernel where
+    // the file system allows it.
+    Status copy(int source, qint64 offset, qint64 length);
     Status commit();
 
 private:
     Status failure(const char *step) const;
+    // The failure of a step, with the replacement discarded at once.
+    Status abandon(const char *step);
+    Status abandonShortened();
+    bool linkUnnamed();
+    Status copyThroughBuffer(int source, qint64 offset, qint64 length);
     void discard();
 
     QByteArray m_target;

@@ -1,7 +1,6 @@
 #include "tags/WriteTags.h"
 
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/TagFieldUpdate.h"
 
 namespace corvane {
 
@@ -17,38 +16,27 @@ bool isGenreInRange(int genre)
     return genre >= 0 && genre <= 255;
 }
 
-// The lets run in this order for both versions: an ID3v2 let replaces its frame, so the
-// rewritten tag holds the file's other frames first, then these in this order.
-template <typename Tag>
-QString writeTag(const QString &path, const QString &artist, const QString &year, int genre,
-                 const QString &title, const QString &album, const QString &comment)
-{
-    Tag tag;
-    tag.setMP3File(path);
-    tag.setArtist(artist);
-    tag.setYear(year);
-    if (!isGenreInRange(genre))
-        return genreOutOfRange(genre);
-    tag.setGenre(static_cast<quint8>(genre));
-    tag.setTitle(title);
-    tag.setAlbum(album);
-    tag.setComment(comment);
-    if (!tag.UpdateTag())
-        return tag.ErrorDescription();
-    return {};
-}
-
 } // namespace
 
 QString WriteTags(const QString &path, const QString &version, const QString &artist,
                   const QString &year, int genre, const QString &title, const QString &album,
                   const QString &comment)
 {
-    if (version == QLatin1String("ID3V1"))
-        return writeTag<cMP3ID3v1>(path, artist, year, genre, title, album, comment);
-    if (version == QLatin1String("ID3V2"))
-        return writeTag<cMP3ID3v2>(path, artist, year, genre, title, album, comment);
-    return {};
+    const bool id3v2 = version == QLatin1String("ID3V2");
+    if (!id3v2 && version != QLatin1String("ID3V1"))
+        return {};
+    if (!isGenreInRange(genre))
+        return genreOutOfRange(genre);
+    // Every field is set, in the order the tag editor sends them: an ID3v2 let replaces its
+    // frame, so the rewritten tag holds the file's other frames first, then these.
+    TagFieldUpdate fields;
+    fields.artist = artist;
+    fields.year = year;
+    fields.genre = static_cast<quint8>(genre);
+    fields.title = title;
+    fields.album = album;
+    fields.comment = comment;
+    return UpdateTagFields(path, id3v2, fields);
 }
 
 } // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "tags/CodePage1252.h"
 #include "tags/GenreTable.h"
+#include "tags/RegularFile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -98,8 +99,8 @@ void cMP3ID3v1::ReadTag()
     m_commentOrTrackSet = false;
 
     QFile file(m_mp3File);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_errorDescription = fileFailure(m_mp3File, file);
+    if (const Status opened = openRegularFile(file, QIODevice::ReadOnly); !opened) {
+        m_errorDescription = m_mp3File + QStringLiteral(": ") + opened.error();
         return;
     }
     const qint64 length = file.size();
@@ -129,9 +130,10 @@ void cMP3ID3v1::ReadTag()
 bool cMP3ID3v1::UpdateTag()
 {
     QFile file(m_mp3File);
-    // ExistingOnly: a write never creates a file that is not there.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
-        m_errorDescription = fileFailure(m_mp3File, file);
+    // A write never creates a file that is not there.
+    if (const Status opened = openRegularFile(file, QIODevice::ReadWrite | QIODevice::Unbuffered);
+        !opened) {
+        m_errorDescription = m_mp3File + QStringLiteral(": ") + opened.error();
         return false;
     }
     const qint64 length = file.size();

@@ -4,8 +4,7 @@
 #include "tags/Id3v2Format.h"
 #include "tags/Id3v2TagSearch.h"
 #include "tags/ReplacementFile.h"
-
-#include <QFile>
+#include "tags/TagFile.h"
 
 namespace corvane {
 
@@ -14,7 +13,6 @@ using namespace id3v2;
 namespace {
 
 constexpr qint64 kPaddingUnit = 2048;
-constexpr qint64 kCopyChunkSize = 64 * 1024;
 constexpr quint32 kLargestSynchsafe = (1u << 28) - 1;
 
 constexpr uchar kTagUnsynchronised = 0x80;
@@ -24,6 +22,24 @@ constexpr uchar kTagFooter = 0x10;
 QString keyOf(const QString &frame, qsizetype number)
 {
     return frame + QLatin1Char(':') + QString::number(number);
+}
+
+// Sizes are written into the tag where they belong, sparing a small array for each one.
+void putSize(QByteArray &tag, qsizetype at, quint32 value, bool synchsafe)
+{
+    const int bits = synchsafe ? 7 : 8;
+    const quint32 mask = synchsafe ? 0x7F : 0xFF;
+    char *out = tag.data() + at;
+    for (int i = 3; i >= 0; --i) {
+        out[i] = static_cast<char>(value & mask);
+        value >>= bits;
+    }
+}
+
+TagHeaderSearch findTagHeader(const TagFile &file)
+{
+    return FindTagHeader(file.size(),
+                         [&file](qint64 at, qint64 length) { return file.read(at, length); });
 }
 
 bool writableFrameId(const QString &id)
@@ -298,28 +314,27 @@ void cMP3ID3v2::ReadTag()
         text->clear();
     m_genre = 255;
 
-    QFile file(m_mp3File);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        m_errorDescription = failure(file.errorString());
+    TagFile file;
+    if (const Status opened = file.open(m_mp3File, TagFile::Access::Read); !opened) {
+        m_errorDescription = failure(opened.error());
         return;
     }
-    const TagHeaderSearch search = FindTagHeader(file);
+    const TagHeaderSearch search = findTagHeader(file);
     if (!search.found())
         return;
     m_tagPosition = search.afterId3 + 1;
     ReadFrames(file, search.afterId3, search.chunk, search.chunkStart);
 }
 
-void cMP3ID3v2::ReadFrames(QFile &file, qint64 afterId3, const QByteArray &chunk, qint64 chunkStart)
+void cMP3ID3v2::ReadFrames(const TagFile &file, qint64 afterId3, const QByteArray &chunk,
+                           qint64 chunkStart)
 {
     // Most tags lie wholly in the chunk the search has read already.
     const auto bytesAt = [&](qint64 at, qint64 length) {
         const qint64 inChunk = at - chunkStart;
         if (inChunk >= 0 && inChunk + length <= chunk.size())
             return chunk.sliced(inChunk, length);
-        if (!file.seek(at))
-            return QByteArray();
-        return file.read(qMax<qint64>(0, qMin(length, file.size() - at)));
+        return file.read(at, length);
     };
     const QByteArray header = bytesAt(afterId3, kHeaderSize - 3);
     if (header.isEmpty())
@@ -422,24 +437,30 @@ void cMP3ID3v2::applyGenreText(const QString &text)
 
 std::optional<QByteArray> cMP3ID3v2::buildTag(quint8 version, QString &error) const
 {
-    QByteArray tag("ID3", 3);
-    tag.append(static_cast<char>(version)).append(QByteArray(6, '\0'));
+    // Room for the frames as read, texts at two bytes a character, and the padding a grown
+    // tag gets, so the tag is built in one allocation.
+    qsizetype estimate = kHeaderSize + 4 + kPaddingUnit;
+    for (const StoredFrame &frame : m_frames) {
+        for (const StoredTag &stored : frame.tags)
+            estimate += kFrameHeaderSize +
+                        (stored.read ? stored.read->data.size() : 2 * stored.text.size() + 16);
+    }
+    QByteArray tag;
+    tag.reserve(estimate);
+    tag.append("ID3", 3).append(static_cast<char>(version)).append(6, '\0');
     for (const StoredFrame &frame : m_frames) {
         if (frame.id.contains(QLatin1String("ID3")))
             continue;
         for (const StoredTag &stored : frame.tags) {
-            QByteArray id;
-            QByteArray flags(2, '\0');
-            QByteArray data;
+            const qsizetype frameStart = tag.size();
             if (stored.read) {
                 if (stored.read->version != version) {
                     error = QStringLiteral("the file's ID3v2 tag changed since it was read; the "
                                            "file is left unchanged.");
                     return std::nullopt;
                 }
-                id = stored.read->id;
-                flags = stored.read->flags;
-                data = stored.read->data;
+                tag.append(stored.read->id).append(4, '\0').append(stored.read->flags);
+                tag.append(stored.read->data);
             } else {
                 if (!writableFrameId(frame.id)) {
                     error = QStringLiteral("the frame identifier \"") + frame.id +
@@ -447,33 +468,32 @@ std::optional<QByteArray> cMP3ID3v2::buildTag(quint8 version, QString &error) co
                                            "unchanged.");
                     return std::nullopt;
                 }
-                id = frame.id.toLatin1();
-                data = frameData(id, stored.text);
+                const QByteArray id = frame.id.toLatin1();
+                tag.append(id).append(6, '\0').append(frameData(id, stored.text));
             }
-            if (data.size() > kLargestSynchsafe) {
+            const qsizetype size = tag.size() - frameStart - kFrameHeaderSize;
+            if (size > kLargestSynchsafe) {
                 error = QStringLiteral("the frame \"") + frame.id +
                         QStringLiteral("\" is too large for a tag; the file is left unchanged.");
                 return std::nullopt;
             }
-            const auto size = static_cast<quint32>(data.size());
-            tag.append(id).append(version == 4 ? encodeSynchsafe(size) : encodeBigEndian32(size));
-            tag.append(flags).append(data);
+            putSize(tag, frameStart + 4, static_cast<quint32>(size), version == 4);
         }
     }
-    tag.append(QByteArray(4, '\0'));
+    tag.append(4, '\0');
     return tag;
 }
 
 bool cMP3ID3v2::UpdateTag()
 {
-    // ExistingOnly: a write never creates a file that is not there.
-    QFile file(m_mp3File);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
-        m_errorDescription = failure(file.errorString());
+    // Opening for writing also refuses a read-only file before anything is built.
+    TagFile file;
+    if (const Status opened = file.open(m_mp3File, TagFile::Access::ReadWrite); !opened) {
+        m_errorDescription = failure(opened.error());
         return false;
     }
 
-    const TagHeaderSearch search = FindTagHeader(file);
+    const TagHeaderSearch search = findTagHeader(file);
     quint8 version = 3;
     qint64 oldLength = 0;
     if (search.found()) {
@@ -484,8 +504,8 @@ bool cMP3ID3v2::UpdateTag()
                 "written over; the file is left unchanged."));
             return false;
         }
-        const QByteArray header =
-            search.chunk.first(qMin<qsizetype>(kHeaderSize, search.chunk.size()));
+        const QByteArrayView header =
+            QByteArrayView(search.chunk).first(qMin<qsizetype>(kHeaderSize, search.chunk.size()));
         if (header.size() < kHeaderSize) {
             m_errorDescription = failure(
                 QStringLiteral("the ID3v2 tag header is incomplete; the file is left unchanged."));
@@ -499,8 +519,8 @@ bool cMP3ID3v2::UpdateTag()
             return false;
         }
         const bool footer = version == 4 && (static_cast<uchar>(header[5]) & kTagFooter);
-        oldLength = kHeaderSize + qint64(decodeSynchsafe(QByteArrayView(header).sliced(6))) +
-                    (footer ? kHeaderSize : 0);
+        oldLength =
+            kHeaderSize + qint64(decodeSynchsafe(header.sliced(6))) + (footer ? kHeaderSize : 0);
         oldLength = qMin(oldLength, file.size());
     }
 
@@ -515,21 +535,23 @@ bool cMP3ID3v2::UpdateTag()
     return writeGrown(file, std::move(*tag), oldLength);
 }
 
-bool cMP3ID3v2::writeInPlace(QFile &file, QByteArray tag, qint64 oldLength)
+bool cMP3ID3v2::writeInPlace(TagFile &file, QByteArray tag, qint64 oldLength)
 {
     // The old area keeps its length; what the new tag leaves of it is zeroed so no old text
     // lingers as padding.
-    const QByteArray size = encodeSynchsafe(static_cast<quint32>(oldLength - kHeaderSize));
-    tag.replace(6, 4, size);
-    tag.append(QByteArray(oldLength - tag.size(), '\0'));
-    if (!file.seek(0) || file.write(tag) != tag.size()) {
-        m_errorDescription = failure(file.errorString());
+    putSize(tag, 6, static_cast<quint32>(oldLength - kHeaderSize), true);
+    tag.resize(oldLength, '\0');
+    Status status = file.write(0, tag);
+    if (status)
+        status = file.close();
+    if (!status) {
+        m_errorDescription = failure(status.error());
         return false;
     }
     return true;
 }
 
-bool cMP3ID3v2::writeGrown(QFile &file, QByteArray tag, qint64 oldLength)
+bool cMP3ID3v2::writeGrown(TagFile &file, QByteArray tag, qint64 oldLength)
 {
     const qint64 total = (tag.size() / kPaddingUnit + 1) * kPaddingUnit;
     if (total - kHeaderSize > kLargestSynchsafe) {
@@ -538,8 +560,8 @@ bool cMP3ID3v2::writeGrown(QFile &file, QByteArray tag, qint64 oldLength)
                                    "unchanged."));
         return false;
     }
-    tag.replace(6, 4, encodeSynchsafe(static_cast<quint32>(total - kHeaderSize)));
-    tag.append(QByteArray(total - tag.size(), '\0'));
+    putSize(tag, 6, static_cast<quint32>(total - kHeaderSize), true);
+    tag.resize(total, '\0');
 
     // The new content goes to a file beside the old one that replaces it only when complete,
     // so a failure on the way leaves the old file as it was and nothing behind.
@@ -547,19 +569,10 @@ bool cMP3ID3v2::writeGrown(QFile &file, QByteArray tag, qint64 oldLength)
     Status status = replacement.open();
     if (status)
         status = replacement.write(tag);
-    if (status && !file.seek(oldLength))
-        status = Status::failure(file.errorString());
-    QByteArray chunk;
-    for (qint64 left = file.size() - oldLength; status && left > 0;) {
-        chunk.resize(qMin(left, kCopyChunkSize));
-        const qint64 read = file.read(chunk.data(), chunk.size());
-        if (read <= 0)
-            status = Status::failure(file.errorString());
-        else
-            status = replacement.write(QByteArrayView(chunk).first(read));
-        left -= read;
-    }
-    file.close();
+    if (status)
+        status = replacement.copy(file.descriptor(), oldLength, file.size() - oldLength);
+    // Closed before the rename, so the old file is freed by it rather than left open.
+    (void)file.close();
     if (status)
         status = replacement.commit();
     if (!status) {

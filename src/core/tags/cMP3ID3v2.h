@@ -10,9 +10,9 @@
 
 #include <optional>
 
-class QFile;
-
 namespace corvane {
+
+class TagFile;
 
 // The ID3v2 tag at the start of an MP3 file, as a store of frames (each frame identifier holds
 // one or more tag texts, numbered from 1) and the named properties bound to some of them.
@@ -110,15 +110,16 @@ private:
 
     void ReadTag();
     // chunk: bytes of the file from chunkStart that the header search has read already.
-    void ReadFrames(QFile &file, qint64 afterId3, const QByteArray &chunk, qint64 chunkStart);
+    void ReadFrames(const TagFile &file, qint64 afterId3, const QByteArray &chunk,
+                    qint64 chunkStart);
     void StoreFrame(const QString &identifier, const QString &text, FrameBytes read);
     void addStoredTag(const QString &frame, StoredTag tag);
     void setFrame(const QString &frame, const QString &text);
     void applyGenreText(const QString &text);
     QString failure(const QString &what) const;
     std::optional<QByteArray> buildTag(quint8 version, QString &error) const;
-    bool writeInPlace(QFile &file, QByteArray tag, qint64 oldLength);
-    bool writeGrown(QFile &file, QByteArray tag, qint64 oldLength);
+    bool writeInPlace(TagFile &file, QByteArray tag, qint64 oldLength);
+    bool writeGrown(TagFile &file, QByteArray tag, qint64 oldLength);
 
     QString m_errorDescription;
     QString m_mp3File;

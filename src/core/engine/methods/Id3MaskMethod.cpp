@@ -1,5 +1,6 @@
 #include "engine/methods/Id3MaskMethod.h"
 
+#include "common/SpaceTrim.h"
 #include "discovery/FileGrid.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
@@ -14,13 +15,7 @@ namespace {
 // only after all tokens are replaced, so "Ab  " followed by NULs keeps its spaces.
 QString trimBlanks(const QString &text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
+    return withoutOuterSpaces(text).toString();
 }
 
 struct Token

@@ -1,30 +1,15 @@
 #include "engine/methods/PrefixSuffixMethod.h"
 
+#include "common/SpaceTrim.h"
 #include "discovery/FileGrid.h"
 
 namespace corvane {
 
-namespace {
-
-// Only spaces are trimmed: they are what a user types by mistake around a prefix.
-QString trimSpaces(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
-
 bool GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix, const QString &suffix)
 {
     context.methodErrorText.clear();
-    const QString p = trimSpaces(prefix);
-    const QString s = trimSpaces(suffix);
+    const QString p = withoutOuterSpaces(prefix).toString();
+    const QString s = withoutOuterSpaces(suffix).toString();
     if (p.isEmpty() && s.isEmpty()) {
         context.methodErrorText = QStringLiteral("Prefix or Suffix string must be entered.");
         return false;

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "common/Clock.h"
+#include "engine/CFile.h"
+#include "execution/ExecutionOutcome.h"
+#include "execution/FolderIndex.h"
+#include "execution/RenameLog.h"
+
+#include <QDeadlineTimer>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+namespace corvane {
+
+class CFiles;
+class FileGrid;
+class RenameSession;
+struct MethodParameters;
+struct ProgramSettings;
+
+// Apply as a job the front end drives in slices, so that a window stays responsive and shows
+// its progress over many files:
+//
+//     ApplyRun run(session, grid, parameters, settings, clock);
+//     while (!run.done()) {
+//         run.run(QDeadlineTimer(50));
+//         show run.messageText() in the "Message" panel, run.renamesDone() of run.renameCount();
+//         let the window repaint, taking no input that could change the rows or the session;
+//     }
+//     show run.outcome(): its statusTexts in order, its message, its log when showLog is set.
+//
+// A slice ends only between two renames, so the renames, the rows' texts and colours, the
+// records left for Undo, the log and the session's state are those of one uninterrupted Apply.
+// Everything passed in must outlive the run.
+class ApplyRun
+{
+public:
+    // The Apply command. While Apply is disabled the run is done at once and outcome().ran is
+    // false; when the grid changed since the preview it is refused with a message. A run that
+    // reaches its end moves the session to its applied state.
+    ApplyRun(RenameSession &session, FileGrid &grid, const MethodParameters &parameters,
+             const ProgramSettings &settings, const Clock &clock);
+    // The renames alone, over records that match the grid's rows, without the checks and the
+    // button states around them.
+    ApplyRun(CFiles &renameRecords, FileGrid &grid, const MethodParameters &parameters,
+             const ProgramSettings &settings, const Clock &clock);
+    ~ApplyRun();
+    ApplyRun(const ApplyRun &) = delete;
+    ApplyRun &operator=(const ApplyRun &) = delete;
+
+    // Renames until the deadline passes (at least one record per call) or the run ends.
+    void run(QDeadlineTimer deadline);
+    void runToEnd() { run(QDeadlineTimer(QDeadlineTimer::Forever)); }
+
+    bool done() const { return m_done; }
+    // Records tried so far, of all there are.
+    int renamesDone() const { return static_cast<int>(m_next); }
+    int renameCount() const { return static_cast<int>(m_records.size()); }
+    // The "Message" panel's text as it stands: "Renaming Files..." while renaming, then the
+    // summary.
+    QString messageText() const;
+    // Complete once done.
+    const ApplyOutcome &outcome() const { return m_outcome; }
+    ApplyOutcome takeOutcome() { return std::move(m_outcome); }
+
+private:
+    void start();
+    void renameRecord(size_t i);
+    void stop(const QString &description);
+    void finish();
+    void keepSurvivors();
+
+    RenameSession *m_session = nullptr;
+    CFiles &m_renameRecords;
+    FileGrid &m_grid;
+    const MethodParameters &m_parameters;
+    const ProgramSettings &m_settings;
+    const Clock &m_clock;
+
+    ApplyOutcome m_outcome;
+    std::optional<RenameLog> m_log;
+    std::vector<CFile> m_records;
+    std::vector<bool> m_failed;
+    // When a folder is renamed, the rows and the records of the items inside it follow it.
+    FolderIndex m_rowFolders;
+    FolderIndex m_recordFolders;
+    size_t m_next = 0;
+    bool m_started = false;
+    bool m_done = false;
+};
+
+} // namespace corvane

@@ -1,0 +1,120 @@
+#include "execution/UndoRun.h"
+
+#include "discovery/FileGrid.h"
+#include "engine/CFiles.h"
+#include "engine/RenameSession.h"
+#include "execution/ItemPath.h"
+#include "execution/RenameFile.h"
+#include "settings/ProgramSettings.h"
+
+#include <exception>
+
+namespace corvane {
+
+UndoRun::UndoRun(RenameSession &session, FileGrid &grid, const ProgramSettings &settings)
+    : UndoRun(session.RenameRecords(), grid, settings)
+{
+    m_session = &session;
+    m_done = !session.cmdUndoEnabled();
+}
+
+UndoRun::UndoRun(CFiles &records, FileGrid &grid, const ProgramSettings &settings)
+    : m_records(records), m_grid(grid), m_settings(settings)
+{
+}
+
+UndoRun::~UndoRun() = default;
+
+QString UndoRun::messageText() const
+{
+    return m_outcome.statusTexts.isEmpty() ? QString() : m_outcome.statusTexts.last();
+}
+
+void UndoRun::run(QDeadlineTimer deadline)
+{
+    if (m_done)
+        return;
+    if (!m_started)
+        start();
+    try {
+        while (m_next >= 1) {
+            undoRecord(m_next);
+            --m_next;
+            if (m_next >= 1 && deadline.hasExpired())
+                return;
+        }
+    } catch (const std::exception &error) {
+        m_outcome.message =
+            UserMessage{failureMessage(QStringLiteral("Unable to undo rename files."),
+                                       QString::fromLocal8Bit(error.what())),
+                        MessageIcon::Information};
+        m_done = true;
+        return;
+    }
+    finish();
+}
+
+void UndoRun::start()
+{
+    m_started = true;
+    m_outcome.ran = true;
+    if (m_grid.hasDataRows())
+        m_grid.setColumnColor(FileGrid::NewFileName, m_settings.ForeColor);
+    m_outcome.statusTexts << QString() << QStringLiteral("Undoing Rename Files...");
+
+    m_count = m_records.Count();
+    m_next = m_count;
+    m_rowOfPath.reserve(m_grid.rows());
+    for (int r = 1; r <= m_grid.rows(); ++r) {
+        m_rowOfPath.insert(m_grid.rowPath(r), r);
+        m_rowFolders.add(m_grid.row(r).location, r);
+    }
+    for (qint32 i = 1; i <= m_count; ++i)
+        m_recordFolders.add(m_records.Item(i).Location, i);
+}
+
+void UndoRun::undoRecord(qint32 i)
+{
+    const CFile &record = m_records.Item(i);
+    const QString currentPath = itemPath(record.Location, record.NewFile);
+    const QString originalPath = itemPath(record.Location, record.OriginalFile);
+    const int r = m_rowOfPath.value(currentPath);
+    if (RenameFile(currentPath, originalPath)) {
+        ++m_outcome.RenamedCount;
+        if (r > 0) {
+            m_rowOfPath.remove(currentPath);
+            m_rowOfPath.insert(originalPath, r);
+            m_grid.setCellText(r, FileGrid::FileName, record.OriginalFile);
+            m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Undo (OK)"));
+        }
+        m_rowFolders.relocate(currentPath, originalPath,
+                              [this](int row, const QString &oldFolder, const QString &folder) {
+                                  const QString &name = m_grid.row(row).fileName;
+                                  if (m_rowOfPath.value(itemPath(oldFolder, name)) == row)
+                                      m_rowOfPath.remove(itemPath(oldFolder, name));
+                                  m_rowOfPath.insert(itemPath(folder, name), row);
+                                  m_grid.setCellText(row, FileGrid::Location, folder);
+                              });
+        m_recordFolders.relocate(currentPath, originalPath,
+                                 [this](int item, const QString &, const QString &folder) {
+                                     m_records.Item(item).Location = folder;
+                                 });
+    } else {
+        ++m_outcome.FailedCount;
+        if (r > 0) {
+            m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Undo (Error)"));
+            m_grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
+        }
+    }
+}
+
+void UndoRun::finish()
+{
+    m_outcome.summary = renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
+    m_outcome.statusTexts << m_outcome.summary;
+    m_done = true;
+    if (m_session)
+        m_session->markUndone();
+}
+
+} // namespace corvane

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "execution/ExecutionOutcome.h"
+#include "execution/FolderIndex.h"
+
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+
+namespace corvane {
+
+class CFiles;
+class FileGrid;
+class RenameSession;
+struct ProgramSettings;
+
+// Undo as a job the front end drives in slices, in the same way as ApplyRun:
+//
+//     UndoRun run(session, grid, settings);
+//     while (!run.done()) {
+//         run.run(QDeadlineTimer(50));
+//         show run.messageText() and run.renamesDone() of run.renameCount(); repaint;
+//     }
+//     show run.outcome(): its statusTexts in order and its message.
+//
+// A slice ends only between two renames back, so every text, colour and state is that of one
+// uninterrupted Undo. Everything passed in must outlive the run.
+class UndoRun
+{
+public:
+    // The Undo command: done at once, with outcome().ran false, while Undo is disabled. A run
+    // that reaches its end disables Undo.
+    UndoRun(RenameSession &session, FileGrid &grid, const ProgramSettings &settings);
+    // The renames back alone, without the check and the button state around them.
+    UndoRun(CFiles &records, FileGrid &grid, const ProgramSettings &settings);
+    ~UndoRun();
+    UndoRun(const UndoRun &) = delete;
+    UndoRun &operator=(const UndoRun &) = delete;
+
+    // Renames back until the deadline passes (at least one record per call) or the run ends.
+    void run(QDeadlineTimer deadline);
+    void runToEnd() { run(QDeadlineTimer(QDeadlineTimer::Forever)); }
+
+    bool done() const { return m_done; }
+    int renamesDone() const { return m_count - m_next; }
+    int renameCount() const { return m_count; }
+    // "Undoing Rename Files..." while renaming, then the summary.
+    QString messageText() const;
+    const ExecutionOutcome &outcome() const { return m_outcome; }
+    ExecutionOutcome takeOutcome() { return std::move(m_outcome); }
+
+private:
+    void start();
+    void undoRecord(qint32 i);
+    void finish();
+
+    RenameSession *m_session = nullptr;
+    CFiles &m_records;
+    FileGrid &m_grid;
+    const ProgramSettings &m_settings;
+
+    ExecutionOutcome m_outcome;
+    // The grid may have been listed again since the Apply: rows are found by path, not number.
+    QHash<QString, int> m_rowOfPath;
+    FolderIndex m_rowFolders;
+    FolderIndex m_recordFolders;
+    qint32 m_count = 0;
+    // The next record to rename back: newest first, so a chain of renames comes apart in the
+    // order it was made.
+    qint32 m_next = 0;
+    bool m_started = false;
+    bool m_done = false;
+};
+
+} // namespace corvane

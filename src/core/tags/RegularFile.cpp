@@ -1,0 +1,55 @@
+#include "tags/RegularFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corvane {
+
+namespace {
+
+template <typename T> T closeWithFailure(int fd, const QString &description)
+{
+    ::close(fd);
+    return T::failure(description);
+}
+
+} // namespace
+
+Result<RegularDescriptor> openRegularDescriptor(const QString &path, bool forWriting)
+{
+    using Opened = Result<RegularDescriptor>;
+    // Non-blocking only for the open itself: a FIFO without a writer must not hold it up.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Opened::failure(qt_error_string(errno));
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0)
+        return closeWithFailure<Opened>(fd, qt_error_string(errno));
+    if (S_ISDIR(info.st_mode))
+        return closeWithFailure<Opened>(fd, qt_error_string(EISDIR));
+    if (!S_ISREG(info.st_mode))
+        return closeWithFailure<Opened>(fd, QStringLiteral("Not a regular file"));
+    // O_NONBLOCK is the only status flag the open set, so clearing them all needs no F_GETFL.
+    if (::fcntl(fd, F_SETFL, 0) != 0)
+        return closeWithFailure<Opened>(fd, qt_error_string(errno));
+    return Opened::success(RegularDescriptor{fd, info.st_size});
+}
+
+Status openRegularFile(QFile &file, QIODevice::OpenMode mode)
+{
+    const Result<RegularDescriptor> opened =
+        openRegularDescriptor(file.fileName(), mode.testFlag(QIODevice::WriteOnly));
+    if (!opened)
+        return Status::failure(opened.error());
+    mode &= ~(QIODevice::ExistingOnly | QIODevice::NewOnly);
+    if (!file.open(opened.value().fd, mode, QFileDevice::AutoCloseHandle))
+        return closeWithFailure<Status>(opened.value().fd, file.errorString());
+    return Status::success();
+}
+
+} // namespace corvane

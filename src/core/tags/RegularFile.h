@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/Result.h"
+#include "common/Status.h"
+
+#include <QFile>
+
+namespace corvane {
+
+// Opens an existing file for reading (or reading and writing) only when it is a regular file.
+// A FIFO or a device named like an MP3 file would otherwise block the open or the reads until
+// some other program writes to it, which may never happen. Never creates the file.
+Status openRegularFile(QFile &file, QIODevice::OpenMode mode);
+
+// The same rule for callers that read by descriptor: the open descriptor and the size the
+// check found, so the caller needs no stat of its own.
+struct RegularDescriptor
+{
+    int fd = -1;
+    qint64 size = 0;
+};
+Result<RegularDescriptor> openRegularDescriptor(const QString &path, bool forWriting);
+
+} // namespace corvane

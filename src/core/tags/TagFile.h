@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/Status.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace corvane {
+
+// An existing MP3 file opened once for the reads (and the in-place write) of one tag
+// operation: its size is taken once at open, and every access names its position, so no
+// call goes to the file system that the work does not need.
+class TagFile
+{
+public:
+    enum class Access { Read, ReadWrite };
+
+    TagFile() = default;
+    ~TagFile();
+    TagFile(const TagFile &) = delete;
+    TagFile &operator=(const TagFile &) = delete;
+
+    // Only a regular file, without waiting on a FIFO or device; never creates a file.
+    Status open(const QString &path, Access access);
+    Status close();
+
+    int descriptor() const { return m_fd; }
+    qint64 size() const { return m_size; }
+    // Up to length bytes from position at; fewer at the end of the file, none on a failure.
+    QByteArray read(qint64 at, qint64 length) const;
+    Status write(qint64 at, QByteArrayView bytes);
+
+private:
+    int m_fd = -1;
+    qint64 m_size = 0;
+};
+
+} // namespace corvane
