@@ -125,6 +125,12 @@ done
 [ -s "$shots/display" ] || fail "the virtual display did not start: $(cat "$shots/xvfb.log")"
 display_number="$(head -n1 "$shots/display")"
 export DISPLAY=":$display_number"
+# Connections may be refused for a moment after the server has named its display.
+for _ in $(seq 100); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null || fail "the virtual display $DISPLAY takes no connections"
 export QT_QPA_PLATFORM=xcb
 window=""
 
