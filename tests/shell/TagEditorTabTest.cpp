@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -165,4 +166,33 @@ TEST_F(TagEditorTabTest, ALongRunEndsWithTheWindowUsableAgain)
     EXPECT_EQ(window->findChild<QWidget *>("prgSetTag"), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), setTag);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TagEditorTabTest, ClosingDuringALongRunWaitsForTheWrites)
+{
+    std::vector<GridRow> rows(5000);
+    for (GridRow &row : rows) {
+        row.fileName = "missing.mp3";
+        row.extension = "mp3";
+        row.location = folder.path().chopped(1);
+        row.check = GridRow::Check::Checked;
+    }
+    window->grid().appendRows(std::move(rows));
+    showActive();
+    window->clickTab(static_cast<int>(MethodTab::ID3Tag));
+    genre()->setCurrentIndex(0);
+    window->tagEditor()->setSliceMs(1);
+    bool closedWhileWriting = true;
+    bool visibleAtClose = false;
+    QTimer::singleShot(0, [&] {
+        closedWhileWriting = window->close();
+        visibleAtClose = window->isVisible();
+    });
+
+    click("cmdSetTag");
+
+    EXPECT_FALSE(closedWhileWriting);
+    EXPECT_TRUE(visibleAtClose);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->grid().cellText(5000, FileGrid::NewFileName), "Set Tag (Error)");
 }
