@@ -29,7 +29,8 @@ constexpr int kSliceMilliseconds = 50;
 
 TagEditor::TagEditor(frmMain &window, MethodTabs &tabs, const ProgramSettings &settings,
                      Prompter &prompter)
-    : QObject(&window), m_window(window), m_tabs(tabs), m_settings(settings), m_prompter(prompter)
+    : QObject(&window), m_window(window), m_tabs(tabs), m_settings(settings), m_prompter(prompter),
+      m_sliceMs(kSliceMilliseconds)
 {
     // Until a row or a clear fills the picker, no genre is chosen, and Set Tag says so.
     m_tabs.cmbGenre->setCurrentIndex(-1);
@@ -102,7 +103,7 @@ void TagEditor::SetTag()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     run.start(grid);
     m_window.SetStatus(run.messageText(), messagePanel());
-    run.run(grid, QDeadlineTimer(kSliceMilliseconds));
+    run.run(grid, QDeadlineTimer(m_sliceMs));
 
     if (!run.done()) {
         // A long run keeps the window painting with its progress, but takes no input: the
@@ -115,8 +116,8 @@ void TagEditor::SetTag()
         m_window.statusBar()->addWidget(progress);
         while (!run.done()) {
             progress->setValue(run.rowsDone());
-            QApplication::processEvents(QEventLoop::AllEvents, kSliceMilliseconds);
-            run.run(grid, QDeadlineTimer(kSliceMilliseconds));
+            QApplication::processEvents(QEventLoop::AllEvents, m_sliceMs);
+            run.run(grid, QDeadlineTimer(m_sliceMs));
         }
         delete progress;
         setWindowBusy(false);

@@ -39,6 +39,9 @@ public:
     // The Set Tag command, after the user's confirmation.
     void SetTag();
     bool isSettingTags() const { return m_settingTags; }
+    // How long Set Tag works before the window handles its events again; tests shorten it so
+    // that even a fast machine cannot finish their runs within one slice.
+    void setSliceMs(int ms) { m_sliceMs = ms; }
 
 private:
     void refresh(bool clear, bool load, int row);
@@ -52,6 +55,7 @@ private:
     cMP3ID3v1 m_id3v1;
     cMP3ID3v2 m_id3v2;
     bool m_settingTags = false;
+    int m_sliceMs;
     QPointer<QWidget> m_focusBeforeRun;
 };
 

@@ -915,6 +915,8 @@ void frmMain::setTagClicked()
     if (m_renaming)
         return;
     m_tagEditor->SetTag();
+    if (m_closePending)
+        close();
 }
 
 void frmMain::showAbout()
@@ -932,8 +934,9 @@ void frmMain::openProgramFile(const QString &name)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (m_renaming) {
-        // Stopping halfway would leave the folder half renamed with no log and no Undo.
+    if (m_renaming || m_tagEditor->isSettingTags()) {
+        // Stopping halfway would leave the folder half renamed with no log and no Undo; a Set
+        // Tag run, too, ends first, so its outcome is shown while the window still stands.
         m_closePending = true;
         event->ignore();
         return;

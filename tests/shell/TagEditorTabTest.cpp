@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -55,6 +56,18 @@ protected:
     QString text(const char *name) const { return field(name)->text(); }
     QString comments() const { return find<QPlainTextEdit>("txtComments")->toPlainText(); }
     QComboBox *genre() const { return find<QComboBox>("cmbGenre"); }
+    // Checked MP3 rows whose file does not exist: every write fails, quickly.
+    void appendMissingFiles(int count)
+    {
+        std::vector<GridRow> rows(count);
+        for (GridRow &row : rows) {
+            row.fileName = "missing.mp3";
+            row.extension = "mp3";
+            row.location = folder.path().chopped(1);
+            row.check = GridRow::Check::Checked;
+        }
+        window->grid().appendRows(std::move(rows));
+    }
 };
 
 TEST_F(TagEditorTabTest, TheCurrentRowShowsItsTagsAndTheOptionsSwitchWithoutReading)
@@ -144,14 +157,7 @@ TEST_F(TagEditorTabTest, SetTagAsksFirstAndMarksEveryCheckedRow)
 TEST_F(TagEditorTabTest, ALongRunEndsWithTheWindowUsableAgain)
 {
     // Enough rows that the run takes several slices: each opens (and misses) its file.
-    std::vector<GridRow> rows(5000);
-    for (GridRow &row : rows) {
-        row.fileName = "missing.mp3";
-        row.extension = "mp3";
-        row.location = folder.path().chopped(1);
-        row.check = GridRow::Check::Checked;
-    }
-    window->grid().appendRows(std::move(rows));
+    appendMissingFiles(5000);
     showActive();
     auto *setTag = find<QPushButton>("cmdSetTag");
     window->clickTab(static_cast<int>(MethodTab::ID3Tag));
@@ -165,4 +171,26 @@ TEST_F(TagEditorTabTest, ALongRunEndsWithTheWindowUsableAgain)
     EXPECT_EQ(window->findChild<QWidget *>("prgSetTag"), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), setTag);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TagEditorTabTest, ClosingDuringALongRunWaitsForTheWrites)
+{
+    appendMissingFiles(5000);
+    showActive();
+    window->clickTab(static_cast<int>(MethodTab::ID3Tag));
+    genre()->setCurrentIndex(0);
+    window->tagEditor()->setSliceMs(1);
+    bool closedWhileWriting = true;
+    bool visibleAtClose = false;
+    QTimer::singleShot(0, [&] {
+        closedWhileWriting = window->close();
+        visibleAtClose = window->isVisible();
+    });
+
+    click("cmdSetTag");
+
+    EXPECT_FALSE(closedWhileWriting);
+    EXPECT_TRUE(visibleAtClose);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->grid().cellText(5000, FileGrid::NewFileName), "Set Tag (Error)");
 }
