@@ -74,12 +74,20 @@ TEST(CliSettingsTest, AnUnreadableSettingsFileIsRefused)
     const QString settings = dir.writeFile("Settings.ini", "[Settings]\r\nMinNumVal=1\r\n");
     ASSERT_EQ(::chmod(QFile::encodeName(settings).constData(), 0), 0);
 
+    // The build folder may sit where the unprivileged user cannot reach (under /root, say), so
+    // that user runs a copy of the program from the test's own folder.
+    const QString program = dir.filePath("corvane-cli");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_CLI_PATH), program));
+    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+
     QProcess process;
+    process.setWorkingDirectory(dir.path());
     process.setChildProcessModifier([] {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(99);
     });
-    process.start(QStringLiteral(CORVANE_CLI_PATH), {"list", "--settings", settings, "/"});
+    process.start(program, {"list", "--settings", settings, "/"});
+    ASSERT_TRUE(process.waitForStarted(120000)) << process.errorString().toStdString();
     ASSERT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitCode(), 2);
     const QString err = QString::fromUtf8(process.readAllStandardError());

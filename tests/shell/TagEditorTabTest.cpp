@@ -56,6 +56,18 @@ protected:
     QString text(const char *name) const { return field(name)->text(); }
     QString comments() const { return find<QPlainTextEdit>("txtComments")->toPlainText(); }
     QComboBox *genre() const { return find<QComboBox>("cmbGenre"); }
+    // Checked MP3 rows whose file does not exist: every write fails, quickly.
+    void appendMissingFiles(int count)
+    {
+        std::vector<GridRow> rows(count);
+        for (GridRow &row : rows) {
+            row.fileName = "missing.mp3";
+            row.extension = "mp3";
+            row.location = folder.path().chopped(1);
+            row.check = GridRow::Check::Checked;
+        }
+        window->grid().appendRows(std::move(rows));
+    }
 };
 
 TEST_F(TagEditorTabTest, TheCurrentRowShowsItsTagsAndTheOptionsSwitchWithoutReading)
@@ -145,14 +157,7 @@ TEST_F(TagEditorTabTest, SetTagAsksFirstAndMarksEveryCheckedRow)
 TEST_F(TagEditorTabTest, ALongRunEndsWithTheWindowUsableAgain)
 {
     // Enough rows that the run takes several slices: each opens (and misses) its file.
-    std::vector<GridRow> rows(5000);
-    for (GridRow &row : rows) {
-        row.fileName = "missing.mp3";
-        row.extension = "mp3";
-        row.location = folder.path().chopped(1);
-        row.check = GridRow::Check::Checked;
-    }
-    window->grid().appendRows(std::move(rows));
+    appendMissingFiles(5000);
     showActive();
     auto *setTag = find<QPushButton>("cmdSetTag");
     window->clickTab(static_cast<int>(MethodTab::ID3Tag));
@@ -170,14 +175,7 @@ TEST_F(TagEditorTabTest, ALongRunEndsWithTheWindowUsableAgain)
 
 TEST_F(TagEditorTabTest, ClosingDuringALongRunWaitsForTheWrites)
 {
-    std::vector<GridRow> rows(5000);
-    for (GridRow &row : rows) {
-        row.fileName = "missing.mp3";
-        row.extension = "mp3";
-        row.location = folder.path().chopped(1);
-        row.check = GridRow::Check::Checked;
-    }
-    window->grid().appendRows(std::move(rows));
+    appendMissingFiles(5000);
     showActive();
     window->clickTab(static_cast<int>(MethodTab::ID3Tag));
     genre()->setCurrentIndex(0);
