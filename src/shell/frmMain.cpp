@@ -16,6 +16,7 @@
 #include "dlgPreferences.h"
 #include "dlgSettings.h"
 #include "dlgViewLog.h"
+#include "engine/PreviewRun.h"
 #include "engine/ResetOnEachFolder.h"
 #include "execution/ApplyRun.h"
 #include "execution/UndoRun.h"
@@ -713,9 +714,9 @@ void frmMain::previewClicked()
         return;
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PreviewOutcome outcome = m_session.preview(m_grid, parameters, m_settings);
-    QApplication::restoreOverrideCursor();
+    PreviewRun run(m_session, m_grid, parameters, m_settings);
+    const QPointer<QWidget> focus = runSliced(run);
+    const PreviewOutcome &outcome = run.outcome();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
     if (!outcome.corrections.isEmpty())
@@ -725,8 +726,13 @@ void frmMain::previewClicked()
         m_session.listedAgain();
     }
     updateCommandButtons();
+    restoreFocus(focus);
     if (outcome.message)
         m_prompter.showMessage(this, *outcome.message);
+    if (m_closePending) {
+        close();
+        return;
+    }
     if (!outcome.focusField.isEmpty()) {
         if (auto *field = findChild<QWidget *>(outcome.focusField))
             field->setFocus(Qt::OtherFocusReason);
@@ -740,7 +746,7 @@ void frmMain::applyClicked()
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     ApplyRun run(m_session, m_grid, parameters, m_settings, m_systemClock);
-    const QPointer<QWidget> focus = runRenames(run);
+    const QPointer<QWidget> focus = runSliced(run);
     const ApplyOutcome &outcome = run.outcome();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
@@ -763,7 +769,7 @@ void frmMain::undoClicked()
     if (m_renaming)
         return;
     UndoRun run(m_session, m_grid, m_settings);
-    const QPointer<QWidget> focus = runRenames(run);
+    const QPointer<QWidget> focus = runSliced(run);
     const ExecutionOutcome &outcome = run.outcome();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
@@ -775,11 +781,40 @@ void frmMain::undoClicked()
         close();
 }
 
-// Runs Apply or Undo to its end. A run that outlasts its first slice shows its progress in the
-// status bar and lets the window repaint, while nothing that could change the rows or start
-// another command takes input. Returns the widget that had the focus before the window was
-// made busy, for the caller to give it back once the buttons are up to date.
-template <typename Run> QPointer<QWidget> frmMain::runRenames(Run &run)
+namespace {
+
+int stepsDone(const ApplyRun &run)
+{
+    return run.renamesDone();
+}
+int stepsDone(const UndoRun &run)
+{
+    return run.renamesDone();
+}
+int stepsDone(const PreviewRun &run)
+{
+    return run.filesRead();
+}
+int stepCount(const ApplyRun &run)
+{
+    return run.renameCount();
+}
+int stepCount(const UndoRun &run)
+{
+    return run.renameCount();
+}
+int stepCount(const PreviewRun &run)
+{
+    return run.fileCount();
+}
+
+} // namespace
+
+// Runs a preview, Apply or Undo to its end. A run that outlasts its first slice shows its
+// progress in the status bar and lets the window repaint, while nothing that could change the
+// rows or start another command takes input. Returns the widget that had the focus before the
+// window was made busy, for the caller to give it back once the buttons are up to date.
+template <typename Run> QPointer<QWidget> frmMain::runSliced(Run &run)
 {
     QPointer<QWidget> focus;
     m_renaming = true;
@@ -788,9 +823,9 @@ template <typename Run> QPointer<QWidget> frmMain::runRenames(Run &run)
     if (!run.done()) {
         focus = focusWidget();
         SetStatus(run.messageText(), messagePanel());
-        setRenaming(true, run.renameCount());
+        setRenaming(true, stepCount(run));
         while (!run.done()) {
-            m_renameProgress->setValue(run.renamesDone());
+            m_renameProgress->setValue(stepsDone(run));
             QApplication::processEvents(QEventLoop::AllEvents, m_renameSliceMs);
             run.run(QDeadlineTimer(m_renameSliceMs));
         }

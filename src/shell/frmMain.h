@@ -76,9 +76,10 @@ public:
     // How long a listing works before the window handles its events again; tests shorten it so
     // that even a fast machine cannot finish their listings within one slice.
     void setListingSliceMs(int ms) { m_listingSliceMs = ms; }
-    // Apply or Undo is renaming; the window shows its progress and takes no input meanwhile.
+    // A preview, Apply or Undo is under way; the window shows its progress and takes no input
+    // meanwhile.
     bool isRenaming() const { return m_renaming; }
-    // How long Apply and Undo rename before the window handles its events again.
+    // How long a preview, Apply and Undo work before the window handles its events again.
     void setRenameSliceMs(int ms) { m_renameSliceMs = ms; }
 
 protected:
@@ -103,7 +104,7 @@ private:
     void previewClicked();
     void applyClicked();
     void undoClicked();
-    template <typename Run> QPointer<QWidget> runRenames(Run &run);
+    template <typename Run> QPointer<QWidget> runSliced(Run &run);
     void setRenaming(bool renaming, int renameCount = 0);
     void restoreFocus(QWidget *focus);
     void searchClicked();

@@ -105,7 +105,7 @@ Status runDate(MethodContext &context)
 
 } // namespace
 
-Status runSelectedMethod(MethodContext &context)
+Status runSelectedMethod(MethodContext &context, const Id3MaskNames *id3Names)
 {
     const MethodParameters &parameters = context.parameters;
     switch (parameters.selectedTab) {
@@ -123,7 +123,8 @@ Status runSelectedMethod(MethodContext &context)
     case MethodTab::General:
         return methodResult(GenerateGeneralNames(context));
     case MethodTab::ID3Tag:
-        return methodResult(GenerateId3MaskNames(context, parameters.id3Mask.txtMaskPreview));
+        return methodResult(
+            GenerateId3MaskNames(context, parameters.id3Mask.txtMaskPreview, id3Names));
     }
     return Status::failure(QString());
 }

@@ -47,11 +47,19 @@ PreviewOutcome RenameSession::preview(FileGrid &grid, MethodParameters &paramete
                                       const ProgramSettings &settings)
 {
     PreviewOutcome outcome;
+    if (startPreview(grid, parameters, settings, outcome))
+        finishPreview(grid, parameters, settings, outcome, nullptr);
+    return outcome;
+}
+
+bool RenameSession::startPreview(FileGrid &grid, MethodParameters &parameters,
+                                 const ProgramSettings &settings, PreviewOutcome &outcome)
+{
     m_methodErrorText.clear();
 
     if (m_refresh) {
         outcome.relist = true;
-        return outcome;
+        return false;
     }
 
     const ValidationResult validation = ValidateMethodParameters(parameters);
@@ -59,7 +67,7 @@ PreviewOutcome RenameSession::preview(FileGrid &grid, MethodParameters &paramete
     if (!validation.ok) {
         outcome.message = validation.message;
         outcome.focusField = validation.focusField;
-        return outcome;
+        return false;
     }
 
     // Clears what an earlier preview, Apply or Undo left, in unchecked rows too.
@@ -68,9 +76,15 @@ PreviewOutcome RenameSession::preview(FileGrid &grid, MethodParameters &paramete
         grid.setColumnColor(FileGrid::NewFileName, settings.ForeColor);
     }
     outcome.statusTexts << QString() << QStringLiteral("Generating Preview...");
+    return true;
+}
 
+void RenameSession::finishPreview(FileGrid &grid, MethodParameters &parameters,
+                                  const ProgramSettings &settings, PreviewOutcome &outcome,
+                                  const Id3MaskNames *id3Names)
+{
     MethodContext context{grid, settings, parameters, m_renameRecords, m_methodErrorText};
-    const Status run = runSelectedMethod(context);
+    const Status run = runSelectedMethod(context, id3Names);
     if (!run) {
         // The records may be partial or from an earlier Apply; neither may be applied or undone.
         m_applyEnabled = false;
@@ -80,7 +94,7 @@ PreviewOutcome RenameSession::preview(FileGrid &grid, MethodParameters &paramete
                 ? failureMessage(QStringLiteral("Unable to generate new file name."), run.error())
                 : m_methodErrorText;
         outcome.message = UserMessage{text, MessageIcon::Critical};
-        return outcome;
+        return;
     }
 
     for (const CFile &record : m_renameRecords)
@@ -90,7 +104,6 @@ PreviewOutcome RenameSession::preview(FileGrid &grid, MethodParameters &paramete
     m_undoEnabled = false;
     m_applyEnabled = m_renameRecords.Count() > 0;
     m_previewRevision = grid.revision();
-    return outcome;
 }
 
 void RenameSession::tabClicked()

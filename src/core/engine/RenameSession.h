@@ -11,6 +11,7 @@
 namespace corvane {
 
 class FileGrid;
+class Id3MaskNames;
 struct MethodParameters;
 struct ProgramSettings;
 
@@ -84,6 +85,16 @@ public:
     void markUndone();
 
 private:
+    friend class PreviewRun;
+    // The preview's steps before its method runs: false when the preview ends there (a relist
+    // or a refusal).
+    bool startPreview(FileGrid &grid, MethodParameters &parameters, const ProgramSettings &settings,
+                      PreviewOutcome &outcome);
+    // The method run and what follows it.
+    void finishPreview(FileGrid &grid, MethodParameters &parameters,
+                       const ProgramSettings &settings, PreviewOutcome &outcome,
+                       const Id3MaskNames *id3Names);
+
     CFiles m_renameRecords;
     QString m_methodErrorText;
     QString m_currentFolder;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/RenameSession.h"
+#include "engine/methods/Id3MaskNames.h"
+
+#include <QDeadlineTimer>
+#include <QString>
+
+#include <optional>
+
+namespace corvane {
+
+class FileGrid;
+struct MethodParameters;
+struct ProgramSettings;
+
+// The preview command as a job the front end drives in slices, so that a window stays
+// responsive while the "ID3 Tag" tab reads the tags of a large folder:
+//
+//     PreviewRun run(session, grid, parameters, settings);
+//     while (!run.done()) {
+//         run.run(QDeadlineTimer(50));
+//         show run.messageText() in the "Message" panel, run.filesRead() of run.fileCount();
+//         let the window repaint, taking no input that could change the rows or the session;
+//     }
+//     show run.outcome() as that of RenameSession::preview.
+//
+// Every other tab's method is quick and runs within the first slice. The tags are read before
+// the method runs and the method then works from the names they gave, so the records, the
+// grid's texts, the outcome and the session's state are those of one RenameSession::preview.
+// Everything passed in must outlive the run, and the grid must not change while it runs.
+class PreviewRun
+{
+public:
+    PreviewRun(RenameSession &session, FileGrid &grid, MethodParameters &parameters,
+               const ProgramSettings &settings);
+
+    // Works until the deadline passes (at least one file per call) or the preview ends.
+    void run(QDeadlineTimer deadline);
+    void runToEnd() { run(QDeadlineTimer(QDeadlineTimer::Forever)); }
+
+    bool done() const { return m_done; }
+    // Files whose tags are read so far, of all the preview reads.
+    int filesRead() const { return m_names ? m_names->filesRead() : 0; }
+    int fileCount() const { return m_names ? m_names->fileCount() : 0; }
+    // The "Message" panel's text while the run is under way.
+    QString messageText() const;
+    // Complete once done.
+    const PreviewOutcome &outcome() const { return m_outcome; }
+
+private:
+    RenameSession &m_session;
+    FileGrid &m_grid;
+    MethodParameters &m_parameters;
+    const ProgramSettings &m_settings;
+
+    PreviewOutcome m_outcome;
+    std::optional<Id3MaskNames> m_names;
+    bool m_started = false;
+    bool m_done = false;
+};
+
+} // namespace corvane

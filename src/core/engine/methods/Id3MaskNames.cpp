@@ -1,0 +1,98 @@
+#include "engine/methods/Id3MaskNames.h"
+
+#include "common/SpaceTrim.h"
+#include "discovery/FileGrid.h"
+
+#include <array>
+
+namespace corvane {
+
+namespace {
+
+// Only spaces are trimmed: ID3v1 pads its fields with them, and a NUL padding is removed
+// only after all tokens are replaced, so "Ab  " followed by NULs keeps its spaces.
+QString trimBlanks(const QString &text)
+{
+    return withoutOuterSpaces(text).toString();
+}
+
+struct Token
+{
+    QLatin1String text;
+    QString (*value)(const cMP3ID3v1 &, const cMP3ID3v2 &);
+};
+
+using V1 = const cMP3ID3v1 &;
+using V2 = const cMP3ID3v2 &;
+
+// Replaced in this order, so a tag value holding a later token's text is replaced again.
+constexpr std::array<Token, 12> kTokens = {{
+    {QLatin1String("<ID3V1!Artist>"), [](V1 t, V2) { return trimBlanks(t.Artist()); }},
+    {QLatin1String("<ID3V1!Album>"), [](V1 t, V2) { return trimBlanks(t.Album()); }},
+    {QLatin1String("<ID3V1!Title>"), [](V1 t, V2) { return trimBlanks(t.Title()); }},
+    {QLatin1String("<ID3V1!Year>"), [](V1 t, V2) { return trimBlanks(t.Year()); }},
+    {QLatin1String("<ID3V1!Genre>"), [](V1 t, V2) { return QString::number(t.Genre()); }},
+    {QLatin1String("<ID3V1!Comment>"), [](V1 t, V2) { return trimBlanks(t.Comment()); }},
+    {QLatin1String("<ID3V2!Artist>"), [](V1, V2 t) { return trimBlanks(t.Artist()); }},
+    {QLatin1String("<ID3V2!Album>"), [](V1, V2 t) { return trimBlanks(t.Album()); }},
+    {QLatin1String("<ID3V2!Title>"), [](V1, V2 t) { return trimBlanks(t.Title()); }},
+    {QLatin1String("<ID3V2!Year>"), [](V1, V2 t) { return trimBlanks(t.Year()); }},
+    {QLatin1String("<ID3V2!Genre>"), [](V1, V2 t) { return QString::number(t.Genre()); }},
+    {QLatin1String("<ID3V2!Comment>"), [](V1, V2 t) { return t.Comment(); }},
+}};
+
+QString applyMask(const QString &mask, const cMP3ID3v1 &v1, const cMP3ID3v2 &v2)
+{
+    QString name = mask;
+    for (const Token &token : kTokens) {
+        if (name.contains(token.text))
+            name.replace(token.text, token.value(v1, v2));
+    }
+    name.remove(QChar(0));
+    return name;
+}
+
+std::vector<int> checkedTagRows(const FileGrid &grid)
+{
+    std::vector<int> rows;
+    for (int r = 1; r <= grid.rows(); ++r) {
+        if (grid.isChecked(r) && Id3MaskNames::readsTags(grid.row(r).extension))
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+} // namespace
+
+Id3MaskNames::Id3MaskNames(const FileGrid &grid, const QString &mask) : m_grid(grid), m_mask(mask)
+{
+    if (withoutOuterSpaces(mask).isEmpty())
+        return;
+    m_rows = checkedTagRows(grid);
+    m_names.reserve(m_rows.size());
+}
+
+bool Id3MaskNames::readsTags(const QString &extension)
+{
+    return extension.toUpper() == QLatin1String("MP3");
+}
+
+void Id3MaskNames::read(QDeadlineTimer deadline)
+{
+    while (m_next < m_rows.size()) {
+        const QString path = m_grid.rowPath(m_rows[m_next]);
+        m_v1.setMP3File(path);
+        m_v2.setMP3File(path);
+        m_names.push_back(applyMask(m_mask, m_v1, m_v2));
+        ++m_next;
+        if (deadline.hasExpired())
+            break;
+    }
+}
+
+bool Id3MaskNames::covers(const FileGrid &grid, const QString &mask) const
+{
+    return &grid == &m_grid && mask == m_mask && done() && checkedTagRows(grid) == m_rows;
+}
+
+} // namespace corvane
