@@ -26,14 +26,22 @@ shots="$(mktemp -d)"
 root_sample="$(mktemp -d /var/tmp/corvane-sample.XXXXXX)"
 app_pid=""
 xvfb_pid=""
+# A settings file this build copy already had is put back afterwards.
+if [ -f "$settings" ]; then cp -p "$settings" "$shots/Settings.ini.kept"; fi
 
 cleanup() {
   if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [ -f "$shots/Settings.ini.kept" ]; then
+    mv -f "$shots/Settings.ini.kept" "$settings"
+  else
+    rm -f "$settings"
+  fi
   rm -rf "$root_sample" "$shots"
-  rm -f "$settings"
 }
 trap cleanup EXIT
+# An interrupted run ends through the exit trap too.
+trap 'exit 1' INT TERM HUP
 
 fail() {
   echo "screenshot.sh: $*" >&2

@@ -273,6 +273,9 @@ QWidget *frmMain::buildSearchArea()
     txtAddress = new QLineEdit(fmeSearch);
     txtAddress->setObjectName(QStringLiteral("txtAddress"));
     txtAddress->setReadOnly(true);
+    // Read-only: it can be clicked to copy the path, but it is no stop on the way through the
+    // window, and the window's first focus goes to the folder tree instead.
+    txtAddress->setFocusPolicy(Qt::ClickFocus);
     cmbFilterPattern = new QComboBox(fmeSearch);
     cmbFilterPattern->setObjectName(QStringLiteral("cmbFilterPattern"));
     cmbFilterPattern->setEditable(true);

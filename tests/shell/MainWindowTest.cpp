@@ -244,6 +244,17 @@ TEST_F(ShellTest, TabFollowsReadingOrderThroughAPage)
     EXPECT_EQ(field("txtStartWith")->text(), "1");
 }
 
+TEST_F(ShellTest, TheReadOnlyAddressIsNoStopForTheKeyboard)
+{
+    showActive();
+    EXPECT_NE(QApplication::focusWidget(), field("txtAddress"));
+    // Tabbing all the way round the window never lands on it.
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), field("txtAddress")) << "after " << i + 1 << " tabs";
+    }
+}
+
 TEST_F(ShellTest, FilesPanelToolTipIsTodaysDate)
 {
     auto *files = find<QLabel>("Files");
