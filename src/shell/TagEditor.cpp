@@ -3,21 +3,19 @@
 #include "FileGridView.h"
 #include "MethodTabs.h"
 #include "Prompter.h"
+#include "SlicedJob.h"
 #include "ThemeIcons.h"
 #include "common/StatusPanels.h"
 #include "frmMain.h"
 #include "tags/SetTagCommand.h"
 #include "tags/TagDisplay.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
 
 namespace corvane {
 
@@ -93,53 +91,40 @@ void TagEditor::folderListed(int row, bool tagTabSelected)
     refresh(r.clear, r.load, row);
 }
 
+namespace {
+
+class SetTagJob final : public SlicedJob
+{
+public:
+    SetTagJob(SetTagRun &run, FileGrid &grid) : m_run(run), m_grid(grid) {}
+
+    void runSlice(QDeadlineTimer deadline) override { m_run.run(m_grid, deadline); }
+    bool done() const override { return m_run.done(); }
+    int stepsDone() const override { return m_run.rowsDone(); }
+    int stepCount() const override { return m_run.rowCount(); }
+    QString messageText() const override { return m_run.messageText(); }
+
+private:
+    SetTagRun &m_run;
+    FileGrid &m_grid;
+};
+
+} // namespace
+
 void TagEditor::SetTag()
 {
-    if (m_settingTags || !m_prompter.askYesNo(&m_window, setTagQuestion()))
+    if (m_window.isRenaming() || !m_prompter.askYesNo(&m_window, setTagQuestion()))
         return;
-    m_settingTags = true;
     FileGrid &grid = m_window.grid();
     SetTagRun run(m_tabs.parameters().tagEditor, m_settings);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     run.start(grid);
     m_window.SetStatus(run.messageText(), messagePanel());
-    run.run(grid, QDeadlineTimer(m_sliceMs));
-
-    if (!run.done()) {
-        // A long run keeps the window painting with its progress, but takes no input: the
-        // rows must stay as they are until every checked file is written.
-        setWindowBusy(true);
-        QPointer<QProgressBar> progress = new QProgressBar(m_window.statusBar());
-        progress->setObjectName(QStringLiteral("prgSetTag"));
-        progress->setRange(0, run.rowCount());
-        progress->setMaximumWidth(200);
-        m_window.statusBar()->addWidget(progress);
-        while (!run.done()) {
-            progress->setValue(run.rowsDone());
-            QApplication::processEvents(QEventLoop::AllEvents, m_sliceMs);
-            run.run(grid, QDeadlineTimer(m_sliceMs));
-        }
-        delete progress;
-        setWindowBusy(false);
-    }
-
-    QApplication::restoreOverrideCursor();
+    SetTagJob job(run, grid);
+    const QPointer<QWidget> focus = m_window.runSliced(job, QStringLiteral("prgSetTag"), m_sliceMs);
     m_window.SetStatus(run.messageText(), messagePanel());
-    m_settingTags = false;
+    m_window.restoreFocus(focus);
     if (run.message())
         m_prompter.showMessage(&m_window, *run.message());
-}
-
-void TagEditor::setWindowBusy(bool busy)
-{
-    if (busy)
-        m_focusBeforeRun = QApplication::focusWidget();
-    m_window.centralWidget()->setEnabled(!busy);
-    m_window.menuBar()->setEnabled(!busy);
-    if (!busy && m_focusBeforeRun) {
-        m_focusBeforeRun->setFocus(Qt::OtherFocusReason);
-        m_focusBeforeRun = nullptr;
-    }
 }
 
 } // namespace corvane

@@ -4,7 +4,6 @@
 #include "tags/cMP3ID3v2.h"
 
 #include <QObject>
-#include <QPointer>
 
 namespace corvane {
 
@@ -36,9 +35,9 @@ public:
     void tagTabSelected(int row);
     void folderListed(int row, bool tagTabSelected);
 
-    // The Set Tag command, after the user's confirmation.
+    // The Set Tag command, after the user's confirmation; the window runs it as its one long
+    // run.
     void SetTag();
-    bool isSettingTags() const { return m_settingTags; }
     // How long Set Tag works before the window handles its events again; tests shorten it so
     // that even a fast machine cannot finish their runs within one slice.
     void setSliceMs(int ms) { m_sliceMs = ms; }
@@ -46,7 +45,6 @@ public:
 private:
     void refresh(bool clear, bool load, int row);
     void showValues(const TagFieldValues &values);
-    void setWindowBusy(bool busy);
 
     frmMain &m_window;
     MethodTabs &m_tabs;
@@ -54,9 +52,7 @@ private:
     Prompter &m_prompter;
     cMP3ID3v1 m_id3v1;
     cMP3ID3v2 m_id3v2;
-    bool m_settingTags = false;
     int m_sliceMs;
-    QPointer<QWidget> m_focusBeforeRun;
 };
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 #include "ProgramFiles.h"
 #include "Prompter.h"
 #include "RuleValidator.h"
+#include "SlicedJob.h"
 #include "TagEditor.h"
 #include "ThemeIcons.h"
 #include "UpDownControl.h"
@@ -46,6 +47,8 @@
 #include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <type_traits>
 
 namespace corvane {
 
@@ -718,7 +721,7 @@ void frmMain::previewClicked()
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     PreviewRun run(m_session, m_grid, parameters, m_settings);
-    const QPointer<QWidget> focus = runSliced(run);
+    const QPointer<QWidget> focus = runRename(run);
     const PreviewOutcome &outcome = run.outcome();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
@@ -749,7 +752,7 @@ void frmMain::applyClicked()
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     ApplyRun run(m_session, m_grid, parameters, m_settings, m_systemClock);
-    const QPointer<QWidget> focus = runSliced(run);
+    const QPointer<QWidget> focus = runRename(run);
     const ApplyOutcome &outcome = run.outcome();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
@@ -772,7 +775,7 @@ void frmMain::undoClicked()
     if (m_renaming)
         return;
     UndoRun run(m_session, m_grid, m_settings);
-    const QPointer<QWidget> focus = runSliced(run);
+    const QPointer<QWidget> focus = runRename(run);
     const ExecutionOutcome &outcome = run.outcome();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
@@ -786,51 +789,56 @@ void frmMain::undoClicked()
 
 namespace {
 
-int stepsDone(const ApplyRun &run)
+template <typename Run> class RenameJob final : public SlicedJob
 {
-    return run.renamesDone();
-}
-int stepsDone(const UndoRun &run)
-{
-    return run.renamesDone();
-}
-int stepsDone(const PreviewRun &run)
-{
-    return run.filesRead();
-}
-int stepCount(const ApplyRun &run)
-{
-    return run.renameCount();
-}
-int stepCount(const UndoRun &run)
-{
-    return run.renameCount();
-}
-int stepCount(const PreviewRun &run)
-{
-    return run.fileCount();
-}
+public:
+    explicit RenameJob(Run &run) : m_run(run) {}
+
+    void runSlice(QDeadlineTimer deadline) override { m_run.run(deadline); }
+    bool done() const override { return m_run.done(); }
+    // A preview counts the files it reads tags from; Apply and Undo count their renames.
+    int stepsDone() const override
+    {
+        if constexpr (std::is_same_v<Run, PreviewRun>)
+            return m_run.filesRead();
+        else
+            return m_run.renamesDone();
+    }
+    int stepCount() const override
+    {
+        if constexpr (std::is_same_v<Run, PreviewRun>)
+            return m_run.fileCount();
+        else
+            return m_run.renameCount();
+    }
+    QString messageText() const override { return m_run.messageText(); }
+
+private:
+    Run &m_run;
+};
 
 } // namespace
 
-// Runs a preview, Apply or Undo to its end. A run that outlasts its first slice shows its
-// progress in the status bar and lets the window repaint, while nothing that could change the
-// rows or start another command takes input. Returns the widget that had the focus before the
-// window was made busy, for the caller to give it back once the buttons are up to date.
-template <typename Run> QPointer<QWidget> frmMain::runSliced(Run &run)
+template <typename Run> QPointer<QWidget> frmMain::runRename(Run &run)
+{
+    RenameJob<Run> job(run);
+    return runSliced(job, QStringLiteral("prgRename"), m_renameSliceMs);
+}
+
+QPointer<QWidget> frmMain::runSliced(SlicedJob &job, const QString &progressName, int sliceMs)
 {
     QPointer<QWidget> focus;
     m_renaming = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    run.run(QDeadlineTimer(m_renameSliceMs));
-    if (!run.done()) {
+    job.runSlice(QDeadlineTimer(sliceMs));
+    if (!job.done()) {
         focus = focusWidget();
-        SetStatus(run.messageText(), messagePanel());
-        setRenaming(true, stepCount(run));
-        while (!run.done()) {
-            m_renameProgress->setValue(stepsDone(run));
-            QApplication::processEvents(QEventLoop::AllEvents, m_renameSliceMs);
-            run.run(QDeadlineTimer(m_renameSliceMs));
+        SetStatus(job.messageText(), messagePanel());
+        setRenaming(true, progressName, job.stepCount());
+        while (!job.done()) {
+            m_renameProgress->setValue(job.stepsDone());
+            QApplication::processEvents(QEventLoop::AllEvents, sliceMs);
+            job.runSlice(QDeadlineTimer(sliceMs));
         }
         setRenaming(false);
     }
@@ -839,14 +847,14 @@ template <typename Run> QPointer<QWidget> frmMain::runSliced(Run &run)
     return focus;
 }
 
-void frmMain::setRenaming(bool renaming, int renameCount)
+void frmMain::setRenaming(bool renaming, const QString &progressName, int stepCount)
 {
     centralWidget()->setEnabled(!renaming);
     menuBar()->setEnabled(!renaming);
     if (renaming) {
         m_renameProgress = new QProgressBar(statusBar());
-        m_renameProgress->setObjectName(QStringLiteral("prgRename"));
-        m_renameProgress->setRange(0, renameCount);
+        m_renameProgress->setObjectName(progressName);
+        m_renameProgress->setRange(0, stepCount);
         m_renameProgress->setMaximumWidth(200);
         statusBar()->addWidget(m_renameProgress);
     } else {
@@ -858,10 +866,11 @@ void frmMain::setRenaming(bool renaming, int renameCount)
 void frmMain::restoreFocus(QWidget *focus)
 {
     // The button that started the run may be disabled now (Apply is, after an Apply): the
-    // focus goes on to the next control that takes it, as a Tab press would move it.
+    // focus goes on to the next control that takes it, as a Tab press would move it. A control
+    // that takes the focus by click only (the Address box) gets it back too, as it had it.
     for (QWidget *widget = focus; widget; widget = widget->nextInFocusChain()) {
-        if (widget->isEnabled() && widget->isVisibleTo(this) &&
-            (widget->focusPolicy() & Qt::TabFocus)) {
+        const Qt::FocusPolicy takes = widget == focus ? Qt::ClickFocus : Qt::TabFocus;
+        if (widget->isEnabled() && widget->isVisibleTo(this) && (widget->focusPolicy() & takes)) {
             widget->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -972,7 +981,7 @@ void frmMain::openProgramFile(const QString &name)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (m_renaming || m_tagEditor->isSettingTags()) {
+    if (m_renaming) {
         // Stopping halfway would leave the folder half renamed with no log and no Undo; a Set
         // Tag run, too, ends first, so its outcome is shown while the window still stands.
         m_closePending = true;

@@ -31,6 +31,7 @@ class FileGridView;
 class FolderListing;
 class MethodTabs;
 class Prompter;
+class SlicedJob;
 class TagEditor;
 class UpDownControl;
 struct ProgramSettings;
@@ -76,11 +77,18 @@ public:
     // How long a listing works before the window handles its events again; tests shorten it so
     // that even a fast machine cannot finish their listings within one slice.
     void setListingSliceMs(int ms) { m_listingSliceMs = ms; }
-    // A preview, Apply or Undo is under way; the window shows its progress and takes no input
-    // meanwhile.
+    // A preview, Apply, Undo or Set Tag is under way; the window shows its progress and takes no
+    // input meanwhile. Only one such run is under way at a time.
     bool isRenaming() const { return m_renaming; }
     // How long a preview, Apply and Undo work before the window handles its events again.
     void setRenameSliceMs(int ms) { m_renameSliceMs = ms; }
+    // Runs a long job to its end. A job that outlasts its first slice shows its progress in a
+    // status-bar bar named progressName and lets the window repaint, while nothing that could
+    // change the rows or start another command takes input. Returns the widget that had the
+    // focus before the window was made busy, for restoreFocus once the caller has brought the
+    // controls up to date.
+    QPointer<QWidget> runSliced(SlicedJob &job, const QString &progressName, int sliceMs);
+    void restoreFocus(QWidget *focus);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -104,9 +112,8 @@ private:
     void previewClicked();
     void applyClicked();
     void undoClicked();
-    template <typename Run> QPointer<QWidget> runSliced(Run &run);
-    void setRenaming(bool renaming, int renameCount = 0);
-    void restoreFocus(QWidget *focus);
+    template <typename Run> QPointer<QWidget> runRename(Run &run);
+    void setRenaming(bool renaming, const QString &progressName = {}, int stepCount = 0);
     void searchClicked();
     void searchOptionChanged();
     void stepsChanged(bool fromStartField);
@@ -143,7 +150,7 @@ private:
     int m_listingSliceMs;
     int m_renameSliceMs;
     bool m_renaming = false;
-    // The window was asked to close while renaming: it closes once the renames are done.
+    // The window was asked to close during a long run: it closes once the run is done.
     bool m_closePending = false;
     SystemClock m_systemClock;
 

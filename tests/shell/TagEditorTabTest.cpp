@@ -3,11 +3,16 @@
 #include "TagEditor.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -150,7 +155,7 @@ TEST_F(TagEditorTabTest, SetTagAsksFirstAndMarksEveryCheckedRow)
     ASSERT_EQ(written.size(), kAudio.size() + 128);
     EXPECT_EQ(written.mid(kAudio.size(), 8), "TAGTitle");
     EXPECT_EQ(written.back(), '\x0D') << "Pop is genre 13";
-    EXPECT_FALSE(window->tagEditor()->isSettingTags());
+    EXPECT_FALSE(window->isRenaming());
     EXPECT_EQ(text("txtTitle"), "Title") << "the fields keep what was written";
 }
 
@@ -193,4 +198,45 @@ TEST_F(TagEditorTabTest, ClosingDuringALongRunWaitsForTheWrites)
     EXPECT_TRUE(visibleAtClose);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->grid().cellText(5000, FileGrid::NewFileName), "Set Tag (Error)");
+}
+
+TEST_F(TagEditorTabTest, ALongRunIsTheWindowsOneLongRun)
+{
+    appendMissingFiles(5000);
+    showActive();
+    window->clickTab(static_cast<int>(MethodTab::ID3Tag));
+    genre()->setCurrentIndex(0);
+    window->tagEditor()->setSliceMs(1);
+    int ticks = 0;
+    int progressMaximum = -1;
+    bool busy = false;
+    bool listingStarted = false;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto *bar = window->findChild<QProgressBar *>("prgSetTag");
+        if (!bar || ++ticks != 2)
+            return;
+        progressMaximum = bar->maximum();
+        busy = window->isRenaming();
+        // A tree that moves by itself must not list another folder over the rows being written,
+        // and no second long run may start.
+        auto *tree = find<QTreeView>("ftv");
+        const auto *model = static_cast<const QFileSystemModel *>(tree->model());
+        tree->setCurrentIndex(model->index(QDir::tempPath()));
+        listingStarted = window->runListing();
+        QTest::mouseClick(find<QPushButton>("cmdPreview"), Qt::LeftButton);
+    });
+    timer.start();
+
+    click("cmdSetTag");
+
+    EXPECT_GE(ticks, 2);
+    EXPECT_EQ(progressMaximum, 5000);
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(listingStarted);
+    ASSERT_EQ(window->grid().rows(), 5000);
+    EXPECT_EQ(window->grid().cellText(5000, FileGrid::NewFileName), "Set Tag (Error)");
+    EXPECT_EQ(window->statusText("Message"), "Set Tag information done.");
+    EXPECT_FALSE(window->isRenaming());
 }
