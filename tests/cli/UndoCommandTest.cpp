@@ -83,7 +83,7 @@ TEST(CliSettingsTest, AnUnreadableSettingsFileIsRefused)
     QProcess process;
     process.setWorkingDirectory(dir.path());
     process.setChildProcessModifier([] {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(99);
     });
     process.start(program, {"list", "--settings", settings, "/"});

@@ -374,7 +374,9 @@ TEST_F(FolderListingTest, UnreadableSubfolderIsSkippedSilently)
     tmp.writeFile("locked/inner/deep.txt");
     tmp.writeFile("open/fine.txt");
     ASSERT_EQ(chmod(QFile::encodeName(tmp.path()).constData(), 0755), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(tmp.filePath("locked")).constData(), 0700), 0);
+    // No bits at all, so that the folder is shut whether the lister runs as nobody or as the
+    // test's own unprivileged user.
+    ASSERT_EQ(chmod(QFile::encodeName(tmp.filePath("locked")).constData(), 0), 0);
     for (const char *name : {"top.txt", "open", "open/fine.txt"})
         ASSERT_EQ(chmod(QFile::encodeName(tmp.filePath(name)).constData(), 0755), 0);
 
@@ -418,6 +420,8 @@ TEST_F(FolderListingTest, UnreadableSubfolderIsSkippedSilently)
                                                        "\n2 file(s) found\nDone");
         }
     }
+    // Without root the test's own user needs the bits back to remove the folder.
+    ASSERT_EQ(chmod(QFile::encodeName(tmp.filePath("locked")).constData(), 0700), 0);
 }
 
 // Rows found before the cancel stay; every folder already open finishes its own loop and reports,

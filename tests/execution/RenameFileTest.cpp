@@ -170,6 +170,8 @@ TEST(RenameFile, ReportsARefusedFolderAsTheSystemDoes)
     EXPECT_EQ(child.text, "Permission denied");
     EXPECT_EQ(folder.readFile("locked/a.txt"), "a");
     EXPECT_FALSE(folder.exists("locked/b.txt"));
+    // Without root the test's own user needs the bits back to remove the folder.
+    ::chmod(QFile::encodeName(folder.filePath("locked")).constData(), 0755);
 }
 
 // File systems this machine lacks, built from the real calls.

@@ -25,8 +25,8 @@ PreferenceValues defaultPreferences()
     return corvane::preferenceValuesOf(ProgramSettings());
 }
 
-// Runs a save in a child process as an unprivileged user, so that permission bits refuse it
-// even though the tests run as root; returns the child's error text ("" when the save worked).
+// Runs a save in a child process as an unprivileged user when the tests run as root, so that
+// permission bits refuse it; returns the child's error text ("" when the save worked).
 std::string errorAsNobody(const std::function<Status()> &save)
 {
     int fds[2];
@@ -36,7 +36,7 @@ std::string errorAsNobody(const std::function<Status()> &save)
     if (pid == 0) {
         close(fds[0]);
         std::string text = "could not drop privileges";
-        if (setgid(65534) == 0 && setuid(65534) == 0) {
+        if (getuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0)) {
             const Status status = save();
             text = status.ok() ? std::string() : status.error().toStdString();
         }
@@ -232,7 +232,7 @@ TEST(SaveSettings, AFailedWriteIsReportedLeavesTheFileWholeAndStillUpdatesTheRec
         {"read-only-file", 0777, 0444},
         {"read-only-folder", 0555, 0666},
         // Writable but unreadable: replacing it would lose the lines that could not be read.
-        {"unreadable-file", 0777, 0602},
+        {"unreadable-file", 0777, 0222},
     };
     ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0711), 0);
     for (const auto &c : cases) {
@@ -253,6 +253,9 @@ TEST(SaveSettings, AFailedWriteIsReportedLeavesTheFileWholeAndStillUpdatesTheRec
         EXPECT_NE(error.find(path.toStdString()), std::string::npos) << error;
         EXPECT_GT(error.size(), head.size() + path.size() + 8)
             << "the system's description is missing";
+        // Without root the test's own user needs the bits back to read and remove the file.
+        ASSERT_EQ(chmod(QFile::encodeName(folder.filePath(c.name)).constData(), 0777), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0644), 0);
         EXPECT_EQ(folder.readFile(QString(c.name) + "/Settings.ini"), original) << c.name;
         EXPECT_EQ(QDir(folder.filePath(c.name)).entryList(QDir::Files | QDir::Hidden),
                   QStringList("Settings.ini"))
