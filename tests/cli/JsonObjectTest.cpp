@@ -28,7 +28,8 @@ TEST(JsonObjectTest, StringsAreEscapedSoThatEveryCharacterComesThrough)
         EXPECT_EQ(JsonObject::quoted(c.value), c.json) << c.json.toStdString();
         const QString text = JsonObject().add("k", c.value).text();
         EXPECT_EQ(text, "{\"k\": " + c.json + "}");
-        if (!c.value.contains(QChar(0xD800)) && !c.value.endsWith(QChar(0xD83C)))
+        if (!c.value.contains(QChar(0xD800)) && !c.value.endsWith(QChar(0xD83C))) {
             EXPECT_EQ(QJsonDocument::fromJson(text.toUtf8()).object()["k"].toString(), c.value);
+        }
     }
 }

@@ -48,9 +48,10 @@ TEST(InPlaceRenameTest, RenamesTheItemOrRestoresTheCell)
         EXPECT_EQ(grid.cellText(1, FileGrid::FileName), c.renamed ? c.newName : oldName);
         // The extension cell always matches the name the item really has.
         EXPECT_EQ(grid.cellText(1, FileGrid::Extension), c.renamed ? "md" : "txt");
-        if (message)
+        if (message) {
             EXPECT_TRUE(message->text.startsWith("Unable to rename.\r\n\r\n"))
                 << message->text.toStdString();
+        }
     }
     EXPECT_TRUE(dir.exists("b.md"));
     EXPECT_EQ(dir.readFile("taken.txt"), "t");
