@@ -87,6 +87,33 @@ bool previewNames(const CommandParser &parser, Listed &listed, RenameSession &se
     return true;
 }
 
+// The options preview and apply share: the listing, the method and the folder.
+void addRenameOptions(CommandParser &parser)
+{
+    addListingOptions(parser);
+    addMethodOptions(parser.options());
+    parser.addPositional(u"DIR"_s, u"The folder to list."_s);
+}
+
+// What preview and apply both start with: the folder listed and the method's names previewed.
+struct Previewed
+{
+    Listed listed;
+    RenameSession session;
+    MethodParameters parameters;
+};
+
+std::optional<int> listAndPreview(CommandParser &parser, const QStringList &arguments,
+                                  QTextStream &out, QTextStream &err, Previewed &previewed)
+{
+    listCommandFolder(parser, arguments, out, err, previewed.listed, Cells::ForRenaming);
+    if (previewed.listed.exit)
+        return previewed.listed.exit;
+    if (!previewNames(parser, previewed.listed, previewed.session, previewed.parameters, err))
+        return ExitUsage;
+    return std::nullopt;
+}
+
 // Writes the journal when one was asked for; false (and the message on err) when it failed.
 bool writeJournal(const CommandParser &parser, const std::vector<JournalEntry> &renames,
                   QTextStream &err)
@@ -130,19 +157,11 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     CommandParser parser(u"preview"_s,
                          u"Shows the new name of every ticked row; nothing on disk changes."_s);
-    addListingOptions(parser);
-    addMethodOptions(parser.options());
-    parser.addPositional(u"DIR"_s, u"The folder to list."_s);
-    Listed listed;
-    listCommandFolder(parser, arguments, out, err, listed, Cells::ForRenaming);
-    if (listed.exit)
-        return *listed.exit;
-
-    RenameSession session;
-    MethodParameters parameters;
-    if (!previewNames(parser, listed, session, parameters, err))
-        return ExitUsage;
-    for (const CFile &record : session.RenameRecords())
+    addRenameOptions(parser);
+    Previewed previewed;
+    if (const auto exit = listAndPreview(parser, arguments, out, err, previewed))
+        return *exit;
+    for (const CFile &record : previewed.session.RenameRecords())
         out << record.OriginalFile << u'\t' << record.NewFile << u'\n';
     return ExitOk;
 }
@@ -150,20 +169,13 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
 int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     CommandParser parser(u"apply"_s, u"Renames every ticked row and prints the rename log."_s);
-    addListingOptions(parser);
-    addMethodOptions(parser.options());
+    addRenameOptions(parser);
     parser.options().addOption(QCommandLineOption(
         u"journal"_s, u"Also write a journal of the renames, for a later undo."_s, u"FILE"_s));
-    parser.addPositional(u"DIR"_s, u"The folder to list."_s);
-    Listed listed;
-    listCommandFolder(parser, arguments, out, err, listed, Cells::ForRenaming);
-    if (listed.exit)
-        return *listed.exit;
-
-    RenameSession session;
-    MethodParameters parameters;
-    if (!previewNames(parser, listed, session, parameters, err))
-        return ExitUsage;
+    Previewed previewed;
+    if (const auto exit = listAndPreview(parser, arguments, out, err, previewed))
+        return *exit;
+    RenameSession &session = previewed.session;
     if (parser.options().isSet(u"journal"_s)) {
         const Status writable = RenameJournal::checkWritable(parser.options().value(u"journal"_s));
         if (!writable.ok()) {
@@ -180,7 +192,8 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
             // The run's own copies of the records and its indexes go before the log is
             // written out.
             const SystemClock clock;
-            ApplyRun run(session, listed.grid, parameters, parser.settings(), clock);
+            ApplyRun run(session, previewed.listed.grid, previewed.parameters, parser.settings(),
+                         clock);
             {
                 // An interrupt stops the renames between two of them: what was renamed by then
                 // still goes into the journal.
