@@ -16,7 +16,8 @@ QByteArray bytes(std::initializer_list<unsigned char> list)
 
 TEST(NameBytes, EscapesExactlyTheBytesThatAreNotWellFormedUtf8)
 {
-    struct Case {
+    struct Case
+    {
         QByteArray name;
         QString text;
     };
@@ -25,14 +26,26 @@ TEST(NameBytes, EscapesExactlyTheBytesThatAreNotWellFormedUtf8)
         {bytes({'c', 0xC3, 0xA9, '.', 'm', 'p', '3'}), QStringLiteral("c\u00e9.mp3")},
         {bytes({0xF0, 0x9F, 0x8E, 0xB5}), QString::fromUcs4(U"\U0001F3B5", 1)},
         // Latin-1 "é" from an old archive.
-        {bytes({'c', 0xE9, '.', 'm', 'p', '3'}), QString::fromUtf16(u"c" u"\xdce9" u".mp3")},
+        {bytes({'c', 0xE9, '.', 'm', 'p', '3'}), QString::fromUtf16(u"c"
+                                                                    u"\xdce9"
+                                                                    u".mp3")},
         // Overlong "/" and an encoded surrogate are not UTF-8; each byte stands for itself.
-        {bytes({0xC0, 0xAF}), QString::fromUtf16(u"\xdcc0" u"\xdcaf")},
-        {bytes({0xED, 0xB2, 0x80}), QString::fromUtf16(u"\xdced" u"\xdcb2" u"\xdc80")},
+        {bytes({0xC0, 0xAF}), QString::fromUtf16(u"\xdcc0"
+                                                 u"\xdcaf")},
+        {bytes({0xED, 0xB2, 0x80}), QString::fromUtf16(u"\xdced"
+                                                       u"\xdcb2"
+                                                       u"\xdc80")},
         // Above U+10FFFF, a cut-off sequence, a lone continuation byte.
-        {bytes({0xF4, 0x90, 0x80, 0x80}), QString::fromUtf16(u"\xdcf4" u"\xdc90" u"\xdc80" u"\xdc80")},
-        {bytes({0xE2, 0x82, 'A'}), QString::fromUtf16(u"\xdce2" u"\xdc82" u"A")},
-        {bytes({0x80, 'x', 0xFF}), QString::fromUtf16(u"\xdc80" u"x" u"\xdcff")},
+        {bytes({0xF4, 0x90, 0x80, 0x80}), QString::fromUtf16(u"\xdcf4"
+                                                             u"\xdc90"
+                                                             u"\xdc80"
+                                                             u"\xdc80")},
+        {bytes({0xE2, 0x82, 'A'}), QString::fromUtf16(u"\xdce2"
+                                                      u"\xdc82"
+                                                      u"A")},
+        {bytes({0x80, 'x', 0xFF}), QString::fromUtf16(u"\xdc80"
+                                                      u"x"
+                                                      u"\xdcff")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toHex().toStdString());
@@ -71,7 +84,9 @@ TEST(NameBytes, DisplayDrawsEscapedBytesAsTheReplacementMark)
 
 TEST(NameBytes, ALoneSurrogateWithoutABecomesTheReplacementMark)
 {
-    EXPECT_EQ(nameToBytes(QStringView(u"a\xd83d" "b")), bytes({'a', 0xEF, 0xBF, 0xBD, 'b'}));
+    EXPECT_EQ(nameToBytes(QStringView(u"a\xd83d"
+                                      "b")),
+              bytes({'a', 0xEF, 0xBF, 0xBD, 'b'}));
 }
 
 } // namespace

@@ -117,7 +117,8 @@ QByteArray nameToBytes(QStringView text)
         const char16_t u = text[i].unicode();
         if (u < 0x80) {
             out.append(char(u));
-        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n &&
+                   QChar::isLowSurrogate(text[i + 1].unicode())) {
             appendUtf8(out, QChar::surrogateToUcs4(u, text[i + 1].unicode()));
             ++i;
         } else if (const int byte = escapedByte(QChar(u)); byte >= 0) {
@@ -135,7 +136,8 @@ bool holdsEscapedBytes(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
             ++i;
             continue;
         }
@@ -150,7 +152,8 @@ QString displayName(QStringView text)
     QString shown = text.toString();
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const char16_t u = shown[i].unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < shown.size() && QChar::isLowSurrogate(shown[i + 1].unicode())) {
+        if (QChar::isHighSurrogate(u) && i + 1 < shown.size() &&
+            QChar::isLowSurrogate(shown[i + 1].unicode())) {
             ++i;
             continue;
         }
