@@ -1,0 +1,158 @@
+#include "discovery/PathRows.h"
+
+#include "discovery/FileTypeNames.h"
+#include "discovery/FolderPictures.h"
+#include "discovery/ListingValues.h"
+#include "discovery/ModifiedTimeText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+#include <cerrno>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+
+namespace corvane {
+
+namespace {
+
+// The text of a path, or nothing when the text would not lead back to the same bytes (the
+// rename would then reach another item, or none).
+std::optional<QString> pathText(const QByteArray &bytes)
+{
+    QString text = QFile::decodeName(bytes);
+    if (text.contains(QChar::ReplacementCharacter) && QFile::encodeName(text) != bytes)
+        return std::nullopt;
+    return text;
+}
+
+struct ItemInfo
+{
+    bool isFolder = false;
+    qint64 size = 0;
+    qint64 modified = 0;
+};
+
+// One stat, following a link as a listing does: a link to a folder is a folder row, a link
+// whose target is missing is listed as the link itself. Returns errno on failure.
+int statItem(const QByteArray &path, ItemInfo &item)
+{
+    struct stat info;
+    if (::stat(path.constData(), &info) != 0) {
+        const int error = errno;
+        if ((error != ENOENT && error != ELOOP) || ::lstat(path.constData(), &info) != 0)
+            return error;
+    }
+    item.isFolder = S_ISDIR(info.st_mode);
+    item.size = info.st_size;
+    item.modified = info.st_mtim.tv_sec;
+    return 0;
+}
+
+QString missingItem(const QString &path, int error)
+{
+    return QStringLiteral("cannot find \"%1\": %2").arg(path, qt_error_string(error));
+}
+
+class RowMaker
+{
+public:
+    RowMaker(bool fileDetails, FileTypeNames *typeNames)
+        : m_fileDetails(fileDetails), m_typeNames(typeNames), m_sizeText(QLocale::system())
+    {
+    }
+
+    GridRow row(const QString &path, const ItemInfo &item)
+    {
+        GridRow row;
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        row.fileName = path.mid(slash + 1);
+        row.location = slash == 0 ? QStringLiteral("/") : path.left(slash);
+        row.extension = GetExtension(row.fileName);
+        row.check = GridRow::Check::Checked;
+        if (item.isFolder) {
+            row.pictureKey = m_pictures.keyFor(path, row.fileName);
+            row.modified = m_timeText.text(item.modified);
+            row.modifiedKey = item.modified;
+        } else if (m_fileDetails) {
+            const qint64 kilobytes = SizeText::kilobytes(item.size);
+            row.size = m_sizeText.display(kilobytes);
+            row.sizeKey = SizeText::key(kilobytes);
+            row.sizeBytes = item.size;
+            row.type = typeNames().describe(row.fileName);
+            row.modified = m_timeText.text(item.modified);
+            row.modifiedKey = item.modified;
+        }
+        return row;
+    }
+
+private:
+    FileTypeNames &typeNames()
+    {
+        if (!m_typeNames) {
+            m_ownTypeNames = std::make_unique<FileTypeNames>();
+            m_typeNames = m_ownTypeNames.get();
+        }
+        return *m_typeNames;
+    }
+
+    bool m_fileDetails;
+    FileTypeNames *m_typeNames;
+    std::unique_ptr<FileTypeNames> m_ownTypeNames;
+    SizeText m_sizeText;
+    ModifiedTimeText m_timeText;
+    FolderPictures m_pictures;
+};
+
+} // namespace
+
+PathRows rowsForPaths(const std::vector<QByteArray> &paths, const QString &workingFolder,
+                      bool fileDetails, FileTypeNames *typeNames)
+{
+    PathRows result;
+    RowMaker maker(fileDetails, typeNames);
+    QSet<QString> seen;
+    const QDir working(workingFolder);
+    for (const QByteArray &bytes : paths) {
+        const std::optional<QString> given = pathText(bytes);
+        if (!given) {
+            result.rows.clear();
+            result.error = QStringLiteral("cannot take \"%1\": the name is not valid UTF-8")
+                               .arg(QString::fromUtf8(bytes));
+            return result;
+        }
+        // Made absolute and without "." or "..", so every row names its folder in full.
+        const QString path = QDir::cleanPath(working.absoluteFilePath(*given));
+        if (path == QLatin1String("/")) {
+            result.rows.clear();
+            result.error =
+                QStringLiteral("cannot take \"/\": the root folder has no name to change");
+            return result;
+        }
+        ItemInfo item;
+        if (const int error = statItem(QFile::encodeName(path), item); error != 0) {
+            result.rows.clear();
+            result.error = missingItem(*given, error);
+            return result;
+        }
+        if (seen.contains(path))
+            continue;
+        seen.insert(path);
+        result.rows.push_back(maker.row(path, item));
+    }
+    return result;
+}
+
+PathRows rowsForPaths(const QStringList &paths, const QString &workingFolder, bool fileDetails,
+                      FileTypeNames *typeNames)
+{
+    std::vector<QByteArray> bytes;
+    bytes.reserve(size_t(paths.size()));
+    for (const QString &path : paths)
+        bytes.push_back(QFile::encodeName(path));
+    return rowsForPaths(bytes, workingFolder, fileDetails, typeNames);
+}
+
+} // namespace corvane
