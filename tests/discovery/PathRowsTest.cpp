@@ -81,7 +81,9 @@ TEST(PathRowsTest, APathThatNamesNoItemIsAnErrorNamingItAndGivesNoRows)
     } cases[] = {
         {{"here.txt", "gone.txt"}, "cannot find \"gone.txt\": No such file or directory"},
         {{"here.txt/inside"}, "cannot find \"here.txt/inside\": Not a directory"},
-        {{"/"}, "cannot take \"/\": the root folder has no name to change"},
+        {{"here.txt/"}, "cannot find \"here.txt/\": Not a directory"},
+        {{"/"}, "cannot take \"/\": it does not end in the name of an item"},
+        {{"here.txt", ".."}, "cannot take \"..\": it does not end in the name of an item"},
     };
     for (const auto &c : cases) {
         const PathRows made = rowsForPaths(c.paths, base);

@@ -4,9 +4,11 @@
 #include "discovery/FolderPictures.h"
 #include "discovery/ListingValues.h"
 #include "discovery/ModifiedTimeText.h"
+#include "execution/ItemPath.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <cerrno>
@@ -114,33 +116,42 @@ PathRows rowsForPaths(const std::vector<QByteArray> &paths, const QString &worki
     PathRows result;
     RowMaker maker(fileDetails, typeNames);
     QSet<QString> seen;
-    const QDir working(workingFolder);
+    QHash<QString, QString> realFolders;
+    const QString base = folderKey(workingFolder);
+    const auto fail = [&result](const QString &error) {
+        result.rows.clear();
+        result.error = error;
+        return result;
+    };
     for (const QByteArray &bytes : paths) {
         const std::optional<QString> given = pathText(bytes);
-        if (!given) {
-            result.rows.clear();
-            result.error = QStringLiteral("cannot take \"%1\": the name is not valid UTF-8")
-                               .arg(QString::fromUtf8(bytes));
-            return result;
-        }
-        // Made absolute and without "." or "..", so every row names its folder in full.
-        const QString path = QDir::cleanPath(working.absoluteFilePath(*given));
-        if (path == QLatin1String("/")) {
-            result.rows.clear();
-            result.error =
-                QStringLiteral("cannot take \"/\": the root folder has no name to change");
-            return result;
-        }
+        if (!given)
+            return fail(QStringLiteral("cannot take \"%1\": the name is not valid UTF-8")
+                            .arg(QString::fromUtf8(bytes)));
+        // The path is looked at as given, so the kernel decides what "..", a link or a
+        // trailing "/" mean; the row's folder is then the real folder the item lies in.
+        QString path = given->startsWith(QLatin1Char('/')) ? *given : itemPath(base, *given);
         ItemInfo item;
-        if (const int error = statItem(QFile::encodeName(path), item); error != 0) {
-            result.rows.clear();
-            result.error = missingItem(*given, error);
-            return result;
+        if (const int error = statItem(QFile::encodeName(path), item); error != 0)
+            return fail(missingItem(*given, error));
+        while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString name = path.mid(slash + 1);
+        if (path == QLatin1String("/") || name == QLatin1String(".") || name == QLatin1String(".."))
+            return fail(QStringLiteral("cannot take \"%1\": it does not end in the name of an item")
+                            .arg(*given));
+        const QString parent = slash == 0 ? QStringLiteral("/") : path.left(slash);
+        auto folder = realFolders.constFind(parent);
+        if (folder == realFolders.cend()) {
+            const QString real = QFileInfo(parent).canonicalFilePath();
+            folder = realFolders.insert(parent, real.isEmpty() ? parent : real);
         }
-        if (seen.contains(path))
+        const QString itemAt = itemPath(*folder, name);
+        if (seen.contains(itemAt))
             continue;
-        seen.insert(path);
-        result.rows.push_back(maker.row(path, item));
+        seen.insert(itemAt);
+        result.rows.push_back(maker.row(itemAt, item));
     }
     return result;
 }
