@@ -1,5 +1,6 @@
 #include "discovery/PathRows.h"
 
+#include "common/NameBytes.h"
 #include "discovery/FileTypeNames.h"
 #include "discovery/FolderPictures.h"
 #include "discovery/ListingValues.h"
@@ -20,12 +21,12 @@ namespace corvane {
 
 namespace {
 
-// The text of a path, or nothing when the text would not lead back to the same bytes (the
-// rename would then reach another item, or none).
+// The text of a path, or nothing while a name that is not UTF-8 could not be renamed through
+// its text: the rename would then reach another item, or none.
 std::optional<QString> pathText(const QByteArray &bytes)
 {
-    QString text = QFile::decodeName(bytes);
-    if (text.contains(QChar::ReplacementCharacter) && QFile::encodeName(text) != bytes)
+    QString text = nameFromBytes(bytes);
+    if (holdsEscapedBytes(text) && QFile::encodeName(text) != bytes)
         return std::nullopt;
     return text;
 }
@@ -127,12 +128,12 @@ PathRows rowsForPaths(const std::vector<QByteArray> &paths, const QString &worki
         const std::optional<QString> given = pathText(bytes);
         if (!given)
             return fail(QStringLiteral("cannot take \"%1\": the name is not valid UTF-8")
-                            .arg(QString::fromUtf8(bytes)));
+                            .arg(displayName(nameFromBytes(bytes))));
         // The path is looked at as given, so the kernel decides what "..", a link or a
         // trailing "/" mean; the row's folder is then the real folder the item lies in.
         QString path = given->startsWith(QLatin1Char('/')) ? *given : itemPath(base, *given);
         ItemInfo item;
-        if (const int error = statItem(QFile::encodeName(path), item); error != 0)
+        if (const int error = statItem(nameToBytes(path), item); error != 0)
             return fail(missingItem(*given, error));
         while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
             path.chop(1);
