@@ -163,7 +163,7 @@ PathRows rowsForPaths(const QStringList &paths, const QString &workingFolder, bo
     std::vector<QByteArray> bytes;
     bytes.reserve(size_t(paths.size()));
     for (const QString &path : paths)
-        bytes.push_back(QFile::encodeName(path));
+        bytes.push_back(nameToBytes(path));
     return rowsForPaths(bytes, workingFolder, fileDetails, typeNames);
 }
 
