@@ -55,14 +55,14 @@ void listCommandFolder(CommandParser &parser, const QStringList &arguments, QTex
         listed.exit = ExitUsage;
         return;
     }
-    const ListedFolder result =
+    const Result<QString> folder =
         listFolder(parser, parser.positionals().constFirst(), listed.grid, cells);
-    if (!result.error.isEmpty()) {
-        err << u"corvane-cli: "_s << result.error << u'\n';
+    if (!folder) {
+        err << u"corvane-cli: "_s << folder.error() << u'\n';
         listed.exit = ExitUsage;
         return;
     }
-    listed.folder = result.folder;
+    listed.folder = folder.value();
 }
 
 // Runs the preview as the window's Preview button does; on a refusal the message goes to err.
