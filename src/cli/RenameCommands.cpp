@@ -69,12 +69,12 @@ void listCommandFolder(CommandParser &parser, const QStringList &arguments, QTex
 bool previewNames(const CommandParser &parser, Listed &listed, RenameSession &session,
                   MethodParameters &parameters, QTextStream &err)
 {
-    MethodChoice choice = methodFromOptions(parser.options(), parser.settings());
-    if (!choice.error.isEmpty()) {
-        parser.usageError(choice.error, err);
+    Result<MethodParameters> chosen = methodFromOptions(parser.options(), parser.settings());
+    if (!chosen) {
+        parser.usageError(chosen.error(), err);
         return false;
     }
-    parameters = std::move(choice.parameters);
+    parameters = std::move(chosen.value());
     session.folderSelected(listed.folder);
     session.listed();
     const PreviewOutcome outcome = session.preview(listed.grid, parameters, parser.settings());
