@@ -23,10 +23,9 @@ struct SortRequest
 {
     int column = -1;
     Qt::SortOrder order = Qt::AscendingOrder;
-    QString error;
 };
 
-SortRequest sortRequest(const QString &text)
+Result<SortRequest> sortRequest(const QString &text)
 {
     static const std::map<QString, int> columns = {{u"name"_s, FileGrid::FileName},
                                                    {u"size"_s, FileGrid::Size},
@@ -41,12 +40,12 @@ SortRequest sortRequest(const QString &text)
     }
     const auto found = columns.find(name);
     if (found == columns.end()) {
-        request.error = u"invalid --sort \"%1\": expected name, size, type, modified or location, "
-                        "optionally followed by :desc"_s.arg(text);
-        return request;
+        return Result<SortRequest>::failure(
+            u"invalid --sort \"%1\": expected name, size, type, modified or location, "
+            "optionally followed by :desc"_s.arg(text));
     }
     request.column = found->second;
-    return request;
+    return Result<SortRequest>::success(request);
 }
 
 // Where the rows come from: a folder to list, or a list of paths.
@@ -210,11 +209,12 @@ ListedFolder listRows(const CommandParser &parser, FileGrid &grid, Cells cells)
     }
     SortRequest sort;
     if (options.isSet(u"sort"_s)) {
-        sort = sortRequest(options.value(u"sort"_s));
-        if (!sort.error.isEmpty()) {
-            result.error = sort.error;
+        const Result<SortRequest> request = sortRequest(options.value(u"sort"_s));
+        if (!request) {
+            result.error = request.error();
             return result;
         }
+        sort = request.value();
     }
     RowList rows;
     if (options.isSet(u"rows"_s)) {

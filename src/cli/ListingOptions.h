@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandParser.h"
+#include "common/Result.h"
 
 #include <QString>
 
