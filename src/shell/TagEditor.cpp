@@ -7,8 +7,8 @@
 #include "ThemeIcons.h"
 #include "common/StatusPanels.h"
 #include "frmMain.h"
-#include "tags/SetTagCommand.h"
-#include "tags/TagDisplay.h"
+#include "execution/SetTagCommand.h"
+#include "discovery/TagDisplay.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/MethodTab.h"
+#include "tags/TagEditorFields.h"
 
 #include <QDate>
 #include <QString>
@@ -80,18 +81,6 @@ struct GeneralParameters
 struct Id3MaskParameters
 {
     QString txtMaskPreview;
-};
-
-// The tag editor of the "ID3 Tag" tab: what Set Tag writes.
-struct TagEditorFields
-{
-    bool optID3V2 = false; // optID3V1 / optID3V2
-    QString txtTitle;
-    QString txtArtist;
-    QString txtAlbum;
-    QString txtYear;
-    int genre = -1; // item data of the selected cmbGenre entry; -1 when no entry is selected
-    QString txtComments;
 };
 
 struct MethodParameters
