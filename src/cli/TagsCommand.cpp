@@ -2,7 +2,7 @@
 
 #include "CliApp.h"
 #include "CommandParser.h"
-#include "JsonObject.h"
+#include "common/JsonObject.h"
 #include "tags/TagFieldUpdate.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
