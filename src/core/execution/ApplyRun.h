@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/LongRun.h"
+#include "common/Status.h"
 #include "engine/CFile.h"
 #include "execution/ExecutionOutcome.h"
 #include "execution/FolderIndex.h"
@@ -70,7 +71,7 @@ public:
 
 private:
     void start();
-    void renameRecord(size_t i);
+    Status renameRecord(size_t i);
     void stop(const QString &description);
     void finish();
     void keepSurvivors();
