@@ -3,7 +3,7 @@
 #include "discovery/FileGrid.h"
 #include "engine/CFile.h"
 #include "execution/ExecutionOutcome.h"
-#include "execution/ItemPath.h"
+#include "files/ItemPath.h"
 
 namespace corvane::cli {
 

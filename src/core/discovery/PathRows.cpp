@@ -5,7 +5,7 @@
 #include "discovery/FolderPictures.h"
 #include "discovery/ListingValues.h"
 #include "discovery/ModifiedTimeText.h"
-#include "execution/ItemPath.h"
+#include "files/ItemPath.h"
 
 #include <QFile>
 #include <QFileInfo>
