@@ -8,7 +8,7 @@
 #include "engine/methods/InsertDeleteMethod.h"
 #include "engine/methods/PrefixSuffixMethod.h"
 #include "engine/methods/ReplaceRemoveMethod.h"
-#include "tags/TagEditorChanges.h"
+#include "tags/TagEditorFields.h"
 
 #include <QString>
 
@@ -20,23 +20,6 @@ struct ProgramSettings;
 // method's own fields are declared in its unit. Texts are kept exactly as typed; conversion and
 // defaults for empty fields happen when the method runs. The defaults are those of a fresh
 // window and of Reset (see resetMethod).
-
-// The tag editor of the "ID3 Tag" tab: what Set Tag writes.
-struct TagEditorFields
-{
-    bool optID3V2 = false; // optID3V1 / optID3V2
-    QString txtTitle;
-    QString txtArtist;
-    QString txtAlbum;
-    QString txtYear;
-    int genre = -1;      // item data of the selected cmbGenre entry; -1 when no entry is selected
-    int genreIndex = -1; // the selected cmbGenre entry; 0 is the empty entry
-    QString txtComments;
-    QString txtTrack;
-    // The fields to write: those the user changed since the fields were last filled or
-    // cleared. A record that does not say writes the six fields the editor always had.
-    TagEditorFieldSet changed = kEveryTextAndGenreField;
-};
 
 struct MethodParameters
 {

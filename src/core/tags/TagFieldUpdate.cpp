@@ -42,7 +42,7 @@ Status setTrack(cMP3ID3v2 &tag, const QString &typed)
     return Status::success();
 }
 
-template <typename Tag> QString update(Tag &tag, const QString &path, const TagFieldUpdate &fields)
+template <typename Tag> Status update(Tag &tag, const QString &path, const TagFieldUpdate &fields)
 {
     tag.setMP3File(path);
     if (fields.artist)
@@ -59,19 +59,20 @@ template <typename Tag> QString update(Tag &tag, const QString &path, const TagF
         tag.setComment(*fields.comment);
     if (fields.track) {
         if (const Status set = setTrack(tag, *fields.track); !set)
-            return path + QStringLiteral(": ") + set.error();
+            return Status::failure(path + QStringLiteral(": ") + set.error());
     }
     if (tag.UpdateTag())
-        return {};
+        return Status::success();
     // A failure always says why, so the caller never takes it for a success.
     const QString description = tag.ErrorDescription();
-    return description.trimmed().isEmpty() ? QStringLiteral("The tag could not be written.")
-                                           : description;
+    return Status::failure(description.trimmed().isEmpty()
+                               ? QStringLiteral("The tag could not be written.")
+                               : description);
 }
 
 } // namespace
 
-QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields)
+Status writeTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields)
 {
     if (id3v2) {
         cMP3ID3v2 tag;
@@ -79,6 +80,11 @@ QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &f
     }
     cMP3ID3v1 tag;
     return update(tag, path, fields);
+}
+
+QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields)
+{
+    return writeTagFields(path, id3v2, fields).error();
 }
 
 } // namespace corvane
