@@ -23,11 +23,12 @@ struct ExecutionOutcome
     QStringList statusTexts;
     // A message box to show: why the command was refused, or why it stopped.
     std::optional<UserMessage> message;
+    // The rename log of a run that reached its end (an Undo's only when it was given a clock).
+    QString logText;
 };
 
 struct ApplyOutcome : ExecutionOutcome
 {
-    QString logText;
     // ShowRenameLog is on: show logText in the log window. Otherwise the log is dropped.
     bool showLog = false;
     // The renames that succeeded, in the order they were made, each in the folder it
