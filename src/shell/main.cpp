@@ -28,7 +28,7 @@ struct Options
         parser.setApplicationDescription(
             QStringLiteral("Renames many files or folders at once and edits MP3 tags."));
         parser.addPositionalArgument(
-            QStringLiteral("FOLDER | FILE..."),
+            QStringLiteral("paths"),
             QStringLiteral("A folder to list, or files to list from their folder with only "
                            "their rows ticked."),
             QStringLiteral("[FOLDER | FILE...]"));
@@ -55,7 +55,8 @@ std::optional<int> answerOnTerminal(int argc, char *argv[])
     if (!options.parser.parse(arguments))
         return std::nullopt;
     const bool version = options.parser.isSet(options.version);
-    if (!version && !options.parser.isSet(options.help))
+    if (!version && !options.parser.isSet(options.help) &&
+        !options.parser.isSet(QStringLiteral("help-all")))
         return std::nullopt;
     QCoreApplication app(argc, argv);
     describeProgram();
