@@ -4,7 +4,9 @@
 #include "FileGridView.h"
 #include "discovery/FileGrid.h"
 #include "frmMain.h"
+#include "settings/StateFolder.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
@@ -51,6 +53,11 @@ QScreen *screenOf(QWidget *window)
 
 } // namespace
 
+QString windowStateFilePath()
+{
+    return userStateFolder() + QStringLiteral("/window.ini");
+}
+
 void fitIntoScreen(QWidget *window, QSize preferred)
 {
     QScreen *screen = screenOf(window);
@@ -94,6 +101,8 @@ bool restoreWindowState(frmMain &window, const QString &path)
 
 bool saveWindowState(const frmMain &window, const QString &path)
 {
+    if (!makeUserStateFolder(QFileInfo(path).absolutePath()))
+        return false;
     QSettings file(path, QSettings::IniFormat);
     file.setValue(kGeometry, window.saveGeometry());
     file.setValue(kSplitter, window.spSplitter->saveState());

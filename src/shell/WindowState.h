@@ -9,6 +9,9 @@ namespace corvane {
 
 class frmMain;
 
+// "window.ini" in the user's state folder, beside the rename history.
+QString windowStateFilePath();
+
 // Sizes a first window (no remembered state) to fit the available area of the screen it opens
 // on, whatever the scale: at most `preferred`, never beyond the area, centred on it. The window's
 // minimum size shrinks to the area too, so nothing ends up off the screen.

@@ -5,7 +5,6 @@
 #include "frmMain.h"
 #include "frmSplash.h"
 #include "settings/SettingsLocation.h"
-#include "settings/StateLocation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

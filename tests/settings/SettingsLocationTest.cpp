@@ -1,5 +1,4 @@
 #include "settings/SettingsLocation.h"
-#include "settings/StateLocation.h"
 #include "settings/LoadSettings.h"
 #include "settings/SaveSettings.h"
 
@@ -54,20 +53,4 @@ TEST(SettingsLocation, TheUserFolderIsCreatedByTheFirstSaveNotByLoading)
     EXPECT_EQ(config.readFile("config/corvane/Settings.ini"),
               QByteArray("[Settings]\nMinNumVal=1\nMaxNumVal=8\nMinAlphVal=b\nMaxAlphVal=y\n"));
     EXPECT_EQ(corvane::LoadSettings(path).settings.MaxNumVal, 8);
-}
-
-TEST(StateLocation, FollowsXdgStateHomeOrFallsBackBelowHome)
-{
-    const QByteArray kept = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", "/somewhere/state/");
-    EXPECT_EQ(corvane::windowStateFilePath(), "/somewhere/state/corvane/window.ini");
-    // A relative value is no location.
-    for (const char *ignored : {"relative/state", ""}) {
-        qputenv("XDG_STATE_HOME", ignored);
-        EXPECT_EQ(corvane::stateFolder(), QDir::homePath() + "/.local/state/corvane");
-    }
-    if (kept.isNull())
-        qunsetenv("XDG_STATE_HOME");
-    else
-        qputenv("XDG_STATE_HOME", kept);
 }

@@ -1,3 +1,5 @@
+#include "PrivateStateHome.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +11,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const corvane::test::PrivateStateHome stateHome;
     return RUN_ALL_TESTS();
 }

@@ -8,8 +8,6 @@
 #include "execution/RenameFile.h"
 #include "settings/ProgramSettings.h"
 
-#include <exception>
-
 namespace corvane {
 
 UndoRun::UndoRun(RenameSession &session, FileGrid &grid, const ProgramSettings &settings,
@@ -39,20 +37,11 @@ void UndoRun::run(QDeadlineTimer deadline)
         return;
     if (!m_started)
         start();
-    try {
-        while (m_next >= 1) {
-            undoRecord(m_next);
-            --m_next;
-            if (m_next >= 1 && deadline.hasExpired())
-                return;
-        }
-    } catch (const std::exception &error) {
-        m_outcome.message =
-            UserMessage{failureMessage(QStringLiteral("Unable to undo rename files."),
-                                       QString::fromLocal8Bit(error.what())),
-                        MessageIcon::Information};
-        m_done = true;
-        return;
+    while (m_next >= 1) {
+        undoRecord(m_next);
+        --m_next;
+        if (m_next >= 1 && deadline.hasExpired())
+            return;
     }
     finish();
 }

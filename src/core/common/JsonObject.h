@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+class QTextStream;
+
+namespace corvane {
+
+// A JSON object written key by key, in the order the keys are added (the readers of our output
+// see the fields in the documented order). Strings are escaped so that every character, NUL and
+// lone surrogates included, comes through: a name byte that is not UTF-8 is held as a lone
+// surrogate U+DC80 + byte and comes out as "\udcXX", which a reader can turn back into the byte.
+class JsonObject
+{
+public:
+    JsonObject &add(QStringView key, QStringView value);
+    JsonObject &add(QStringView key, const QString &value) { return add(key, QStringView(value)); }
+    JsonObject &add(QStringView key, const char16_t *value) { return add(key, QStringView(value)); }
+    JsonObject &add(QStringView key, qint64 value);
+    JsonObject &add(QStringView key, int value) { return add(key, qint64(value)); }
+    JsonObject &add(QStringView key, bool value);
+    JsonObject &addNull(QStringView key);
+    // A value that is already JSON (a nested object or an array).
+    JsonObject &addRaw(QStringView key, QStringView json);
+    QString text() const { return m_text + QLatin1Char('}'); }
+
+    static QString quoted(QStringView value);
+    static void appendQuoted(QString &out, QStringView value);
+
+private:
+    void addKey(QStringView key);
+
+    QString m_text = QStringLiteral("{");
+    bool m_empty = true;
+};
+
+// A JSON array built element by element.
+class JsonArray
+{
+public:
+    JsonArray &append(QStringView value);
+    JsonArray &append(const QString &value) { return append(QStringView(value)); }
+    JsonArray &append(const JsonObject &object) { return appendRaw(object.text()); }
+    JsonArray &appendRaw(QStringView json);
+    bool isEmpty() const { return m_empty; }
+    QString text() const { return m_text + QLatin1Char(']'); }
+
+private:
+    void separate();
+
+    QString m_text = QStringLiteral("[");
+    bool m_empty = true;
+};
+
+// Machine output is one object per line, so a reader can take it line by line as it comes.
+void writeJsonLine(QTextStream &out, const JsonObject &object);
+
+// A moment as ISO 8601 with its offset from UTC, "2026-12-24T15:06:09+01:00" (never "Z", so
+// every time carries the same shape). The offset is in seconds east of UTC; whole minutes are
+// written, as ISO 8601 has no seconds in an offset.
+QString isoTimeText(qint64 secondsSinceEpoch, int offsetFromUtc);
+
+} // namespace corvane

@@ -1,0 +1,98 @@
+#include "common/JsonObject.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+using corvane::isoTimeText;
+using corvane::JsonArray;
+using corvane::JsonObject;
+
+TEST(JsonObjectTest, StringsAreEscapedSoThatEveryCharacterComesThrough)
+{
+    const struct
+    {
+        QString value;
+        QString json;
+    } cases[] = {
+        {"", R"("")"},
+        {"plain text", R"("plain text")"},
+        {QString::fromLatin1("Title\0\0", 7), R"("Title\u0000\u0000")"},
+        {"say \"hi\"\\", R"("say \"hi\"\\")"},
+        {"a\tb\r\nc", R"("a\tb\r\nc")"},
+        {QString(QChar(0x1F)) + QChar(0x7F), QString(R"("\u001f)") + QChar(0x7F) + '"'},
+        {QString::fromUtf8("caf\xC3\xA9 \xF0\x9F\x8E\xB5"),
+         QString::fromUtf8("\"caf\xC3\xA9 \xF0\x9F\x8E\xB5\"")},
+        {QString(QChar(0xD800)) + "x" + QChar(0xDC00), R"("\ud800x\udc00")"},
+        {QString("end") + QChar(0xD83C), R"("end\ud83c")"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(JsonObject::quoted(c.value), c.json) << c.json.toStdString();
+        const QString text = JsonObject().add(u"k", c.value).text();
+        EXPECT_EQ(text, "{\"k\": " + c.json + "}");
+        if (!c.value.contains(QChar(0xD800)) && !c.value.endsWith(QChar(0xD83C))) {
+            EXPECT_EQ(QJsonDocument::fromJson(text.toUtf8()).object()["k"].toString(), c.value);
+        }
+    }
+}
+
+TEST(JsonObjectTest, NameBytesThatAreNotUtf8ComeOutAsTheirSurrogateEscapes)
+{
+    // "a", the byte 0xFF, "b", the byte 0x80: held as U+DCFF and U+DC80.
+    const QString name = QStringLiteral("a") + QChar(0xDCFF) + QStringLiteral("b") + QChar(0xDC80);
+    EXPECT_EQ(JsonObject::quoted(name), R"("a\udcffb\udc80")");
+}
+
+TEST(JsonObjectTest, ObjectsAndArraysNestAndEachObjectIsOneLine)
+{
+    const JsonArray problems = JsonArray().append(u"one").append(u"two\nlines");
+    JsonObject row;
+    row.add(u"row", 3)
+        .add(u"size", qint64(5'000'000'000))
+        .add(u"ok", false)
+        .addNull(u"error")
+        .addRaw(u"problems", problems.text())
+        .addRaw(u"none", JsonArray().text());
+    QString text;
+    QTextStream out(&text);
+    corvane::writeJsonLine(out, row);
+    out.flush();
+    ASSERT_TRUE(text.endsWith(u'\n'));
+    EXPECT_EQ(text.count(u'\n'), 1);
+    const QJsonObject parsed = QJsonDocument::fromJson(text.toUtf8()).object();
+    EXPECT_EQ(parsed["row"].toInteger(), 3);
+    EXPECT_EQ(parsed["size"].toInteger(), 5'000'000'000);
+    EXPECT_EQ(parsed["ok"], QJsonValue(false));
+    EXPECT_TRUE(parsed["error"].isNull());
+    EXPECT_EQ(parsed["problems"].toArray(),
+              QJsonArray({QStringLiteral("one"), QStringLiteral("two\nlines")}));
+    EXPECT_TRUE(parsed["none"].toArray().isEmpty());
+    EXPECT_TRUE(JsonArray().isEmpty());
+}
+
+TEST(JsonObjectTest, TimesAreIso8601WithTheirOffset)
+{
+    const struct
+    {
+        qint64 seconds;
+        int offset;
+        const char *text;
+    } cases[] = {
+        {0, 0, "1970-01-01T00:00:00+00:00"},
+        {1'798'124'769, 0, "2026-12-24T15:06:09+00:00"},
+        {1'798'124'769, 3600, "2026-12-24T16:06:09+01:00"},
+        {1'798'124'769, -(9 * 3600 + 30 * 60), "2026-12-24T05:36:09-09:30"},
+        {1'798'124'769, 9 * 3600, "2026-12-25T00:06:09+09:00"},
+        {951'782'400, 0, "2000-02-29T00:00:00+00:00"},
+        {-1, 0, "1969-12-31T23:59:59+00:00"},
+        {253'402'300'799, 0, "9999-12-31T23:59:59+00:00"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(isoTimeText(c.seconds, c.offset), QString::fromLatin1(c.text)) << c.text;
+        const QDateTime read = QDateTime::fromString(QString::fromLatin1(c.text), Qt::ISODate);
+        EXPECT_EQ(read.toSecsSinceEpoch(), c.seconds) << c.text;
+    }
+}
