@@ -1,7 +1,7 @@
 #include "discovery/FileGrid.h"
 
 #include "discovery/NaturalOrder.h"
-#include "execution/ItemPath.h"
+#include "files/ItemPath.h"
 
 
 #include <algorithm>
