@@ -13,7 +13,6 @@
 #include "common/StatusPanels.h"
 #include "discovery/FolderListing.h"
 #include "discovery/OpenRequest.h"
-#include "discovery/PathRows.h"
 #include "execution/InPlaceRename.h"
 #include "discovery/SelectionSteps.h"
 #include "dlgMaskEditor.h"
@@ -266,8 +265,7 @@ bool frmMain::openPaths(const QStringList &paths)
     } else if (request.kind == OpenRequest::Kind::Items) {
         showFolderInTree(request.folder);
         selectFolder(request.folder, false);
-        m_grid.clear();
-        SetStatus(appendPathRows(m_grid, request.items, m_typeNames), filesPanel());
+        SetStatus(listRequestedItems(m_grid, request, m_typeNames), filesPanel());
         SetStatus(QStringLiteral("Done"), messagePanel());
         m_session.listed();
         updateCommandButtons();

@@ -3,7 +3,6 @@
 #include "TempFolder.h"
 #include "discovery/FileGrid.h"
 #include "discovery/FileTypeNames.h"
-#include "discovery/PathRows.h"
 
 #include <gtest/gtest.h>
 
@@ -47,17 +46,17 @@ TEST(OpenRequest, WhatIsListedAndTickedFollowsWhatWasGiven)
     EXPECT_FALSE(missingPathsMessage(folder).has_value());
 }
 
-TEST(OpenRequest, PathRowsCarryTheListingsCellsAndTickOnlyPicksRows)
+TEST(OpenRequest, ItemRowsCarryTheListingsCellsAndTickOnlyPicksRows)
 {
     TempFolder dir;
     dir.writeFile("A/song.mp3", QByteArray(2048, 'x'));
     dir.makeFolder("B/sub");
     FileGrid grid;
     FileTypeNames types;
-    EXPECT_EQ(appendPathRows(grid, {dir.filePath("A/song.mp3"), dir.filePath("gone"),
-                                    dir.filePath("B/sub")},
-                             types),
-              "2 file(s) found");
+    OpenRequest request;
+    request.kind = OpenRequest::Kind::Items;
+    request.items = {dir.filePath("A/song.mp3"), dir.filePath("gone"), dir.filePath("B/sub")};
+    EXPECT_EQ(listRequestedItems(grid, request, types), "2 file(s) found");
     ASSERT_EQ(grid.rows(), 2);
     EXPECT_EQ(grid.row(1).fileName, "song.mp3");
     EXPECT_EQ(grid.row(1).location, dir.filePath("A"));

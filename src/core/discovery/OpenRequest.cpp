@@ -1,6 +1,7 @@
 #include "discovery/OpenRequest.h"
 
 #include "discovery/FileGrid.h"
+#include "discovery/PathRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,6 +58,21 @@ std::optional<UserMessage> missingPathsMessage(const OpenRequest &request)
     return UserMessage{failureMessage(QStringLiteral("Unable to open."),
                                       lines.join(QStringLiteral("\r\n"))),
                        MessageIcon::Information};
+}
+
+QString listRequestedItems(FileGrid &grid, const OpenRequest &request, FileTypeNames &typeNames)
+{
+    // The paths were found a moment ago; one gone since then is left out, not the whole list.
+    std::vector<GridRow> rows;
+    for (const QString &path : request.items) {
+        PathRows made = rowsForPaths(QStringList{path}, QDir::currentPath(), true, &typeNames);
+        std::move(made.rows.begin(), made.rows.end(), std::back_inserter(rows));
+    }
+    const qsizetype count = qsizetype(rows.size());
+    grid.clear();
+    grid.appendRows(std::move(rows));
+    return count > 0 ? QString::number(count) + QStringLiteral(" file(s) found")
+                     : QStringLiteral("No file found");
 }
 
 int tickOnly(FileGrid &grid, const QString &folder, const QStringList &names)

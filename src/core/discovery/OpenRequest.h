@@ -10,6 +10,7 @@
 namespace corvane {
 
 class FileGrid;
+class FileTypeNames;
 
 // What the user pointed the program at, by arguments or by a drop: which folder to list and
 // which rows to tick.
@@ -34,6 +35,10 @@ OpenRequest openRequestFor(const QStringList &paths);
 
 // The message naming the paths that could not be opened; nothing when every path exists.
 std::optional<UserMessage> missingPathsMessage(const OpenRequest &request);
+
+// Fills the grid with one ticked row per item of an Items request, in the order given, and
+// returns the "Files" panel's count text, as a listing reports it.
+QString listRequestedItems(FileGrid &grid, const OpenRequest &request, FileTypeNames &typeNames);
 
 // Ticks the rows of `folder` whose names are given and unticks every other row. Returns how
 // many rows were ticked.

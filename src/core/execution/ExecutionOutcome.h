@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Messages.h"
+#include "common/Status.h"
 #include "execution/RenameJournal.h"
 
 #include <QString>
@@ -27,8 +28,20 @@ struct ExecutionOutcome
     QString logText;
 };
 
+// One record that Apply tried: where, what, and how it went.
+struct RenameResult
+{
+    qint32 row = 0; // the grid row at preview time
+    QString folder; // the folder the rename happened in, at that moment
+    QString originalName;
+    QString newName;
+    Status status; // the system's description when the rename failed
+};
+
 struct ApplyOutcome : ExecutionOutcome
 {
+    // Every record tried, in the order tried: for machine output, which reports each row.
+    std::vector<RenameResult> results;
     // ShowRenameLog is on: show logText in the log window. Otherwise the log is dropped.
     bool showLog = false;
     // The renames that succeeded, in the order they were made, each in the folder it
