@@ -696,6 +696,7 @@ void frmMain::selectFolder(const QString &folder, bool list)
     txtAddress->setText(QDir::toNativeSeparators(m_session.CurrentFolder()));
     m_recurseAllowed = false;
     updateCommandButtons();
+    m_tagEditor->folderChosen();
     if (!list)
         return;
     if (m_runs.cancel()) {

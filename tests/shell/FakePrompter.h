@@ -26,7 +26,12 @@ public:
     bool shellActionsWork = true;
 
     void showMessage(QWidget *, const UserMessage &message) override { messages.append(message); }
-    bool askYesNo(QWidget *, const QString &) override { return answerYes; }
+    QStringList questions;
+    bool askYesNo(QWidget *, const QString &question) override
+    {
+        questions.append(question);
+        return answerYes;
+    }
     // Like the real dialog, a name without an extension gets the default suffix.
     QString saveFileName(QWidget *, const QString &, const QString &initialPath,
                          const QString &filter, const QString &defaultSuffix) override
