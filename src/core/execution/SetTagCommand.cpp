@@ -170,6 +170,7 @@ void SetTagRun::setRow(FileGrid &grid, int r)
     } else {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (Error)"));
         grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
+        grid.setResultReason(r, error.trimmed());
     }
 }
 
