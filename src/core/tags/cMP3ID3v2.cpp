@@ -480,6 +480,13 @@ std::optional<QByteArray> cMP3ID3v2::buildTag(quint8 version, QString &error) co
                 tag.append(id).append(6, '\0').append(frameData(id, stored.text));
             }
             const qsizetype size = tag.size() - frameStart - kFrameHeaderSize;
+            // A frame without data is not allowed, and many readers stop at one: written
+            // before other frames (frames of one identifier stand together) it would hide
+            // them. It holds nothing, so leaving it out loses nothing.
+            if (size == 0) {
+                tag.truncate(frameStart);
+                continue;
+            }
             if (size > kLargestSynchsafe) {
                 error = QStringLiteral("the frame \"") + frame.id +
                         QStringLiteral("\" is too large for a tag; the file is left unchanged.");
