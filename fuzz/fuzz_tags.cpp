@@ -96,6 +96,10 @@ struct TagExtent
     // (compression, encryption, grouping, unsynchronisation), which TagLib undoes before it
     // renders the frame, or reads past the frame's end when they do not fit its size.
     QSet<QByteArray> unjudgeable;
+    // The identifiers as they stand in the file. TagLib renames some frames as it reads them
+    // (a date frame of one version becomes that of another), and what it shows under a new
+    // identifier cannot be matched with what the write set.
+    QSet<QByteArray> ids;
 };
 
 TagExtent realTagExtent(const QByteArray &file)
@@ -159,6 +163,7 @@ TagExtent realTagExtent(const QByteArray &file)
         if (at + 10 + size > body.size())
             break;
         const QByteArray id = body.mid(at, 4);
+        result.ids.insert(id);
         const bool encoded =
             id.startsWith('T') || id == "WXXX" || id == "COMM" || id == "USLT" || id == "APIC";
         const bool formatFlags = static_cast<uchar>(body[at + 9]) != 0;
@@ -263,7 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             for (auto it = framesBefore.cbegin(); it != framesBefore.cend(); ++it) {
                 // Identifiers holding "ID3" are never written back, by the rules of the tag.
                 if (setIds.contains(it.key()) || it.key().contains("ID3") ||
-                    extent.unjudgeable.contains(it.key()))
+                    extent.unjudgeable.contains(it.key()) || !extent.ids.contains(it.key()))
                     continue;
                 // In their order; TagLib may find more after the write than it read before
                 // (it misses a last frame that ends exactly where a footer starts, for one).

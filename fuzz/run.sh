@@ -36,7 +36,8 @@ jobs=${FUZZ_JOBS:-4}
 cd "$out"
 rm -f fuzz-*.log
 # With -jobs each worker logs to fuzz-N.log; a finding is saved as crash-*, leak-*, timeout-* or oom-*.
-ASAN_OPTIONS=detect_leaks=0 ./fuzz_tags -max_total_time="$seconds" -max_len=65536 \
+# A small quarantine keeps each worker near 200 MB instead of growing past a gigabyte.
+ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=8:malloc_context_size=3 ./fuzz_tags -max_total_time="$seconds" -max_len=65536 \
   -jobs="$jobs" -workers="$jobs" -print_final_stats=1 "$@" corpus >/dev/null 2>&1 || true
 total=$(grep -h '^Done ' fuzz-*.log 2>/dev/null | awk '{s += $2} END {print s + 0}')
 findings=$(find . -maxdepth 1 \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
