@@ -1,11 +1,18 @@
 #include "TagsCommand.h"
 
 #include "CliApp.h"
+#include "history/History.h"
+#include "history/TagBatch.h"
 #include "CommandParser.h"
 #include "common/JsonObject.h"
 #include "tags/TagFieldUpdate.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
+
+#include <QDateTime>
+
+#include <csignal>
+#include <optional>
 
 namespace corvane::cli {
 
@@ -154,6 +161,8 @@ int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
         options.addOption(QCommandLineOption(
             QLatin1String(name), u"The "_s + QLatin1String(name) + u'.', QLatin1String(value)));
     options.addOption(QCommandLineOption(u"genre"_s, u"The genre number, 0 to 255."_s, u"N"_s));
+    options.addOption(QCommandLineOption(u"no-history"_s,
+                                         u"Do not keep this tag write in the history."_s));
     parser.addPositional(u"FILE"_s, u"The files."_s);
     if (const auto exit = parser.parse(arguments, out, err))
         return *exit;
@@ -183,9 +192,50 @@ int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!parser.loadSettings(err))
         return ExitUsage;
 
+    // Unless asked not to, the history keeps every file's old tags before it is written.
+    History::NewBatch batch;
+    std::optional<TagBatchRecorder> recorder;
+    if (!options.isSet(u"no-history"_s)) {
+        batch = History::create(QDateTime::currentDateTime());
+        if (batch.status.ok()) {
+            QStringList names;
+            for (const auto &[name, value] : textFields) {
+                if (options.isSet(QLatin1String(name)))
+                    names << QLatin1String(name);
+            }
+            if (options.isSet(u"genre"_s))
+                names << u"genre"_s;
+            const QString version = options.isSet(u"id3v2"_s) ? u"ID3V2"_s : u"ID3V1"_s;
+            QStringList parameters;
+            for (const QString &name : names)
+                parameters << name + u" : "_s + options.value(name);
+            recorder.emplace(*batch.file,
+                             BatchHeader{batch.id, u"tags"_s, QDateTime::currentDateTime(),
+                                         u"command line"_s, QString(),
+                                         tagBatchWhat(version, names), parameters});
+        } else {
+            err << u"corvane-cli: the history cannot keep this tag write: "_s
+                << batch.status.error() << u'\n';
+        }
+    }
+    bool killHook = false;
+    const int killAfter = qEnvironmentVariableIntValue("CORVANE_TEST_KILL_AFTER", &killHook);
+    int written = 0;
+
     bool allOk = true;
     for (const QString &path : parser.positionals()) {
-        const QString error = UpdateTagFields(path, options.isSet(u"id3v2"_s), fields);
+        if (killHook && written++ >= killAfter)
+            ::raise(SIGKILL);
+        QString error;
+        if (recorder) {
+            if (const Status kept = recorder->before(path); !kept.ok())
+                error = kept.error();
+        }
+        if (error.isEmpty()) {
+            error = UpdateTagFields(path, options.isSet(u"id3v2"_s), fields);
+            if (recorder)
+                recorder->after(path, error);
+        }
         if (error.isEmpty()) {
             out << u"Set Tag (OK)\t"_s << path << u'\n';
         } else {
@@ -193,6 +243,8 @@ int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
             allOk = false;
         }
     }
+    if (recorder)
+        recorder->finish(true);
     return allOk ? ExitOk : ExitSomeFailed;
 }
 

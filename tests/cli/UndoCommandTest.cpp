@@ -1,6 +1,6 @@
 #include "CliRunner.h"
 #include "TempFolder.h"
-#include "execution/RenameJournal.h"
+#include "JournalFixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ TEST(CliUndoTest, RenamesBackFromAJournalAndReportsEachLine)
     dir.writeFile("new-b", "b");
     dir.writeFile("old-b", "in the way");
     const QString journal = dir.filePath("journal.json");
-    ASSERT_TRUE(RenameJournal::write(
+    ASSERT_TRUE(corvane::test::writeJournal(
                     journal, {{dir.path(), "old-a", "new-a"}, {dir.path(), "old-b", "new-b"}})
                     .ok());
 
@@ -53,7 +53,7 @@ TEST(CliSettingsTest, ABadSettingsFileIsRefusedWithTheWindowsMessage)
     TempFolder dir;
     const QString settings = dir.writeFile("Settings.ini", "[Settings]\r\nMinNumVal=\r\n");
     const QString journal = dir.filePath("journal.json");
-    ASSERT_TRUE(RenameJournal::write(journal, {}).ok());
+    ASSERT_TRUE(corvane::test::writeJournal(journal, {}).ok());
 
     const CliRun bad = runCli({"undo", "--settings", settings, journal});
     EXPECT_EQ(bad.exitCode, 2);

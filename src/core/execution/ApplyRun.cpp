@@ -2,6 +2,8 @@
 
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
+#include "engine/MethodParameters.h"
+#include "engine/MethodTab.h"
 #include "engine/RenameSession.h"
 #include "execution/ItemPath.h"
 #include "execution/RenameFile.h"
@@ -42,24 +44,56 @@ QString ApplyRun::messageText() const
     return m_outcome.statusTexts.isEmpty() ? QString() : m_outcome.statusTexts.last();
 }
 
+void ApplyRun::recordIn(RenameJournal::Writer &writer, BatchHeader header)
+{
+    m_writer = &writer;
+    m_header = std::move(header);
+}
+
 void ApplyRun::run(QDeadlineTimer deadline)
 {
     if (m_done)
         return;
-    if (!m_started)
+    if (!m_started) {
         start();
+        if (m_done)
+            return;
+    }
     try {
         while (m_next < m_records.size()) {
             renameRecord(m_next);
             ++m_next;
-            if (m_next < m_records.size() && deadline.hasExpired())
+            if (m_next < m_records.size() && deadline.hasExpired()) {
+                if (m_writer)
+                    m_writer->flush();
                 return;
+            }
         }
     } catch (const std::exception &error) {
         stop(QString::fromLocal8Bit(error.what()));
         return;
     }
     finish();
+}
+
+void ApplyRun::interrupt()
+{
+    if (m_done)
+        return;
+    keepSurvivors();
+    closeRecord(false);
+    m_done = true;
+}
+
+void ApplyRun::closeRecord(bool completed)
+{
+    if (!m_writer)
+        return;
+    const Status closed =
+        m_writer->finish(completed, m_outcome.RenamedCount, m_outcome.FailedCount, m_clock.now());
+    if (!closed.ok())
+        m_outcome.recordError = closed.error();
+    m_writer = nullptr;
 }
 
 void ApplyRun::start()
@@ -78,6 +112,23 @@ void ApplyRun::start()
         m_rowFolders.add(m_grid.row(r).location, r);
     for (size_t i = 0; i < m_records.size(); ++i)
         m_recordFolders.add(m_records[i].Location, static_cast<int>(i));
+
+    if (m_writer) {
+        std::vector<RenameJournal::Step> steps;
+        steps.reserve(m_records.size());
+        for (const CFile &record : m_records)
+            steps.push_back({record.Location, record.OriginalFile, record.NewFile,
+                             identityOf(itemPath(record.Location, record.OriginalFile))});
+        m_header.kind = QStringLiteral("rename");
+        m_header.time = m_log->started();
+        m_header.what = tabCaption(m_parameters.selectedTab);
+        m_header.parameters = logParameterLines(m_parameters);
+        const Status planned = m_writer->begin(m_header, std::move(steps));
+        if (!planned.ok()) {
+            m_writer = nullptr;
+            stop(planned.error());
+        }
+    }
 }
 
 void ApplyRun::renameRecord(size_t i)
@@ -90,6 +141,8 @@ void ApplyRun::renameRecord(size_t i)
     const Status renamed = RenameFile(oldPath, newPath);
     if (renamed) {
         m_log->renamed(oldPath, newPath);
+        if (m_writer)
+            m_writer->renamed(i, record.Location);
         ++m_outcome.RenamedCount;
         m_outcome.renames.push_back({record.Location, record.OriginalFile, record.NewFile});
         m_grid.setCellText(r, FileGrid::FileName, record.NewFile);
@@ -107,6 +160,8 @@ void ApplyRun::renameRecord(size_t i)
         m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Rename File (Error)"));
         m_grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
         m_log->failed(oldPath, newPath, renamed.error());
+        if (m_writer)
+            m_writer->failed(i, renamed.error());
         ++m_outcome.FailedCount;
         m_failed[i] = true;
     }
@@ -115,6 +170,7 @@ void ApplyRun::renameRecord(size_t i)
 void ApplyRun::stop(const QString &description)
 {
     keepSurvivors();
+    closeRecord(false);
     m_outcome.message =
         UserMessage{failureMessage(QStringLiteral("Unable to rename files."), description),
                     MessageIcon::Critical};
@@ -124,6 +180,7 @@ void ApplyRun::stop(const QString &description)
 void ApplyRun::finish()
 {
     keepSurvivors();
+    closeRecord(true);
     m_outcome.summary = renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
     m_outcome.statusTexts << m_outcome.summary;
     m_log->complete(m_clock.now(), m_outcome.summary);

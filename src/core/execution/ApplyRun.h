@@ -5,6 +5,7 @@
 #include "engine/CFile.h"
 #include "execution/ExecutionOutcome.h"
 #include "execution/FolderIndex.h"
+#include "execution/RenameJournal.h"
 #include "execution/RenameLog.h"
 
 #include <QDeadlineTimer>
@@ -52,8 +53,17 @@ public:
     ApplyRun(const ApplyRun &) = delete;
     ApplyRun &operator=(const ApplyRun &) = delete;
 
+    // Writes the batch's plan and every outcome through writer (a journal, the history), the
+    // plan before the first rename; header gives the batch's ID, source and folder. A plan that
+    // cannot be written stops the run before anything is renamed. Call before the first run().
+    void recordIn(RenameJournal::Writer &writer, BatchHeader header);
+
     // Renames until the deadline passes (at least one record per call) or the run ends.
     void run(QDeadlineTimer deadline) override;
+
+    // Ends the run here, between two renames (the user interrupted it): the outcome tells what
+    // was done, and the record is closed as stopped.
+    void interrupt();
 
     bool done() const override { return m_done; }
     // Records tried so far, of all there are.
@@ -74,6 +84,7 @@ private:
     void stop(const QString &description);
     void finish();
     void keepSurvivors();
+    void closeRecord(bool completed);
 
     RenameSession *m_session = nullptr;
     CFiles &m_renameRecords;
@@ -89,6 +100,8 @@ private:
     // When a folder is renamed, the rows and the records of the items inside it follow it.
     FolderIndex m_rowFolders;
     FolderIndex m_recordFolders;
+    RenameJournal::Writer *m_writer = nullptr;
+    BatchHeader m_header;
     size_t m_next = 0;
     bool m_started = false;
     bool m_done = false;

@@ -1,95 +1,266 @@
 #include "execution/RenameJournal.h"
 
+#include "common/JsonObject.h"
 #include "execution/ItemPath.h"
 #include "execution/RenameFile.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
-namespace corvane::RenameJournal {
+namespace corvane {
 
 namespace {
 
-const QLatin1String kFormat("corvane-rename-journal");
-const int kVersion = 1;
+const QLatin1String kFormat("corvane-batch");
+const int kVersion = 2;
+
+QString timeText(const QDateTime &time)
+{
+    return isoTimeText(time.toSecsSinceEpoch(), time.offsetFromUtc());
+}
+
+qint64 number(const QJsonObject &line, QLatin1String key)
+{
+    return qint64(line.value(key).toDouble(-1));
+}
 
 } // namespace
 
-Status write(const QString &path, const std::vector<JournalEntry> &entries)
+QString newBatchId(const QDateTime &time)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(
-            QStringLiteral("Unable to write the journal %1: %2").arg(path, file.errorString()));
+    return time.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz-")) +
+           QString::number(QRandomGenerator::global()->bounded(0x1000, 0x10000), 16);
+}
 
-    // Written entry by entry: a journal of 100,000 renames never exists twice in memory.
-    const QJsonObject head{{QStringLiteral("format"), kFormat},
-                           {QStringLiteral("version"), kVersion}};
-    QByteArray opening = QJsonDocument(head).toJson(QJsonDocument::Compact);
-    opening.chop(1); // the closing brace: the list of renames follows
-    file.write(opening + ","
-                         "\"renames\":[\n");
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const JournalEntry &entry = entries[i];
-        const QJsonObject rename{{QStringLiteral("folder"), entry.folder},
-                                 {QStringLiteral("old"), entry.originalName},
-                                 {QStringLiteral("new"), entry.newName}};
-        file.write(QJsonDocument(rename).toJson(QJsonDocument::Compact));
-        file.write(i + 1 < entries.size() ? ",\n" : "\n");
+QString batchHeaderLine(const BatchHeader &header, qint64 itemCount)
+{
+    JsonArray parameters;
+    for (const QString &line : header.parameters)
+        parameters.append(line);
+    return JsonObject()
+        .add(u"format", kFormat)
+        .add(u"version", kVersion)
+        .add(u"kind", header.kind)
+        .add(u"id", header.id)
+        .add(u"time", timeText(header.time))
+        .add(u"source", header.source)
+        .add(u"folder", header.folder)
+        .add(u"what", header.what)
+        .addRaw(u"parameters", parameters.text())
+        .add(u"items", itemCount)
+        .text();
+}
+
+bool isBatchHeader(const QJsonObject &line, const QString &kind)
+{
+    return line.value(QLatin1String("format")).toString() == kFormat &&
+           line.value(QLatin1String("version")).toInt() == kVersion &&
+           line.value(QLatin1String("kind")).toString() == kind;
+}
+
+BatchHeader batchHeaderFrom(const QJsonObject &line)
+{
+    BatchHeader header;
+    header.id = line.value(QLatin1String("id")).toString();
+    header.kind = line.value(QLatin1String("kind")).toString();
+    header.time =
+        QDateTime::fromString(line.value(QLatin1String("time")).toString(), Qt::ISODate);
+    header.source = line.value(QLatin1String("source")).toString();
+    header.folder = line.value(QLatin1String("folder")).toString();
+    header.what = line.value(QLatin1String("what")).toString();
+    for (const QJsonValue &value : line.value(QLatin1String("parameters")).toArray())
+        header.parameters << value.toString();
+    return header;
+}
+
+namespace RenameJournal {
+
+void Writer::append(const QString &line)
+{
+    for (BatchFile *file : m_files)
+        file->append(line);
+}
+
+Status Writer::begin(const BatchHeader &header, std::vector<Step> steps)
+{
+    append(batchHeaderLine(header, qint64(steps.size())));
+    m_plannedFolders.reserve(steps.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step &step = steps[i];
+        JsonObject line;
+        line.add(u"step", qint64(i + 1));
+        if (folderKey(step.folder) != folderKey(header.folder))
+            line.add(u"folder", step.folder);
+        line.add(u"old", step.oldName)
+            .add(u"new", step.newName)
+            .add(u"dev", qint64(step.item.device))
+            .add(u"ino", qint64(step.item.inode));
+        append(line.text());
+        m_plannedFolders.push_back(step.folder);
     }
-    file.write("]}\n");
-    if (!file.commit())
-        return Status::failure(
-            QStringLiteral("Unable to write the journal %1: %2").arg(path, file.errorString()));
+    for (BatchFile *file : m_files) {
+        file->sync();
+        if (!file->status().ok())
+            return file->status();
+    }
     return Status::success();
 }
 
-Status checkWritable(const QString &path)
+void Writer::renamed(size_t i, const QString &folder)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(
-            QStringLiteral("Unable to write the journal %1: %2").arg(path, file.errorString()));
-    file.cancelWriting();
-    return Status::success();
+    JsonObject line;
+    line.add(u"done", qint64(i + 1));
+    if (i < m_plannedFolders.size() && folder != m_plannedFolders[i])
+        line.add(u"folder", folder);
+    append(line.text());
+    for (BatchFile *file : m_files)
+        file->syncNowAndThen();
+}
+
+void Writer::failed(size_t i, const QString &description)
+{
+    append(JsonObject().add(u"failed", qint64(i + 1)).add(u"error", description).text());
+}
+
+void Writer::flush()
+{
+    for (BatchFile *file : m_files)
+        file->flush();
+}
+
+Status Writer::finish(bool completed, qint64 done, qint64 failed, const QDateTime &time)
+{
+    append(JsonObject()
+               .add(u"end", completed ? u"done" : u"stopped")
+               .add(u"done", done)
+               .add(u"failed", failed)
+               .add(u"time", timeText(time))
+               .text());
+    Status result;
+    for (BatchFile *file : m_files) {
+        const Status closed = file->close();
+        if (result.ok() && !closed.ok())
+            result = closed;
+    }
+    return result;
+}
+
+Batch fromLines(const std::vector<QJsonObject> &lines)
+{
+    Batch batch;
+    if (lines.empty())
+        return batch;
+    batch.header = batchHeaderFrom(lines.front());
+    for (size_t l = 1; l < lines.size(); ++l) {
+        const QJsonObject &line = lines[l];
+        const auto stepAt = [&batch](qint64 n) -> RecordedStep * {
+            if (n < 1 || n > qint64(batch.steps.size()))
+                return nullptr;
+            return &batch.steps[size_t(n - 1)];
+        };
+        if (line.contains(QLatin1String("step"))) {
+            RecordedStep recorded;
+            recorded.step.folder =
+                line.value(QLatin1String("folder")).toString(batch.header.folder);
+            recorded.step.oldName = line.value(QLatin1String("old")).toString();
+            recorded.step.newName = line.value(QLatin1String("new")).toString();
+            recorded.step.item = {quint64(number(line, QLatin1String("dev"))),
+                                  quint64(number(line, QLatin1String("ino")))};
+            batch.steps.push_back(std::move(recorded));
+        } else if (line.contains(QLatin1String("done")) && !line.contains(QLatin1String("end"))) {
+            if (RecordedStep *step = stepAt(number(line, QLatin1String("done")))) {
+                step->state = StepState::Done;
+                step->doneFolder = line.value(QLatin1String("folder")).toString(step->step.folder);
+            }
+        } else if (line.contains(QLatin1String("failed")) &&
+                   !line.contains(QLatin1String("end"))) {
+            if (RecordedStep *step = stepAt(number(line, QLatin1String("failed"))))
+                step->state = StepState::Failed;
+        } else if (line.contains(QLatin1String("undone"))) {
+            if (RecordedStep *step = stepAt(number(line, QLatin1String("undone")))) {
+                if (step->state != StepState::Undone)
+                    ++batch.undone;
+                step->state = StepState::Undone;
+            }
+        } else if (line.contains(QLatin1String("end"))) {
+            batch.ended = true;
+            batch.completed = line.value(QLatin1String("end")).toString() == QLatin1String("done");
+        }
+    }
+    return batch;
 }
 
 ReadResult read(const QString &path)
 {
     ReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = Status::failure(
-            QStringLiteral("Unable to read the journal %1: %2").arg(path, file.errorString()));
+    const BatchLines lines = readBatchLines(path);
+    if (!lines.status.ok()) {
+        result.status = lines.status;
         return result;
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    const QJsonObject root = document.object();
-    if (parseError.error != QJsonParseError::NoError ||
-        root.value(QStringLiteral("format")).toString() != kFormat ||
-        root.value(QStringLiteral("version")).toInt() != kVersion) {
+    if (lines.lines.empty() || !isBatchHeader(lines.lines.front(), QStringLiteral("rename"))) {
         result.status = Status::failure(QStringLiteral("%1 is not a rename journal").arg(path));
         return result;
     }
-    for (const QJsonValue &value : root.value(QStringLiteral("renames")).toArray()) {
-        const QJsonObject rename = value.toObject();
-        JournalEntry entry{rename.value(QStringLiteral("folder")).toString(),
-                           rename.value(QStringLiteral("old")).toString(),
-                           rename.value(QStringLiteral("new")).toString()};
-        if (entry.folder.isEmpty() || entry.originalName.isEmpty() || entry.newName.isEmpty()) {
-            result.entries.clear();
+    result.batch = fromLines(lines.lines);
+    for (const RecordedStep &step : result.batch.steps) {
+        if (step.step.folder.isEmpty() || step.step.oldName.isEmpty() ||
+            step.step.newName.isEmpty()) {
             result.status =
                 Status::failure(QStringLiteral("%1 holds an incomplete rename").arg(path));
+            result.batch = {};
             return result;
         }
-        result.entries.push_back(std::move(entry));
     }
     return result;
+}
+
+namespace {
+
+// Where an uncertain step's item would be now: the folders renamed before it (certainly) have
+// carried it along.
+QString currentFolder(const Batch &batch, size_t i)
+{
+    QString folder = folderKey(batch.steps[i].step.folder);
+    for (size_t d = 0; d < i; ++d) {
+        const RecordedStep &done = batch.steps[d];
+        if (done.state != StepState::Done)
+            continue;
+        const QString from = folderKey(itemPath(done.doneFolder, done.step.oldName));
+        if (folder == from || folder.startsWith(from + QLatin1Char('/')))
+            folder = folderKey(itemPath(done.doneFolder, done.step.newName)) +
+                     folder.mid(from.size());
+    }
+    return folder;
+}
+
+enum class Found { Renamed, NotRenamed, Missing, Other };
+
+Found lookAt(const RecordedStep &step, const QString &folder)
+{
+    const ItemIdentity atNew = identityOf(itemPath(folder, step.step.newName));
+    const bool checkable = step.step.item.known();
+    if (atNew.known())
+        return !checkable || atNew == step.step.item ? Found::Renamed : Found::Other;
+    if (checkable && identityOf(itemPath(folder, step.step.oldName)) == step.step.item)
+        return Found::NotRenamed;
+    return Found::Missing;
+}
+
+} // namespace
+
+qint64 doneCount(const Batch &batch)
+{
+    qint64 count = 0;
+    for (size_t i = 0; i < batch.steps.size(); ++i) {
+        const RecordedStep &step = batch.steps[i];
+        if (step.state == StepState::Done || step.state == StepState::Undone)
+            ++count;
+        else if (step.state == StepState::Planned && !batch.ended &&
+                 lookAt(step, currentFolder(batch, i)) == Found::Renamed)
+            ++count;
+    }
+    return count;
 }
 
 QString UndoLine::text() const
@@ -99,16 +270,54 @@ QString UndoLine::text() const
     return QStringLiteral("Undo (Error)\t") + path + QLatin1Char('\t') + description;
 }
 
-std::vector<UndoLine> undo(const std::vector<JournalEntry> &entries)
+QString undoStateLine(qint64 undone, qint64 left, const QDateTime &time)
+{
+    return JsonObject()
+        .add(u"state", left == 0 ? u"undone" : u"partly undone")
+        .add(u"undone", undone)
+        .add(u"left", left)
+        .add(u"time", timeText(time))
+        .text();
+}
+
+std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer)
 {
     std::vector<UndoLine> lines;
-    lines.reserve(entries.size());
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        const QString original = itemPath(entry->folder, entry->originalName);
-        const Status renamed = RenameFile(itemPath(entry->folder, entry->newName), original);
-        lines.push_back(UndoLine{renamed.ok(), original, renamed.error()});
+    for (size_t i = batch.steps.size(); i-- > 0;) {
+        const RecordedStep &step = batch.steps[i];
+        const bool uncertain = step.state == StepState::Planned && !batch.ended;
+        if (step.state != StepState::Done && !uncertain)
+            continue;
+        const QString folder = uncertain ? currentFolder(batch, i) : step.doneFolder;
+        const QString current = itemPath(folder, step.step.newName);
+        const QString original = itemPath(folder, step.step.oldName);
+        const Found found = lookAt(step, folder);
+        if (uncertain && found != Found::Renamed)
+            continue; // never renamed: the process ended before it
+        UndoLine line{false, original, {}};
+        if (const auto changed = newer.constFind(step.step.item); changed != newer.cend()) {
+            line.description =
+                QStringLiteral("The batch %1 changed %2 since; undo that batch first.")
+                    .arg(*changed, current);
+        } else if (found == Found::NotRenamed) {
+            line.ok = true; // already back under its old name
+        } else if (found == Found::Missing) {
+            line.description = QStringLiteral("%1 is no longer there.").arg(current);
+        } else if (found == Found::Other) {
+            line.description =
+                QStringLiteral("%1 is another item now; it is left as it is.").arg(current);
+        } else {
+            const Status renamed = RenameFile(current, original);
+            line.ok = renamed.ok();
+            line.description = renamed.error();
+        }
+        if (line.ok && record)
+            record->append(JsonObject().add(u"undone", qint64(i + 1)).text());
+        lines.push_back(std::move(line));
     }
     return lines;
 }
 
-} // namespace corvane::RenameJournal
+} // namespace RenameJournal
+
+} // namespace corvane

@@ -44,8 +44,10 @@ void SetTagRun::start(FileGrid &grid)
         grid.setColumnColor(FileGrid::NewFileName, m_foreColor);
     }
     m_messageText = QStringLiteral("Setting Tag information...");
-    if (m_done)
+    if (m_done) {
         m_messageText = QStringLiteral("Set Tag information done.");
+        finishRecord(true);
+    }
 }
 
 void SetTagRun::run(FileGrid &grid, QDeadlineTimer deadline)
@@ -66,6 +68,7 @@ void SetTagRun::run(QDeadlineTimer deadline)
         // The grid is the one given to start; rows that vanished since are not written.
         if (m_nextRow > qMin(m_rowCount, grid.rows())) {
             m_done = true;
+            finishRecord(true);
             m_messageText = QStringLiteral("Set Tag information done.");
             return;
         }
@@ -92,9 +95,19 @@ void SetTagRun::setRow(FileGrid &grid, int r)
         fail(QStringLiteral("No entry is selected in the genre list."));
         return;
     }
-    const QString error =
-        WriteTags(grid.rowPath(r), version(), m_fields.txtArtist, m_fields.txtYear, m_fields.genre,
-                  m_fields.txtTitle, m_fields.txtAlbum, m_fields.txtComments);
+    const QString path = grid.rowPath(r);
+    QString error;
+    if (m_recorder) {
+        // Without its old tags kept, a file is not written: its tag could not be undone.
+        if (const Status kept = m_recorder->before(path); !kept.ok())
+            error = kept.error();
+    }
+    if (error.isEmpty()) {
+        error = WriteTags(path, version(), m_fields.txtArtist, m_fields.txtYear, m_fields.genre,
+                          m_fields.txtTitle, m_fields.txtAlbum, m_fields.txtComments);
+        if (m_recorder)
+            m_recorder->after(path, error);
+    }
     if (error.trimmed().isEmpty()) {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (OK)"));
     } else {
@@ -103,9 +116,17 @@ void SetTagRun::setRow(FileGrid &grid, int r)
     }
 }
 
+void SetTagRun::finishRecord(bool completed)
+{
+    if (m_recorder)
+        m_recorder->finish(completed);
+    m_recorder = nullptr;
+}
+
 void SetTagRun::fail(const QString &description)
 {
     m_done = true;
+    finishRecord(false);
     m_messageText = QStringLiteral("Set Tag information with error.");
     m_message = UserMessage{
         failureMessage(QStringLiteral("Error occured while setting tag information."), description),

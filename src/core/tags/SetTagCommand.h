@@ -4,6 +4,7 @@
 #include "common/LongRun.h"
 #include "common/Messages.h"
 #include "engine/MethodParameters.h"
+#include "tags/TagWriteRecorder.h"
 
 #include <QDeadlineTimer>
 #include <QString>
@@ -57,6 +58,9 @@ public:
     // The message box to show when the run failed.
     const std::optional<UserMessage> &message() const { return m_message; }
 
+    // Keeps each file's old tags in recorder before its write. Call before start().
+    void recordIn(TagWriteRecorder &recorder) { m_recorder = &recorder; }
+
     // "ID3V1" or "ID3V2", the caption of the chosen option.
     QString version() const;
 
@@ -64,6 +68,9 @@ private:
     void setRow(FileGrid &grid, int r);
     void fail(const QString &description);
 
+    void finishRecord(bool completed);
+
+    TagWriteRecorder *m_recorder = nullptr;
     TagEditorFields m_fields;
     ColorValue m_foreColor;
     FileGrid *m_grid = nullptr;
