@@ -217,22 +217,41 @@ ReadResult read(const QString &path)
 
 namespace {
 
-// Where an uncertain step's item would be now: the folders renamed before it (certainly) have
-// carried it along.
-QString currentFolder(const Batch &batch, size_t i)
+// Where an uncertain step's item would be now: the items renamed before it (certainly) carry
+// it along when they are folders that hold it. Looked up by the folder's ancestors, so a batch
+// of many uncertain steps costs no more than one pass over it.
+class Relocations
 {
-    QString folder = folderKey(batch.steps[i].step.folder);
-    for (size_t d = 0; d < i; ++d) {
-        const RecordedStep &done = batch.steps[d];
-        if (done.state != StepState::Done)
-            continue;
-        const QString from = folderKey(itemPath(done.doneFolder, done.step.oldName));
-        if (folder == from || folder.startsWith(from + QLatin1Char('/')))
-            folder = folderKey(itemPath(done.doneFolder, done.step.newName)) +
-                     folder.mid(from.size());
+public:
+    explicit Relocations(const Batch &batch)
+    {
+        for (const RecordedStep &done : batch.steps) {
+            if (done.state == StepState::Done)
+                m_renamed.insert(folderKey(itemPath(done.doneFolder, done.step.oldName)),
+                                 folderKey(itemPath(done.doneFolder, done.step.newName)));
+        }
     }
-    return folder;
-}
+
+    QString currentFolder(const QString &planned) const
+    {
+        QString folder = folderKey(planned);
+        if (m_renamed.isEmpty())
+            return folder;
+        for (qsizetype end = folder.indexOf(QLatin1Char('/'), 1); ; end = folder.indexOf(QLatin1Char('/'), end + 1)) {
+            const QString ancestor = end < 0 ? folder : folder.left(end);
+            if (const auto moved = m_renamed.constFind(ancestor); moved != m_renamed.cend()) {
+                folder = *moved + folder.mid(ancestor.size());
+                end = moved->size();
+            }
+            if (end < 0 || end >= folder.size())
+                break;
+        }
+        return folder;
+    }
+
+private:
+    QHash<QString, QString> m_renamed;
+};
 
 enum class Found { Renamed, NotRenamed, Missing, Other };
 
@@ -251,13 +270,14 @@ Found lookAt(const RecordedStep &step, const QString &folder)
 
 qint64 doneCount(const Batch &batch)
 {
+    const Relocations relocations(batch);
     qint64 count = 0;
     for (size_t i = 0; i < batch.steps.size(); ++i) {
         const RecordedStep &step = batch.steps[i];
         if (step.state == StepState::Done || step.state == StepState::Undone)
             ++count;
         else if (step.state == StepState::Planned && !batch.ended &&
-                 lookAt(step, currentFolder(batch, i)) == Found::Renamed)
+                 lookAt(step, relocations.currentFolder(step.step.folder)) == Found::Renamed)
             ++count;
     }
     return count;
@@ -282,13 +302,15 @@ QString undoStateLine(qint64 undone, qint64 left, const QDateTime &time)
 
 std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer)
 {
+    const Relocations relocations(batch);
     std::vector<UndoLine> lines;
     for (size_t i = batch.steps.size(); i-- > 0;) {
         const RecordedStep &step = batch.steps[i];
         const bool uncertain = step.state == StepState::Planned && !batch.ended;
         if (step.state != StepState::Done && !uncertain)
             continue;
-        const QString folder = uncertain ? currentFolder(batch, i) : step.doneFolder;
+        const QString folder =
+            uncertain ? relocations.currentFolder(step.step.folder) : step.doneFolder;
         const QString current = itemPath(folder, step.step.newName);
         const QString original = itemPath(folder, step.step.oldName);
         const Found found = lookAt(step, folder);

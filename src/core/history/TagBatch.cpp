@@ -114,6 +114,7 @@ void TagBatchRecorder::after(const QString &path, const QString &error)
         ++m_failed;
         m_file.append(JsonObject().add(u"failed", m_files).add(u"error", error).text());
     }
+    m_file.flush();
 }
 
 void TagBatchRecorder::finish(bool completed)
