@@ -3,6 +3,7 @@
 #include "CliApp.h"
 #include "CommandParser.h"
 #include "InterruptWatch.h"
+#include "JsonRows.h"
 #include "ListingOptions.h"
 #include "MethodOptions.h"
 #include "discovery/FileGrid.h"
@@ -47,22 +48,21 @@ struct Listed
     QString folder;
 };
 
-void listCommandFolder(CommandParser &parser, const QStringList &arguments, QTextStream &out,
-                       QTextStream &err, Listed &listed, Cells cells)
+void listCommandRows(CommandParser &parser, const QStringList &arguments, QTextStream &out,
+                     QTextStream &err, Listed &listed, Cells cells)
 {
     if ((listed.exit = parser.parse(arguments, out, err)))
         return;
-    if (parser.positionals().size() != 1) {
-        listed.exit = parser.usageError(u"expected exactly one folder"_s, err);
-        return;
-    }
     if (!parser.loadSettings(err)) {
         listed.exit = ExitUsage;
         return;
     }
-    const ListedFolder result =
-        listFolder(parser, parser.positionals().constFirst(), listed.grid, cells);
+    const ListedFolder result = listRows(parser, listed.grid, cells);
     if (!result.error.isEmpty()) {
+        if (result.usage) {
+            listed.exit = parser.usageError(result.error, err);
+            return;
+        }
         err << u"corvane-cli: "_s << result.error << u'\n';
         listed.exit = ExitUsage;
         return;
@@ -70,16 +70,27 @@ void listCommandFolder(CommandParser &parser, const QStringList &arguments, QTex
     listed.folder = result.folder;
 }
 
+void addJsonOption(CommandParser &parser)
+{
+    parser.options().addOption(QCommandLineOption(
+        u"json"_s, u"Print one JSON object per line instead of the text lines."_s));
+}
+
+void addFolderPositional(CommandParser &parser)
+{
+    parser.addPositional(u"DIR"_s, u"The folder to list (none with --files-from)."_s);
+}
+
 // Runs the preview as the window's Preview button does; on a refusal the message goes to err.
 bool previewNames(const CommandParser &parser, Listed &listed, RenameSession &session,
                   MethodParameters &parameters, QTextStream &err)
 {
-    MethodChoice choice = methodFromOptions(parser.options(), parser.settings());
-    if (!choice.error.isEmpty()) {
-        parser.usageError(choice.error, err);
+    Result<MethodParameters> chosen = methodFromOptions(parser.options(), parser.settings());
+    if (!chosen) {
+        parser.usageError(chosen.error(), err);
         return false;
     }
-    parameters = std::move(choice.parameters);
+    parameters = std::move(chosen.value());
     session.folderSelected(listed.folder);
     session.listed();
     const PreviewOutcome outcome = session.preview(listed.grid, parameters, parser.settings());
@@ -97,7 +108,8 @@ void addRenameOptions(CommandParser &parser)
 {
     addListingOptions(parser);
     addMethodOptions(parser.options());
-    parser.addPositional(u"DIR"_s, u"The folder to list."_s);
+    addJsonOption(parser);
+    addFolderPositional(parser);
 }
 
 // What preview and apply both start with: the folder listed and the method's names previewed.
@@ -111,7 +123,7 @@ struct Previewed
 std::optional<int> listAndPreview(CommandParser &parser, const QStringList &arguments,
                                   QTextStream &out, QTextStream &err, Previewed &previewed)
 {
-    listCommandFolder(parser, arguments, out, err, previewed.listed, Cells::ForRenaming);
+    listCommandRows(parser, arguments, out, err, previewed.listed, Cells::ForRenaming);
     if (previewed.listed.exit)
         return previewed.listed.exit;
     if (!previewNames(parser, previewed.listed, previewed.session, previewed.parameters, err))
@@ -166,21 +178,18 @@ std::optional<int> openBatchRecords(const CommandParser &parser, const Previewed
 }
 
 // Drives the run; with CORVANE_TEST_KILL_AFTER=N the process kills itself outright after N
-// renames, so tests can end it at an exact point, as a crash or a power cut would.
+// renames, so tests can end it at an exact point, as a crash or a power cut would. An interrupt
+// stops the renames between two of them and leaves the run not done.
 void driveApply(ApplyRun &run)
 {
     bool ok = false;
     const int killAfter = qEnvironmentVariableIntValue("CORVANE_TEST_KILL_AFTER", &ok);
-    // An interrupt stops the renames between two of them; what was renamed by then is in the
-    // journal, which is closed as stopped.
     const InterruptWatch interrupts;
     while (!run.done() && !interrupts.interrupted()) {
         if (ok && run.renamesDone() >= killAfter)
             ::raise(SIGKILL);
         run.run(QDeadlineTimer(ok ? 0 : kSliceMilliseconds));
     }
-    if (!run.done())
-        run.interrupt();
 }
 
 } // namespace
@@ -189,11 +198,19 @@ int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     CommandParser parser(u"list"_s, u"Lists a folder as the window's grid shows it."_s);
     addListingOptions(parser);
-    parser.addPositional(u"DIR"_s, u"The folder to list."_s);
+    addJsonOption(parser);
+    addFolderPositional(parser);
     Listed listed;
-    listCommandFolder(parser, arguments, out, err, listed, Cells::All);
+    listCommandRows(parser, arguments, out, err, listed, Cells::All);
     if (listed.exit)
         return *listed.exit;
+
+    if (parser.options().isSet(u"json"_s)) {
+        JsonRows json;
+        for (int r = 1; r <= listed.grid.rows(); ++r)
+            writeJsonLine(out, json.listed(listed.grid, r));
+        return ExitOk;
+    }
 
     const int columns[] = {FileGrid::FileName, FileGrid::Size,     FileGrid::Type,
                            FileGrid::Modified, FileGrid::Location, FileGrid::Extension};
@@ -216,8 +233,13 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
     Previewed previewed;
     if (const auto exit = listAndPreview(parser, arguments, out, err, previewed))
         return *exit;
-    for (const CFile &record : previewed.session.RenameRecords())
-        out << record.OriginalFile << u'\t' << record.NewFile << u'\n';
+    const bool json = parser.options().isSet(u"json"_s);
+    for (const CFile &record : previewed.session.RenameRecords()) {
+        if (json)
+            writeJsonLine(out, JsonRows::previewed(record, {}, {}));
+        else
+            out << record.OriginalFile << u'\t' << record.NewFile << u'\n';
+    }
     return ExitOk;
 }
 
@@ -241,8 +263,11 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
     RenameJournal::Writer writer(records.files());
 
     int status = ExitOk;
+    const bool json = parser.options().isSet(u"json"_s);
     if (session.RenameRecords().Count() > 0) {
         ApplyOutcome outcome;
+        QString interruption;
+        int renameCount = 0;
         {
             // The run's own copies of the records and its indexes go before the log is
             // written out.
@@ -253,14 +278,11 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 run.recordIn(writer, BatchHeader{records.history.id, {}, {}, u"command line"_s,
                                                  previewed.listed.folder, {}, {}});
             driveApply(run);
-            const int total = run.renameCount();
-            if (run.renamesDone() < total && !run.outcome().message) {
-                err << u"corvane-cli: interrupted after %1 of %2 renames"_s.arg(
-                           QString::number(run.renamesDone()), QString::number(total))
-                    << u'\n';
-                if (!run.outcome().recordError.isEmpty())
-                    err << u"corvane-cli: "_s << run.outcome().recordError << u'\n';
-                return ExitSomeFailed;
+            renameCount = run.renameCount();
+            if (!run.done()) {
+                interruption = u"corvane-cli: interrupted after %1 of %2 renames"_s.arg(
+                    QString::number(run.renamesDone()), QString::number(run.renameCount()));
+                run.finishEarly();
             }
             outcome = run.takeOutcome();
         }
@@ -270,8 +292,19 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 << u'\n';
             return ExitUsage;
         }
-        writeWithLineFeeds(out, outcome.logText);
-        out << u'\n';
+        if (json) {
+            for (const RenameResult &result : outcome.results)
+                writeJsonLine(out, JsonRows::renamed(result));
+            writeJsonLine(out, JsonRows::applied(outcome, !interruption.isEmpty(), renameCount));
+        } else {
+            writeWithLineFeeds(out, outcome.logText);
+            out << u'\n';
+        }
+        if (!interruption.isEmpty()) {
+            out.flush();
+            err << interruption << u'\n';
+            status = ExitSomeFailed;
+        }
         if (outcome.message) {
             // Apply stopped part-way: what was renamed is in the log and the journal.
             err << withLineFeeds(outcome.message->text) << u'\n';
@@ -284,7 +317,8 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
             status = ExitSomeFailed;
         }
     } else {
-        // Nothing to rename: the records say so, so an undo of them is empty, not missing.
+        // Nothing to rename: a journal asked for says so, so an undo of it is empty, not
+        // missing.
         if (!records.files().empty()) {
             (void)writer.begin(BatchHeader{records.history.id, u"rename"_s,
                                            QDateTime::currentDateTime(), u"command line"_s,
@@ -294,6 +328,8 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
                                {});
             (void)writer.finish(true, 0, 0, QDateTime::currentDateTime());
         }
+        if (json)
+            writeJsonLine(out, JsonRows::applied(ApplyOutcome(), false, 0));
     }
     return status;
 }

@@ -220,26 +220,24 @@ int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     }
     bool killHook = false;
     const int killAfter = qEnvironmentVariableIntValue("CORVANE_TEST_KILL_AFTER", &killHook);
-    int written = 0;
+    int filesDone = 0;
 
     bool allOk = true;
     for (const QString &path : parser.positionals()) {
-        if (killHook && written++ >= killAfter)
+        if (killHook && filesDone++ >= killAfter)
             ::raise(SIGKILL);
-        QString error;
-        if (recorder) {
-            if (const Status kept = recorder->before(path); !kept.ok())
-                error = kept.error();
-        }
-        if (error.isEmpty()) {
-            error = UpdateTagFields(path, options.isSet(u"id3v2"_s), fields);
+        Status written;
+        if (recorder)
+            written = recorder->before(path);
+        if (written) {
+            written = writeTagFields(path, options.isSet(u"id3v2"_s), fields);
             if (recorder)
-                recorder->after(path, error);
+                recorder->after(path, written.error());
         }
-        if (error.isEmpty()) {
+        if (written) {
             out << u"Set Tag (OK)\t"_s << path << u'\n';
         } else {
-            out << u"Set Tag (Error)\t"_s << path << u'\t' << error << u'\n';
+            out << u"Set Tag (Error)\t"_s << path << u'\t' << written.error() << u'\n';
             allOk = false;
         }
     }

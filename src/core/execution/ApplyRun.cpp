@@ -5,11 +5,9 @@
 #include "engine/MethodParameters.h"
 #include "engine/MethodTab.h"
 #include "engine/RenameSession.h"
-#include "execution/ItemPath.h"
-#include "execution/RenameFile.h"
+#include "files/ItemPath.h"
+#include "files/RenameFile.h"
 #include "settings/ProgramSettings.h"
-
-#include <exception>
 
 namespace corvane {
 
@@ -59,30 +57,35 @@ void ApplyRun::run(QDeadlineTimer deadline)
         if (m_done)
             return;
     }
-    try {
-        while (m_next < m_records.size()) {
-            renameRecord(m_next);
-            ++m_next;
-            if (m_next < m_records.size() && deadline.hasExpired()) {
-                if (m_writer)
-                    m_writer->flush();
-                return;
-            }
+    while (m_next < m_records.size()) {
+        const Status renamed = renameRecord(m_next);
+        if (!renamed) {
+            stop(renamed.error());
+            return;
         }
-    } catch (const std::exception &error) {
-        stop(QString::fromLocal8Bit(error.what()));
-        return;
+        ++m_next;
+        if (m_next < m_records.size() && deadline.hasExpired()) {
+            if (m_writer)
+                m_writer->flush();
+            return;
+        }
     }
     finish();
 }
 
-void ApplyRun::interrupt()
+void ApplyRun::finishEarly()
 {
     if (m_done)
         return;
-    keepSurvivors();
-    closeRecord(false);
-    m_done = true;
+    if (!m_started) {
+        start();
+        if (m_done)
+            return;
+    }
+    m_records.resize(m_next);
+    m_failed.resize(m_next);
+    m_interrupted = true;
+    finish();
 }
 
 void ApplyRun::closeRecord(bool completed)
@@ -131,14 +134,21 @@ void ApplyRun::start()
     }
 }
 
-void ApplyRun::renameRecord(size_t i)
+// Fails only on a fault in the records, which stops the run; a rename that the file system
+// refuses marks its row and the run goes on.
+Status ApplyRun::renameRecord(size_t i)
 {
     const CFile &record = m_records[i];
     const int r = record.RowLocation;
-    m_grid.row(r); // a record without its row stops the run before its rename
+    // Without its row nothing could show the rename's outcome, so it is not tried.
+    if (r < 1 || r > m_grid.rows())
+        return Status::failure(
+            QStringLiteral("The list has no row %1 for \"%2\".").arg(r).arg(record.OriginalFile));
     const QString oldPath = itemPath(record.Location, record.OriginalFile);
     const QString newPath = itemPath(record.Location, record.NewFile);
     const Status renamed = RenameFile(oldPath, newPath);
+    m_outcome.results.push_back(
+        {record.RowLocation, record.Location, record.OriginalFile, record.NewFile, renamed});
     if (renamed) {
         m_log->renamed(oldPath, newPath);
         if (m_writer)
@@ -159,12 +169,14 @@ void ApplyRun::renameRecord(size_t i)
         // The item keeps its name, and so does its row.
         m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Rename File (Error)"));
         m_grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
+        m_grid.setResultReason(r, renamed.error());
         m_log->failed(oldPath, newPath, renamed.error());
         if (m_writer)
             m_writer->failed(i, renamed.error());
         ++m_outcome.FailedCount;
         m_failed[i] = true;
     }
+    return Status::success();
 }
 
 void ApplyRun::stop(const QString &description)
@@ -180,7 +192,7 @@ void ApplyRun::stop(const QString &description)
 void ApplyRun::finish()
 {
     keepSurvivors();
-    closeRecord(true);
+    closeRecord(!m_interrupted);
     m_outcome.summary = renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
     m_outcome.statusTexts << m_outcome.summary;
     m_log->complete(m_clock.now(), m_outcome.summary);

@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/LongRun.h"
+#include "common/Status.h"
 #include "engine/CFile.h"
 #include "execution/ExecutionOutcome.h"
 #include "execution/FolderIndex.h"
@@ -61,11 +62,10 @@ public:
     // Renames until the deadline passes (at least one record per call) or the run ends.
     void run(QDeadlineTimer deadline) override;
 
-    // Ends the run here, between two renames (the user interrupted it): the outcome tells what
-    // was done, and the record is closed as stopped.
-    void interrupt();
-
     bool done() const override { return m_done; }
+    // Ends the run after the renames made so far, as if they had been all: the log, the
+    // summary and the records left for Undo cover exactly those. For an interrupt.
+    void finishEarly();
     // Records tried so far, of all there are.
     int renamesDone() const { return static_cast<int>(m_next); }
     int renameCount() const { return static_cast<int>(m_records.size()); }
@@ -80,7 +80,7 @@ public:
 
 private:
     void start();
-    void renameRecord(size_t i);
+    Status renameRecord(size_t i);
     void stop(const QString &description);
     void finish();
     void keepSurvivors();
@@ -103,6 +103,7 @@ private:
     RenameJournal::Writer *m_writer = nullptr;
     BatchHeader m_header;
     size_t m_next = 0;
+    bool m_interrupted = false;
     bool m_started = false;
     bool m_done = false;
 };

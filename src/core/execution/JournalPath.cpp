@@ -2,7 +2,7 @@
 
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
-#include "execution/ItemPath.h"
+#include "files/ItemPath.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,16 @@
 #include "execution/RenameJournal.h"
 
 #include "common/JsonObject.h"
-#include "execution/ItemPath.h"
-#include "execution/RenameFile.h"
+#include "files/ItemPath.h"
+#include "files/RenameFile.h"
 
 #include <QJsonArray>
 #include <QRandomGenerator>
+
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace corvane {
 
@@ -290,6 +295,22 @@ QString UndoLine::text() const
     return QStringLiteral("Undo (Error)\t") + path + QLatin1Char('\t') + description;
 }
 
+namespace {
+
+// Names the item that stopped the rename back: the renamed one that is gone, or the one that
+// now holds the old name; the path alone would not say which of the two to look for.
+QString undoFailure(const QString &renamedPath, const QString &originalPath, const Status &failed)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(renamedPath).constData(), &info) != 0 && errno == ENOENT)
+        return QStringLiteral("%1 is missing: %2").arg(renamedPath, failed.error());
+    if (::lstat(QFile::encodeName(originalPath).constData(), &info) == 0)
+        return QStringLiteral("%1 is in the way: %2").arg(originalPath, failed.error());
+    return failed.error();
+}
+
+} // namespace
+
 QString undoStateLine(qint64 undone, qint64 left, const QDateTime &time)
 {
     return JsonObject()
@@ -331,7 +352,8 @@ std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerCha
         } else {
             const Status renamed = RenameFile(current, original);
             line.ok = renamed.ok();
-            line.description = renamed.error();
+            if (!renamed.ok())
+                line.description = undoFailure(current, original, renamed);
         }
         if (line.ok && record)
             record->append(JsonObject().add(u"undone", qint64(i + 1)).text());

@@ -1,7 +1,7 @@
 #include "history/HistoryUndo.h"
 
 #include "execution/BatchFile.h"
-#include "execution/ItemPath.h"
+#include "files/ItemPath.h"
 #include "history/TagBatch.h"
 
 #include <QDateTime>

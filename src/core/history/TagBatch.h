@@ -3,7 +3,7 @@
 #include "common/Status.h"
 #include "execution/BatchFile.h"
 #include "execution/RenameJournal.h"
-#include "tags/TagWriteRecorder.h"
+#include "execution/TagWriteRecorder.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -28,14 +28,14 @@ public:
         const auto value = readSettingText(m_ini, key);
         if (!value)
             return true;
-        const IntegerConversion conversion = convertInteger(*value, min, max);
-        if (!conversion.ok()) {
-            m_error = conversion.error % QStringLiteral(": the key \"") % key.key %
+        const Result<qint64> conversion = convertInteger(*value, min, max);
+        if (!conversion) {
+            m_error = conversion.error() % QStringLiteral(": the key \"") % key.key %
                       QStringLiteral("\" in section \"") % key.section % QStringLiteral("\" of ") %
                       m_path % QStringLiteral(" holds \"") % *value % QStringLiteral("\".");
             return false;
         }
-        field = static_cast<Field>(conversion.value);
+        field = static_cast<Field>(conversion.value());
         return true;
     }
 
@@ -46,6 +46,11 @@ private:
     const QString &m_path;
     QString m_error;
 };
+
+QString readingMessageHead()
+{
+    return QStringLiteral("Error occured while reading setting parameters.");
+}
 
 constexpr qint64 kInt16Min = std::numeric_limits<qint16>::min();
 constexpr qint64 kInt16Max = std::numeric_limits<qint16>::max();
@@ -81,11 +86,21 @@ LoadedSettings LoadSettings(const QString &path)
     const bool rest = ok && r.text(k::StartupFolder, s.StartupFolder) &&
                       r.text(k::ExportLocation, s.ExportLocation) &&
                       r.integer(k::ShowRenameLog, 0, 255, s.ShowRenameLog);
-    if (!rest) {
-        result.status = Status::failure(failureMessage(
-            QStringLiteral("Error occured while reading setting parameters."), r.error()));
-    }
+    if (!rest)
+        result.status = Status::failure(failureMessage(readingMessageHead(), r.error()));
     return result;
+}
+
+std::optional<UserMessage> unreadableSettingsNotice(const LoadedSettings &loaded)
+{
+    if (loaded.fileStatus.ok())
+        return std::nullopt;
+    return UserMessage{failureMessage(readingMessageHead(),
+                                      loaded.fileStatus.error() +
+                                          QStringLiteral("\r\n\r\nThe program starts with "
+                                                         "the default settings and will not "
+                                                         "write over the file.")),
+                       MessageIcon::Information};
 }
 
 } // namespace corvane

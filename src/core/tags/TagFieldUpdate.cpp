@@ -1,5 +1,7 @@
 #include "tags/TagFieldUpdate.h"
 
+#include "tags/TrackNumber.h"
+
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
@@ -7,7 +9,40 @@ namespace corvane {
 
 namespace {
 
-template <typename Tag> QString update(Tag &tag, const QString &path, const TagFieldUpdate &fields)
+constexpr quint8 kNoGenre = 255;
+
+void setGenre(cMP3ID3v1 &tag, quint8 genre)
+{
+    tag.setGenre(genre);
+}
+
+void setGenre(cMP3ID3v2 &tag, quint8 genre)
+{
+    if (genre == kNoGenre)
+        (void)tag.RemoveFrame(QStringLiteral("TCON"));
+    else
+        tag.setGenre(genre);
+}
+
+Status setTrack(cMP3ID3v1 &tag, const QString &typed)
+{
+    const Result<quint8> number = id3v1TrackNumber(typed);
+    if (!number)
+        return Status::failure(number.error());
+    tag.setTrack(number.value());
+    return Status::success();
+}
+
+Status setTrack(cMP3ID3v2 &tag, const QString &typed)
+{
+    const Result<QString> text = id3v2TrackText(typed);
+    if (!text)
+        return Status::failure(text.error());
+    tag.setTrack(text.value());
+    return Status::success();
+}
+
+template <typename Tag> Status update(Tag &tag, const QString &path, const TagFieldUpdate &fields)
 {
     tag.setMP3File(path);
     if (fields.artist)
@@ -15,24 +50,29 @@ template <typename Tag> QString update(Tag &tag, const QString &path, const TagF
     if (fields.year)
         tag.setYear(*fields.year);
     if (fields.genre)
-        tag.setGenre(*fields.genre);
+        setGenre(tag, *fields.genre);
     if (fields.title)
         tag.setTitle(*fields.title);
     if (fields.album)
         tag.setAlbum(*fields.album);
     if (fields.comment)
         tag.setComment(*fields.comment);
+    if (fields.track) {
+        if (const Status set = setTrack(tag, *fields.track); !set)
+            return Status::failure(path + QStringLiteral(": ") + set.error());
+    }
     if (tag.UpdateTag())
-        return {};
+        return Status::success();
     // A failure always says why, so the caller never takes it for a success.
     const QString description = tag.ErrorDescription();
-    return description.trimmed().isEmpty() ? QStringLiteral("The tag could not be written.")
-                                           : description;
+    return Status::failure(description.trimmed().isEmpty()
+                               ? QStringLiteral("The tag could not be written.")
+                               : description);
 }
 
 } // namespace
 
-QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields)
+Status writeTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields)
 {
     if (id3v2) {
         cMP3ID3v2 tag;
@@ -40,6 +80,11 @@ QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &f
     }
     cMP3ID3v1 tag;
     return update(tag, path, fields);
+}
+
+QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields)
+{
+    return writeTagFields(path, id3v2, fields).error();
 }
 
 } // namespace corvane
