@@ -345,7 +345,8 @@ std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerCha
         } else if (found == Found::NotRenamed) {
             line.ok = true; // already back under its old name
         } else if (found == Found::Missing) {
-            line.description = QStringLiteral("%1 is no longer there.").arg(current);
+            line.description =
+                QStringLiteral("%1 is missing: %2").arg(current, systemErrorText(ENOENT));
         } else if (found == Found::Other) {
             line.description =
                 QStringLiteral("%1 is another item now; it is left as it is.").arg(current);
