@@ -1,3 +1,4 @@
+#include "ChildWidget.h"
 #include "ShellFixture.h"
 
 #include "Prompter.h"
@@ -207,7 +208,7 @@ TEST(RenameLogWindow, SaveProposesTodaysLogAsATextFileAndKeepsTheWindowOpen)
     dlgViewLog log("text", prompter);
     log.show();
     EXPECT_EQ(log.windowTitle(), "Rename Log");
-    EXPECT_TRUE(log.txtLog->isReadOnly());
+    EXPECT_TRUE(test::child<QPlainTextEdit>(log, "txtLog")->isReadOnly());
 
     prompter.fileName = folder.filePath("missing/log");
     log.findChild<QPushButton *>("cmdSave")->click();
