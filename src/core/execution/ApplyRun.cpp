@@ -3,8 +3,8 @@
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
 #include "engine/RenameSession.h"
-#include "execution/ItemPath.h"
-#include "execution/RenameFile.h"
+#include "files/ItemPath.h"
+#include "files/RenameFile.h"
 #include "settings/ProgramSettings.h"
 
 namespace corvane {
@@ -59,6 +59,17 @@ void ApplyRun::run(QDeadlineTimer deadline)
     finish();
 }
 
+void ApplyRun::finishEarly()
+{
+    if (m_done)
+        return;
+    if (!m_started)
+        start();
+    m_records.resize(m_next);
+    m_failed.resize(m_next);
+    finish();
+}
+
 void ApplyRun::start()
 {
     m_started = true;
@@ -90,6 +101,8 @@ Status ApplyRun::renameRecord(size_t i)
     const QString oldPath = itemPath(record.Location, record.OriginalFile);
     const QString newPath = itemPath(record.Location, record.NewFile);
     const Status renamed = RenameFile(oldPath, newPath);
+    m_outcome.results.push_back(
+        {record.RowLocation, record.Location, record.OriginalFile, record.NewFile, renamed});
     if (renamed) {
         m_log->renamed(oldPath, newPath);
         ++m_outcome.RenamedCount;

@@ -57,6 +57,9 @@ public:
     void run(QDeadlineTimer deadline) override;
 
     bool done() const override { return m_done; }
+    // Ends the run after the renames made so far, as if they had been all: the log, the
+    // summary and the records left for Undo cover exactly those. For an interrupt.
+    void finishEarly();
     // Records tried so far, of all there are.
     int renamesDone() const { return static_cast<int>(m_next); }
     int renameCount() const { return static_cast<int>(m_records.size()); }

@@ -3,8 +3,8 @@
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
 #include "engine/RenameSession.h"
-#include "execution/ItemPath.h"
-#include "execution/RenameFile.h"
+#include "files/ItemPath.h"
+#include "files/RenameFile.h"
 #include "settings/ProgramSettings.h"
 
 namespace corvane {
