@@ -59,14 +59,21 @@ TEST_F(ShellTest, CancelDuringALongSearchKeepsTheFoldersListedSoFar)
     window->selectFolder(top);
     find<QCheckBox>("chkSearchIncSubFlder")->setChecked(true);
 
+    // The cancel comes between two slices once some rows are in, however fast the machine.
     bool busyWhileRunning = false;
-    QTimer::singleShot(0, [&] {
+    std::function<void()> cancelOnceRowsAreIn = [&] {
         auto *search = find<QPushButton>("cmdSearch");
-        busyWhileRunning = search->text() == "&Cancel" &&
-                           !find<QWidget>("cmdPreview")->isEnabled() &&
+        if (search->text() != "&Cancel")
+            return;
+        if (window->grid().rows() == 0) {
+            QTimer::singleShot(0, cancelOnceRowsAreIn);
+            return;
+        }
+        busyWhileRunning = !find<QWidget>("cmdPreview")->isEnabled() &&
                            find<QWidget>("ftv")->isEnabled();
         search->click();
-    });
+    };
+    QTimer::singleShot(0, cancelOnceRowsAreIn);
     click("cmdSearch");
 
     EXPECT_TRUE(busyWhileRunning);
