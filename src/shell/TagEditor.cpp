@@ -2,20 +2,15 @@
 
 #include "FileGridView.h"
 #include "LongRunLoop.h"
-#include "MethodTabs.h"
 #include "Prompter.h"
-#include "ThemeIcons.h"
 #include "common/StatusPanels.h"
+#include "engine/MethodParameters.h"
+#include "pages/TagEditorBox.h"
 #include "tags/SetTagCommand.h"
 #include "tags/TagDisplay.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
 
 namespace corvane {
 
@@ -25,19 +20,14 @@ constexpr int kSliceMilliseconds = 50;
 
 } // namespace
 
-TagEditor::TagEditor(LongRunLoop &runs, FileGrid &grid, const FileGridView &view, MethodTabs &tabs,
+TagEditor::TagEditor(LongRunLoop &runs, FileGrid &grid, const FileGridView &view, TagEditorBox &box,
                      const ProgramSettings &settings, Prompter &prompter)
-    : QObject(&runs.window()), m_runs(runs), m_grid(grid), m_view(view), m_tabs(tabs),
+    : QObject(&runs.window()), m_runs(runs), m_grid(grid), m_view(view), m_box(box),
       m_settings(settings), m_prompter(prompter), m_sliceMs(kSliceMilliseconds)
 {
     // Until a row or a clear fills the picker, no genre is chosen, and Set Tag says so.
-    m_tabs.cmbGenre->setCurrentIndex(-1);
-    m_tabs.cmdSetTag->setIcon(
-        themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
-    m_tabs.cmdMaskEditor->setIcon(
-        themeIcon(QStringLiteral("document-edit"), QStyle::SP_FileDialogDetailedView));
-    connect(m_tabs.optID3V1, &QRadioButton::clicked, this, &TagEditor::ShowCurrentTags);
-    connect(m_tabs.optID3V2, &QRadioButton::clicked, this, &TagEditor::ShowCurrentTags);
+    m_box.clearGenreChoice();
+    connect(&m_box, &TagEditorBox::versionClicked, this, &TagEditor::ShowCurrentTags);
 }
 
 void TagEditor::ClearTagFields()
@@ -47,21 +37,15 @@ void TagEditor::ClearTagFields()
 
 void TagEditor::ShowCurrentTags()
 {
-    const std::optional<TagFieldValues> values = corvane::ShowCurrentTags(
-        m_grid, m_view.currentRow(), m_tabs.optID3V2->isChecked(), m_id3v1, m_id3v2);
+    const std::optional<TagFieldValues> values =
+        corvane::ShowCurrentTags(m_grid, m_view.currentRow(), m_box.v2Chosen(), m_id3v1, m_id3v2);
     if (values)
         showValues(*values);
 }
 
 void TagEditor::showValues(const TagFieldValues &values)
 {
-    m_tabs.txtArtist->setText(values.artist);
-    m_tabs.txtTitle->setText(values.title);
-    m_tabs.txtAlbum->setText(values.album);
-    if (values.genreIndex >= 0)
-        m_tabs.cmbGenre->setCurrentIndex(values.genreIndex);
-    m_tabs.txtYear->setText(values.year);
-    m_tabs.txtComments->setPlainText(values.comments);
+    m_box.showValues(values);
 }
 
 void TagEditor::refresh(bool clear, bool load, int row)
@@ -95,7 +79,9 @@ void TagEditor::SetTag()
     QWidget &window = m_runs.window();
     if (m_runs.running() || !m_prompter.askYesNo(&window, setTagQuestion()))
         return;
-    SetTagRun run(m_tabs.parameters().tagEditor, m_settings);
+    TagEditorFields fields;
+    m_box.read(fields);
+    SetTagRun run(fields, m_settings);
     run.start(m_grid);
     m_runs.showMessage(run.messageText());
     const QPointer<QWidget> focus =

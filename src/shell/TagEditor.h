@@ -10,9 +10,9 @@ namespace corvane {
 class FileGrid;
 class FileGridView;
 class LongRunLoop;
-class MethodTabs;
 class Prompter;
 struct ProgramSettings;
+class TagEditorBox;
 struct TagFieldValues;
 
 // The tag editor frame of the "ID3 Tag" tab: shows the tags of the grid's current MP3 row
@@ -24,7 +24,7 @@ class TagEditor final : public QObject
 
 public:
     // The editor's parent is the loop's window; Set Tag runs through that loop.
-    TagEditor(LongRunLoop &runs, FileGrid &grid, const FileGridView &view, MethodTabs &tabs,
+    TagEditor(LongRunLoop &runs, FileGrid &grid, const FileGridView &view, TagEditorBox &box,
               const ProgramSettings &settings, Prompter &prompter);
 
     void ClearTagFields();
@@ -50,7 +50,7 @@ private:
     LongRunLoop &m_runs;
     FileGrid &m_grid;
     const FileGridView &m_view;
-    MethodTabs &m_tabs;
+    TagEditorBox &m_box;
     const ProgramSettings &m_settings;
     Prompter &m_prompter;
     cMP3ID3v1 m_id3v1;
