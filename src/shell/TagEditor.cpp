@@ -4,10 +4,10 @@
 #include "LongRunLoop.h"
 #include "Prompter.h"
 #include "common/StatusPanels.h"
+#include "discovery/TagDisplay.h"
 #include "engine/MethodParameters.h"
+#include "execution/SetTagCommand.h"
 #include "pages/TagEditorBox.h"
-#include "tags/SetTagCommand.h"
-#include "tags/TagDisplay.h"
 
 #include <QMainWindow>
 #include <QPointer>

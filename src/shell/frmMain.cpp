@@ -11,7 +11,7 @@
 #include "UpDownControl.h"
 #include "common/StatusPanels.h"
 #include "discovery/FolderListing.h"
-#include "discovery/InPlaceRename.h"
+#include "execution/InPlaceRename.h"
 #include "discovery/SelectionSteps.h"
 #include "dlgMaskEditor.h"
 #include "dlgPreferences.h"

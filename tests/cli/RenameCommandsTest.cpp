@@ -285,6 +285,12 @@ TEST(CliApplyTest, AnInterruptedApplyStillJournalsWhatItRenamed)
     const QStringList renamed = QDir(folder).entryList({"p*"}, QDir::Files | QDir::NoDotAndDotDot);
     EXPECT_GT(renamed.size(), 0);
     EXPECT_LT(renamed.size(), count);
+    // The log tells what was done before the interrupt: each rename and the summary.
+    const QString log = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_EQ(log.count("] = OK\n"), renamed.size());
+    EXPECT_TRUE(log.endsWith(QString::number(renamed.size()) +
+                             " file(s) renamed successfully.\n"))
+        << log.right(200).toStdString();
 
     const CliRun undo = runCli({"undo", journal});
     EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();

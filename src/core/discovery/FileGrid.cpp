@@ -1,6 +1,6 @@
 #include "discovery/FileGrid.h"
 
-#include "execution/ItemPath.h"
+#include "files/ItemPath.h"
 
 #include <QCollator>
 

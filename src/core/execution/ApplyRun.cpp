@@ -3,11 +3,9 @@
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
 #include "engine/RenameSession.h"
-#include "execution/ItemPath.h"
-#include "execution/RenameFile.h"
+#include "files/ItemPath.h"
+#include "files/RenameFile.h"
 #include "settings/ProgramSettings.h"
-
-#include <exception>
 
 namespace corvane {
 
@@ -48,17 +46,27 @@ void ApplyRun::run(QDeadlineTimer deadline)
         return;
     if (!m_started)
         start();
-    try {
-        while (m_next < m_records.size()) {
-            renameRecord(m_next);
-            ++m_next;
-            if (m_next < m_records.size() && deadline.hasExpired())
-                return;
+    while (m_next < m_records.size()) {
+        const Status renamed = renameRecord(m_next);
+        if (!renamed) {
+            stop(renamed.error());
+            return;
         }
-    } catch (const std::exception &error) {
-        stop(QString::fromLocal8Bit(error.what()));
-        return;
+        ++m_next;
+        if (m_next < m_records.size() && deadline.hasExpired())
+            return;
     }
+    finish();
+}
+
+void ApplyRun::finishEarly()
+{
+    if (m_done)
+        return;
+    if (!m_started)
+        start();
+    m_records.resize(m_next);
+    m_failed.resize(m_next);
     finish();
 }
 
@@ -80,14 +88,21 @@ void ApplyRun::start()
         m_recordFolders.add(m_records[i].Location, static_cast<int>(i));
 }
 
-void ApplyRun::renameRecord(size_t i)
+// Fails only on a fault in the records, which stops the run; a rename that the file system
+// refuses marks its row and the run goes on.
+Status ApplyRun::renameRecord(size_t i)
 {
     const CFile &record = m_records[i];
     const int r = record.RowLocation;
-    m_grid.row(r); // a record without its row stops the run before its rename
+    // Without its row nothing could show the rename's outcome, so it is not tried.
+    if (r < 1 || r > m_grid.rows())
+        return Status::failure(
+            QStringLiteral("The list has no row %1 for \"%2\".").arg(r).arg(record.OriginalFile));
     const QString oldPath = itemPath(record.Location, record.OriginalFile);
     const QString newPath = itemPath(record.Location, record.NewFile);
     const Status renamed = RenameFile(oldPath, newPath);
+    m_outcome.results.push_back(
+        {record.RowLocation, record.Location, record.OriginalFile, record.NewFile, renamed});
     if (renamed) {
         m_log->renamed(oldPath, newPath);
         ++m_outcome.RenamedCount;
@@ -110,6 +125,7 @@ void ApplyRun::renameRecord(size_t i)
         ++m_outcome.FailedCount;
         m_failed[i] = true;
     }
+    return Status::success();
 }
 
 void ApplyRun::stop(const QString &description)

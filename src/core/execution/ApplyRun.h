@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/LongRun.h"
+#include "common/Status.h"
 #include "engine/CFile.h"
 #include "execution/ExecutionOutcome.h"
 #include "execution/FolderIndex.h"
@@ -56,6 +57,9 @@ public:
     void run(QDeadlineTimer deadline) override;
 
     bool done() const override { return m_done; }
+    // Ends the run after the renames made so far, as if they had been all: the log, the
+    // summary and the records left for Undo cover exactly those. For an interrupt.
+    void finishEarly();
     // Records tried so far, of all there are.
     int renamesDone() const { return static_cast<int>(m_next); }
     int renameCount() const { return static_cast<int>(m_records.size()); }
@@ -70,7 +74,7 @@ public:
 
 private:
     void start();
-    void renameRecord(size_t i);
+    Status renameRecord(size_t i);
     void stop(const QString &description);
     void finish();
     void keepSurvivors();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Messages.h"
+#include "common/Status.h"
 #include "execution/RenameJournal.h"
 
 #include <QString>
@@ -25,8 +26,20 @@ struct ExecutionOutcome
     std::optional<UserMessage> message;
 };
 
+// One record that Apply tried: where, what, and how it went.
+struct RenameResult
+{
+    qint32 row = 0; // the grid row at preview time
+    QString folder; // the folder the rename happened in, at that moment
+    QString originalName;
+    QString newName;
+    Status status; // the system's description when the rename failed
+};
+
 struct ApplyOutcome : ExecutionOutcome
 {
+    // Every record tried, in the order tried: for machine output, which reports each row.
+    std::vector<RenameResult> results;
     QString logText;
     // ShowRenameLog is on: show logText in the log window. Otherwise the log is dropped.
     bool showLog = false;

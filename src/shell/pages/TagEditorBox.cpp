@@ -4,7 +4,7 @@
 #include "ThemeIcons.h"
 #include "engine/MethodParameters.h"
 #include "tags/GenreTable.h"
-#include "tags/TagDisplay.h"
+#include "discovery/TagDisplay.h"
 #include "ui_TagEditorBox.h"
 
 namespace corvane {

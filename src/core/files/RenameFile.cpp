@@ -1,6 +1,6 @@
-#include "execution/RenameFile.h"
+#include "files/RenameFile.h"
 
-#include "execution/FileSystemCalls.h"
+#include "files/FileSystemCalls.h"
 
 #include <QFile>
 #include <QRandomGenerator>

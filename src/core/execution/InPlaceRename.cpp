@@ -1,10 +1,10 @@
-#include "discovery/InPlaceRename.h"
+#include "execution/InPlaceRename.h"
 
 #include "discovery/FileGrid.h"
 #include "discovery/ListingValues.h"
 #include "execution/FolderIndex.h"
-#include "execution/ItemPath.h"
-#include "execution/RenameFile.h"
+#include "files/ItemPath.h"
+#include "files/RenameFile.h"
 
 namespace corvane {
 
