@@ -28,6 +28,15 @@ TagEditor::TagEditor(LongRunLoop &runs, FileGrid &grid, const FileGridView &view
     // Until a row or a clear fills the picker, no genre is chosen, and Set Tag says so.
     m_box.clearGenreChoice();
     connect(&m_box, &TagEditorBox::versionClicked, this, &TagEditor::ShowCurrentTags);
+    connect(&m_box, &TagEditorBox::fieldEdited, this, &TagEditor::fieldEdited);
+}
+
+void TagEditor::fieldEdited(TagEditorField field)
+{
+    if (m_changed.testFlag(field))
+        return;
+    m_changed |= field;
+    m_box.markFields(m_changed);
 }
 
 void TagEditor::ClearTagFields()
@@ -37,6 +46,11 @@ void TagEditor::ClearTagFields()
 
 void TagEditor::ShowCurrentTags()
 {
+    // The objects may still hold the file of a row listed before, or the name a file had
+    // before a rename: they are read again for the row now current.
+    const int row = m_view.currentRow();
+    if (isMp3Row(m_grid, row) && !tagsBelongToRow(m_grid, row, m_id3v1))
+        loadCurrentTags(m_grid, row, m_id3v1, m_id3v2);
     const std::optional<TagFieldValues> values =
         corvane::ShowCurrentTags(m_grid, m_view.currentRow(), m_box.v2Chosen(), m_id3v1, m_id3v2);
     if (values)
@@ -46,6 +60,8 @@ void TagEditor::ShowCurrentTags()
 void TagEditor::showValues(const TagFieldValues &values)
 {
     m_box.showValues(values);
+    m_changed = {};
+    m_box.markFields(m_changed);
 }
 
 void TagEditor::refresh(bool clear, bool load, int row)
@@ -74,13 +90,26 @@ void TagEditor::folderListed(int row, bool tagTabSelected)
     refresh(r.clear, r.load, row);
 }
 
+void TagEditor::folderChosen()
+{
+    ClearTagFields();
+}
+
 void TagEditor::SetTag()
 {
     QWidget &window = m_runs.window();
-    if (m_runs.running() || !m_prompter.askYesNo(&window, setTagQuestion()))
+    if (m_runs.running())
         return;
     TagEditorFields fields;
     m_box.read(fields);
+    fields.changed = m_changed;
+    const SetTagPlan plan = planSetTag(fields, m_grid);
+    if (plan.refusal) {
+        m_prompter.showMessage(&window, *plan.refusal);
+        return;
+    }
+    if (!m_prompter.askYesNo(&window, plan.question))
+        return;
     SetTagRun run(fields, m_settings);
     run.start(m_grid);
     m_runs.showMessage(run.messageText());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tags/TagEditorChanges.h"
+
 #include <QGroupBox>
 
 #include <memory>
@@ -33,17 +35,24 @@ public:
     bool v2Chosen() const;
     // No genre chosen: Set Tag then says so.
     void clearGenreChoice();
+    // The label of each field in the set is shown in bold, the others in the normal font.
+    void markFields(TagEditorFieldSet fields);
 
     QPushButton *setTagButton() const;
 
 Q_SIGNALS:
     // The user clicked one of the two version options.
     void versionClicked();
+    // The user changed a field (the box's own filling does not count). Choosing the genre
+    // entry already shown counts too: the empty entry, chosen on purpose, removes the genre.
+    void fieldEdited(TagEditorField field);
 
 private:
+    void edited(TagEditorField field);
     void fillGenres();
 
     std::unique_ptr<Ui::TagEditorBox> m_ui;
+    bool m_filling = false;
 };
 
 } // namespace corvane
