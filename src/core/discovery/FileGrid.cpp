@@ -1,5 +1,6 @@
 #include "discovery/FileGrid.h"
 
+#include "common/NameBytes.h"
 #include "execution/ItemPath.h"
 
 #include <QCollator>
@@ -116,8 +117,17 @@ QString FileGrid::cellText(int r, int column) const
 
 void FileGrid::setCellText(int r, int column, const QString &text)
 {
-    cell(mutableRow(r), column) = text;
+    GridRow &item = mutableRow(r);
+    cell(item, column) = text;
+    if (column == NewFileName)
+        item.newFileNameTip.clear();
     emitRowChanged(r, column, column);
+}
+
+void FileGrid::setNewFileNameTip(int r, const QString &tip)
+{
+    mutableRow(r).newFileNameTip = tip;
+    emitRowChanged(r, NewFileName, NewFileName);
 }
 
 std::optional<ColorValue> FileGrid::cellColor(int r, int column) const
@@ -144,8 +154,11 @@ void FileGrid::setColumnText(int column, const QString &text)
 {
     if (m_rows.empty())
         return;
-    for (GridRow &each : m_rows)
+    for (GridRow &each : m_rows) {
         cell(each, column) = text;
+        if (column == NewFileName)
+            each.newFileNameTip.clear();
+    }
     Q_EMIT dataChanged(index(0, column), index(rows() - 1, column));
 }
 
@@ -157,7 +170,10 @@ QString FileGrid::rowPath(int r) const
 
 void FileGrid::setCheck(int r, GridRow::Check check)
 {
-    mutableRow(r).check = check;
+    GridRow &item = mutableRow(r);
+    if (item.check != check)
+        ++m_revision;
+    item.check = check;
     emitRowChanged(r, Selected, Selected);
 }
 
@@ -167,6 +183,7 @@ void FileGrid::setAllChecks(GridRow::Check check)
         return;
     for (GridRow &each : m_rows)
         each.check = check;
+    ++m_revision;
     Q_EMIT dataChanged(index(0, Selected), index(rows() - 1, Selected));
 }
 
@@ -182,6 +199,7 @@ void FileGrid::invertChecks()
     for (GridRow &each : m_rows)
         each.check = each.check == GridRow::Check::Checked ? GridRow::Check::Unchecked
                                                            : GridRow::Check::Checked;
+    ++m_revision;
     Q_EMIT dataChanged(index(0, Selected), index(rows() - 1, Selected));
 }
 
@@ -191,6 +209,7 @@ void FileGrid::checkEveryNthRow(int start, int step)
         return;
     for (int r = std::max(start, 1); r <= rows(); r += step)
         m_rows[static_cast<size_t>(r - 1)].check = GridRow::Check::Checked;
+    ++m_revision;
     Q_EMIT dataChanged(index(0, Selected), index(rows() - 1, Selected));
 }
 
@@ -345,10 +364,20 @@ QVariant FileGrid::data(const QModelIndex &index, int role) const
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
+        if (column == Selected)
+            return {};
+        // Bytes of a name that are not UTF-8 are drawn as the replacement mark.
+        if (const QString &text = cell(item, column); holdsEscapedBytes(text))
+            return displayName(text);
+        return cell(item, column);
     case Qt::EditRole:
         if (column == Selected)
             return {};
         return cell(item, column);
+    case Qt::ToolTipRole:
+        if (column == NewFileName && !item.newFileNameTip.isEmpty())
+            return item.newFileNameTip;
+        return {};
     case Qt::CheckStateRole:
         if (column == Selected)
             return toQt(item.check);

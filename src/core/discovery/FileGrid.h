@@ -25,6 +25,7 @@ struct GridRow
     QString location;      // column 6, the item's folder (no trailing "/" except for the root)
     QString extension;     // column 7 (hidden)
     QString sizeKey;       // column 8 (hidden), the size number without " KB"
+    QString newFileNameTip; // why the new name would fail or what it does, shown over column 2
 
     qint64 modifiedKey = 0; // seconds since the epoch, the order of column 5
     QString pictureKey;     // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My Documents" or empty
@@ -70,6 +71,8 @@ public:
     const GridRow &row(int r) const;
     QString cellText(int r, int column) const;
     void setCellText(int r, int column, const QString &text);
+    // The tooltip of a row's "New File Name" cell; a new text in that cell clears it.
+    void setNewFileNameTip(int r, const QString &tip);
     std::optional<ColorValue> cellColor(int r, int column) const;
     void setCellColor(int r, int column, ColorValue color);
     // Sets the text colour of one column in every data row.
@@ -102,8 +105,9 @@ public:
     bool moveCheckedUp();
     bool moveCheckedDown();
 
-    // Counts changes that make earlier rename records stale: a new listing, a sort, a row move or
-    // a rename outside Apply. Cell texts written by preview and Apply do not count.
+    // Counts changes that make earlier rename records stale: a new listing, a sort, a row move,
+    // a change of the ticked rows or a rename outside Apply. Cell texts written by preview and
+    // Apply do not count.
     quint64 revision() const { return m_revision; }
     void markChanged() { ++m_revision; }
 
