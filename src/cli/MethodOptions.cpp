@@ -1,7 +1,5 @@
 #include "MethodOptions.h"
 
-#include "engine/MethodChoices.h"
-#include "engine/ParameterCouplings.h"
 #include "settings/ProgramSettings.h"
 
 #include <QDate>

@@ -3,8 +3,6 @@
 #include "FieldHelpers.h"
 #include "RuleValidator.h"
 #include "UpDownControl.h"
-#include "engine/MethodChoices.h"
-#include "engine/ParameterCouplings.h"
 #include "settings/ProgramSettings.h"
 #include "tags/GenreTable.h"
 

@@ -9,9 +9,9 @@ namespace corvane {
 
 class FileGrid;
 class FileGridView;
+class LongRunLoop;
 class MethodTabs;
 class Prompter;
-class frmMain;
 struct ProgramSettings;
 struct TagFieldValues;
 
@@ -23,8 +23,9 @@ class TagEditor final : public QObject
     Q_OBJECT
 
 public:
-    TagEditor(frmMain &window, MethodTabs &tabs, const ProgramSettings &settings,
-              Prompter &prompter);
+    // The editor's parent is the loop's window; Set Tag runs through that loop.
+    TagEditor(LongRunLoop &runs, FileGrid &grid, const FileGridView &view, MethodTabs &tabs,
+              const ProgramSettings &settings, Prompter &prompter);
 
     void ClearTagFields();
     // Shows what the tag objects hold for the chosen version; reads no file.
@@ -46,7 +47,9 @@ private:
     void refresh(bool clear, bool load, int row);
     void showValues(const TagFieldValues &values);
 
-    frmMain &m_window;
+    LongRunLoop &m_runs;
+    FileGrid &m_grid;
+    const FileGridView &m_view;
     MethodTabs &m_tabs;
     const ProgramSettings &m_settings;
     Prompter &m_prompter;

@@ -5,7 +5,6 @@
 #include "ProgramFiles.h"
 #include "Prompter.h"
 #include "RuleValidator.h"
-#include "SlicedJob.h"
 #include "TagEditor.h"
 #include "ThemeIcons.h"
 #include "UpDownControl.h"
@@ -37,7 +36,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -47,8 +45,6 @@
 #include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
-
-#include <type_traits>
 
 namespace corvane {
 
@@ -76,7 +72,9 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prompter,
                  QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_settingsPath(std::move(settingsPath)),
-      m_prompter(prompter), m_listingSliceMs(kListingSliceMs), m_renameSliceMs(kRenameSliceMs)
+      m_prompter(prompter),
+      m_runs(*this, [this](const QString &text) { SetStatus(text, messagePanel()); }),
+      m_listingSliceMs(kListingSliceMs), m_renameSliceMs(kRenameSliceMs)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(programTitle());
@@ -145,7 +143,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
 
     auto *bottom = new QHBoxLayout;
     m_tabFN = new MethodTabs(m_settings, central);
-    m_tagEditor = new TagEditor(*this, *m_tabFN, m_settings, m_prompter);
+    m_tagEditor = new TagEditor(m_runs, m_grid, *m_vsFiles, *m_tabFN, m_settings, m_prompter);
     bottom->addWidget(m_tabFN, 1);
     bottom->addWidget(buildButtons());
     layout->addLayout(bottom);
@@ -593,7 +591,7 @@ void frmMain::selectFolder(const QString &folder, bool list)
 {
     // The tree can move its current folder by itself while Apply renames items below it; the
     // rows being renamed must stay listed.
-    if (m_renaming)
+    if (isRenaming())
         return;
     m_session.folderSelected(folder);
     txtAddress->setText(QDir::toNativeSeparators(m_session.CurrentFolder()));
@@ -601,10 +599,9 @@ void frmMain::selectFolder(const QString &folder, bool list)
     updateCommandButtons();
     if (!list)
         return;
-    if (m_listing) {
+    if (m_runs.cancel()) {
         // The user moved on to another folder: stop the running listing and list the new one
         // once it has returned, so two listings never fill the grid at the same time.
-        m_listing->cancel();
         m_selectionPending = true;
         return;
     }
@@ -623,7 +620,7 @@ void frmMain::listSelectedFolder()
 bool frmMain::runListing()
 {
     // No folder chosen yet (a start folder that does not exist): nothing to list.
-    if (m_listing || m_renaming || m_session.CurrentFolder().isEmpty())
+    if (m_runs.running() || m_session.CurrentFolder().isEmpty())
         return false;
     SearchOptions options;
     options.folder = m_session.CurrentFolder();
@@ -634,34 +631,16 @@ bool frmMain::runListing()
     options.filterText = cmbFilterPattern->currentText();
     options.clearGrid = true;
 
-    FolderListing job(options, &m_typeNames);
-    m_listing = &job;
-    // A listing that ends within its first slice never shows the busy state, so clicking
-    // through small folders neither flickers nor moves the keyboard focus.
-    bool busy = false;
-    QPointer<QWidget> focus;
-    for (;;) {
-        job.run(m_grid, QDeadlineTimer(m_listingSliceMs));
+    FolderListing job(options, m_grid, &m_typeNames);
+    BusyLook look = listingLook();
+    look.sliceDone = [this, &job] {
         if (!job.messageText().isEmpty())
             SetStatus(job.messageText(), messagePanel());
         if (!job.filesText().isEmpty())
             SetStatus(job.filesText(), filesPanel());
-        if (job.done())
-            break;
-        if (!busy) {
-            busy = true;
-            focus = QApplication::focusWidget();
-            setBusy(true);
-        }
-        // Lets the window repaint and a click on "&Cancel" or in the tree through.
-        QApplication::processEvents(QEventLoop::AllEvents, kListingSliceMs);
-    }
-    m_listing = nullptr;
-    if (busy) {
-        setBusy(false);
-        if (focus && focus->isEnabled())
-            focus->setFocus(Qt::OtherFocusReason);
-    }
+    };
+    const QPointer<QWidget> focus = m_runs.run(job, look);
+    m_runs.restoreFocus(focus);
     cmbFilterPattern->clear();
     cmbFilterPattern->addItems(job.filterList());
     m_session.listed();
@@ -675,26 +654,26 @@ bool frmMain::runListing()
     return true;
 }
 
-void frmMain::setBusy(bool busy)
+BusyLook frmMain::listingLook()
 {
     // While a listing runs only its Cancel button, the folder tree and the window's own frame
     // respond; the rest would work on a grid that is still filling.
-    const QList<QWidget *> areas = {m_vsFiles->parentWidget(),
-                                    m_tabFN,
-                                    cmdPreview->parentWidget(),
-                                    optSearchFiles,
-                                    optSearchFolders,
-                                    chkSearchIncSubFlder,
-                                    chkShowHidden,
-                                    cmbFilterPattern,
-                                    menuBar()};
-    for (QWidget *area : areas)
-        area->setEnabled(!busy);
-    cmdSearch->setText(busy ? cancelCaption() : searchCaption());
-    if (busy)
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    BusyLook look;
+    look.frozen = {m_vsFiles->parentWidget(),
+                   m_tabFN,
+                   cmdPreview->parentWidget(),
+                   optSearchFiles,
+                   optSearchFolders,
+                   chkSearchIncSubFlder,
+                   chkShowHidden,
+                   cmbFilterPattern,
+                   menuBar()};
+    look.cursor = Qt::BusyCursor;
+    look.sliceMs = m_listingSliceMs;
+    look.busyChanged = [this](bool busy) {
+        cmdSearch->setText(busy ? cancelCaption() : searchCaption());
+    };
+    return look;
 }
 
 void frmMain::searchOptionChanged()
@@ -704,10 +683,8 @@ void frmMain::searchOptionChanged()
 
 void frmMain::searchClicked()
 {
-    if (m_listing) {
-        m_listing->cancel();
+    if (m_runs.cancel())
         return;
-    }
     m_recurseAllowed = true;
     const QString filter = cmbFilterPattern->currentText();
     runListing();
@@ -716,7 +693,7 @@ void frmMain::searchClicked()
 
 void frmMain::previewClicked()
 {
-    if (m_renaming)
+    if (m_runs.running())
         return;
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
@@ -732,7 +709,7 @@ void frmMain::previewClicked()
         m_session.listedAgain();
     }
     updateCommandButtons();
-    restoreFocus(focus);
+    m_runs.restoreFocus(focus);
     if (outcome.message)
         m_prompter.showMessage(this, *outcome.message);
     if (m_closePending) {
@@ -747,7 +724,7 @@ void frmMain::previewClicked()
 
 void frmMain::applyClicked()
 {
-    if (m_renaming)
+    if (m_runs.running())
         return;
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
@@ -757,7 +734,7 @@ void frmMain::applyClicked()
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
     updateCommandButtons();
-    restoreFocus(focus);
+    m_runs.restoreFocus(focus);
     if (outcome.message)
         m_prompter.showMessage(this, *outcome.message);
     if (m_closePending) {
@@ -772,7 +749,7 @@ void frmMain::applyClicked()
 
 void frmMain::undoClicked()
 {
-    if (m_renaming)
+    if (m_runs.running())
         return;
     UndoRun run(m_session, m_grid, m_settings);
     const QPointer<QWidget> focus = runRename(run);
@@ -780,103 +757,16 @@ void frmMain::undoClicked()
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
     updateCommandButtons();
-    restoreFocus(focus);
+    m_runs.restoreFocus(focus);
     if (outcome.message)
         m_prompter.showMessage(this, *outcome.message);
     if (m_closePending)
         close();
 }
 
-namespace {
-
-template <typename Run> class RenameJob final : public SlicedJob
+QPointer<QWidget> frmMain::runRename(LongRun &run)
 {
-public:
-    explicit RenameJob(Run &run) : m_run(run) {}
-
-    void runSlice(QDeadlineTimer deadline) override { m_run.run(deadline); }
-    bool done() const override { return m_run.done(); }
-    // A preview counts the files it reads tags from; Apply and Undo count their renames.
-    int stepsDone() const override
-    {
-        if constexpr (std::is_same_v<Run, PreviewRun>)
-            return m_run.filesRead();
-        else
-            return m_run.renamesDone();
-    }
-    int stepCount() const override
-    {
-        if constexpr (std::is_same_v<Run, PreviewRun>)
-            return m_run.fileCount();
-        else
-            return m_run.renameCount();
-    }
-    QString messageText() const override { return m_run.messageText(); }
-
-private:
-    Run &m_run;
-};
-
-} // namespace
-
-template <typename Run> QPointer<QWidget> frmMain::runRename(Run &run)
-{
-    RenameJob<Run> job(run);
-    return runSliced(job, QStringLiteral("prgRename"), m_renameSliceMs);
-}
-
-QPointer<QWidget> frmMain::runSliced(SlicedJob &job, const QString &progressName, int sliceMs)
-{
-    QPointer<QWidget> focus;
-    m_renaming = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    job.runSlice(QDeadlineTimer(sliceMs));
-    if (!job.done()) {
-        focus = focusWidget();
-        SetStatus(job.messageText(), messagePanel());
-        setRenaming(true, progressName, job.stepCount());
-        while (!job.done()) {
-            m_renameProgress->setValue(job.stepsDone());
-            QApplication::processEvents(QEventLoop::AllEvents, sliceMs);
-            job.runSlice(QDeadlineTimer(sliceMs));
-        }
-        setRenaming(false);
-    }
-    QApplication::restoreOverrideCursor();
-    m_renaming = false;
-    return focus;
-}
-
-void frmMain::setRenaming(bool renaming, const QString &progressName, int stepCount)
-{
-    centralWidget()->setEnabled(!renaming);
-    menuBar()->setEnabled(!renaming);
-    if (renaming) {
-        m_renameProgress = new QProgressBar(statusBar());
-        m_renameProgress->setObjectName(progressName);
-        m_renameProgress->setRange(0, stepCount);
-        m_renameProgress->setMaximumWidth(200);
-        statusBar()->addWidget(m_renameProgress);
-    } else {
-        delete m_renameProgress;
-        m_renameProgress = nullptr;
-    }
-}
-
-void frmMain::restoreFocus(QWidget *focus)
-{
-    // The button that started the run may be disabled now (Apply is, after an Apply): the
-    // focus goes on to the next control that takes it, as a Tab press would move it. A control
-    // that takes the focus by click only (the Address box) gets it back too, as it had it.
-    for (QWidget *widget = focus; widget; widget = widget->nextInFocusChain()) {
-        const Qt::FocusPolicy takes = widget == focus ? Qt::ClickFocus : Qt::TabFocus;
-        if (widget->isEnabled() && widget->isVisibleTo(this) && (widget->focusPolicy() & takes)) {
-            widget->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        if (widget->nextInFocusChain() == focus)
-            return;
-    }
+    return m_runs.run(run, m_runs.wholeWindow(QStringLiteral("prgRename"), m_renameSliceMs));
 }
 
 void frmMain::moveCheckedRows(bool up)
@@ -959,7 +849,7 @@ void frmMain::showMaskEditor()
 
 void frmMain::setTagClicked()
 {
-    if (m_renaming)
+    if (m_runs.running())
         return;
     m_tagEditor->SetTag();
     if (m_closePending)
@@ -981,7 +871,7 @@ void frmMain::openProgramFile(const QString &name)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (m_renaming) {
+    if (isRenaming()) {
         // Stopping halfway would leave the folder half renamed with no log and no Undo; a Set
         // Tag run, too, ends first, so its outcome is shown while the window still stands.
         m_closePending = true;
@@ -989,8 +879,7 @@ void frmMain::closeEvent(QCloseEvent *event)
         return;
     }
     m_selectionPending = false;
-    if (m_listing)
-        m_listing->cancel();
+    m_runs.cancel();
     m_clock->stop();
     event->accept();
 }

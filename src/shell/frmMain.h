@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LongRunLoop.h"
 #include "common/Clock.h"
 #include "discovery/FileGrid.h"
 #include "discovery/FileTypeNames.h"
@@ -18,7 +19,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
@@ -28,10 +28,8 @@ class QTreeView;
 namespace corvane {
 
 class FileGridView;
-class FolderListing;
 class MethodTabs;
 class Prompter;
-class SlicedJob;
 class TagEditor;
 class UpDownControl;
 struct ProgramSettings;
@@ -73,22 +71,14 @@ public:
     // Lists CurrentFolder by the search options, in slices so the window stays responsive.
     // Returns false when it could not start because a listing is running.
     bool runListing();
-    bool isListing() const { return m_listing != nullptr; }
     // How long a listing works before the window handles its events again; tests shorten it so
     // that even a fast machine cannot finish their listings within one slice.
     void setListingSliceMs(int ms) { m_listingSliceMs = ms; }
     // A preview, Apply, Undo or Set Tag is under way; the window shows its progress and takes no
     // input meanwhile. Only one such run is under way at a time.
-    bool isRenaming() const { return m_renaming; }
+    bool isRenaming() const { return m_runs.running() && !m_runs.cancellable(); }
     // How long a preview, Apply and Undo work before the window handles its events again.
     void setRenameSliceMs(int ms) { m_renameSliceMs = ms; }
-    // Runs a long job to its end. A job that outlasts its first slice shows its progress in a
-    // status-bar bar named progressName and lets the window repaint, while nothing that could
-    // change the rows or start another command takes input. Returns the widget that had the
-    // focus before the window was made busy, for restoreFocus once the caller has brought the
-    // controls up to date.
-    QPointer<QWidget> runSliced(SlicedJob &job, const QString &progressName, int sliceMs);
-    void restoreFocus(QWidget *focus);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -101,7 +91,7 @@ private:
     QWidget *buildButtons();
     void buildStatusBar();
     void buildPopupMenu();
-    void setBusy(bool busy);
+    BusyLook listingLook();
     void listSelectedFolder();
     void setTabOrder();
 
@@ -112,8 +102,7 @@ private:
     void previewClicked();
     void applyClicked();
     void undoClicked();
-    template <typename Run> QPointer<QWidget> runRename(Run &run);
-    void setRenaming(bool renaming, const QString &progressName = {}, int stepCount = 0);
+    QPointer<QWidget> runRename(LongRun &run);
     void searchClicked();
     void searchOptionChanged();
     void stepsChanged(bool fromStartField);
@@ -138,7 +127,8 @@ private:
     FileGrid m_grid;
     RenameSession m_session;
     FileTypeNames m_typeNames;
-    FolderListing *m_listing = nullptr;
+    // The one long run under way, if any: a listing, a preview, Apply, Undo or Set Tag.
+    LongRunLoop m_runs;
     // Whether the last listing request came from the search button (which lists subfolders
     // too) rather than from the tree; a refresh lists the same way.
     bool m_recurseAllowed = false;
@@ -149,7 +139,6 @@ private:
     bool m_treeCurrentMoved = false;
     int m_listingSliceMs;
     int m_renameSliceMs;
-    bool m_renaming = false;
     // The window was asked to close during a long run: it closes once the run is done.
     bool m_closePending = false;
     SystemClock m_systemClock;
@@ -193,7 +182,6 @@ private:
     QLabel *m_statusFiles = nullptr;
     QLabel *m_statusClock = nullptr;
     QTimer *m_clock = nullptr;
-    QProgressBar *m_renameProgress = nullptr;
     QAction *m_open = nullptr;
     QAction *m_properties = nullptr;
     QAction *m_showFolder = nullptr;

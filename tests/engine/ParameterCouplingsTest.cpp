@@ -1,4 +1,4 @@
-#include "engine/ParameterCouplings.h"
+#include "engine/MethodParameters.h"
 #include "settings/ProgramSettings.h"
 
 #include <gtest/gtest.h>

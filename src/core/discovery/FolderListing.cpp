@@ -53,6 +53,12 @@ FolderListing::FolderListing(SearchOptions options, FileTypeNames *typeNames)
     }
 }
 
+FolderListing::FolderListing(SearchOptions options, FileGrid &grid, FileTypeNames *typeNames)
+    : FolderListing(std::move(options), typeNames)
+{
+    m_grid = &grid;
+}
+
 FolderListing::~FolderListing() = default;
 
 void FolderListing::start(FileGrid &grid)
@@ -85,8 +91,20 @@ bool FolderListing::open(const QString &path, const QString &location)
 
 void FolderListing::run(FileGrid &grid, QDeadlineTimer deadline)
 {
+    m_grid = &grid;
+    run(deadline);
+}
+
+void FolderListing::run(QDeadlineTimer deadline)
+{
     if (m_finished)
         return;
+    if (!m_grid) {
+        // No grid to list into: nothing to do.
+        m_finished = true;
+        return;
+    }
+    FileGrid &grid = *m_grid;
     if (!m_started)
         start(grid);
 

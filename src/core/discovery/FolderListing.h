@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LongRun.h"
 #include "common/Status.h"
 #include "discovery/DirectoryReader.h"
 #include "discovery/FileGrid.h"
@@ -54,9 +55,9 @@ inline QString showHiddenCaption(bool listFolders)
 // recursion is allowed and "Include Subfolder" is ticked. The front end drives it in slices, so
 // the window stays responsive and the "&Cancel" click gets through:
 //
-//     FolderListing job(options, &typeNames); // typeNames: one FileTypeNames for the whole run
+//     FolderListing job(options, grid, &typeNames); // typeNames: one for the whole run
 //     while (!job.done()) {
-//         job.run(grid, QDeadlineTimer(50));
+//         job.run(QDeadlineTimer(50));
 //         show job.messageText() in the "Message" panel and job.filesText() in "Files";
 //         let window events run; a click on "&Cancel" calls job.cancel();
 //     }
@@ -83,24 +84,34 @@ inline QString showHiddenCaption(bool listFolders)
 // A folder that cannot be read ends its own part silently and its parent goes on; when the
 // folder itself fails, status() says why, the grid has been cleared and the "Message" text
 // still reads "Searching ...".
-class FolderListing
+class FolderListing final : public LongRun
 {
 public:
+    // A listing into grid.
+    FolderListing(SearchOptions options, FileGrid &grid, FileTypeNames *typeNames = nullptr);
+    // A listing into the grid passed to run.
     explicit FolderListing(SearchOptions options, FileTypeNames *typeNames = nullptr);
-    ~FolderListing();
+    ~FolderListing() override;
     FolderListing(const FolderListing &) = delete;
     FolderListing &operator=(const FolderListing &) = delete;
 
-    bool done() const { return m_finished; }
-    // Lists until the deadline passes or the listing ends. Pass the same grid every time.
+    bool done() const override { return m_finished; }
+    // Lists until the deadline passes or the listing ends.
+    void run(QDeadlineTimer deadline) override;
+    // The same into grid, which must be the same every time.
     void run(FileGrid &grid, QDeadlineTimer deadline);
     void runToEnd(FileGrid &grid) { run(grid, QDeadlineTimer(QDeadlineTimer::Forever)); }
-    void cancel() { m_cancelRequested = true; }
+    using LongRun::runToEnd;
+    bool cancellable() const override { return true; }
+    void cancel() override { m_cancelRequested = true; }
     bool cancelRequested() const { return m_cancelRequested; }
+    // A listing cannot tell how many entries lie ahead; the "Files" panel counts its rows.
+    int stepsDone() const override { return 0; }
+    int stepCount() const override { return 0; }
 
     // The texts of the status bar's "Message" and "Files" panels; an empty text leaves the
     // panel as it is.
-    const QString &messageText() const { return m_message; }
+    QString messageText() const override { return m_message; }
     const QString &filesText() const { return m_filesText; }
     // Once done: "*.*" and one "*.ext" per extension met, in order of first appearance.
     QStringList filterList() const { return m_found.filterList(); }
@@ -123,6 +134,7 @@ private:
     bool recurses() const { return m_options.recurseAllowed && m_options.includeSubfolders; }
 
     SearchOptions m_options;
+    FileGrid *m_grid = nullptr;
     std::unique_ptr<FileTypeNames> m_ownTypeNames;
     FileTypeNames *m_typeNames;
     FilterPatternList m_filter;

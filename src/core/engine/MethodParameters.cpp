@@ -1,41 +1,20 @@
 #include "engine/MethodParameters.h"
 
-#include "settings/ProgramSettings.h"
+#include "engine/MethodTable.h"
+#include "engine/MethodUnit.h"
 
 namespace corvane {
 
 void resetMethod(MethodParameters &parameters, MethodTab tab, const ProgramSettings &settings)
 {
-    switch (tab) {
-    case MethodTab::AlphaNumeric:
-        parameters.alphaNumeric = AlphaNumericParameters{};
-        parameters.alphaNumeric.txtStartWith = QString::number(settings.MinNumVal);
-        break;
-    case MethodTab::InsertDelete:
-        parameters.insertDelete = InsertDeleteParameters{};
-        break;
-    case MethodTab::ReplaceRemove:
-        parameters.replaceRemove = ReplaceRemoveParameters{};
-        break;
-    case MethodTab::PrefixSuffix:
-        parameters.prefixSuffix = PrefixSuffixParameters{};
-        break;
-    case MethodTab::Date:
-        parameters.date = DateParameters{};
-        break;
-    case MethodTab::General:
-        parameters.general = GeneralParameters{};
-        break;
-    case MethodTab::ID3Tag:
-        break;
-    }
+    methodUnit(tab).reset(parameters, settings);
 }
 
 MethodParameters defaultMethodParameters(const ProgramSettings &settings)
 {
     MethodParameters parameters;
-    for (int i = 0; i < kMethodTabCount; ++i)
-        resetMethod(parameters, static_cast<MethodTab>(i), settings);
+    for (const MethodUnit *unit : methodUnits())
+        unit->reset(parameters, settings);
     return parameters;
 }
 

@@ -1,86 +1,24 @@
 #pragma once
 
 #include "engine/MethodTab.h"
+#include "engine/methods/AlphaNumericMethod.h"
+#include "engine/methods/DateMethod.h"
+#include "engine/methods/GeneralMethod.h"
+#include "engine/methods/Id3TagMethod.h"
+#include "engine/methods/InsertDeleteMethod.h"
+#include "engine/methods/PrefixSuffixMethod.h"
+#include "engine/methods/ReplaceRemoveMethod.h"
 
-#include <QDate>
 #include <QString>
 
 namespace corvane {
 
 struct ProgramSettings;
 
-// What the parameter controls of the rename-method tabs hold, named after the controls.
-// Texts are kept exactly as typed; conversion and defaults for empty fields happen in the
-// preview driver. An option pair is one flag: true selects the second option of the pair.
-// The defaults are those of a fresh window and of Reset (see resetMethod).
-
-struct AlphaNumericParameters
-{
-    bool optDecrement = false;  // optIncrement / optDecrement
-    bool optAlphabetic = false; // optNumeric / optAlphabetic
-    QString txtPadding;
-    QString txtStartWith = QStringLiteral("0"); // MinNumVal as text
-    QString txtIncrement = QStringLiteral("1");
-    bool chkInsertBefore = false;
-    bool chkInsertAfter = false;
-};
-
-struct InsertDeleteParameters
-{
-    bool optDelete = false; // optInsert / optDelete
-    QString txtInsText;
-    QString txtInsCharPos = QStringLiteral("1");
-    QString txtDelFromChar = QStringLiteral("1");
-    QString txtDelNoOfChars;
-};
-
-struct ReplaceRemoveParameters
-{
-    bool optRemove = false; // optReplace / optRemove
-    QString txtReplaceThis;
-    QString txtReplaceWith;
-    bool chkCaseSensitive = false;
-    bool chkAllOccurance = false;
-    QString txtStartOnOccurance;
-    QString txtOccuranceCount;
-};
-
-struct PrefixSuffixParameters
-{
-    QString txtPrefix;
-    QString txtSuffix;
-};
-
-struct DateParameters
-{
-    bool optDtDecrement = false; // optDtIncrement / optDtDecrement
-    QDate dtpStartDate = QDate::currentDate();
-    QString txtDtIncrementBy = QStringLiteral("1");
-    QString cmbPeriod = QStringLiteral("Day"); // "Day", "Month" or "Year"
-    QString cmbDtPart1 = QStringLiteral("DD");
-    QString cmbDtPart2 = QStringLiteral("MMM");
-    QString cmbDtPart3 = QStringLiteral("YYYY");
-    QString txtSep1;
-    QString txtSep2;
-    QString txtDtPrefix;
-    QString txtDtSuffix;
-};
-
-struct GeneralParameters
-{
-    QString cmbNewFileNameFormat =
-        QStringLiteral("None"); // "None", "Upper Case", "Lower Case", "Proper Case"
-    QString cmbExtensionFormat = QStringLiteral("None");
-    bool chkReverseFileName = false;
-    bool chkRemoveExtension = false;
-    bool chkAddChangeExtension = false;
-    QString txtAddChangeExtension;
-};
-
-struct Id3MaskParameters
-{
-    QString txtMaskPreview;
-};
+// What the parameter controls of the rename-method tabs hold, named after the controls; each
+// method's own fields are declared in its unit. Texts are kept exactly as typed; conversion and
+// defaults for empty fields happen when the method runs. The defaults are those of a fresh
+// window and of Reset (see resetMethod).
 
 // The tag editor of the "ID3 Tag" tab: what Set Tag writes.
 struct TagEditorFields

@@ -24,4 +24,9 @@ struct ValidationResult
 // Checks the parameters of the selected tab before a preview. May correct fields in place.
 ValidationResult ValidateMethodParameters(MethodParameters &parameters);
 
+// For a method whose fields need no check.
+ValidationResult acceptParameters(MethodParameters &parameters);
+// The preview is refused with the text, and the field gets the focus.
+ValidationResult refuseParameters(const QString &text, const QString &focusField);
+
 } // namespace corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LongRun.h"
 #include "engine/RenameSession.h"
 #include "engine/methods/Id3MaskNames.h"
 
@@ -29,22 +30,23 @@ struct ProgramSettings;
 // the method runs and the method then works from the names they gave, so the records, the
 // grid's texts, the outcome and the session's state are those of one RenameSession::preview.
 // Everything passed in must outlive the run, and the grid must not change while it runs.
-class PreviewRun
+class PreviewRun final : public LongRun
 {
 public:
     PreviewRun(RenameSession &session, FileGrid &grid, MethodParameters &parameters,
                const ProgramSettings &settings);
 
     // Works until the deadline passes (at least one file per call) or the preview ends.
-    void run(QDeadlineTimer deadline);
-    void runToEnd() { run(QDeadlineTimer(QDeadlineTimer::Forever)); }
+    void run(QDeadlineTimer deadline) override;
 
-    bool done() const { return m_done; }
+    bool done() const override { return m_done; }
     // Files whose tags are read so far, of all the preview reads.
     int filesRead() const { return m_names ? m_names->filesRead() : 0; }
     int fileCount() const { return m_names ? m_names->fileCount() : 0; }
+    int stepsDone() const override { return filesRead(); }
+    int stepCount() const override { return fileCount(); }
     // The "Message" panel's text while the run is under way.
-    QString messageText() const;
+    QString messageText() const override;
     // Complete once done.
     const PreviewOutcome &outcome() const { return m_outcome; }
 

@@ -1,12 +1,16 @@
 #include "engine/ResetOnEachFolder.h"
 
+#include "engine/MethodTable.h"
+#include "engine/MethodUnit.h"
+#include "engine/methods/AlphaNumericMethod.h"
+
 namespace corvane {
 
 namespace {
 
 bool restartsPerFolder(MethodTab tab)
 {
-    return tab == MethodTab::AlphaNumeric || tab == MethodTab::Date;
+    return methodUnit(tab).resetOnEachFolderCaption != nullptr;
 }
 
 ResetOnEachFolderBox offered(ResetOnEachFolderBox box, MethodTab tab)
@@ -27,8 +31,10 @@ ResetOnEachFolderBox withdrawn(ResetOnEachFolderBox box)
 
 QString resetOnEachFolderCaption(MethodTab tab)
 {
-    return tab == MethodTab::Date ? QStringLiteral("Reset Date on each folder")
-                                  : QStringLiteral("Reset Number on each folder");
+    // The box keeps the numbering's caption while a method that does not restart is selected.
+    const char *caption = methodUnit(tab).resetOnEachFolderCaption;
+    return QString::fromLatin1(caption != nullptr ? caption
+                                                  : alphaNumericMethod.resetOnEachFolderCaption);
 }
 
 ResetOnEachFolderBox resetBoxAfterTabClick(ResetOnEachFolderBox box, MethodTab tab,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Clock.h"
+#include "common/LongRun.h"
 #include "engine/CFile.h"
 #include "execution/ExecutionOutcome.h"
 #include "execution/FolderIndex.h"
@@ -35,7 +36,7 @@ struct ProgramSettings;
 // A slice ends only between two renames, so the renames, the rows' texts and colours, the
 // records left for Undo, the log and the session's state are those of one uninterrupted Apply.
 // Everything passed in must outlive the run.
-class ApplyRun
+class ApplyRun final : public LongRun
 {
 public:
     // The Apply command. While Apply is disabled the run is done at once and outcome().ran is
@@ -52,16 +53,17 @@ public:
     ApplyRun &operator=(const ApplyRun &) = delete;
 
     // Renames until the deadline passes (at least one record per call) or the run ends.
-    void run(QDeadlineTimer deadline);
-    void runToEnd() { run(QDeadlineTimer(QDeadlineTimer::Forever)); }
+    void run(QDeadlineTimer deadline) override;
 
-    bool done() const { return m_done; }
+    bool done() const override { return m_done; }
     // Records tried so far, of all there are.
     int renamesDone() const { return static_cast<int>(m_next); }
     int renameCount() const { return static_cast<int>(m_records.size()); }
+    int stepsDone() const override { return renamesDone(); }
+    int stepCount() const override { return renameCount(); }
     // The "Message" panel's text as it stands: "Renaming Files..." while renaming, then the
     // summary.
-    QString messageText() const;
+    QString messageText() const override;
     // Complete once done.
     const ApplyOutcome &outcome() const { return m_outcome; }
     ApplyOutcome takeOutcome() { return std::move(m_outcome); }

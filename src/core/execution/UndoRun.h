@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LongRun.h"
 #include "execution/ExecutionOutcome.h"
 #include "execution/FolderIndex.h"
 
@@ -26,7 +27,7 @@ struct ProgramSettings;
 //
 // A slice ends only between two renames back, so every text, colour and state is that of one
 // uninterrupted Undo. Everything passed in must outlive the run.
-class UndoRun
+class UndoRun final : public LongRun
 {
 public:
     // The Undo command: done at once, with outcome().ran false, while Undo is disabled. A run
@@ -39,14 +40,15 @@ public:
     UndoRun &operator=(const UndoRun &) = delete;
 
     // Renames back until the deadline passes (at least one record per call) or the run ends.
-    void run(QDeadlineTimer deadline);
-    void runToEnd() { run(QDeadlineTimer(QDeadlineTimer::Forever)); }
+    void run(QDeadlineTimer deadline) override;
 
-    bool done() const { return m_done; }
+    bool done() const override { return m_done; }
     int renamesDone() const { return m_count - m_next; }
     int renameCount() const { return m_count; }
+    int stepsDone() const override { return renamesDone(); }
+    int stepCount() const override { return renameCount(); }
     // "Undoing Rename Files..." while renaming, then the summary.
-    QString messageText() const;
+    QString messageText() const override;
     const ExecutionOutcome &outcome() const { return m_outcome; }
     ExecutionOutcome takeOutcome() { return std::move(m_outcome); }
 

@@ -34,6 +34,11 @@ Result<RegularDescriptor> openRegularDescriptor(const QString &path, bool forWri
         return closeWithFailure<Opened>(fd, qt_error_string(EISDIR));
     if (!S_ISREG(info.st_mode))
         return closeWithFailure<Opened>(fd, QStringLiteral("Not a regular file"));
+    // A file nobody may write to was made read-only on purpose; a privileged user could
+    // still open it, but a tag write must not override that choice.
+    if (forWriting && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return closeWithFailure<Opened>(
+            fd, QStringLiteral("The file is read-only: no one has permission to write to it"));
     // O_NONBLOCK is the only status flag the open set, so clearing them all needs no F_GETFL.
     if (::fcntl(fd, F_SETFL, 0) != 0)
         return closeWithFailure<Opened>(fd, qt_error_string(errno));

@@ -9,7 +9,8 @@ namespace corvane {
 
 // Opens an existing file for reading (or reading and writing) only when it is a regular file.
 // A FIFO or a device named like an MP3 file would otherwise block the open or the reads until
-// some other program writes to it, which may never happen. Never creates the file.
+// some other program writes to it, which may never happen. Never creates the file. A file
+// without any write permission bit is not opened for writing, whoever asks.
 Status openRegularFile(QFile &file, QIODevice::OpenMode mode);
 
 // The same rule for callers that read by descriptor: the open descriptor and the size the

@@ -1,5 +1,7 @@
 #include "tags/ReplacementFile.h"
 
+#include "tags/KeptAttributes.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -83,13 +85,16 @@ Status ReplacementFile::open()
             return failure("Cannot replace the file");
     }
 
-    // An unnamed file vanishes by itself should the program stop before the commit.
-    m_fd = ::open(folderOf(m_target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    m_hardLinked = st.st_nlink > 1;
+    if (!m_hardLinked) {
+        // An unnamed file vanishes by itself should the program stop before the commit.
+        m_fd = ::open(folderOf(m_target).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    }
+    if (m_hardLinked || (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))) {
         for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
             m_namedTemporary = temporaryName(m_target);
             m_fd =
-                ::open(m_namedTemporary.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+                ::open(m_namedTemporary.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
             if (m_fd < 0 && errno != EEXIST)
                 break;
         }
@@ -98,52 +103,38 @@ Status ReplacementFile::open()
     }
     if (m_fd < 0)
         return failure("Cannot create the replacement file");
-    if (::fchmod(m_fd, st.st_mode & 07777) != 0)
-        return abandon("Cannot set the permissions of the replacement file");
+    // The linked file itself stays, with all it has; only its content changes.
+    if (!m_hardLinked) {
+        if (const Status kept = keepOwnerModeAndAttributes(m_target, st, m_fd); !kept) {
+            discard();
+            return kept;
+        }
+    }
     return Status::success();
 }
 
-Status ReplacementFile::write(QByteArrayView bytes)
+namespace {
+
+ssize_t writeAll(int fd, const char *data, qsizetype left)
 {
-    const char *data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(m_fd, data, static_cast<size_t>(left));
+    qsizetype done = 0;
+    while (done < left) {
+        const ssize_t written = ::write(fd, data + done, static_cast<size_t>(left - done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
             if (written == 0)
                 errno = EIO;
-            return abandon("Cannot write the replacement file");
+            return -1;
         }
-        data += written;
-        left -= written;
+        done += written;
     }
-    return Status::success();
+    return done;
 }
 
-Status ReplacementFile::copy(int source, qint64 offset, qint64 length)
-{
-    loff_t from = offset;
-    while (length > 0) {
-        const ssize_t copied =
-            ::copy_file_range(source, &from, m_fd, nullptr, static_cast<size_t>(length), 0);
-        if (copied < 0 && errno == EINTR)
-            continue;
-        // Older kernels and some file systems cannot copy between these two files.
-        if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
-                           errno == EOPNOTSUPP || errno == ETXTBSY))
-            return copyThroughBuffer(source, from, length);
-        if (copied < 0)
-            return abandon("Cannot copy into the replacement file");
-        if (copied == 0)
-            return abandonShortened();
-        length -= copied;
-    }
-    return Status::success();
-}
+enum class CopyEnd { Done, ReadFailed, WriteFailed, Shortened };
 
-Status ReplacementFile::copyThroughBuffer(int source, qint64 offset, qint64 length)
+CopyEnd copyThroughBuffer(int source, qint64 offset, int to, qint64 length)
 {
     QByteArray buffer(qMin(length, kCopyBufferSize), Qt::Uninitialized);
     while (length > 0) {
@@ -153,14 +144,63 @@ Status ReplacementFile::copyThroughBuffer(int source, qint64 offset, qint64 leng
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return abandon("Cannot read the file");
+            return CopyEnd::ReadFailed;
         if (got == 0)
-            return abandonShortened();
-        if (const Status status = write(QByteArrayView(buffer).first(got)); !status)
-            return status;
+            return CopyEnd::Shortened;
+        if (writeAll(to, buffer.constData(), got) < 0)
+            return CopyEnd::WriteFailed;
         offset += got;
         length -= got;
     }
+    return CopyEnd::Done;
+}
+
+// Appends length bytes of source from offset at the current position of to, inside the kernel
+// where the file systems allow it.
+CopyEnd copyRange(int source, qint64 offset, int to, qint64 length)
+{
+    loff_t from = offset;
+    while (length > 0) {
+        const ssize_t copied =
+            ::copy_file_range(source, &from, to, nullptr, static_cast<size_t>(length), 0);
+        if (copied < 0 && errno == EINTR)
+            continue;
+        // Older kernels and some file systems cannot copy between these two files.
+        if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
+                           errno == EOPNOTSUPP || errno == ETXTBSY))
+            return copyThroughBuffer(source, from, to, length);
+        if (copied < 0)
+            return CopyEnd::WriteFailed;
+        if (copied == 0)
+            return CopyEnd::Shortened;
+        length -= copied;
+    }
+    return CopyEnd::Done;
+}
+
+} // namespace
+
+Status ReplacementFile::copy(int source, qint64 offset, qint64 length)
+{
+    switch (copyRange(source, offset, m_fd, length)) {
+    case CopyEnd::Done:
+        m_written += length;
+        return Status::success();
+    case CopyEnd::ReadFailed:
+        return abandon("Cannot read the file");
+    case CopyEnd::WriteFailed:
+        return abandon("Cannot copy into the replacement file");
+    case CopyEnd::Shortened:
+        break;
+    }
+    return abandonShortened();
+}
+
+Status ReplacementFile::write(QByteArrayView bytes)
+{
+    if (writeAll(m_fd, bytes.data(), bytes.size()) < 0)
+        return abandon("Cannot write the replacement file");
+    m_written += bytes.size();
     return Status::success();
 }
 
@@ -194,6 +234,11 @@ Status ReplacementFile::commit()
 {
     if (m_fd < 0)
         return Status::failure(QStringLiteral("The replacement file is not open"));
+    return m_hardLinked ? commitIntoLinkedFile() : commitByRename();
+}
+
+Status ReplacementFile::commitByRename()
+{
     if (m_namedTemporary.isEmpty() && !linkUnnamed())
         return abandon("Cannot name the replacement file");
     const int closed = ::close(m_fd);
@@ -203,6 +248,39 @@ Status ReplacementFile::commit()
     // Replacing the target is the point here, so the plain rename is the right call.
     if (::rename(m_namedTemporary.constData(), m_target.constData()) != 0)
         return abandon("Cannot replace the file");
+    m_namedTemporary.clear();
+    return Status::success();
+}
+
+Status ReplacementFile::commitIntoLinkedFile()
+{
+    // The whole new content is on the disk beside the file before the file is touched.
+    if (::fsync(m_fd) != 0)
+        return abandon("Cannot write the replacement file");
+    const int target = ::open(m_target.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (target < 0)
+        return abandon("Cannot write the file");
+    CopyEnd copied = copyRange(m_fd, 0, target, m_written);
+    bool ok =
+        copied == CopyEnd::Done && ::ftruncate(target, m_written) == 0 && ::fsync(target) == 0;
+    const int savedErrno = errno;
+    ok = ::close(target) == 0 && ok;
+    if (!ok) {
+        if (copied != CopyEnd::Done)
+            errno = savedErrno;
+        // The file may hold part of the new content now: the whole copy stays beside it, and
+        // the description says where.
+        const Status status = Status::failure(failure("Cannot write the file").error() +
+                                              QStringLiteral("; its new content is in ") +
+                                              QFile::decodeName(m_namedTemporary));
+        ::close(m_fd);
+        m_fd = -1;
+        m_namedTemporary.clear();
+        return status;
+    }
+    ::close(m_fd);
+    m_fd = -1;
+    ::unlink(m_namedTemporary.constData());
     m_namedTemporary.clear();
     return Status::success();
 }

@@ -9,11 +9,16 @@
 namespace corvane {
 
 // New content for an existing file, written beside it and put in its place by one rename:
-// readers see the old file or the new one, never a mix; the file keeps its permissions; a
-// symbolic link keeps pointing at it; a failure, or an object dropped before commit, leaves
-// nothing behind. Unlike QSaveFile it does not wait for the data to reach the disk at commit:
-// that wait costs several times the whole write of a small file, and the rename already keeps
-// the old content until the new one is complete.
+// readers see the old file or the new one, never a mix; the file keeps its owner, group,
+// mode and extended attributes; a symbolic link keeps pointing at it; a failure, or an object
+// dropped before commit, leaves nothing behind. Unlike QSaveFile it does not wait for the data
+// to reach the disk at commit: that wait costs several times the whole write of a small file,
+// and the rename already keeps the old content until the new one is complete.
+//
+// A file with several hard links cannot be replaced by a rename without splitting them, so
+// its new content is written and synced beside it, then copied into the file itself; the copy
+// beside it goes only once the file holds it all, so a crash leaves the old file or a whole
+// new copy.
 class ReplacementFile
 {
 public:
@@ -35,12 +40,15 @@ private:
     Status abandon(const char *step);
     Status abandonShortened();
     bool linkUnnamed();
-    Status copyThroughBuffer(int source, qint64 offset, qint64 length);
+    Status commitByRename();
+    Status commitIntoLinkedFile();
     void discard();
 
     QByteArray m_target;
     QByteArray m_namedTemporary;
     int m_fd = -1;
+    qint64 m_written = 0;
+    bool m_hardLinked = false;
 };
 
 } // namespace corvane

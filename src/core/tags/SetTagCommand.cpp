@@ -34,6 +34,7 @@ QString SetTagRun::version() const
 
 void SetTagRun::start(FileGrid &grid)
 {
+    m_grid = &grid;
     m_rowCount = grid.rows();
     m_nextRow = 1;
     m_done = m_rowCount == 0;
@@ -49,6 +50,18 @@ void SetTagRun::start(FileGrid &grid)
 
 void SetTagRun::run(FileGrid &grid, QDeadlineTimer deadline)
 {
+    m_grid = &grid;
+    run(deadline);
+}
+
+void SetTagRun::run(QDeadlineTimer deadline)
+{
+    if (!m_grid) {
+        // Never started: there is no grid to work through.
+        m_done = true;
+        return;
+    }
+    FileGrid &grid = *m_grid;
     while (!m_done) {
         // The grid is the one given to start; rows that vanished since are not written.
         if (m_nextRow > qMin(m_rowCount, grid.rows())) {

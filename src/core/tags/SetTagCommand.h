@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Colors.h"
+#include "common/LongRun.h"
 #include "common/Messages.h"
 #include "engine/MethodParameters.h"
 
@@ -24,7 +25,7 @@ QString setTagQuestion();
 //     SetTagRun run(fields, settings);
 //     run.start(grid);                       // clears column 2, "Setting Tag information..."
 //     while (!run.done()) {
-//         run.run(grid, QDeadlineTimer(50));
+//         run.run(QDeadlineTimer(50));
 //         show run.rowsDone() of run.rowCount(); let the window repaint;
 //     }
 //     show run.messageText() in the "Message" panel, and run.message() when there is one.
@@ -32,22 +33,27 @@ QString setTagQuestion();
 // A row whose file cannot be written shows "Set Tag (Error)" and the run goes on. A failure of
 // the run itself (no genre chosen) stops it at the first checked MP3 row; the cells set so far
 // keep their texts.
-class SetTagRun
+class SetTagRun final : public LongRun
 {
 public:
     SetTagRun(TagEditorFields fields, const ProgramSettings &settings);
 
+    // Binds the run to the grid it works through.
     void start(FileGrid &grid);
-    // Works through rows until the deadline passes or the last row is done. Pass the grid
-    // given to start every time.
+    // Works through rows until the deadline passes or the last row is done.
+    void run(QDeadlineTimer deadline) override;
+    // The same, for callers that pass the grid given to start each time.
     void run(FileGrid &grid, QDeadlineTimer deadline);
     void runToEnd(FileGrid &grid) { run(grid, QDeadlineTimer(QDeadlineTimer::Forever)); }
+    using LongRun::runToEnd;
 
-    bool done() const { return m_done; }
+    bool done() const override { return m_done; }
     int rowsDone() const { return m_nextRow - 1; }
     int rowCount() const { return m_rowCount; }
+    int stepsDone() const override { return rowsDone(); }
+    int stepCount() const override { return rowCount(); }
     // The "Message" panel's text: the progress text while running, then the result.
-    const QString &messageText() const { return m_messageText; }
+    QString messageText() const override { return m_messageText; }
     // The message box to show when the run failed.
     const std::optional<UserMessage> &message() const { return m_message; }
 
@@ -60,6 +66,7 @@ private:
 
     TagEditorFields m_fields;
     ColorValue m_foreColor;
+    FileGrid *m_grid = nullptr;
     int m_rowCount = 0;
     int m_nextRow = 1;
     bool m_done = false;

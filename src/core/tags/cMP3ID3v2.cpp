@@ -2,6 +2,9 @@
 
 #include "tags/GenreTable.h"
 #include "tags/Id3v2Format.h"
+#include "tags/Id3v2FrameWalk.h"
+#include "tags/Id3v2TagBody.h"
+#include "tags/Id3v2TagExtent.h"
 #include "tags/Id3v2TagSearch.h"
 #include "tags/ReplacementFile.h"
 #include "tags/TagFile.h"
@@ -14,10 +17,6 @@ namespace {
 
 constexpr qint64 kPaddingUnit = 2048;
 constexpr quint32 kLargestSynchsafe = (1u << 28) - 1;
-
-constexpr uchar kTagUnsynchronised = 0x80;
-constexpr uchar kTagExtendedHeader = 0x40;
-constexpr uchar kTagFooter = 0x10;
 
 QString keyOf(const QString &frame, qsizetype number)
 {
@@ -248,7 +247,14 @@ void cMP3ID3v2::setAlbum(const QString &value)
 void cMP3ID3v2::setYear(const QString &value)
 {
     m_year = value;
-    setFrame(QStringLiteral("TYER"), value);
+    // A version 4 tag keeps the year in its recording time; readers of that version ignore
+    // a year frame, which the version does not have.
+    if (m_version == 4) {
+        (void)RemoveFrame(QStringLiteral("TYER"));
+        setFrame(QStringLiteral("TDRC"), value);
+    } else {
+        setFrame(QStringLiteral("TYER"), value);
+    }
 }
 
 void cMP3ID3v2::setComment(const QString &value)
@@ -348,40 +354,23 @@ void cMP3ID3v2::ReadFrames(const TagFile &file, qint64 afterId3, const QByteArra
         return;
 
     const qint64 bodyStart = afterId3 - 3 + kHeaderSize;
-    QByteArray body = bytesAt(bodyStart, qMin<qint64>(size, file.size() - bodyStart));
+    const TagBody body =
+        tagBody(m_version, flags, bytesAt(bodyStart, qMin<qint64>(size, file.size() - bodyStart)));
+    if (body.damaged)
+        return;
     const bool tagUnsynchronised = flags & kTagUnsynchronised;
-    // Version 3 unsynchronises the whole tag; version 4 each frame on its own.
-    if (m_version == 3 && tagUnsynchronised)
-        body = removeUnsynchronisation(body);
 
-    qsizetype at = 0;
-    if (flags & kTagExtendedHeader) {
-        if (body.size() < 4)
-            return;
-        const QByteArrayView sizeBytes = QByteArrayView(body).first(4);
-        const qint64 extended =
-            m_version == 3 ? 4 + qint64(decodeBigEndian32(sizeBytes)) : decodeSynchsafe(sizeBytes);
-        if (extended > body.size())
-            return;
-        at = static_cast<qsizetype>(extended);
-    }
-
-    while (at + kFrameHeaderSize <= body.size()) {
-        const QByteArrayView frameHeader = QByteArrayView(body).sliced(at, kFrameHeaderSize);
+    // A frame that runs past the end of the tag is damaged; the walk stops before it, and what
+    // it holds is not used.
+    const FrameWalk walk = walkFrames(body.bytes, body.framesStart, m_version);
+    for (const WalkedFrame &walked : walk.frames) {
+        const QByteArrayView frameHeader =
+            QByteArrayView(body.bytes).sliced(walked.offset, kFrameHeaderSize);
         const QByteArrayView id = frameHeader.first(4);
-        if (id == QByteArrayView("\0\0\0\0", 4))
-            break;
-        const QByteArrayView sizeBytes = frameHeader.sliced(4, 4);
-        const quint32 frameSize =
-            m_version == 3 ? decodeBigEndian32(sizeBytes) : decodeSynchsafe(sizeBytes);
-        // A frame that runs past the end of the tag is damaged; what it holds is not used.
-        if (frameSize > quint32(body.size() - at - kFrameHeaderSize))
-            break;
-
         FrameBytes read;
         read.id = id.toByteArray();
         read.flags = frameHeader.sliced(8, 2).toByteArray();
-        read.data = body.sliced(at + kFrameHeaderSize, frameSize);
+        read.data = body.bytes.sliced(walked.offset + kFrameHeaderSize, walked.size);
         read.version = m_version;
         const std::optional<QByteArray> content =
             frameContent(m_version, read.flags, read.data, tagUnsynchronised);
@@ -391,8 +380,11 @@ void cMP3ID3v2::ReadFrames(const TagFile &file, qint64 afterId3, const QByteArra
             read.flags[1] = static_cast<char>(read.flags[1] | 0x02);
         const QString text = content ? frameText(id, *content) : QString();
         StoreFrame(QString::fromLatin1(id), text, std::move(read));
-        at += kFrameHeaderSize + frameSize;
     }
+    // Version 4 has no year frame: its recording time starts with the year.
+    if (m_version == 4 && !m_frameIndex.contains(QStringLiteral("TYER")) &&
+        m_frameIndex.contains(QStringLiteral("TDRC")))
+        m_year = FrameTags(QStringLiteral("TDRC:1")).value_or(QString()).left(4);
 }
 
 void cMP3ID3v2::StoreFrame(const QString &identifier, const QString &text, FrameBytes read)
@@ -518,10 +510,16 @@ bool cMP3ID3v2::UpdateTag()
                                                         "left unchanged."));
             return false;
         }
-        const bool footer = version == 4 && (static_cast<uchar>(header[5]) & kTagFooter);
-        oldLength =
-            kHeaderSize + qint64(decodeSynchsafe(header.sliced(6))) + (footer ? kHeaderSize : 0);
-        oldLength = qMin(oldLength, file.size());
+        // Whatever lies behind the old tag is audio, and only bytes that provably belong to
+        // the tag may be written over or left out of the copy.
+        const QByteArray start =
+            file.read(0, kHeaderSize + qint64(decodeSynchsafe(header.sliced(6))) + kHeaderSize);
+        const Result<qint64> proven = provenTagLength(start, file.size());
+        if (!proven) {
+            m_errorDescription = failure(proven.error());
+            return false;
+        }
+        oldLength = proven.value();
     }
 
     QString error;

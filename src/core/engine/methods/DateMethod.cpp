@@ -1,8 +1,11 @@
 #include "engine/methods/DateMethod.h"
 
-#include "discovery/FileGrid.h"
+#include "engine/ArgumentConversion.h"
 #include "engine/MethodParameters.h"
+#include "engine/ParameterValidation.h"
 #include "engine/methods/DatePattern.h"
+#include "engine/methods/ParameterLines.h"
+#include "engine/methods/SequenceLoop.h"
 
 #include <QLocale>
 
@@ -40,50 +43,92 @@ QString outOfRange()
                           "9999.");
 }
 
+void reset(MethodParameters &parameters, const ProgramSettings &)
+{
+    parameters.date = DateParameters{};
+}
+
+Status run(MethodContext &context, const Id3MaskNames *)
+{
+    const DateParameters &p = context.parameters.date;
+    // The step field has no default: an empty field is a conversion failure.
+    const auto step = toInteger16Argument(p.txtDtIncrementBy);
+    if (!step)
+        return Status::failure(step.error());
+    const QChar period = p.cmbPeriod.isEmpty() ? QChar() : p.cmbPeriod.front();
+    return methodResult(GenerateDateNames(
+        context, p.dtpStartDate, step.value(), period, p.cmbDtPart1, p.cmbDtPart2, p.cmbDtPart3,
+        p.txtSep1, p.txtSep2, p.txtDtPrefix, p.txtDtSuffix, p.optDtDecrement));
+}
+
+QString logLines(const MethodParameters &parameters)
+{
+    const DateParameters &p = parameters.date;
+    QString lines;
+    appendTabLine(lines, QLatin1String("Increment/Decrement : "),
+                  incrementOrDecrement(p.optDtDecrement));
+    appendTabLine(lines, QLatin1String("Start From : "),
+                  QLocale::system().toString(p.dtpStartDate, QStringLiteral("dd-MMM-yyyy")));
+    appendTabLine(lines, stepLabel(p.optDtDecrement),
+                  p.txtDtIncrementBy + QLatin1Char(' ') + p.cmbPeriod);
+    appendTabLine(lines, QLatin1String("Date Format : "),
+                  p.cmbDtPart1 + p.txtSep1 + p.cmbDtPart2 + p.txtSep2 + p.cmbDtPart3);
+    appendTabLine(lines, QLatin1String("Prefix : "), p.txtDtPrefix);
+    appendTabLine(lines, QLatin1String("Suffix : "), p.txtDtSuffix);
+    return lines;
+}
+
 } // namespace
+
+const MethodUnit dateMethod{MethodTab::Date, "Date",           "Date", "Reset Date on each folder",
+                            reset,           acceptParameters, run,    logLines};
+
+QStringList datePartChoices()
+{
+    QStringList parts{QStringLiteral("None")};
+    for (const char *part :
+         {"D", "DD", "DDD", "DDDD", "M", "MM", "MMM", "MMMM", "Y", "YY", "YYY", "YYYY"})
+        parts << QLatin1String(part);
+    return parts;
+}
+
+QStringList periodChoices()
+{
+    return {QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")};
+}
+
+int dateStepMaximum(const QString &period)
+{
+    if (period == QLatin1String("Year"))
+        return kLastYear;
+    if (period == QLatin1String("Month"))
+        return 12;
+    return 31;
+}
 
 bool GenerateDateNames(MethodContext &context, const QDate &startDate, qint16 step, QChar period,
                        const QString &datePart1, const QString &datePart2, const QString &datePart3,
                        const QString &separator1, const QString &separator2, const QString &prefix,
                        const QString &suffix, bool decrement)
 {
-    context.beginRun();
     const DatePattern pattern(buildPattern(datePart1, datePart2, datePart3, separator1, separator2),
                               QLocale::system());
     const int n = decrement ? -int(step) : int(step);
-    const bool resetOnEachFolder = context.parameters.chkResetOnEachFolder;
-    const FileGrid &grid = context.grid;
-
-    QDate current = startDate;
-    QString previousLocation;
-    // The date moves on only when a further checked row needs it, so a last row at the end of
-    // the calendar still gets its name.
-    bool stepPending = false;
-    for (int r = 1; r <= grid.rows(); ++r) {
-        const GridRow &row = grid.row(r);
-        if (grid.isChecked(r)) {
-            if (resetOnEachFolder && row.location != previousLocation) {
-                current = startDate;
-                stepPending = false;
-            }
-            if (stepPending) {
-                if (!isPeriod(period))
-                    return context.fail(QStringLiteral(
-                        "Invalid argument: the period must be \"D\", \"M\" or \"Y\"."));
-                const std::optional<QDate> next = AddPeriod(current, period, n);
-                if (!next)
-                    return context.fail(outOfRange());
-                current = *next;
-            }
+    return walkSequence(
+        context, startDate,
+        [&](const QDate &current) {
+            if (!isPeriod(period))
+                return Result<QDate>::failure(
+                    QStringLiteral("Invalid argument: the period must be \"D\", \"M\" or \"Y\"."));
+            const std::optional<QDate> next = AddPeriod(current, period, n);
+            return next ? Result<QDate>::success(*next) : Result<QDate>::failure(outOfRange());
+        },
+        [&](const GridRow &row, const QDate &current) {
             if (!inRange(current))
-                return context.fail(outOfRange());
-            context.addRecord(
-                r, withExtension(prefix + pattern.render(current) + suffix, row.extension));
-            stepPending = true;
-        }
-        previousLocation = row.location;
-    }
-    return true;
+                return Result<QString>::failure(outOfRange());
+            return Result<QString>::success(
+                withExtension(prefix + pattern.render(current) + suffix, row.extension));
+        });
 }
 
 std::optional<QDate> AddPeriod(const QDate &date, QChar period, int n)

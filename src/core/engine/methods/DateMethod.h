@@ -1,13 +1,39 @@
 #pragma once
 
 #include "engine/MethodContext.h"
+#include "engine/MethodUnit.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace corvane {
+
+// The Date tab. An option pair is one flag: true selects the second option of the pair.
+struct DateParameters
+{
+    bool optDtDecrement = false; // optDtIncrement / optDtDecrement
+    QDate dtpStartDate = QDate::currentDate();
+    QString txtDtIncrementBy = QStringLiteral("1");
+    QString cmbPeriod = QStringLiteral("Day"); // one of periodChoices()
+    QString cmbDtPart1 = QStringLiteral("DD"); // one of datePartChoices()
+    QString cmbDtPart2 = QStringLiteral("MMM");
+    QString cmbDtPart3 = QStringLiteral("YYYY");
+    QString txtSep1;
+    QString txtSep2;
+    QString txtDtPrefix;
+    QString txtDtSuffix;
+};
+
+// The items of the tab's drop-down lists, in the order the lists show them.
+QStringList datePartChoices(); // cmbDtPart1 to cmbDtPart3: "None", "D", ..., "YYYY"
+QStringList periodChoices();   // cmbPeriod: "Day", "Month", "Year"
+// The largest step the step field's spinner offers for a period: 31 days, 12 months, 9999 years.
+int dateStepMaximum(const QString &period);
+
+extern const MethodUnit dateMethod;
 
 bool GenerateDateNames(MethodContext &context, const QDate &startDate, qint16 step, QChar period,
                        const QString &datePart1, const QString &datePart2, const QString &datePart3,

@@ -2,7 +2,9 @@
 
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
+#include "engine/ParameterValidation.h"
 #include "engine/methods/NameText.h"
+#include "engine/methods/ParameterLines.h"
 
 namespace corvane {
 
@@ -31,7 +33,64 @@ QString properCase(const QString &text)
     return result;
 }
 
+void reset(MethodParameters &parameters, const ProgramSettings &)
+{
+    parameters.general = GeneralParameters{};
+}
+
+ValidationResult validate(MethodParameters &parameters)
+{
+    if (parameters.general.chkAddChangeExtension &&
+        parameters.general.txtAddChangeExtension.trimmed().isEmpty())
+        return refuseParameters(QStringLiteral("Extension must be entered."),
+                                QStringLiteral("txtAddChangeExtension"));
+    return {};
+}
+
+Status run(MethodContext &context, const Id3MaskNames *)
+{
+    return methodResult(GenerateGeneralNames(context));
+}
+
+QString logLines(const MethodParameters &parameters)
+{
+    const GeneralParameters &p = parameters.general;
+    QString lines;
+    appendTabLine(lines, QLatin1String("Convert File To : "), p.cmbNewFileNameFormat);
+    appendTabLine(lines, QLatin1String("Convert Extension To : "), p.cmbExtensionFormat);
+    appendTabLine(lines, QLatin1String("Reverse File Name : "), yesNo(p.chkReverseFileName));
+    appendTabLine(lines, QLatin1String("Remove Extenion : "), yesNo(p.chkRemoveExtension));
+    if (p.chkAddChangeExtension)
+        appendTabLine(lines, QLatin1String("Add/Change Extension : "), p.txtAddChangeExtension);
+    return lines;
+}
+
 } // namespace
+
+const MethodUnit generalMethod{MethodTab::General, "General", "General", nullptr, reset,
+                               validate,           run,       logLines};
+
+QStringList caseFormatChoices()
+{
+    return {QStringLiteral("None"), QStringLiteral("Upper Case"), QStringLiteral("Lower Case"),
+            QStringLiteral("Proper Case")};
+}
+
+void setAddChangeExtension(GeneralParameters &p, bool add)
+{
+    p.chkAddChangeExtension = add;
+    if (add)
+        p.chkRemoveExtension = false;
+    else
+        p.txtAddChangeExtension.clear();
+}
+
+void setRemoveExtension(GeneralParameters &p, bool remove)
+{
+    p.chkRemoveExtension = remove;
+    if (remove)
+        setAddChangeExtension(p, false);
+}
 
 bool GenerateGeneralNames(MethodContext &context)
 {

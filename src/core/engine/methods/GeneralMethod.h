@@ -1,10 +1,33 @@
 #pragma once
 
 #include "engine/MethodContext.h"
+#include "engine/MethodUnit.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace corvane {
+
+// The General tab.
+struct GeneralParameters
+{
+    QString cmbNewFileNameFormat = QStringLiteral("None"); // one of caseFormatChoices()
+    QString cmbExtensionFormat = QStringLiteral("None");
+    bool chkReverseFileName = false;
+    bool chkRemoveExtension = false;
+    bool chkAddChangeExtension = false;
+    QString txtAddChangeExtension;
+};
+
+// The items of cmbNewFileNameFormat and cmbExtensionFormat, in the order the lists show them:
+// "None", "Upper Case", "Lower Case", "Proper Case".
+QStringList caseFormatChoices();
+
+// The two extension boxes exclude each other; an unticked Add/Change keeps no extension text.
+void setAddChangeExtension(GeneralParameters &p, bool add);
+void setRemoveExtension(GeneralParameters &p, bool remove);
+
+extern const MethodUnit generalMethod;
 
 bool GenerateGeneralNames(MethodContext &context);
 // mode is one of "None", "Upper Case", "Lower Case", "Proper Case"; any other text leaves text

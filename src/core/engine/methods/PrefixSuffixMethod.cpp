@@ -2,8 +2,43 @@
 
 #include "common/SpaceTrim.h"
 #include "discovery/FileGrid.h"
+#include "engine/MethodParameters.h"
+#include "engine/ParameterValidation.h"
+#include "engine/methods/ParameterLines.h"
 
 namespace corvane {
+
+namespace {
+
+void reset(MethodParameters &parameters, const ProgramSettings &)
+{
+    parameters.prefixSuffix = PrefixSuffixParameters{};
+}
+
+Status run(MethodContext &context, const Id3MaskNames *)
+{
+    const PrefixSuffixParameters &p = context.parameters.prefixSuffix;
+    return methodResult(GeneratePrefixSuffixNames(context, p.txtPrefix, p.txtSuffix));
+}
+
+QString logLines(const MethodParameters &parameters)
+{
+    QString lines;
+    appendTabLine(lines, QLatin1String("Prefix : "), parameters.prefixSuffix.txtPrefix);
+    appendTabLine(lines, QLatin1String("Suffix : "), parameters.prefixSuffix.txtSuffix);
+    return lines;
+}
+
+} // namespace
+
+const MethodUnit prefixSuffixMethod{MethodTab::PrefixSuffix,
+                                    "PrefixSuffix",
+                                    "Prefix/Suffix",
+                                    nullptr,
+                                    reset,
+                                    acceptParameters,
+                                    run,
+                                    logLines};
 
 bool GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix, const QString &suffix)
 {

@@ -1,0 +1,22 @@
+#include "engine/MethodUnit.h"
+
+namespace corvane {
+
+QString orDefault(const QString &text, const QString &fallback)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? fallback : trimmed;
+}
+
+Status methodResult(bool ok)
+{
+    return ok ? Status::success() : Status::failure(QString());
+}
+
+void oneWhenEmpty(QString &field)
+{
+    if (field.trimmed().isEmpty())
+        field = QStringLiteral("1");
+}
+
+} // namespace corvane

@@ -1,0 +1,34 @@
+#include "engine/methods/Id3TagMethod.h"
+
+#include "engine/MethodContext.h"
+#include "engine/MethodParameters.h"
+#include "engine/ParameterValidation.h"
+#include "engine/methods/Id3MaskMethod.h"
+#include "engine/methods/ParameterLines.h"
+
+namespace corvane {
+
+namespace {
+
+// The tab also holds the tag editor, whose fields a Reset leaves alone.
+void reset(MethodParameters &, const ProgramSettings &) {}
+
+Status run(MethodContext &context, const Id3MaskNames *id3Names)
+{
+    return methodResult(
+        GenerateId3MaskNames(context, context.parameters.id3Mask.txtMaskPreview, id3Names));
+}
+
+QString logLines(const MethodParameters &parameters)
+{
+    QString lines;
+    appendTabLine(lines, QLatin1String("ID3 Mask : "), parameters.id3Mask.txtMaskPreview);
+    return lines;
+}
+
+} // namespace
+
+const MethodUnit id3TagMethod{MethodTab::ID3Tag, "ID3 Tag", "ID3 Tag", nullptr, reset,
+                              acceptParameters,  run,       logLines};
+
+} // namespace corvane

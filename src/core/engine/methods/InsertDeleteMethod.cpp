@@ -1,0 +1,80 @@
+#include "engine/methods/InsertDeleteMethod.h"
+
+#include "engine/ArgumentConversion.h"
+#include "engine/MethodContext.h"
+#include "engine/MethodParameters.h"
+#include "engine/ParameterValidation.h"
+#include "engine/methods/DeleteMethod.h"
+#include "engine/methods/InsertMethod.h"
+#include "engine/methods/ParameterLines.h"
+
+namespace corvane {
+
+namespace {
+
+void reset(MethodParameters &parameters, const ProgramSettings &)
+{
+    parameters.insertDelete = InsertDeleteParameters{};
+}
+
+ValidationResult validate(MethodParameters &parameters)
+{
+    // The focus goes to the position field, as the window always did.
+    if (!parameters.insertDelete.optDelete && parameters.insertDelete.txtInsText.isEmpty())
+        return refuseParameters(QStringLiteral("Insert String must be entered."),
+                                QStringLiteral("txtInsCharPos"));
+    return {};
+}
+
+Status run(MethodContext &context, const Id3MaskNames *)
+{
+    const InsertDeleteParameters &p = context.parameters.insertDelete;
+    if (!p.optDelete) {
+        const auto position = toInteger16Argument(orDefault(p.txtInsCharPos, QStringLiteral("1")));
+        if (!position)
+            return Status::failure(position.error());
+        return methodResult(GenerateInsertNames(context, p.txtInsText, position.value()));
+    }
+    const auto from = toInteger16Argument(orDefault(p.txtDelFromChar, QStringLiteral("1")));
+    if (!from)
+        return Status::failure(from.error());
+    const auto count = toInteger16Argument(orDefault(p.txtDelNoOfChars, QStringLiteral("256")));
+    if (!count)
+        return Status::failure(count.error());
+    return methodResult(GenerateDeleteNames(context, from.value(), count.value()));
+}
+
+QString logLines(const MethodParameters &parameters)
+{
+    const InsertDeleteParameters &p = parameters.insertDelete;
+    QString lines;
+    appendTabLine(lines, QLatin1String("Inser/Delete : "),
+                  p.optDelete ? QStringLiteral("Delete") : QStringLiteral("Insert"));
+    if (p.optDelete) {
+        appendTabLine(lines, QLatin1String("From Character Position : "), p.txtDelFromChar);
+        appendTabLine(lines, QLatin1String("Number of Characters : "), p.txtDelNoOfChars);
+    } else {
+        appendTabLine(lines, QLatin1String("Insert : "), p.txtInsText);
+        appendTabLine(lines, QLatin1String("At Character Position : "), p.txtInsCharPos);
+    }
+    return lines;
+}
+
+} // namespace
+
+void chooseInsertOrDelete(InsertDeleteParameters &p, bool del)
+{
+    p.optDelete = del;
+    oneWhenEmpty(del ? p.txtDelFromChar : p.txtInsCharPos);
+}
+
+const MethodUnit insertDeleteMethod{MethodTab::InsertDelete,
+                                    "InsertDelete",
+                                    "Insert/Delete",
+                                    nullptr,
+                                    reset,
+                                    validate,
+                                    run,
+                                    logLines};
+
+} // namespace corvane

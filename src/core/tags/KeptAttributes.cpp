@@ -1,0 +1,96 @@
+#include "tags/KeptAttributes.h"
+
+#include <QString>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace corvane {
+
+namespace {
+
+Status failure(const QString &what)
+{
+    return Status::failure(what + QStringLiteral(": ") +
+                           QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// What a file system or a lack of privilege refuses without anything being lost.
+bool cannotBeKeptHere(int error)
+{
+    return error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL;
+}
+
+// Attributes that only the system or a privileged process may set; an ordinary user's copy
+// goes without them, as any copy that user makes would.
+bool isPrivilegedNamespace(const char *name)
+{
+    return std::strncmp(name, "security.", 9) == 0 || std::strncmp(name, "trusted.", 8) == 0;
+}
+
+Status keepExtendedAttributes(const QByteArray &original, int to)
+{
+    QByteArray names;
+    for (;;) {
+        const ssize_t length = ::listxattr(original.constData(), nullptr, 0);
+        if (length < 0)
+            return errno == EOPNOTSUPP || errno == ENOSYS
+                       ? Status::success()
+                       : failure(QStringLiteral("Cannot read the extended attributes of the file"));
+        if (length == 0)
+            return Status::success();
+        names.resize(length);
+        const ssize_t got = ::listxattr(original.constData(), names.data(), names.size());
+        if (got >= 0) {
+            names.resize(got);
+            break;
+        }
+        // The list grew between the two calls.
+        if (errno != ERANGE)
+            return failure(QStringLiteral("Cannot read the extended attributes of the file"));
+    }
+
+    QByteArray value;
+    for (qsizetype at = 0; at < names.size();) {
+        const char *name = names.constData() + at;
+        at += static_cast<qsizetype>(std::strlen(name)) + 1;
+        ssize_t length = ::getxattr(original.constData(), name, nullptr, 0);
+        if (length >= 0) {
+            value.resize(length);
+            length = ::getxattr(original.constData(), name, value.data(), value.size());
+        }
+        if (length < 0) {
+            // Gone since the list was read, or not readable by this process: nothing to copy.
+            if (errno == ENODATA || (errno == EPERM || errno == EACCES))
+                continue;
+            return failure(QStringLiteral("Cannot read the extended attribute ") +
+                           QString::fromLocal8Bit(name) + QStringLiteral(" of the file"));
+        }
+        if (::fsetxattr(to, name, value.constData(), static_cast<size_t>(length), 0) != 0 &&
+            !(isPrivilegedNamespace(name) && cannotBeKeptHere(errno)))
+            return failure(QStringLiteral("Cannot keep the extended attribute ") +
+                           QString::fromLocal8Bit(name) + QStringLiteral(" of the file"));
+    }
+    return Status::success();
+}
+
+} // namespace
+
+Status keepOwnerModeAndAttributes(const QByteArray &original, const struct stat &info, int to)
+{
+    // Only a privileged process may give a file away; any owner may pick one of its groups.
+    if (::fchown(to, info.st_uid, info.st_gid) != 0) {
+        if (!cannotBeKeptHere(errno))
+            return failure(QStringLiteral("Cannot keep the owner of the file"));
+        if (::fchown(to, static_cast<uid_t>(-1), info.st_gid) != 0 && !cannotBeKeptHere(errno))
+            return failure(QStringLiteral("Cannot keep the group of the file"));
+    }
+    // After the owner: changing it clears the set-user and set-group bits.
+    if (::fchmod(to, info.st_mode & 07777) != 0 && !cannotBeKeptHere(errno))
+        return failure(QStringLiteral("Cannot set the permissions of the replacement file"));
+    return keepExtendedAttributes(original, to);
+}
+
+} // namespace corvane

@@ -1,0 +1,113 @@
+#include "LongRunLoop.h"
+
+#include "common/LongRun.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+
+#include <utility>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kProgressWidth = 200;
+
+} // namespace
+
+LongRunLoop::LongRunLoop(QMainWindow &window, std::function<void(const QString &)> showMessage)
+    : m_window(window), m_showMessage(std::move(showMessage))
+{
+}
+
+QPointer<QWidget> LongRunLoop::run(LongRun &run, const BusyLook &look)
+{
+    Q_ASSERT(!m_current);
+    m_current = &run;
+    bool busy = false;
+    QPointer<QWidget> focus;
+    for (;;) {
+        run.run(QDeadlineTimer(look.sliceMs));
+        if (look.sliceDone)
+            look.sliceDone();
+        if (run.done())
+            break;
+        if (!run.messageText().isEmpty())
+            m_showMessage(run.messageText());
+        if (!busy) {
+            busy = true;
+            focus = m_window.focusWidget();
+            setBusy(true, look, run.stepCount());
+        }
+        if (m_progress)
+            m_progress->setValue(run.stepsDone());
+        QApplication::processEvents(QEventLoop::AllEvents, look.sliceMs);
+    }
+    if (busy)
+        setBusy(false, look, 0);
+    m_current = nullptr;
+    return focus;
+}
+
+BusyLook LongRunLoop::wholeWindow(const QString &progressName, int sliceMs) const
+{
+    BusyLook look;
+    look.frozen = {m_window.centralWidget(), m_window.menuBar()};
+    look.progressName = progressName;
+    look.sliceMs = sliceMs;
+    return look;
+}
+
+bool LongRunLoop::cancellable() const
+{
+    return m_current && m_current->cancellable();
+}
+
+bool LongRunLoop::cancel()
+{
+    if (!cancellable())
+        return false;
+    m_current->cancel();
+    return true;
+}
+
+void LongRunLoop::setBusy(bool busy, const BusyLook &look, int stepCount)
+{
+    for (QWidget *widget : look.frozen)
+        widget->setEnabled(!busy);
+    if (look.busyChanged)
+        look.busyChanged(busy);
+    if (busy) {
+        QApplication::setOverrideCursor(look.cursor);
+        if (!look.progressName.isEmpty()) {
+            m_progress = new QProgressBar(m_window.statusBar());
+            m_progress->setObjectName(look.progressName);
+            m_progress->setRange(0, stepCount);
+            m_progress->setMaximumWidth(kProgressWidth);
+            m_window.statusBar()->addWidget(m_progress);
+        }
+    } else {
+        QApplication::restoreOverrideCursor();
+        delete m_progress;
+        m_progress = nullptr;
+    }
+}
+
+void LongRunLoop::restoreFocus(QWidget *focus) const
+{
+    for (QWidget *widget = focus; widget; widget = widget->nextInFocusChain()) {
+        const Qt::FocusPolicy takes = widget == focus ? Qt::ClickFocus : Qt::TabFocus;
+        if (widget->isEnabled() && widget->isVisibleTo(&m_window) &&
+            (widget->focusPolicy() & takes)) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (widget->nextInFocusChain() == focus)
+            return;
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QMainWindow;
+class QProgressBar;
+class QWidget;
+
+namespace corvane {
+
+class LongRun;
+
+// How the window looks while a long run works.
+struct BusyLook
+{
+    // Disabled while busy: whatever could change the rows or start another command.
+    QList<QWidget *> frozen;
+    Qt::CursorShape cursor = Qt::WaitCursor;
+    // A progress bar of this objectName in the status bar, counting the run's steps; none when
+    // empty.
+    QString progressName;
+    // How long the run works before the window handles its events again.
+    int sliceMs = 50;
+    // Further changes for the busy state, such as a button that turns into "&Cancel".
+    std::function<void(bool busy)> busyChanged;
+    // After every slice, for texts beyond the "Message" panel.
+    std::function<void()> sliceDone;
+};
+
+// The window's one way to run a long core command: a slice at a time, handling the window's
+// events in between, so it repaints and a click on "&Cancel" gets through. A run that ends
+// within its first slice never shows the busy state, so quick commands neither flicker nor move
+// the keyboard focus. One run at a time.
+class LongRunLoop
+{
+public:
+    LongRunLoop(QMainWindow &window, std::function<void(const QString &)> showMessage);
+
+    // Runs to the end. Returns the widget that had the focus when the window turned busy, for
+    // restoreFocus once the caller has brought the controls up to date.
+    QPointer<QWidget> run(LongRun &run, const BusyLook &look);
+    // The look of a run that no input may disturb: the window's controls and menus frozen, its
+    // steps counted in a progress bar named progressName.
+    BusyLook wholeWindow(const QString &progressName, int sliceMs) const;
+    // A run is under way (also during its first slice).
+    bool running() const { return m_current != nullptr; }
+    // The run under way takes a cancel.
+    bool cancellable() const;
+    // Asks the run under way to stop early; false when there is none or it cannot stop.
+    bool cancel();
+
+    // Gives the focus back after a run. The control that had it may be disabled now (Apply is,
+    // after an Apply): the focus goes on to the next control that takes it, as a Tab press
+    // would move it. A control that takes the focus by click only gets it back too.
+    void restoreFocus(QWidget *focus) const;
+
+    // The "Message" panel, for the texts shown before and after a run.
+    void showMessage(const QString &text) const { m_showMessage(text); }
+    QMainWindow &window() const { return m_window; }
+
+private:
+    void setBusy(bool busy, const BusyLook &look, int stepCount);
+
+    QMainWindow &m_window;
+    std::function<void(const QString &)> m_showMessage;
+    LongRun *m_current = nullptr;
+    QProgressBar *m_progress = nullptr;
+};
+
+} // namespace corvane

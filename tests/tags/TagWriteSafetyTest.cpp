@@ -1,0 +1,312 @@
+// Tag writes over files that other programs wrote, or that their owners protect: a write either
+// does exactly what it says or leaves the file as it was.
+
+#include "Id3v1TestSupport.h"
+#include "Id3v2TestSupport.h"
+#include "SystemCallRefusal.h"
+#include "TempFolder.h"
+
+#include "tags/TagFieldUpdate.h"
+#include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <taglib/privateframe.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+QByteArray text(const QByteArray &value)
+{
+    return QByteArray(1, '\0') + value;
+}
+
+// A tag header declaring size bytes, whatever the body really holds.
+QByteArray header(int version, quint32 size)
+{
+    return QByteArray("ID3") + static_cast<char>(version) + QByteArray(2, '\0') + synchsafe32(size);
+}
+
+QByteArray frameData(const QString &path, const char *id)
+{
+    TagLib::MPEG::File file(QFile::encodeName(path).constData(), false);
+    if (!file.ID3v2Tag())
+        return {};
+    const TagLib::ID3v2::FrameList frames = file.ID3v2Tag()->frameListMap()[id];
+    return frames.isEmpty() ? QByteArray() : fromVector(frames.front()->render().mid(10));
+}
+
+QString tagLibText(const QString &path, const char *id)
+{
+    TagLib::MPEG::File file(QFile::encodeName(path).constData(), false);
+    if (!file.ID3v2Tag())
+        return {};
+    const TagLib::ID3v2::FrameList frames = file.ID3v2Tag()->frameListMap()[id];
+    return frames.isEmpty() ? QString() : fromTagLib(frames.front()->toString());
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat st = {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+// An access control list granting one more user read and write, as setfacl writes it.
+QByteArray aclGranting(uint32_t user)
+{
+    QByteArray acl;
+    const auto put = [&acl](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            acl += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(2, 4);
+    const struct
+    {
+        quint16 tag, perm;
+        quint32 id;
+    } entries[] = {{0x01, 6, ~0u}, {0x02, 6, user}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 4, ~0u}};
+    for (const auto &e : entries) {
+        put(e.tag, 2);
+        put(e.perm, 2);
+        put(e.id, 4);
+    }
+    return acl;
+}
+
+QByteArray xattrOf(const QString &path, const char *name)
+{
+    QByteArray value(256, '\0');
+    const ssize_t length =
+        ::getxattr(QFile::encodeName(path).constData(), name, value.data(), value.size());
+    return length < 0 ? QByteArray() : value.left(length);
+}
+
+} // namespace
+
+TEST(TagWriteSafetyTest, ATagWhoseDeclaredSizeReachesIntoTheAudioIsNeverWrittenOver)
+{
+    const QByteArray frames = frame3("TIT2", text("Title")) + frame3("TPE1", text("Artist"));
+    const QByteArray audio = mpegAudio(120);
+    const struct
+    {
+        const char *what;
+        QByteArray file;
+    } cases[] = {
+        {"ten declared bytes too many", header(3, frames.size() + 10) + frames + audio},
+        {"padding, then audio within the declared size",
+         header(3, frames.size() + 100 + 50073) + frames + QByteArray(100, '\0') + audio},
+        {"v2.4 with a size far larger than its frames",
+         header(4, 50088) + frame(4, "TIT2", text("Title")) + audio},
+        {"a frame that runs past the tag's end, then a private frame",
+         header(3, 16 + 12) + frame3("TIT2", text("Title")) +
+             frame3("PRIV", QByteArray("owner\0secret data", 17)) + audio},
+        {"a frame size larger than its data, then a private frame",
+         header(3, 16 + 10 + 5 + 27) + frame3("TIT2", text("Title")) + QByteArray("TPE1") +
+             bigEndian32(500) + QByteArray(2, '\0') + text("Band") +
+             frame3("PRIV", QByteArray("owner\0secret data", 17)) + audio},
+        {"stray bytes where padding should be", header(3, frames.size() + 40) + frames +
+                                                    QByteArray(20, '\0') + QByteArray(20, 'x') +
+                                                    audio},
+    };
+    for (const auto &c : cases) {
+        TempFolder folder;
+        const QString path = folder.writeFile("song.mp3", c.file);
+        const QByteArray titleBefore = frameData(path, "TIT2");
+        for (const QString &title : {QStringLiteral("T"), QString(4000, 'L')}) {
+            cMP3ID3v2 tag;
+            tag.setMP3File(path);
+            tag.setTitle(title);
+            EXPECT_FALSE(tag.UpdateTag()) << c.what;
+            EXPECT_TRUE(tag.ErrorDescription().contains("left unchanged")) << c.what;
+            EXPECT_EQ(folder.readFile("song.mp3"), c.file) << c.what;
+            EXPECT_EQ(filesIn(folder.path()), QStringList{"song.mp3"}) << c.what;
+            // The reader still sees the tag as it was.
+            EXPECT_EQ(frameData(path, "TIT2"), titleBefore) << c.what;
+        }
+    }
+}
+
+TEST(TagWriteSafetyTest, AVersion4FrameSizedAsAPlainNumberIsReadAndKeptWhole)
+{
+    TempFolder folder;
+    QByteArray picture = QByteArray("\0image/png\0\x03\0", 13);
+    for (int i = 0; picture.size() < 3000; ++i)
+        picture += static_cast<char>(i * 7);
+    // The size as a plain 32-bit number, which taggers often write into version 4 tags.
+    const QByteArray apic =
+        QByteArray("APIC") + bigEndian32(picture.size()) + QByteArray(2, '\0') + picture;
+    const QByteArray body = apic + frame(4, "TPE1", text("The Artist"));
+    const QByteArray audio = mpegAudio(6);
+    const QString path = folder.writeFile("song.mp3", id3Tag(4, body, 200) + audio);
+    ASSERT_EQ(frameData(path, "APIC"), picture);
+
+    cMP3ID3v2 read;
+    read.setMP3File(path);
+    EXPECT_EQ(read.Artist(), "The Artist");
+    EXPECT_EQ(read.FrameIds(), (QStringList{"APIC", "TPE1"}));
+
+    for (const QString &title : {QStringLiteral("In place"), QString(5000, 'G')}) {
+        cMP3ID3v2 tag;
+        tag.setMP3File(path);
+        tag.setTitle(title);
+        ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
+        const QByteArray now = folder.readFile("song.mp3");
+        EXPECT_EQ(now.right(audio.size()), audio);
+        EXPECT_EQ(frameData(path, "APIC"), picture);
+        EXPECT_EQ(tagLibText(path, "TPE1"), "The Artist");
+        EXPECT_EQ(tagLibText(path, "TIT2"), title);
+    }
+}
+
+TEST(TagWriteSafetyTest, Version4YearsLiveInTheRecordingTime)
+{
+    TempFolder folder;
+    const QByteArray audio = mpegAudio(3);
+    const QString v4 = folder.writeFile(
+        "v4.mp3",
+        id3Tag(4, frame(4, "TDRC", text("2004-05-06")) + frame(4, "TIT2", text("T")), 100) + audio);
+    const QString v4WithYearFrame = folder.writeFile(
+        "v4year.mp3",
+        id3Tag(4, frame(4, "TYER", text("1999")) + frame(4, "TDRC", text("2004")), 100) + audio);
+    const QString v3 = folder.writeFile(
+        "v3.mp3", id3Tag(3, frame3("TYER", text("1999")) + frame3("TIT2", text("T")), 100) + audio);
+
+    const struct
+    {
+        QString path;
+        QString yearBefore;
+        const char *written;
+        const char *absent;
+    } cases[] = {
+        {v4, "2004", "TDRC", "TYER"},
+        {v4WithYearFrame, "1999", "TDRC", "TYER"},
+        {v3, "1999", "TYER", "TDRC"},
+    };
+    for (const auto &c : cases) {
+        cMP3ID3v2 tag;
+        tag.setMP3File(c.path);
+        EXPECT_EQ(tag.Year(), c.yearBefore) << c.path.toStdString();
+        tag.setYear("2010");
+        ASSERT_TRUE(tag.UpdateTag());
+
+        TagLib::MPEG::File file(QFile::encodeName(c.path).constData(), false);
+        EXPECT_EQ(file.tag()->year(), 2010u) << c.path.toStdString();
+        QFile raw(c.path);
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        const QByteArray tagBytes = raw.read(200);
+        EXPECT_TRUE(tagBytes.contains(c.written)) << c.path.toStdString();
+        EXPECT_FALSE(tagBytes.contains(c.absent)) << c.path.toStdString();
+        EXPECT_EQ(tagLibText(c.path, "TIT2"), c.path == v4WithYearFrame ? "" : "T");
+
+        cMP3ID3v2 again;
+        again.setMP3File(c.path);
+        EXPECT_EQ(again.Year(), "2010");
+    }
+}
+
+TEST(TagWriteSafetyTest, AGrowingWriteKeepsOwnerModeAttributesAndHardLinks)
+{
+    TempFolder folder;
+    const QByteArray audio = mpegAudio(40);
+    const QByteArray old = id3Tag(3, frame3("TIT2", text("Old")), 20) + audio;
+    const QString path = folder.writeFile("song.mp3", old);
+    const QString linked = folder.filePath("also.mp3");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(linked).constData()),
+              0);
+    const QString single = folder.writeFile("single.mp3", old);
+    ASSERT_EQ(::chmod(QFile::encodeName(single).constData(), 0640), 0);
+    ASSERT_EQ(::setxattr(QFile::encodeName(single).constData(), "user.rating", "5", 1, 0), 0);
+    const QByteArray acl = aclGranting(4321);
+    const bool aclKept = ::setxattr(QFile::encodeName(single).constData(),
+                                    "system.posix_acl_access", acl.constData(), acl.size(), 0) == 0;
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(single).constData(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
+    const struct stat singleBefore = statOf(single);
+    const struct stat linkedBefore = statOf(path);
+
+    for (const QString &file : {path, single}) {
+        cMP3ID3v2 tag;
+        tag.setMP3File(file);
+        tag.setTitle(QString(3000, 'N'));
+        ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
+        EXPECT_EQ(tagLibText(file, "TIT2"), QString(3000, 'N'));
+        EXPECT_TRUE(folder.readFile(QFileInfo(file).fileName()).endsWith(audio));
+    }
+
+    const struct stat singleAfter = statOf(single);
+    EXPECT_EQ(singleAfter.st_uid, singleBefore.st_uid);
+    EXPECT_EQ(singleAfter.st_gid, singleBefore.st_gid);
+    EXPECT_EQ(singleAfter.st_mode, singleBefore.st_mode);
+    EXPECT_EQ(xattrOf(single, "user.rating"), "5");
+    if (aclKept) {
+        EXPECT_EQ(xattrOf(single, "system.posix_acl_access").toHex(), acl.toHex());
+    }
+
+    const struct stat linkedAfter = statOf(path);
+    EXPECT_EQ(linkedAfter.st_ino, linkedBefore.st_ino);
+    EXPECT_EQ(linkedAfter.st_nlink, 2u);
+    EXPECT_EQ(linkedAfter.st_uid, linkedBefore.st_uid);
+    EXPECT_EQ(folder.readFile("also.mp3"), folder.readFile("song.mp3"));
+    EXPECT_EQ(tagLibText(linked, "TIT2"), QString(3000, 'N'));
+    EXPECT_EQ(filesIn(folder.path()), (QStringList{"also.mp3", "single.mp3", "song.mp3"}));
+}
+
+TEST(TagWriteSafetyTest, AFileSystemWithoutModesOrOwnersStillTakesGrowingWrites)
+{
+    TempFolder folder;
+    const QByteArray audio = mpegAudio(10);
+    const QString path =
+        folder.writeFile("song.mp3", id3Tag(3, frame3("TIT2", text("Old"))) + audio);
+    for (int refused : {EPERM, ENOSYS}) {
+        const bool written = runInChild([&] {
+            if (!refuseInThisProcess({{SYS_fchmod, refused}, {SYS_fchown, refused}}))
+                return false;
+            cMP3ID3v2 tag;
+            tag.setMP3File(path);
+            tag.setTitle(QString(2500, 'F'));
+            return tag.UpdateTag();
+        });
+        EXPECT_TRUE(written) << refused;
+        EXPECT_EQ(tagLibText(path, "TIT2"), QString(2500, 'F'));
+        EXPECT_TRUE(folder.readFile("song.mp3").endsWith(audio));
+        EXPECT_EQ(filesIn(folder.path()), QStringList{"song.mp3"});
+    }
+}
+
+TEST(TagWriteSafetyTest, AFileWithoutAnyWritePermissionIsReadOnlyForEveryone)
+{
+    // As an ordinary user the system refuses the open anyway; the test matters most as root,
+    // whom the system would let write.
+    Id3v1Fields v1;
+    v1.title = "Kept";
+    const QByteArray old =
+        id3Tag(3, frame3("TIT2", text("Kept")), 50) + mpegAudio(4) + id3v1Bytes(v1);
+    for (bool id3v2 : {false, true}) {
+        for (const char *title : {"Short", "A title long enough to grow the tag"}) {
+            TempFolder folder;
+            const QString path = folder.writeFile("song.mp3", old);
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+            TagFieldUpdate fields;
+            fields.title = QString::fromLatin1(title).repeated(id3v2 ? 100 : 1);
+            const QString error = UpdateTagFields(path, id3v2, fields);
+            EXPECT_FALSE(error.isEmpty()) << id3v2;
+            EXPECT_EQ(folder.readFile("song.mp3"), old) << id3v2;
+            EXPECT_EQ(readWithTagLib(path).title, "Kept");
+            EXPECT_EQ(tagLibText(path, "TIT2"), "Kept");
+            ::chmod(QFile::encodeName(path).constData(), 0644);
+        }
+    }
+}
