@@ -16,19 +16,20 @@ struct GridRow
 {
     enum class Check : quint8 { None, Checked, Unchecked };
 
-    QString fileName;      // column 0, name with extension
+    QString fileName;          // column 0, name with extension
     Check check = Check::None; // column 1
-    QString newFileName;   // column 2
-    QString size;          // column 3, "1,024 KB" (files only)
-    QString type;          // column 4
-    QString modified;      // column 5, as displayed
-    QString location;      // column 6, the item's folder (no trailing "/" except for the root)
-    QString extension;     // column 7 (hidden)
-    QString sizeKey;       // column 8 (hidden), the size number without " KB"
-    QString newFileNameTip; // why the new name would fail or what it does, shown over column 2
+    QString newFileName;       // column 2
+    QString size;              // column 3, "1,024 KB" (files only)
+    QString type;              // column 4
+    QString modified;          // column 5, as displayed
+    QString location;          // column 6, the item's folder (no trailing "/" except for the root)
+    QString extension;         // column 7 (hidden)
+    QString sizeKey;           // column 8 (hidden), the size number without " KB"
+    QString newFileNameTip;    // why the new name would fail or what it does, shown over column 2
 
     qint64 modifiedKey = 0; // seconds since the epoch, the order of column 5
-    QString pictureKey;     // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My Documents" or empty
+    QString pictureKey;     // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My
+                            // Documents" or empty
     std::array<std::optional<ColorValue>, 9> textColor{}; // empty: the grid's text colour
 };
 
@@ -53,7 +54,8 @@ public:
         ColumnCount
     };
 
-    // Extra model roles: a cell's colour value, the picture key of column 0, the sort arrow of a header.
+    // Extra model roles: a cell's colour value, the picture key of column 0, the sort arrow of a
+    // header.
     enum Role : int {
         TextColorRole = Qt::UserRole + 1,
         PictureKeyRole,
@@ -115,7 +117,8 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     void sort(int column, Qt::SortOrder order) override;

@@ -79,13 +79,18 @@ void UndoRun::undoRecord(qint32 i)
     const QString currentPath = itemPath(record.Location, record.NewFile);
     const QString originalPath = itemPath(record.Location, record.OriginalFile);
     const int r = m_rowOfPath.value(currentPath);
+    // The first half of a rename back through a temporary name is not a result of its own: the
+    // second half (the record made first) counts for the row.
+    const bool counts = record.step != CFile::Step::FromTemporary;
     if (RenameFile(currentPath, originalPath)) {
-        ++m_outcome.RenamedCount;
+        if (counts)
+            ++m_outcome.RenamedCount;
         if (r > 0) {
             m_rowOfPath.remove(currentPath);
             m_rowOfPath.insert(originalPath, r);
             m_grid.setCellText(r, FileGrid::FileName, record.OriginalFile);
-            m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Undo (OK)"));
+            if (counts)
+                m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Undo (OK)"));
         }
         m_rowFolders.relocate(currentPath, originalPath,
                               [this](int row, const QString &oldFolder, const QString &folder) {
@@ -99,7 +104,7 @@ void UndoRun::undoRecord(qint32 i)
                                  [this](int item, const QString &, const QString &folder) {
                                      m_records.Item(item).Location = folder;
                                  });
-    } else {
+    } else if (counts) {
         ++m_outcome.FailedCount;
         if (r > 0) {
             m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Undo (Error)"));

@@ -33,8 +33,8 @@ bool fuseMountFoldsCase(dev_t device)
     QFile table(QStringLiteral("/proc/self/mountinfo"));
     if (!table.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray wanted = QByteArray::number(major(device)) + ':' +
-                              QByteArray::number(minor(device));
+    const QByteArray wanted =
+        QByteArray::number(major(device)) + ':' + QByteArray::number(minor(device));
     const QByteArray contents = table.readAll();
     for (const QByteArray &line : contents.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');

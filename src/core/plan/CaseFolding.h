@@ -11,7 +11,7 @@ namespace corvane {
 bool folderFoldsCase(const QString &folder);
 
 // The key two names share when a folder that folds case takes them for one.
-inline QString caseFoldKey(QStringView name)
+inline QString caseFoldKey(const QString &name)
 {
     return name.toCaseFolded();
 }

@@ -155,7 +155,8 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
             if (renames(other))
                 result.waitsFor[i] = holder.value();
             else
-                setError(i, QStringLiteral("Row %1 keeps this name.").arg(rowText(other.RowLocation)));
+                setError(i,
+                         QStringLiteral("Row %1 keeps this name.").arg(rowText(other.RowLocation)));
             continue;
         }
         state.lookups.push_back(int(i));

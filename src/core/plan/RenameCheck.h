@@ -29,7 +29,8 @@ class FolderLookup
 public:
     virtual ~FolderLookup() = default;
     virtual bool foldsCase(const QString &folder) = 0;
-    // Whether an item of that name is in the folder (a folder that folds case finds it in any case).
+    // Whether an item of that name is in the folder (a folder that folds case finds it in any
+    // case).
     virtual bool exists(const QString &folder, const QString &name) = 0;
     // Every name in the folder, for many questions about one folder at once.
     virtual QSet<QString> names(const QString &folder) = 0;
