@@ -19,6 +19,7 @@
 #include "engine/PreviewRun.h"
 #include "engine/ResetOnEachFolder.h"
 #include "execution/ApplyRun.h"
+#include "execution/ItemPath.h"
 #include "execution/UndoRun.h"
 #include "frmAbout.h"
 #include "settings/ProgramSettings.h"
@@ -165,6 +166,13 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     connect(m_vsFiles, &FileGridView::popupRequested, this, &frmMain::showPopup);
     connect(m_vsFiles, &FileGridView::currentRowChanged, this, &frmMain::currentRowChanged);
     connect(m_vsFiles, &FileGridView::rowsRearranged, this, &frmMain::gridRearranged);
+    // Records of a preview belong to the rows ticked at that moment: a change of the ticks
+    // disables Apply, as a sort does.
+    connect(&m_grid, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &first, const QModelIndex &last) {
+                if (first.column() <= FileGrid::Selected && last.column() >= FileGrid::Selected)
+                    gridRearranged();
+            });
     connect(m_vsFiles, &FileGridView::moveRequested, this, &frmMain::moveCheckedRows);
     connect(m_vsFiles->gridDelegate(), &GridDelegate::renameRequested, this,
             &frmMain::renameRequested);
@@ -423,6 +431,12 @@ QWidget *frmMain::buildButtons()
         button->setMinimumWidth(100);
         column->addWidget(button);
     }
+    chkNumberRepeats = new QCheckBox(QStringLiteral("&Number Repeats"), frame);
+    chkNumberRepeats->setObjectName(QStringLiteral("chkNumberRepeats"));
+    chkNumberRepeats->setToolTip(QStringLiteral("New names that repeat in one folder get \" (2)\", "
+                                                "\" (3)\", ... before the extension."));
+    column->addSpacing(6);
+    column->addWidget(chkNumberRepeats);
     column->addStretch();
     connect(cmdPreview, &QPushButton::clicked, this, &frmMain::previewClicked);
     connect(cmdApply, &QPushButton::clicked, this, &frmMain::applyClicked);
@@ -501,7 +515,8 @@ void frmMain::setTabOrder()
                                     cmdApply,
                                     cmdUndo,
                                     cmdReset,
-                                    cmdExit};
+                                    cmdExit,
+                                    chkNumberRepeats};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -697,6 +712,7 @@ void frmMain::previewClicked()
         return;
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
+    parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
     PreviewRun run(m_session, m_grid, parameters, m_settings);
     const QPointer<QWidget> focus = runRename(run);
     const PreviewOutcome &outcome = run.outcome();
@@ -728,6 +744,7 @@ void frmMain::applyClicked()
         return;
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
+    parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
     ApplyRun run(m_session, m_grid, parameters, m_settings, m_systemClock);
     const QPointer<QWidget> focus = runRename(run);
     const ApplyOutcome &outcome = run.outcome();
@@ -785,7 +802,10 @@ void frmMain::stepsChanged(bool fromStartField)
 
 void frmMain::renameRequested(int row, const QString &oldName, const QString &newName)
 {
+    const QString folder = m_grid.row(row).location;
     const std::optional<UserMessage> failure = renameInPlace(m_grid, row, oldName, newName);
+    if (!failure && newName != oldName)
+        m_session.itemRenamed(itemPath(folder, oldName), itemPath(folder, newName));
     gridRearranged();
     if (failure)
         m_prompter.showMessage(this, *failure);

@@ -89,6 +89,11 @@ public:
     // disabled when the grid's revision differs from the one of the last preview.
     void gridChanged(const FileGrid &grid);
 
+    // An item was renamed outside Apply and Undo (an in-place rename): while Undo is possible,
+    // the record of the rename that gave the item its name, and the records of items inside it,
+    // follow, so Undo still brings back the names of before Apply.
+    void itemRenamed(const QString &oldPath, const QString &newPath);
+
     // Called by Apply and Undo when they have run.
     void markApplied();
     void markUndone();
