@@ -19,10 +19,9 @@ struct SortRequest
 {
     int column = -1;
     Qt::SortOrder order = Qt::AscendingOrder;
-    QString error;
 };
 
-SortRequest sortRequest(const QString &text)
+Result<SortRequest> sortRequest(const QString &text)
 {
     static const std::map<QString, int> columns = {{u"name"_s, FileGrid::FileName},
                                                    {u"size"_s, FileGrid::Size},
@@ -37,12 +36,12 @@ SortRequest sortRequest(const QString &text)
     }
     const auto found = columns.find(name);
     if (found == columns.end()) {
-        request.error = u"invalid --sort \"%1\": expected name, size, type, modified or location, "
-                        "optionally followed by :desc"_s.arg(text);
-        return request;
+        return Result<SortRequest>::failure(
+            u"invalid --sort \"%1\": expected name, size, type, modified or location, "
+            "optionally followed by :desc"_s.arg(text));
     }
     request.column = found->second;
-    return request;
+    return Result<SortRequest>::success(request);
 }
 
 } // namespace
@@ -63,46 +62,40 @@ void addListingOptions(CommandParser &parser)
         u"COLUMN"_s));
 }
 
-ListedFolder listFolder(const CommandParser &parser, const QString &folder, FileGrid &grid,
-                        Cells cells)
+Result<QString> listFolder(const CommandParser &parser, const QString &folder, FileGrid &grid,
+                           Cells cells)
 {
+    using Listed = Result<QString>;
     const QCommandLineParser &options = parser.options();
-    ListedFolder result;
 
     SortRequest sort;
     if (options.isSet(u"sort"_s)) {
-        sort = sortRequest(options.value(u"sort"_s));
-        if (!sort.error.isEmpty()) {
-            result.error = sort.error;
-            return result;
-        }
+        const Result<SortRequest> request = sortRequest(options.value(u"sort"_s));
+        if (!request)
+            return Listed::failure(request.error());
+        sort = request.value();
     }
     RowList rows;
     if (options.isSet(u"rows"_s)) {
         rows = RowList::parse(options.value(u"rows"_s));
-        if (!rows.ok()) {
-            result.error = rows.error();
-            return result;
-        }
+        if (!rows.ok())
+            return Listed::failure(rows.error());
     }
 
     const QFileInfo info(folder);
     if (!info.isDir()) {
-        result.error = (info.exists() ? u"cannot list \"%1\": not a folder"_s
-                                      : u"cannot list \"%1\": no such folder"_s)
-                           .arg(folder);
-        return result;
+        return Listed::failure((info.exists() ? u"cannot list \"%1\": not a folder"_s
+                                              : u"cannot list \"%1\": no such folder"_s)
+                                   .arg(folder));
     }
-    if (!info.isReadable() || !info.isExecutable()) {
-        result.error = u"cannot list \"%1\": permission denied"_s.arg(folder);
-        return result;
-    }
-    result.folder = QDir::cleanPath(info.absoluteFilePath());
-    if (!result.folder.endsWith(u'/'))
-        result.folder += u'/';
+    if (!info.isReadable() || !info.isExecutable())
+        return Listed::failure(u"cannot list \"%1\": permission denied"_s.arg(folder));
+    QString currentFolder = QDir::cleanPath(info.absoluteFilePath());
+    if (!currentFolder.endsWith(u'/'))
+        currentFolder += u'/';
 
     SearchOptions search;
-    search.folder = result.folder;
+    search.folder = currentFolder;
     search.listFolders = options.isSet(u"folders"_s);
     search.includeSubfolders = options.isSet(u"recurse"_s);
     search.recurseAllowed = search.includeSubfolders;
@@ -112,10 +105,8 @@ ListedFolder listFolder(const CommandParser &parser, const QString &folder, File
                          sort.column == FileGrid::Type || sort.column == FileGrid::Modified;
     FolderListing listing(search);
     listing.runToEnd(grid);
-    if (!listing.status().ok()) {
-        result.error = u"cannot list \"%1\": %2"_s.arg(folder, listing.status().error());
-        return result;
-    }
+    if (!listing.status().ok())
+        return Listed::failure(u"cannot list \"%1\": %2"_s.arg(folder, listing.status().error()));
 
     if (sort.column >= 0)
         grid.sortByColumn(sort.column, sort.order);
@@ -124,7 +115,7 @@ ListedFolder listFolder(const CommandParser &parser, const QString &folder, File
             grid.setCheck(r,
                           rows.contains(r) ? GridRow::Check::Checked : GridRow::Check::Unchecked);
     }
-    return result;
+    return Listed::success(currentFolder);
 }
 
 } // namespace corvane::cli

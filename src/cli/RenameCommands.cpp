@@ -55,26 +55,26 @@ void listCommandFolder(CommandParser &parser, const QStringList &arguments, QTex
         listed.exit = ExitUsage;
         return;
     }
-    const ListedFolder result =
+    const Result<QString> folder =
         listFolder(parser, parser.positionals().constFirst(), listed.grid, cells);
-    if (!result.error.isEmpty()) {
-        err << u"corvane-cli: "_s << result.error << u'\n';
+    if (!folder) {
+        err << u"corvane-cli: "_s << folder.error() << u'\n';
         listed.exit = ExitUsage;
         return;
     }
-    listed.folder = result.folder;
+    listed.folder = folder.value();
 }
 
 // Runs the preview as the window's Preview button does; on a refusal the message goes to err.
 bool previewNames(const CommandParser &parser, Listed &listed, RenameSession &session,
                   MethodParameters &parameters, QTextStream &err)
 {
-    MethodChoice choice = methodFromOptions(parser.options(), parser.settings());
-    if (!choice.error.isEmpty()) {
-        parser.usageError(choice.error, err);
+    Result<MethodParameters> chosen = methodFromOptions(parser.options(), parser.settings());
+    if (!chosen) {
+        parser.usageError(chosen.error(), err);
         return false;
     }
-    parameters = std::move(choice.parameters);
+    parameters = std::move(chosen.value());
     session.folderSelected(listed.folder);
     session.listed();
     const PreviewOutcome outcome = session.preview(listed.grid, parameters, parser.settings());

@@ -185,11 +185,11 @@ int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
     bool allOk = true;
     for (const QString &path : parser.positionals()) {
-        const QString error = UpdateTagFields(path, options.isSet(u"id3v2"_s), fields);
-        if (error.isEmpty()) {
+        const Status written = writeTagFields(path, options.isSet(u"id3v2"_s), fields);
+        if (written) {
             out << u"Set Tag (OK)\t"_s << path << u'\n';
         } else {
-            out << u"Set Tag (Error)\t"_s << path << u'\t' << error << u'\n';
+            out << u"Set Tag (Error)\t"_s << path << u'\t' << written.error() << u'\n';
             allOk = false;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ColumnSettings.h"
+#include "discovery/ColumnSettings.h"
 
 #include <QAbstractTableModel>
 

@@ -1,6 +1,6 @@
 #include "ColumnOrder.h"
 
-#include "settings/ColumnSettings.h"
+#include "discovery/ColumnSettings.h"
 
 #include <QHeaderView>
 

@@ -6,8 +6,8 @@
 #include "Prompter.h"
 #include "ThemeIcons.h"
 #include "common/StatusPanels.h"
-#include "tags/SetTagCommand.h"
-#include "tags/TagDisplay.h"
+#include "execution/SetTagCommand.h"
+#include "discovery/TagDisplay.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include "FileGridView.h"
 #include "Prompter.h"
 #include "ThemeIcons.h"
-#include "settings/ColumnSettings.h"
+#include "discovery/ColumnSettings.h"
 #include "settings/FolderChoice.h"
 #include "settings/GridStyles.h"
 #include "settings/ProgramSettings.h"

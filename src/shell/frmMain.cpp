@@ -10,7 +10,6 @@
 #include "UpDownControl.h"
 #include "common/StatusPanels.h"
 #include "discovery/FolderListing.h"
-#include "discovery/InPlaceRename.h"
 #include "discovery/SelectionSteps.h"
 #include "dlgMaskEditor.h"
 #include "dlgPreferences.h"
@@ -19,8 +18,9 @@
 #include "engine/PreviewRun.h"
 #include "engine/ResetOnEachFolder.h"
 #include "execution/ApplyRun.h"
-#include "execution/ItemPath.h"
+#include "execution/InPlaceRename.h"
 #include "execution/UndoRun.h"
+#include "files/ItemPath.h"
 #include "frmAbout.h"
 #include "settings/ProgramSettings.h"
 
@@ -805,7 +805,7 @@ void frmMain::renameRequested(int row, const QString &oldName, const QString &ne
     const QString folder = m_grid.row(row).location;
     const std::optional<UserMessage> failure = renameInPlace(m_grid, row, oldName, newName);
     if (!failure && newName != oldName)
-        m_session.itemRenamed(itemPath(folder, oldName), itemPath(folder, newName));
+        followRenamedItem(m_session, itemPath(folder, oldName), itemPath(folder, newName));
     gridRearranged();
     if (failure)
         m_prompter.showMessage(this, *failure);

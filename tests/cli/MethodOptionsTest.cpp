@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace corvane;
 using namespace corvane::cli;
 
 namespace {
 
-MethodChoice parse(QStringList args, const ProgramSettings &settings = {})
+Result<MethodParameters> parse(QStringList args, const ProgramSettings &settings = {})
 {
     QCommandLineParser parser;
     addMethodOptions(parser);
@@ -26,43 +28,45 @@ TEST(MethodOptionsTest, AbsentOptionsKeepTheFieldDefaults)
     settings.MinNumVal = 3;
     settings.MinAlphVal = "c";
 
-    const MethodChoice numeric = parse({"--method", "numeric"}, settings);
-    ASSERT_TRUE(numeric.error.isEmpty());
-    EXPECT_EQ(numeric.parameters.selectedTab, MethodTab::AlphaNumeric);
-    EXPECT_EQ(numeric.parameters.alphaNumeric.txtStartWith, "3");
-    EXPECT_EQ(numeric.parameters.alphaNumeric.txtIncrement, "1");
+    const Result<MethodParameters> numeric = parse({"--method", "numeric"}, settings);
+    ASSERT_TRUE(numeric.ok());
+    EXPECT_EQ(numeric.value().selectedTab, MethodTab::AlphaNumeric);
+    EXPECT_EQ(numeric.value().alphaNumeric.txtStartWith, "3");
+    EXPECT_EQ(numeric.value().alphaNumeric.txtIncrement, "1");
 
-    const MethodChoice alphabetic = parse({"--method", "alphabetic"}, settings);
-    EXPECT_TRUE(alphabetic.parameters.alphaNumeric.optAlphabetic);
-    EXPECT_EQ(alphabetic.parameters.alphaNumeric.txtStartWith, "c");
+    const Result<MethodParameters> alphabetic = parse({"--method", "alphabetic"}, settings);
+    EXPECT_TRUE(alphabetic.value().alphaNumeric.optAlphabetic);
+    EXPECT_EQ(alphabetic.value().alphaNumeric.txtStartWith, "c");
 }
 
 TEST(MethodOptionsTest, ValuesAreTakenAsTyped)
 {
-    const MethodChoice replace = parse({"--method", "replace", "--find", " a ", "--with", "",
-                                        "--first", " 2", "--case-sensitive"});
-    ASSERT_TRUE(replace.error.isEmpty());
-    const ReplaceRemoveParameters &r = replace.parameters.replaceRemove;
+    const Result<MethodParameters> replace =
+        parse({"--method", "replace", "--find", " a ", "--with", "", "--first", " 2",
+               "--case-sensitive"});
+    ASSERT_TRUE(replace.ok());
+    const ReplaceRemoveParameters &r = replace.value().replaceRemove;
     EXPECT_EQ(r.txtReplaceThis, " a ");
     EXPECT_EQ(r.txtReplaceWith, "");
     EXPECT_EQ(r.txtStartOnOccurance, " 2");
     EXPECT_TRUE(r.chkCaseSensitive);
     EXPECT_FALSE(r.optRemove);
 
-    const MethodChoice date = parse({"--method", "date", "--date", "2026-12-05", "--period",
-                                     "month", "--part1", "YYYY", "--sep1", "-", "--decrement"});
-    ASSERT_TRUE(date.error.isEmpty());
-    EXPECT_EQ(date.parameters.date.dtpStartDate, QDate(2026, 12, 5));
-    EXPECT_EQ(date.parameters.date.cmbPeriod, "Month");
-    EXPECT_EQ(date.parameters.date.cmbDtPart1, "YYYY");
-    EXPECT_EQ(date.parameters.date.cmbDtPart2, "MMM");
-    EXPECT_TRUE(date.parameters.date.optDtDecrement);
+    const Result<MethodParameters> date =
+        parse({"--method", "date", "--date", "2026-12-05", "--period", "month", "--part1", "YYYY",
+               "--sep1", "-", "--decrement"});
+    ASSERT_TRUE(date.ok());
+    EXPECT_EQ(date.value().date.dtpStartDate, QDate(2026, 12, 5));
+    EXPECT_EQ(date.value().date.cmbPeriod, "Month");
+    EXPECT_EQ(date.value().date.cmbDtPart1, "YYYY");
+    EXPECT_EQ(date.value().date.cmbDtPart2, "MMM");
+    EXPECT_TRUE(date.value().date.optDtDecrement);
 
-    const MethodChoice general =
+    const Result<MethodParameters> general =
         parse({"--method", "general", "--name-case", "proper", "--extension", "txt"});
-    EXPECT_EQ(general.parameters.general.cmbNewFileNameFormat, "Proper Case");
-    EXPECT_TRUE(general.parameters.general.chkAddChangeExtension);
-    EXPECT_EQ(general.parameters.general.txtAddChangeExtension, "txt");
+    EXPECT_EQ(general.value().general.cmbNewFileNameFormat, "Proper Case");
+    EXPECT_TRUE(general.value().general.chkAddChangeExtension);
+    EXPECT_EQ(general.value().general.txtAddChangeExtension, "txt");
 }
 
 TEST(MethodOptionsTest, RefusesWhatNoFieldCouldHold)
@@ -83,9 +87,9 @@ TEST(MethodOptionsTest, RefusesWhatNoFieldCouldHold)
         {{"--method", "general", "--ext-case", "title"}, "invalid --ext-case"},
     };
     for (const Case &c : cases) {
-        const MethodChoice choice = parse(c.args);
-        EXPECT_TRUE(choice.error.contains(c.errorPart))
-            << c.args.join(' ').toStdString() << " -> " << choice.error.toStdString();
+        const Result<MethodParameters> choice = parse(c.args);
+        EXPECT_TRUE(!choice.ok() && choice.error().contains(c.errorPart))
+            << c.args.join(' ').toStdString() << " -> " << choice.error().toStdString();
     }
 }
 
@@ -101,4 +105,28 @@ TEST(RowListTest, ReadsRangesAndRefusesMalformedLists)
 
     for (const char *bad : {"", "0", "a", "5-3", "1,,2", "-4", "3-"})
         EXPECT_FALSE(RowList::parse(bad).ok()) << bad;
+}
+
+// Completions and --help list the options from the blocks: a name is one entry, and the words
+// a choice offers are the ones the method accepts.
+TEST(MethodOptionsTest, TheBlocksListEachOptionOnceWithTheWordsItAccepts)
+{
+    QStringList names;
+    for (const MethodOption *option : allMethodOptions()) {
+        EXPECT_FALSE(names.contains(option->name)) << option->name;
+        names << option->name;
+        if (option->choices == nullptr)
+            continue;
+        for (const MethodOptionBlock *block : methodOptionBlocks()) {
+            if (std::find(block->options.begin(), block->options.end(), option) ==
+                block->options.end())
+                continue;
+            for (const QString &word : option->choices()) {
+                const auto chosen = parse({"--method", block->method,
+                                           QStringLiteral("--") + option->name, word});
+                EXPECT_TRUE(chosen.ok()) << option->name << " " << word.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(names.size(), 32);
 }

@@ -417,6 +417,8 @@ TEST_F(Renaming, AFaultInTheRecordsStopsApplyWithAMessage)
     ASSERT_TRUE(outcome.message);
     EXPECT_EQ(outcome.message->icon, MessageIcon::Critical);
     EXPECT_TRUE(outcome.message->text.startsWith("Unable to rename files.\r\n\r\n"));
+    EXPECT_TRUE(outcome.message->text.contains("no row 99 for \"ghost\""))
+        << outcome.message->text.toStdString();
     EXPECT_EQ(onDisk(), (QStringList{"a1", "b"}));
     EXPECT_EQ(records.Count(), 3);
 }

@@ -1,5 +1,5 @@
-#include "execution/RenameFile.h"
-#include "execution/FileSystemCalls.h"
+#include "files/RenameFile.h"
+#include "files/FileSystemCalls.h"
 
 #include "TempFolder.h"
 #include "Unprivileged.h"

@@ -1,4 +1,4 @@
-#include "tags/SetTagCommand.h"
+#include "execution/SetTagCommand.h"
 
 #include "Id3v1TestSupport.h"
 #include "Id3v2TestSupport.h"

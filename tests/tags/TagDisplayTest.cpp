@@ -1,4 +1,4 @@
-#include "tags/TagDisplay.h"
+#include "discovery/TagDisplay.h"
 
 #include "Id3v1TestSupport.h"
 #include "Id3v2TestSupport.h"

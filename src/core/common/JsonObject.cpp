@@ -1,4 +1,4 @@
-#include "JsonObject.h"
+#include "common/JsonObject.h"
 
 #include <QTextStream>
 

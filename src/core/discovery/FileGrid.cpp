@@ -1,7 +1,7 @@
 #include "discovery/FileGrid.h"
 
 #include "common/NameBytes.h"
-#include "execution/ItemPath.h"
+#include "files/ItemPath.h"
 
 #include <QCollator>
 

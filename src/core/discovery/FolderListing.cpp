@@ -1,7 +1,7 @@
 #include "discovery/FolderListing.h"
 
 #include "discovery/FileTypeNames.h"
-#include "execution/ItemPath.h"
+#include "files/ItemPath.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,6 +8,7 @@
 #include "engine/methods/InsertDeleteMethod.h"
 #include "engine/methods/PrefixSuffixMethod.h"
 #include "engine/methods/ReplaceRemoveMethod.h"
+#include "tags/TagEditorFields.h"
 
 #include <QString>
 
@@ -19,18 +20,6 @@ struct ProgramSettings;
 // method's own fields are declared in its unit. Texts are kept exactly as typed; conversion and
 // defaults for empty fields happen when the method runs. The defaults are those of a fresh
 // window and of Reset (see resetMethod).
-
-// The tag editor of the "ID3 Tag" tab: what Set Tag writes.
-struct TagEditorFields
-{
-    bool optID3V2 = false; // optID3V1 / optID3V2
-    QString txtTitle;
-    QString txtArtist;
-    QString txtAlbum;
-    QString txtYear;
-    int genre = -1; // item data of the selected cmbGenre entry; -1 when no entry is selected
-    QString txtComments;
-};
 
 struct MethodParameters
 {

@@ -4,10 +4,8 @@
 #include "engine/MethodContext.h"
 #include "engine/MethodDispatch.h"
 #include "engine/MethodParameters.h"
+#include "engine/NumberRepeats.h"
 #include "engine/ParameterValidation.h"
-#include "execution/FolderIndex.h"
-#include "execution/ItemPath.h"
-#include "plan/NumberRepeats.h"
 #include "settings/ProgramSettings.h"
 
 namespace corvane {
@@ -162,25 +160,6 @@ void RenameSession::gridChanged(const FileGrid &grid)
 {
     if (grid.revision() != m_previewRevision)
         m_applyEnabled = false;
-}
-
-void RenameSession::itemRenamed(const QString &oldPath, const QString &newPath)
-{
-    if (!m_undoEnabled)
-        return;
-    const qsizetype slash = newPath.lastIndexOf(QLatin1Char('/'));
-    const QString newName = newPath.mid(slash + 1);
-    FolderIndex recordFolders;
-    std::span<CFile> records = m_renameRecords.records();
-    for (size_t i = 0; i < records.size(); ++i) {
-        CFile &record = records[i];
-        if (itemPath(record.Location, record.NewFile) == oldPath)
-            record.NewFile = newName;
-        recordFolders.add(record.Location, int(i));
-    }
-    recordFolders.relocate(oldPath, newPath, [&](int i, const QString &, const QString &folder) {
-        records[size_t(i)].Location = folder;
-    });
 }
 
 void RenameSession::markApplied()

@@ -2,7 +2,7 @@
 
 #include "common/Messages.h"
 #include "engine/CFiles.h"
-#include "plan/RenameCheck.h"
+#include "engine/RenameCheck.h"
 
 #include <QString>
 #include <QStringList>
@@ -88,11 +88,6 @@ public:
     // The grid changed under the records (a sort, a row move, an in-place rename): Apply is
     // disabled when the grid's revision differs from the one of the last preview.
     void gridChanged(const FileGrid &grid);
-
-    // An item was renamed outside Apply and Undo (an in-place rename): while Undo is possible,
-    // the record of the rename that gave the item its name, and the records of items inside it,
-    // follow, so Undo still brings back the names of before Apply.
-    void itemRenamed(const QString &oldPath, const QString &newPath);
 
     // Called by Apply and Undo when they have run.
     void markApplied();

@@ -2,13 +2,11 @@
 
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
+#include "engine/RenameCheck.h"
 #include "engine/RenameSession.h"
-#include "execution/ItemPath.h"
-#include "execution/RenameFile.h"
-#include "plan/RenameCheck.h"
+#include "files/ItemPath.h"
+#include "files/RenameFile.h"
 #include "settings/ProgramSettings.h"
-
-#include <exception>
 
 namespace corvane {
 
@@ -49,16 +47,15 @@ void ApplyRun::run(QDeadlineTimer deadline)
         return;
     if (!m_started)
         start();
-    try {
-        while (m_next < m_steps.size()) {
-            makeStep(m_steps[m_next]);
-            ++m_next;
-            if (m_next < m_steps.size() && deadline.hasExpired())
-                return;
+    while (m_next < m_steps.size()) {
+        const Status made = makeStep(m_steps[m_next]);
+        if (!made) {
+            stop(made.error());
+            return;
         }
-    } catch (const std::exception &error) {
-        stop(QString::fromLocal8Bit(error.what()));
-        return;
+        ++m_next;
+        if (m_next < m_steps.size() && deadline.hasExpired())
+            return;
     }
     finish();
 }
@@ -82,12 +79,18 @@ void ApplyRun::start()
         m_recordFolders.add(m_records[i].Location, static_cast<int>(i));
 }
 
-void ApplyRun::makeStep(const PlannedStep &step)
+// Fails only on a fault in the records, which stops the run; a rename that the file system
+// refuses marks its row and the run goes on.
+Status ApplyRun::makeStep(const PlannedStep &step)
 {
     const int i = step.record;
     const CFile &record = m_records[size_t(i)];
     Result &result = m_results[size_t(i)];
-    m_grid.row(record.RowLocation); // a record without its row stops the run before its rename
+    // Without its row nothing could show the rename's outcome, so it is not tried.
+    if (record.RowLocation < 1 || record.RowLocation > m_grid.rows())
+        return Status::failure(QStringLiteral("The list has no row %1 for \"%2\".")
+                                   .arg(record.RowLocation)
+                                   .arg(record.OriginalFile));
     switch (step.kind) {
     case PlannedStep::Kind::Whole: {
         result.oldPath = itemPath(record.Location, record.OriginalFile);
@@ -98,7 +101,7 @@ void ApplyRun::makeStep(const PlannedStep &step)
             succeeded(i);
         else
             failed(i, renamed.error());
-        return;
+        return Status::success();
     }
     case PlannedStep::Kind::ToTemporary: {
         result.oldPath = itemPath(record.Location, record.OriginalFile);
@@ -113,26 +116,27 @@ void ApplyRun::makeStep(const PlannedStep &step)
         }
         if (!moved)
             failed(i, moved.error());
-        return;
+        return Status::success();
     }
     case PlannedStep::Kind::FromTemporary: {
         if (result.state == Result::State::Failed || result.temporaryName.isEmpty())
-            return; // it never left its name
+            return Status::success(); // it never left its name
         const QString temporary = result.temporaryName;
         result.newPath = itemPath(record.Location, record.NewFile);
         const Status renamed = renameStep(i, temporary, record.NewFile, CFile::Step::FromTemporary);
         if (renamed) {
             result.temporaryName.clear();
             succeeded(i);
-            return;
+            return Status::success();
         }
         // The new name is still taken: the item goes back to its own name if that is free.
         if (renameStep(i, temporary, record.OriginalFile, CFile::Step::FromTemporary))
             result.temporaryName.clear();
         failed(i, renamed.error());
-        return;
+        return Status::success();
     }
     }
+    return Status::success();
 }
 
 Status ApplyRun::renameStep(int i, const QString &from, const QString &to, CFile::Step kind)

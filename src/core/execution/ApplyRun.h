@@ -4,10 +4,10 @@
 #include "common/LongRun.h"
 #include "common/Status.h"
 #include "engine/CFile.h"
+#include "engine/RenameOrder.h"
 #include "execution/ExecutionOutcome.h"
 #include "execution/FolderIndex.h"
 #include "execution/RenameLog.h"
-#include "plan/RenameOrder.h"
 
 #include <QDeadlineTimer>
 #include <QString>
@@ -83,7 +83,7 @@ private:
     };
 
     void start();
-    void makeStep(const PlannedStep &step);
+    Status makeStep(const PlannedStep &step);
     // Renames the record's item from one name to another in its folder as it stands now; on
     // success the rows and records inside it follow, and the step is kept for Undo.
     Status renameStep(int i, const QString &from, const QString &to, CFile::Step kind);

@@ -1,6 +1,6 @@
 #include "execution/FolderIndex.h"
 
-#include "execution/ItemPath.h"
+#include "files/ItemPath.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 #include "execution/RenameJournal.h"
 
-#include "execution/ItemPath.h"
-#include "execution/RenameFile.h"
+#include "files/ItemPath.h"
+#include "files/RenameFile.h"
 
 #include <QByteArray>
 #include <QFile>

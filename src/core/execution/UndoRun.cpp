@@ -3,11 +3,9 @@
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
 #include "engine/RenameSession.h"
-#include "execution/ItemPath.h"
-#include "execution/RenameFile.h"
+#include "files/ItemPath.h"
+#include "files/RenameFile.h"
 #include "settings/ProgramSettings.h"
-
-#include <exception>
 
 namespace corvane {
 
@@ -36,20 +34,11 @@ void UndoRun::run(QDeadlineTimer deadline)
         return;
     if (!m_started)
         start();
-    try {
-        while (m_next >= 1) {
-            undoRecord(m_next);
-            --m_next;
-            if (m_next >= 1 && deadline.hasExpired())
-                return;
-        }
-    } catch (const std::exception &error) {
-        m_outcome.message =
-            UserMessage{failureMessage(QStringLiteral("Unable to undo rename files."),
-                                       QString::fromLocal8Bit(error.what())),
-                        MessageIcon::Information};
-        m_done = true;
-        return;
+    while (m_next >= 1) {
+        undoRecord(m_next);
+        --m_next;
+        if (m_next >= 1 && deadline.hasExpired())
+            return;
     }
     finish();
 }

@@ -28,14 +28,14 @@ public:
         const auto value = readSettingText(m_ini, key);
         if (!value)
             return true;
-        const IntegerConversion conversion = convertInteger(*value, min, max);
-        if (!conversion.ok()) {
-            m_error = conversion.error % QStringLiteral(": the key \"") % key.key %
+        const Result<qint64> conversion = convertInteger(*value, min, max);
+        if (!conversion) {
+            m_error = conversion.error() % QStringLiteral(": the key \"") % key.key %
                       QStringLiteral("\" in section \"") % key.section % QStringLiteral("\" of ") %
                       m_path % QStringLiteral(" holds \"") % *value % QStringLiteral("\".");
             return false;
         }
-        field = static_cast<Field>(conversion.value);
+        field = static_cast<Field>(conversion.value());
         return true;
     }
 

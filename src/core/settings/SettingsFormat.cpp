@@ -41,20 +41,15 @@ std::optional<QString> readSettingText(const IniFile &ini, const SettingsKey &ke
     return cutToCharacters(*value, key.readLimit).trimmed();
 }
 
-IntegerConversion convertInteger(const QString &text, qint64 min, qint64 max)
+Result<qint64> convertInteger(const QString &text, qint64 min, qint64 max)
 {
-    IntegerConversion result;
-    if (!isPlainDecimal(text)) {
-        result.error = QStringLiteral("Type mismatch");
-        return result;
-    }
+    if (!isPlainDecimal(text))
+        return Result<qint64>::failure(QStringLiteral("Type mismatch"));
     bool ok = false;
-    result.value = text.toLongLong(&ok);
-    if (!ok || result.value < min || result.value > max) {
-        result.value = 0;
-        result.error = QStringLiteral("Overflow");
-    }
-    return result;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value < min || value > max)
+        return Result<qint64>::failure(QStringLiteral("Overflow"));
+    return Result<qint64>::success(value);
 }
 
 QStringList splitVisibility(const QString &visibility)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Result.h"
+
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
@@ -58,13 +60,7 @@ std::optional<QString> readSettingText(const IniFile &ini, const SettingsKey &ke
 // An integer in plain decimal (an optional sign and digits) within [min, max]. The error is
 // the description shown to the user: "Type mismatch" for text that is no number, "Overflow"
 // for a number out of range.
-struct IntegerConversion
-{
-    qint64 value = 0;
-    QString error;
-    bool ok() const { return error.isEmpty(); }
-};
-IntegerConversion convertInteger(const QString &text, qint64 min, qint64 max);
+Result<qint64> convertInteger(const QString &text, qint64 min, qint64 max);
 
 // The column flags of a visibility text; an empty text holds no flags.
 QStringList splitVisibility(const QString &visibility);

@@ -7,7 +7,7 @@ namespace corvane {
 
 namespace {
 
-template <typename Tag> QString update(Tag &tag, const QString &path, const TagFieldUpdate &fields)
+template <typename Tag> Status update(Tag &tag, const QString &path, const TagFieldUpdate &fields)
 {
     tag.setMP3File(path);
     if (fields.artist)
@@ -23,16 +23,17 @@ template <typename Tag> QString update(Tag &tag, const QString &path, const TagF
     if (fields.comment)
         tag.setComment(*fields.comment);
     if (tag.UpdateTag())
-        return {};
+        return Status::success();
     // A failure always says why, so the caller never takes it for a success.
     const QString description = tag.ErrorDescription();
-    return description.trimmed().isEmpty() ? QStringLiteral("The tag could not be written.")
-                                           : description;
+    return Status::failure(description.trimmed().isEmpty()
+                               ? QStringLiteral("The tag could not be written.")
+                               : description);
 }
 
 } // namespace
 
-QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields)
+Status writeTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields)
 {
     if (id3v2) {
         cMP3ID3v2 tag;
@@ -40,6 +41,11 @@ QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &f
     }
     cMP3ID3v1 tag;
     return update(tag, path, fields);
+}
+
+QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields)
+{
+    return writeTagFields(path, id3v2, fields).error();
 }
 
 } // namespace corvane

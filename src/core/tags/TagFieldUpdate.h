@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Status.h"
+
 #include <QString>
 
 #include <optional>
@@ -18,7 +20,9 @@ struct TagFieldUpdate
 };
 
 // Writes the given fields into the file's ID3v1 tag (id3v2 false) or ID3v2 tag, leaving every
-// other field and frame as the file has it. Returns the error text, "" on success.
+// other field and frame as the file has it. A failure always says why.
+Status writeTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields);
+// The same, as the error text: "" on success.
 QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields);
 
 } // namespace corvane

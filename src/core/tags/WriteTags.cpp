@@ -36,7 +36,7 @@ QString WriteTags(const QString &path, const QString &version, const QString &ar
     fields.title = title;
     fields.album = album;
     fields.comment = comment;
-    return UpdateTagFields(path, id3v2, fields);
+    return writeTagFields(path, id3v2, fields).error();
 }
 
 } // namespace corvane

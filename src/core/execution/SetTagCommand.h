@@ -3,7 +3,7 @@
 #include "common/Colors.h"
 #include "common/LongRun.h"
 #include "common/Messages.h"
-#include "engine/MethodParameters.h"
+#include "tags/TagEditorFields.h"
 
 #include <QDeadlineTimer>
 #include <QString>

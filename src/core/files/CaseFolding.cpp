@@ -1,4 +1,4 @@
-#include "plan/CaseFolding.h"
+#include "files/CaseFolding.h"
 
 #include "common/NameBytes.h"
 

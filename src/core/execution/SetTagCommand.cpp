@@ -1,4 +1,4 @@
-#include "tags/SetTagCommand.h"
+#include "execution/SetTagCommand.h"
 
 #include "discovery/FileGrid.h"
 #include "settings/ProgramSettings.h"

@@ -1,6 +1,6 @@
-#include "plan/RenameOrder.h"
+#include "engine/RenameOrder.h"
 
-#include "plan/RenameCheck.h"
+#include "engine/RenameCheck.h"
 
 #include <cstdint>
 

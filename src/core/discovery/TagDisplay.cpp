@@ -1,4 +1,4 @@
-#include "tags/TagDisplay.h"
+#include "discovery/TagDisplay.h"
 
 #include "discovery/FileGrid.h"
 #include "tags/GenreTable.h"

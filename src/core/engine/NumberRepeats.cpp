@@ -1,8 +1,8 @@
-#include "plan/NumberRepeats.h"
+#include "engine/NumberRepeats.h"
 
-#include "execution/ItemPath.h"
-#include "plan/CaseFolding.h"
-#include "plan/RenameCheck.h"
+#include "engine/RenameCheck.h"
+#include "files/CaseFolding.h"
+#include "files/ItemPath.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,10 +1,10 @@
-#include "plan/RenameCheck.h"
+#include "engine/RenameCheck.h"
 
 #include "common/NameBytes.h"
 #include "discovery/DirectoryReader.h"
-#include "execution/ItemPath.h"
-#include "plan/CaseFolding.h"
-#include "plan/NameRules.h"
+#include "files/CaseFolding.h"
+#include "files/ItemPath.h"
+#include "files/NameRules.h"
 
 #include <QHash>
 

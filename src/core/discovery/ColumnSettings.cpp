@@ -1,4 +1,4 @@
-#include "settings/ColumnSettings.h"
+#include "discovery/ColumnSettings.h"
 
 #include "discovery/FileGrid.h"
 

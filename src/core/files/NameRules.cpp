@@ -1,4 +1,4 @@
-#include "plan/NameRules.h"
+#include "files/NameRules.h"
 
 #include "common/NameBytes.h"
 

@@ -1,8 +1,8 @@
-#include "execution/RenameFile.h"
+#include "files/RenameFile.h"
 
 #include "common/NameBytes.h"
-#include "execution/FileSystemCalls.h"
-#include "plan/NameRules.h"
+#include "files/FileSystemCalls.h"
+#include "files/NameRules.h"
 
 #include <QRandomGenerator>
 

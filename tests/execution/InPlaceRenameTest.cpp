@@ -1,6 +1,6 @@
-#include "discovery/InPlaceRename.h"
+#include "execution/InPlaceRename.h"
 #include "discovery/FileGrid.h"
-#include "execution/ItemPath.h"
+#include "files/ItemPath.h"
 
 #include "TempFolder.h"
 

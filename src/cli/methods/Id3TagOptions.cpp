@@ -1,0 +1,23 @@
+#include "methods/Id3TagOptions.h"
+
+namespace corvane::cli {
+
+namespace {
+
+const MethodOption mask{"mask", "TEXT",
+                        "ID3 mask, such as \"<ID3V1!Artist> - <ID3V1!Title>.mp3\"."};
+
+const MethodOption *const kOptions[] = {&mask};
+
+Status fill(const MethodOptionValues &values, MethodParameters &p, const ProgramSettings &)
+{
+    p.selectedTab = MethodTab::ID3Tag;
+    values.take(mask, p.id3Mask.txtMaskPreview);
+    return Status::success();
+}
+
+} // namespace
+
+const MethodOptionBlock id3MaskOptions{"id3-mask", kOptions, fill};
+
+} // namespace corvane::cli

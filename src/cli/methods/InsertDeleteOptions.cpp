@@ -1,0 +1,42 @@
+#include "methods/InsertDeleteOptions.h"
+
+namespace corvane::cli {
+
+namespace {
+
+const MethodOption text{"text", "TEXT", "Text to insert."};
+const MethodOption position{"position", "N", "Character position of the insert."};
+const MethodOption from{"from", "N", "First character to delete."};
+const MethodOption count{"count", "N", "Number of characters to delete."};
+
+const MethodOption *const kInsertOptions[] = {&text, &position};
+const MethodOption *const kDeleteOptions[] = {&from, &count};
+
+Status fill(const MethodOptionValues &values, MethodParameters &p, bool del)
+{
+    p.selectedTab = MethodTab::InsertDelete;
+    InsertDeleteParameters &d = p.insertDelete;
+    d.optDelete = del;
+    values.take(text, d.txtInsText);
+    values.take(position, d.txtInsCharPos);
+    values.take(from, d.txtDelFromChar);
+    values.take(count, d.txtDelNoOfChars);
+    return Status::success();
+}
+
+Status fillInsert(const MethodOptionValues &values, MethodParameters &p, const ProgramSettings &)
+{
+    return fill(values, p, false);
+}
+
+Status fillDelete(const MethodOptionValues &values, MethodParameters &p, const ProgramSettings &)
+{
+    return fill(values, p, true);
+}
+
+} // namespace
+
+const MethodOptionBlock insertOptions{"insert", kInsertOptions, fillInsert};
+const MethodOptionBlock deleteOptions{"delete", kDeleteOptions, fillDelete};
+
+} // namespace corvane::cli

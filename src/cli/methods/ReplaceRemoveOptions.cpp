@@ -1,0 +1,52 @@
+#include "methods/ReplaceRemoveOptions.h"
+
+namespace corvane::cli {
+
+namespace {
+
+const MethodOption find{"find", "TEXT", "Text to replace or remove."};
+const MethodOption with{"with", "TEXT", "Replacement text."};
+const MethodOption caseSensitive{"case-sensitive", nullptr,
+                                 "Compare letter case when finding the text."};
+const MethodOption all{"all", nullptr, "Replace or remove every occurrence."};
+const MethodOption first{"first", "N", "First occurrence to replace (Start on Occurance)."};
+const MethodOption occurrences{"occurrences", "N",
+                               "Number of occurrences to replace (Occurance Count)."};
+
+const MethodOption *const kReplaceOptions[] = {&find, &with,  &caseSensitive,
+                                               &all,  &first, &occurrences};
+const MethodOption *const kRemoveOptions[] = {&find, &caseSensitive, &all, &first, &occurrences};
+
+Status fill(const MethodOptionValues &values, MethodParameters &p, bool remove)
+{
+    p.selectedTab = MethodTab::ReplaceRemove;
+    ReplaceRemoveParameters &r = p.replaceRemove;
+    r.optRemove = remove;
+    values.take(find, r.txtReplaceThis);
+    values.take(with, r.txtReplaceWith);
+    r.chkCaseSensitive = values.isSet(caseSensitive);
+    r.chkAllOccurance = values.isSet(all);
+    // Every occurrence leaves the occurrence fields empty, as ticking the box does.
+    if (!r.chkAllOccurance) {
+        values.take(first, r.txtStartOnOccurance);
+        values.take(occurrences, r.txtOccuranceCount);
+    }
+    return Status::success();
+}
+
+Status fillReplace(const MethodOptionValues &values, MethodParameters &p, const ProgramSettings &)
+{
+    return fill(values, p, false);
+}
+
+Status fillRemove(const MethodOptionValues &values, MethodParameters &p, const ProgramSettings &)
+{
+    return fill(values, p, true);
+}
+
+} // namespace
+
+const MethodOptionBlock replaceOptions{"replace", kReplaceOptions, fillReplace};
+const MethodOptionBlock removeOptions{"remove", kRemoveOptions, fillRemove};
+
+} // namespace corvane::cli

@@ -1,0 +1,13 @@
+#include "methods/SharedOptions.h"
+
+namespace corvane::cli {
+
+const MethodOption stepOption{"step", "TEXT",
+                              "Step of the sequence or of the date (Increment by)."};
+const MethodOption decrementOption{"decrement", nullptr, "Count down instead of up."};
+const MethodOption resetEachFolderOption{"reset-each-folder", nullptr,
+                                         "Start the sequence or date again in every folder."};
+const MethodOption prefixOption{"prefix", "TEXT", "Text before the name or the date."};
+const MethodOption suffixOption{"suffix", "TEXT", "Text after the name or the date."};
+
+} // namespace corvane::cli
