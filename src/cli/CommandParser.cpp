@@ -52,8 +52,12 @@ bool CommandParser::loadSettings(QTextStream &err)
     if (m_parser.isSet(u"settings"_s)) {
         path = m_parser.value(u"settings"_s);
         // A file named on purpose that is not there is a typing error, not a wish for defaults.
-        if (!QFileInfo(path).isFile()) {
-            err << u"corvane-cli: settings file "_s << path << u" does not exist\n"_s;
+        const QFileInfo info(path);
+        if (!info.isFile()) {
+            err << u"corvane-cli: settings file "_s << path
+                << (info.isDir()    ? u" is a folder, not a file\n"_s
+                    : info.exists() ? u" is not a regular file\n"_s
+                                    : u" does not exist\n"_s);
             return false;
         }
     }

@@ -3,11 +3,15 @@
 #include "RowList.h"
 #include "discovery/FileGrid.h"
 #include "discovery/FolderListing.h"
+#include "discovery/PathList.h"
+#include "discovery/PathRows.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <map>
+#include <optional>
 
 namespace corvane::cli {
 
@@ -44,6 +48,129 @@ Result<SortRequest> sortRequest(const QString &text)
     return Result<SortRequest>::success(request);
 }
 
+// Where the rows come from: a folder to list, or a list of paths.
+struct RowSource
+{
+    QString folder;
+    QString listFile; // "-": standard input
+    PathSeparator separator = PathSeparator::Nul;
+    QString error;
+};
+
+RowSource rowSource(const CommandParser &parser)
+{
+    const QCommandLineParser &options = parser.options();
+    const QStringList positionals = parser.positionals();
+    RowSource source;
+    const bool nul = options.isSet(u"files-from"_s);
+    const bool lines = options.isSet(u"files-from-lines"_s);
+    if (!nul && !lines) {
+        if (positionals.size() != 1)
+            source.error = u"expected exactly one folder, or --files-from FILE"_s;
+        else
+            source.folder = positionals.constFirst();
+        return source;
+    }
+    if (nul && lines) {
+        source.error = u"--files-from and --files-from-lines cannot be combined"_s;
+        return source;
+    }
+    if (!positionals.isEmpty()) {
+        source.error = u"a folder cannot be given together with a list of paths"_s;
+        return source;
+    }
+    // Options that shape a folder listing have nothing to act on when the rows are named one
+    // by one; taking them silently would hide a mistake in a script.
+    for (const QString &option : {u"folders"_s, u"recurse"_s, u"hidden"_s, u"filter"_s}) {
+        if (options.isSet(option)) {
+            source.error =
+                u"--%1 applies to a folder listing, not to a list of paths"_s.arg(option);
+            return source;
+        }
+    }
+    source.listFile = options.value(nul ? u"files-from"_s : u"files-from-lines"_s);
+    source.separator = nul ? PathSeparator::Nul : PathSeparator::LineFeed;
+    return source;
+}
+
+// The bytes of the list of paths; "-" reads standard input.
+std::optional<QByteArray> readPathList(const QString &listFile, QString &error)
+{
+    QFile file;
+    bool opened = false;
+    if (listFile == u"-") {
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    } else {
+        file.setFileName(listFile);
+        if (QFileInfo(listFile).isDir()) {
+            error = u"cannot read the list of paths \"%1\": it is a folder"_s.arg(listFile);
+            return std::nullopt;
+        }
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    QByteArray data;
+    if (opened)
+        data = file.readAll();
+    if (!opened || file.error() != QFileDevice::NoError) {
+        error = u"cannot read the list of paths \"%1\": %2"_s.arg(listFile, file.errorString());
+        return std::nullopt;
+    }
+    return data;
+}
+
+bool listFolderRows(const QCommandLineParser &options, const QString &folder, FileGrid &grid,
+                    bool fileDetails, ListedFolder &result)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
+        result.error = (info.exists() ? u"cannot list \"%1\": not a folder"_s
+                                      : u"cannot list \"%1\": no such folder"_s)
+                           .arg(folder);
+        return false;
+    }
+    if (!info.isReadable() || !info.isExecutable()) {
+        result.error = u"cannot list \"%1\": permission denied"_s.arg(folder);
+        return false;
+    }
+    result.folder = QDir::cleanPath(info.absoluteFilePath());
+    if (!result.folder.endsWith(u'/'))
+        result.folder += u'/';
+
+    SearchOptions search;
+    search.folder = result.folder;
+    search.listFolders = options.isSet(u"folders"_s);
+    search.includeSubfolders = options.isSet(u"recurse"_s);
+    search.recurseAllowed = search.includeSubfolders;
+    search.showHidden = options.isSet(u"hidden"_s);
+    search.filterText = options.value(u"filter"_s);
+    search.fileDetails = fileDetails;
+    FolderListing listing(search);
+    listing.runToEnd(grid);
+    if (!listing.status().ok()) {
+        result.error = u"cannot list \"%1\": %2"_s.arg(folder, listing.status().error());
+        return false;
+    }
+    return true;
+}
+
+bool listPathRows(const RowSource &source, FileGrid &grid, bool fileDetails, ListedFolder &result)
+{
+    const std::optional<QByteArray> data = readPathList(source.listFile, result.error);
+    if (!data)
+        return false;
+    result.folder = QDir::currentPath();
+    if (!result.folder.endsWith(u'/'))
+        result.folder += u'/';
+    PathRows made =
+        rowsForPaths(splitPathList(*data, source.separator), result.folder, fileDetails);
+    if (!made.error.isEmpty()) {
+        result.error = made.error;
+        return false;
+    }
+    grid.appendRows(std::move(made.rows));
+    return true;
+}
+
 } // namespace
 
 void addListingOptions(CommandParser &parser)
@@ -55,67 +182,72 @@ void addListingOptions(CommandParser &parser)
     options.addOption(
         QCommandLineOption(u"filter"_s, u"Wildcard patterns, separated by \";\"."_s, u"TEXT"_s));
     options.addOption(QCommandLineOption(
-        u"rows"_s, u"Tick only these rows (1-based, in listing order), e.g. 1,3-5,9."_s,
+        u"rows"_s,
+        u"Tick only these rows (1-based, in listing order after --sort), e.g. 1,3-5,9."_s,
         u"LIST"_s));
     options.addOption(QCommandLineOption(
         u"sort"_s, u"Sort by name, size, type, modified or location; \":desc\" reverses."_s,
         u"COLUMN"_s));
+    options.addOption(QCommandLineOption(
+        u"files-from"_s,
+        u"Take the rows from a list of paths separated by NUL bytes (\"-\": standard input)."_s,
+        u"FILE"_s));
+    options.addOption(QCommandLineOption(
+        u"files-from-lines"_s, u"Take the rows from a list of paths, one per line."_s, u"FILE"_s));
 }
 
-Result<QString> listFolder(const CommandParser &parser, const QString &folder, FileGrid &grid,
-                           Cells cells)
+ListedFolder listRows(const CommandParser &parser, FileGrid &grid, Cells cells)
 {
-    using Listed = Result<QString>;
     const QCommandLineParser &options = parser.options();
+    ListedFolder result;
 
+    const RowSource source = rowSource(parser);
+    if (!source.error.isEmpty()) {
+        result.error = source.error;
+        result.usage = true;
+        return result;
+    }
     SortRequest sort;
     if (options.isSet(u"sort"_s)) {
         const Result<SortRequest> request = sortRequest(options.value(u"sort"_s));
-        if (!request)
-            return Listed::failure(request.error());
+        if (!request) {
+            result.error = request.error();
+            return result;
+        }
         sort = request.value();
     }
     RowList rows;
     if (options.isSet(u"rows"_s)) {
         rows = RowList::parse(options.value(u"rows"_s));
-        if (!rows.ok())
-            return Listed::failure(rows.error());
+        if (!rows.ok()) {
+            result.error = rows.error();
+            return result;
+        }
     }
 
-    const QFileInfo info(folder);
-    if (!info.isDir()) {
-        return Listed::failure((info.exists() ? u"cannot list \"%1\": not a folder"_s
-                                              : u"cannot list \"%1\": no such folder"_s)
-                                   .arg(folder));
-    }
-    if (!info.isReadable() || !info.isExecutable())
-        return Listed::failure(u"cannot list \"%1\": permission denied"_s.arg(folder));
-    QString currentFolder = QDir::cleanPath(info.absoluteFilePath());
-    if (!currentFolder.endsWith(u'/'))
-        currentFolder += u'/';
-
-    SearchOptions search;
-    search.folder = currentFolder;
-    search.listFolders = options.isSet(u"folders"_s);
-    search.includeSubfolders = options.isSet(u"recurse"_s);
-    search.recurseAllowed = search.includeSubfolders;
-    search.showHidden = options.isSet(u"hidden"_s);
-    search.filterText = options.value(u"filter"_s);
-    search.fileDetails = cells == Cells::All || sort.column == FileGrid::Size ||
-                         sort.column == FileGrid::Type || sort.column == FileGrid::Modified;
-    FolderListing listing(search);
-    listing.runToEnd(grid);
-    if (!listing.status().ok())
-        return Listed::failure(u"cannot list \"%1\": %2"_s.arg(folder, listing.status().error()));
+    const bool fileDetails = cells == Cells::All || sort.column == FileGrid::Size ||
+                             sort.column == FileGrid::Type || sort.column == FileGrid::Modified;
+    const bool listed = source.listFile.isNull()
+                            ? listFolderRows(options, source.folder, grid, fileDetails, result)
+                            : listPathRows(source, grid, fileDetails, result);
+    if (!listed)
+        return result;
 
     if (sort.column >= 0)
         grid.sortByColumn(sort.column, sort.order);
     if (options.isSet(u"rows"_s)) {
+        // A row that is not there is most likely a script that expected another listing:
+        // renaming the rest would rename the wrong items.
+        if (const int missing = rows.firstBeyond(grid.rows()); missing > 0) {
+            result.error = u"--rows names row %1, but the listing has %2 row(s)"_s.arg(
+                QString::number(missing), QString::number(grid.rows()));
+            return result;
+        }
         for (int r = 1; r <= grid.rows(); ++r)
             grid.setCheck(r,
                           rows.contains(r) ? GridRow::Check::Checked : GridRow::Check::Unchecked);
     }
-    return Listed::success(currentFolder);
+    return result;
 }
 
 } // namespace corvane::cli

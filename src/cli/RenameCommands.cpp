@@ -3,6 +3,7 @@
 #include "CliApp.h"
 #include "CommandParser.h"
 #include "InterruptWatch.h"
+#include "JsonRows.h"
 #include "ListingOptions.h"
 #include "MethodOptions.h"
 #include "discovery/FileGrid.h"
@@ -42,27 +43,37 @@ struct Listed
     QString folder;
 };
 
-void listCommandFolder(CommandParser &parser, const QStringList &arguments, QTextStream &out,
-                       QTextStream &err, Listed &listed, Cells cells)
+void listCommandRows(CommandParser &parser, const QStringList &arguments, QTextStream &out,
+                     QTextStream &err, Listed &listed, Cells cells)
 {
     if ((listed.exit = parser.parse(arguments, out, err)))
         return;
-    if (parser.positionals().size() != 1) {
-        listed.exit = parser.usageError(u"expected exactly one folder"_s, err);
-        return;
-    }
     if (!parser.loadSettings(err)) {
         listed.exit = ExitUsage;
         return;
     }
-    const Result<QString> folder =
-        listFolder(parser, parser.positionals().constFirst(), listed.grid, cells);
-    if (!folder) {
-        err << u"corvane-cli: "_s << folder.error() << u'\n';
+    const ListedFolder result = listRows(parser, listed.grid, cells);
+    if (!result.error.isEmpty()) {
+        if (result.usage) {
+            listed.exit = parser.usageError(result.error, err);
+            return;
+        }
+        err << u"corvane-cli: "_s << result.error << u'\n';
         listed.exit = ExitUsage;
         return;
     }
-    listed.folder = folder.value();
+    listed.folder = result.folder;
+}
+
+void addJsonOption(CommandParser &parser)
+{
+    parser.options().addOption(QCommandLineOption(
+        u"json"_s, u"Print one JSON object per line instead of the text lines."_s));
+}
+
+void addFolderPositional(CommandParser &parser)
+{
+    parser.addPositional(u"DIR"_s, u"The folder to list (none with --files-from)."_s);
 }
 
 // Runs the preview as the window's Preview button does; on a refusal the message goes to err.
@@ -92,7 +103,8 @@ void addRenameOptions(CommandParser &parser)
 {
     addListingOptions(parser);
     addMethodOptions(parser.options());
-    parser.addPositional(u"DIR"_s, u"The folder to list."_s);
+    addJsonOption(parser);
+    addFolderPositional(parser);
 }
 
 // What preview and apply both start with: the folder listed and the method's names previewed.
@@ -106,7 +118,7 @@ struct Previewed
 std::optional<int> listAndPreview(CommandParser &parser, const QStringList &arguments,
                                   QTextStream &out, QTextStream &err, Previewed &previewed)
 {
-    listCommandFolder(parser, arguments, out, err, previewed.listed, Cells::ForRenaming);
+    listCommandRows(parser, arguments, out, err, previewed.listed, Cells::ForRenaming);
     if (previewed.listed.exit)
         return previewed.listed.exit;
     if (!previewNames(parser, previewed.listed, previewed.session, previewed.parameters, err))
@@ -134,11 +146,19 @@ int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     CommandParser parser(u"list"_s, u"Lists a folder as the window's grid shows it."_s);
     addListingOptions(parser);
-    parser.addPositional(u"DIR"_s, u"The folder to list."_s);
+    addJsonOption(parser);
+    addFolderPositional(parser);
     Listed listed;
-    listCommandFolder(parser, arguments, out, err, listed, Cells::All);
+    listCommandRows(parser, arguments, out, err, listed, Cells::All);
     if (listed.exit)
         return *listed.exit;
+
+    if (parser.options().isSet(u"json"_s)) {
+        JsonRows json;
+        for (int r = 1; r <= listed.grid.rows(); ++r)
+            writeJsonLine(out, json.listed(listed.grid, r));
+        return ExitOk;
+    }
 
     const int columns[] = {FileGrid::FileName, FileGrid::Size,     FileGrid::Type,
                            FileGrid::Modified, FileGrid::Location, FileGrid::Extension};
@@ -161,8 +181,13 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
     Previewed previewed;
     if (const auto exit = listAndPreview(parser, arguments, out, err, previewed))
         return *exit;
-    for (const CFile &record : previewed.session.RenameRecords())
-        out << record.OriginalFile << u'\t' << record.NewFile << u'\n';
+    const bool json = parser.options().isSet(u"json"_s);
+    for (const CFile &record : previewed.session.RenameRecords()) {
+        if (json)
+            writeJsonLine(out, JsonRows::previewed(record, {}, {}));
+        else
+            out << record.OriginalFile << u'\t' << record.NewFile << u'\n';
+    }
     return ExitOk;
 }
 
@@ -186,8 +211,11 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
     int status = ExitOk;
     std::vector<JournalEntry> renames;
+    const bool json = parser.options().isSet(u"json"_s);
     if (session.RenameRecords().Count() > 0) {
         ApplyOutcome outcome;
+        QString interruption;
+        int renameCount = 0;
         {
             // The run's own copies of the records and its indexes go before the log is
             // written out.
@@ -196,17 +224,16 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
                          clock);
             {
                 // An interrupt stops the renames between two of them: what was renamed by then
-                // still goes into the journal.
+                // is logged and journaled as a whole apply would be.
                 const InterruptWatch interrupts;
                 while (!run.done() && !interrupts.interrupted())
                     run.run(QDeadlineTimer(kSliceMilliseconds));
             }
+            renameCount = run.renameCount();
             if (!run.done()) {
-                err << u"corvane-cli: interrupted after %1 of %2 renames"_s.arg(
-                           QString::number(run.renamesDone()), QString::number(run.renameCount()))
-                    << u'\n';
-                writeJournal(parser, run.outcome().renames, err);
-                return ExitSomeFailed;
+                interruption = u"corvane-cli: interrupted after %1 of %2 renames"_s.arg(
+                    QString::number(run.renamesDone()), QString::number(run.renameCount()));
+                run.finishEarly();
             }
             outcome = run.takeOutcome();
         }
@@ -216,8 +243,19 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 << u'\n';
             return ExitUsage;
         }
-        writeWithLineFeeds(out, outcome.logText);
-        out << u'\n';
+        if (json) {
+            for (const RenameResult &result : outcome.results)
+                writeJsonLine(out, JsonRows::renamed(result));
+            writeJsonLine(out, JsonRows::applied(outcome, !interruption.isEmpty(), renameCount));
+        } else {
+            writeWithLineFeeds(out, outcome.logText);
+            out << u'\n';
+        }
+        if (!interruption.isEmpty()) {
+            out.flush();
+            err << interruption << u'\n';
+            status = ExitSomeFailed;
+        }
         if (outcome.message) {
             // Apply stopped part-way: what was renamed is in the log and the journal.
             err << withLineFeeds(outcome.message->text) << u'\n';
@@ -226,6 +264,8 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
         if (outcome.FailedCount > 0)
             status = ExitSomeFailed;
         renames = std::move(outcome.renames);
+    } else if (json) {
+        writeJsonLine(out, JsonRows::applied(ApplyOutcome(), false, 0));
     }
     if (!writeJournal(parser, renames, err))
         status = ExitSomeFailed;

@@ -47,4 +47,17 @@ bool RowList::contains(int row) const
     return false;
 }
 
+int RowList::firstBeyond(int rowCount) const
+{
+    int first = 0;
+    for (const auto &[from, to] : m_ranges) {
+        if (to <= rowCount)
+            continue;
+        const int beyond = from > rowCount ? from : rowCount + 1;
+        if (first == 0 || beyond < first)
+            first = beyond;
+    }
+    return first;
+}
+
 } // namespace corvane::cli

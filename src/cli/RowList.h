@@ -15,6 +15,8 @@ public:
     static RowList parse(const QString &text);
 
     bool contains(int row) const;
+    // The smallest row of the list above rowCount, or 0 when every row is there.
+    int firstBeyond(int rowCount) const;
     bool ok() const { return m_error.isEmpty(); }
     const QString &error() const { return m_error; }
 

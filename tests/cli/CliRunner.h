@@ -12,12 +12,17 @@ struct CliRun
     QString err;
 };
 
-inline CliRun runCli(const QStringList &arguments, const QString &workingFolder = {})
+// input, when given, is the program's standard input.
+inline CliRun runCli(const QStringList &arguments, const QString &workingFolder = {},
+                     const QByteArray &input = {})
 {
     QProcess process;
     if (!workingFolder.isEmpty())
         process.setWorkingDirectory(workingFolder);
     process.start(QStringLiteral(CORVANE_CLI_PATH), arguments);
+    process.waitForStarted(120000);
+    process.write(input);
+    process.closeWriteChannel();
     process.waitForFinished(120000);
     CliRun run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -18,16 +18,21 @@ TEST(CliUndoTest, RenamesBackFromAJournalAndReportsEachLine)
     dir.writeFile("new-b", "b");
     dir.writeFile("old-b", "in the way");
     const QString journal = dir.filePath("journal.json");
-    ASSERT_TRUE(RenameJournal::write(
-                    journal, {{dir.path(), "old-a", "new-a"}, {dir.path(), "old-b", "new-b"}})
+    ASSERT_TRUE(RenameJournal::write(journal, {{dir.path(), "old-c", "new-c"},
+                                               {dir.path(), "old-a", "new-a"},
+                                               {dir.path(), "old-b", "new-b"}})
                     .ok());
 
     const CliRun run = runCli({"undo", journal});
     EXPECT_EQ(run.exitCode, 1);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 2) << run.out.toStdString();
-    EXPECT_TRUE(lines[0].startsWith("Undo (Error)\t" + dir.filePath("old-b") + "\t"));
+    ASSERT_EQ(lines.size(), 3) << run.out.toStdString();
+    // An error names the item to look for: the one in the way, or the renamed one gone since.
+    EXPECT_EQ(lines[0], "Undo (Error)\t" + dir.filePath("old-b") + "\t" + dir.filePath("old-b") +
+                            " is in the way: File exists");
     EXPECT_EQ(lines[1], "Undo (OK)\t" + dir.filePath("old-a"));
+    EXPECT_EQ(lines[2], "Undo (Error)\t" + dir.filePath("old-c") + "\t" + dir.filePath("new-c") +
+                            " is missing: No such file or directory");
     EXPECT_EQ(dir.readFile("old-b"), "in the way");
     EXPECT_EQ(dir.readFile("old-a"), "a");
     EXPECT_TRUE(run.err.isEmpty());

@@ -1,9 +1,8 @@
 #include "discovery/FileGrid.h"
 
 #include "common/NameBytes.h"
+#include "discovery/NaturalOrder.h"
 #include "files/ItemPath.h"
-
-#include <QCollator>
 
 #include <algorithm>
 #include <stdexcept>
@@ -120,13 +119,13 @@ void FileGrid::setCellText(int r, int column, const QString &text)
     GridRow &item = mutableRow(r);
     cell(item, column) = text;
     if (column == NewFileName)
-        item.newFileNameTip.clear();
+        item.resultReason.clear();
     emitRowChanged(r, column, column);
 }
 
-void FileGrid::setNewFileNameTip(int r, const QString &tip)
+void FileGrid::setResultReason(int r, const QString &reason)
 {
-    mutableRow(r).newFileNameTip = tip;
+    mutableRow(r).resultReason = reason;
     emitRowChanged(r, NewFileName, NewFileName);
 }
 
@@ -157,7 +156,7 @@ void FileGrid::setColumnText(int column, const QString &text)
     for (GridRow &each : m_rows) {
         cell(each, column) = text;
         if (column == NewFileName)
-            each.newFileNameTip.clear();
+            each.resultReason.clear();
     }
     Q_EMIT dataChanged(index(0, column), index(rows() - 1, column));
 }
@@ -282,10 +281,8 @@ void FileGrid::sortByColumn(int column, Qt::SortOrder order)
     } else if (column == Selected) {
         byKey([](const GridRow &r) { return r.check == GridRow::Check::Checked ? 1 : 0; });
     } else {
-        QCollator collator;
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        collator.setNumericMode(false);
-        byKey([&](const GridRow &r) { return collator.sortKey(cell(r, column)); });
+        const NaturalOrder natural;
+        byKey([&](const GridRow &r) { return natural.key(cell(r, column)); });
     }
 
     std::vector<GridRow> sorted;
@@ -374,10 +371,6 @@ QVariant FileGrid::data(const QModelIndex &index, int role) const
         if (column == Selected)
             return {};
         return cell(item, column);
-    case Qt::ToolTipRole:
-        if (column == NewFileName && !item.newFileNameTip.isEmpty())
-            return item.newFileNameTip;
-        return {};
     case Qt::CheckStateRole:
         if (column == Selected)
             return toQt(item.check);
@@ -388,6 +381,10 @@ QVariant FileGrid::data(const QModelIndex &index, int role) const
     case TextColorRole:
         if (const auto color = item.textColor.at(static_cast<size_t>(column)))
             return *color;
+        return {};
+    case Qt::ToolTipRole:
+        if (column == NewFileName && !item.resultReason.isEmpty())
+            return item.resultReason;
         return {};
     case PictureKeyRole:
         if (column == FileName && !item.pictureKey.isEmpty())

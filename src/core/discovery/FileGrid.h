@@ -25,12 +25,15 @@ struct GridRow
     QString location;          // column 6, the item's folder (no trailing "/" except for the root)
     QString extension;         // column 7 (hidden)
     QString sizeKey;           // column 8 (hidden), the size number without " KB"
-    QString newFileNameTip;    // why the new name would fail or what it does, shown over column 2
 
     qint64 modifiedKey = 0; // seconds since the epoch, the order of column 5
+    qint64 sizeBytes = -1;  // a file's size in bytes, for machine output; -1 when not read
     QString pictureKey;     // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My
                             // Documents" or empty
     std::array<std::optional<ColorValue>, 9> textColor{}; // empty: the grid's text colour
+    // Why the result in the "New File Name" cell failed ("File exists"), or what stands in the
+    // way of a previewed new name, shown as the cell's tooltip; a new text in that cell clears it.
+    QString resultReason;
 };
 
 // The file grid: header row 0 and data rows 1..n in display order, nine columns.
@@ -73,14 +76,15 @@ public:
     const GridRow &row(int r) const;
     QString cellText(int r, int column) const;
     void setCellText(int r, int column, const QString &text);
-    // The tooltip of a row's "New File Name" cell; a new text in that cell clears it.
-    void setNewFileNameTip(int r, const QString &tip);
     std::optional<ColorValue> cellColor(int r, int column) const;
     void setCellColor(int r, int column, ColorValue color);
     // Sets the text colour of one column in every data row.
     void setColumnColor(int column, ColorValue color);
     // Sets one column's text in every data row.
     void setColumnText(int column, const QString &text);
+    // The reason behind a failed result, or the problem of a previewed name, in the row's "New
+    // File Name" cell; set it after the cell's text.
+    void setResultReason(int r, const QString &reason);
 
     // The full path of a row's item: its folder joined with its name.
     QString rowPath(int r) const;
@@ -97,7 +101,8 @@ public:
     void appendRow(GridRow row);
     void appendRows(std::vector<GridRow> rows);
 
-    // Header-click sort: "Size" by the number of column 8, "Modified" by time, the rest by text.
+    // Header-click sort: "Size" by the number of column 8, "Modified" by time, the rest by text in
+    // natural order (NaturalOrder).
     void sortByColumn(int column, Qt::SortOrder order);
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }

@@ -235,6 +235,7 @@ void FolderListing::addFileRow(const Frame &frame, const DirectoryEntry &entry, 
         const qint64 kilobytes = SizeText::kilobytes(entry.size);
         row.size = m_sizeText.display(kilobytes);
         row.sizeKey = SizeText::key(kilobytes);
+        row.sizeBytes = entry.size;
         row.type = m_typeNames->describe(entry.name);
         row.modified = m_timeText.text(entry.modified);
         row.modifiedKey = entry.modified;

@@ -120,7 +120,7 @@ void RenameSession::finishPreview(FileGrid &grid, MethodParameters &parameters,
             continue;
         const int row = m_renameRecords.records()[i].RowLocation;
         grid.setCellColor(row, FileGrid::NewFileName, kColorWarning);
-        grid.setNewFileNameTip(row, problem.text());
+        grid.setResultReason(row, problem.text());
     }
     outcome.statusTexts << previewDoneText(check.errorCount, check.warningCount);
     outcome.problems = std::move(check.problems);

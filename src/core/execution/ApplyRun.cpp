@@ -60,6 +60,21 @@ void ApplyRun::run(QDeadlineTimer deadline)
     finish();
 }
 
+void ApplyRun::finishEarly()
+{
+    if (m_done)
+        return;
+    if (!m_started)
+        start();
+    // An item halfway through a temporary name takes its new name, or its own back, if it can.
+    for (size_t i = 0; i < m_results.size(); ++i) {
+        if (!m_results[i].temporaryName.isEmpty())
+            makeStep({int(i), PlannedStep::Kind::FromTemporary});
+    }
+    m_steps.resize(m_next);
+    finish();
+}
+
 void ApplyRun::start()
 {
     m_started = true;
@@ -93,6 +108,7 @@ Status ApplyRun::makeStep(const PlannedStep &step)
                                    .arg(record.OriginalFile));
     switch (step.kind) {
     case PlannedStep::Kind::Whole: {
+        result.folder = record.Location;
         result.oldPath = itemPath(record.Location, record.OriginalFile);
         result.newPath = itemPath(record.Location, record.NewFile);
         const Status renamed =
@@ -104,6 +120,7 @@ Status ApplyRun::makeStep(const PlannedStep &step)
         return Status::success();
     }
     case PlannedStep::Kind::ToTemporary: {
+        result.folder = record.Location;
         result.oldPath = itemPath(record.Location, record.OriginalFile);
         result.newPath = itemPath(record.Location, record.NewFile);
         // Temporary names are random: a second try only matters if the first met one by chance.
@@ -183,7 +200,7 @@ void ApplyRun::failed(int i, const QString &error)
     m_grid.setCellText(record.RowLocation, FileGrid::NewFileName,
                        QStringLiteral("Rename File (Error)"));
     m_grid.setCellColor(record.RowLocation, FileGrid::NewFileName, kColorRed);
-    m_grid.setNewFileNameTip(record.RowLocation, error);
+    m_grid.setResultReason(record.RowLocation, error);
 }
 
 void ApplyRun::stop(const QString &description)
@@ -215,14 +232,22 @@ void ApplyRun::finish()
         m_session->markApplied();
 }
 
-// Counts and log lines in the records' order, whatever order the renames were made in.
+// Counts, results and log lines in the records' order, whatever order the renames were made in.
 void ApplyRun::tally()
 {
-    for (const Result &result : m_results) {
-        if (result.state == Result::State::Renamed) {
+    for (size_t i = 0; i < m_results.size(); ++i) {
+        const Result &result = m_results[i];
+        if (result.state == Result::State::Pending)
+            continue;
+        const CFile &record = m_records[i];
+        const bool renamed = result.state == Result::State::Renamed;
+        m_outcome.results.push_back({record.RowLocation, result.folder, record.OriginalFile,
+                                     record.NewFile,
+                                     renamed ? Status::success() : Status::failure(result.error)});
+        if (renamed) {
             m_log->renamed(result.oldPath, result.newPath);
             ++m_outcome.RenamedCount;
-        } else if (result.state == Result::State::Failed) {
+        } else {
             m_log->failed(result.oldPath, result.newPath, result.error);
             ++m_outcome.FailedCount;
         }

@@ -60,6 +60,9 @@ public:
     void run(QDeadlineTimer deadline) override;
 
     bool done() const override { return m_done; }
+    // Ends the run after the renames made so far, as if they had been all: the log, the
+    // summary and the records left for Undo cover exactly those. For an interrupt.
+    void finishEarly();
     // Renames made or tried so far, of all there are (a rename through a temporary name is two).
     int renamesDone() const { return static_cast<int>(m_next); }
     int renameCount() const { return static_cast<int>(m_steps.size()); }
@@ -76,6 +79,7 @@ private:
     struct Result
     {
         enum class State : quint8 { Pending, Renamed, Failed } state = State::Pending;
+        QString folder; // at the moment of the rename
         QString oldPath;
         QString newPath;
         QString error;

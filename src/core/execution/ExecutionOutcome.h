@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Messages.h"
+#include "common/Status.h"
 #include "execution/RenameJournal.h"
 
 #include <QString>
@@ -23,11 +24,24 @@ struct ExecutionOutcome
     QStringList statusTexts;
     // A message box to show: why the command was refused, or why it stopped.
     std::optional<UserMessage> message;
+    // The rename log of a run that reached its end (an Undo's only when it was given a clock).
+    QString logText;
+};
+
+// One record that Apply tried: where, what, and how it went.
+struct RenameResult
+{
+    qint32 row = 0; // the grid row at preview time
+    QString folder; // the folder the rename happened in, at that moment
+    QString originalName;
+    QString newName;
+    Status status; // the system's description when the rename failed
 };
 
 struct ApplyOutcome : ExecutionOutcome
 {
-    QString logText;
+    // Every record tried, in the order tried: for machine output, which reports each row.
+    std::vector<RenameResult> results;
     // ShowRenameLog is on: show logText in the log window. Otherwise the log is dropped.
     bool showLog = false;
     // The renames that succeeded, in the order they were made, each in the folder it

@@ -10,6 +10,9 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace corvane::RenameJournal {
 
 namespace {
@@ -99,14 +102,33 @@ QString UndoLine::text() const
     return QStringLiteral("Undo (Error)\t") + path + QLatin1Char('\t') + description;
 }
 
+namespace {
+
+// Names the item that stopped the rename back: the renamed one that is gone, or the one that
+// now holds the old name; the path alone would not say which of the two to look for.
+QString undoFailure(const QString &renamedPath, const QString &originalPath, const Status &failed)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(renamedPath).constData(), &info) != 0 && errno == ENOENT)
+        return QStringLiteral("%1 is missing: %2").arg(renamedPath, failed.error());
+    if (::lstat(QFile::encodeName(originalPath).constData(), &info) == 0)
+        return QStringLiteral("%1 is in the way: %2").arg(originalPath, failed.error());
+    return failed.error();
+}
+
+} // namespace
+
 std::vector<UndoLine> undo(const std::vector<JournalEntry> &entries)
 {
     std::vector<UndoLine> lines;
     lines.reserve(entries.size());
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         const QString original = itemPath(entry->folder, entry->originalName);
-        const Status renamed = RenameFile(itemPath(entry->folder, entry->newName), original);
-        lines.push_back(UndoLine{renamed.ok(), original, renamed.error()});
+        const QString renamedPath = itemPath(entry->folder, entry->newName);
+        const Status renamed = RenameFile(renamedPath, original);
+        lines.push_back(
+            UndoLine{renamed.ok(), original,
+                     renamed.ok() ? QString() : undoFailure(renamedPath, original, renamed)});
     }
     return lines;
 }

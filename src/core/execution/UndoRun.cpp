@@ -1,5 +1,6 @@
 #include "execution/UndoRun.h"
 
+#include "common/Clock.h"
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
 #include "engine/RenameSession.h"
@@ -9,10 +10,12 @@
 
 namespace corvane {
 
-UndoRun::UndoRun(RenameSession &session, FileGrid &grid, const ProgramSettings &settings)
+UndoRun::UndoRun(RenameSession &session, FileGrid &grid, const ProgramSettings &settings,
+                 const Clock *clock)
     : UndoRun(session.RenameRecords(), grid, settings)
 {
     m_session = &session;
+    m_clock = clock;
     m_done = !session.cmdUndoEnabled();
 }
 
@@ -50,6 +53,8 @@ void UndoRun::start()
     if (m_grid.hasDataRows())
         m_grid.setColumnColor(FileGrid::NewFileName, m_settings.ForeColor);
     m_outcome.statusTexts << QString() << QStringLiteral("Undoing Rename Files...");
+    if (m_clock)
+        m_log = RenameLog::forUndo(m_clock->now());
 
     m_count = m_records.Count();
     m_next = m_count;
@@ -71,7 +76,10 @@ void UndoRun::undoRecord(qint32 i)
     // The first half of a rename back through a temporary name is not a result of its own: the
     // second half (the record made first) counts for the row.
     const bool counts = record.step != CFile::Step::FromTemporary;
-    if (RenameFile(currentPath, originalPath)) {
+    const Status renamed = RenameFile(currentPath, originalPath);
+    if (renamed) {
+        if (m_log)
+            m_log->renamed(currentPath, originalPath);
         if (counts)
             ++m_outcome.RenamedCount;
         if (r > 0) {
@@ -93,11 +101,16 @@ void UndoRun::undoRecord(qint32 i)
                                  [this](int item, const QString &, const QString &folder) {
                                      m_records.Item(item).Location = folder;
                                  });
-    } else if (counts) {
+    } else {
+        if (m_log)
+            m_log->failed(currentPath, originalPath, renamed.error());
+        if (!counts)
+            return;
         ++m_outcome.FailedCount;
         if (r > 0) {
             m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Undo (Error)"));
             m_grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
+            m_grid.setResultReason(r, renamed.error());
         }
     }
 }
@@ -106,6 +119,10 @@ void UndoRun::finish()
 {
     m_outcome.summary = renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
     m_outcome.statusTexts << m_outcome.summary;
+    if (m_log) {
+        m_log->complete(m_clock->now(), m_outcome.summary);
+        m_outcome.logText = m_log->text();
+    }
     m_done = true;
     if (m_session)
         m_session->markUndone();
