@@ -32,7 +32,7 @@ QString plannedJournal(const TempFolder &dir, const std::vector<RenameJournal::S
                              steps)
                     .ok());
     for (size_t i = 0; i < done; ++i)
-        writer.renamed(i, steps[i].folder);
+        writer.renamed(i, steps[i].folder, steps[i].oldName, steps[i].newName);
     writer.flush();
     return path;
 }
@@ -50,8 +50,8 @@ TEST(RenameJournalTest, RoundTripsAndUndoesNewestFirst)
 
     const RenameJournal::ReadResult read = RenameJournal::read(journal);
     ASSERT_TRUE(read.status.ok()) << read.status.error().toStdString();
-    ASSERT_EQ(read.batch.steps.size(), 2u);
-    EXPECT_EQ(read.batch.steps[1].step.oldName, "c");
+    ASSERT_EQ(read.batch.made.size(), 2u);
+    EXPECT_EQ(read.batch.made[1].from, "c");
     EXPECT_TRUE(read.batch.ended);
 
     const auto lines = undoJournal(journal);
@@ -103,7 +103,7 @@ TEST(RenameJournalTest, UncertainStepsAreSettledByLookingAtTheDisk)
 
     const RenameJournal::Batch batch = RenameJournal::read(journal).batch;
     EXPECT_FALSE(batch.ended);
-    EXPECT_EQ(RenameJournal::doneCount(batch), 2);
+    EXPECT_EQ(RenameJournal::renamedItems(batch), 2);
     const auto lines = RenameJournal::undo(batch, nullptr);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text(), "Undo (OK)\t" + dir.filePath("b"));

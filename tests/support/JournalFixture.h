@@ -26,7 +26,7 @@ inline Status writeJournal(const QString &path, const std::vector<JournalEntry> 
         !begun.ok())
         return begun;
     for (size_t i = 0; i < renames.size(); ++i)
-        writer.renamed(i, renames[i].folder);
+        writer.renamed(i, renames[i].folder, renames[i].originalName, renames[i].newName);
     return writer.finish(true, qint64(renames.size()), 0, now);
 }
 

@@ -5,6 +5,8 @@
 #include "files/RenameFile.h"
 
 #include <QJsonArray>
+
+#include <algorithm>
 #include <QRandomGenerator>
 
 #include <QFile>
@@ -86,22 +88,22 @@ void Writer::append(const QString &line)
         file->append(line);
 }
 
-Status Writer::begin(const BatchHeader &header, std::vector<Step> steps)
+Status Writer::begin(const BatchHeader &header, std::vector<Step> items)
 {
-    append(batchHeaderLine(header, qint64(steps.size())));
-    m_plannedFolders.reserve(steps.size());
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const Step &step = steps[i];
+    append(batchHeaderLine(header, qint64(items.size())));
+    m_plannedFolders.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Step &item = items[i];
         JsonObject line;
-        line.add(u"step", qint64(i + 1));
-        if (folderKey(step.folder) != folderKey(header.folder))
-            line.add(u"folder", step.folder);
-        line.add(u"old", step.oldName)
-            .add(u"new", step.newName)
-            .add(u"dev", qint64(step.item.device))
-            .add(u"ino", qint64(step.item.inode));
+        line.add(u"item", qint64(i + 1));
+        if (folderKey(item.folder) != folderKey(header.folder))
+            line.add(u"folder", item.folder);
+        line.add(u"old", item.oldName)
+            .add(u"new", item.newName)
+            .add(u"dev", qint64(item.item.device))
+            .add(u"ino", qint64(item.item.inode));
         append(line.text());
-        m_plannedFolders.push_back(step.folder);
+        m_plannedFolders.push_back(folderKey(item.folder));
     }
     for (BatchFile *file : m_files) {
         file->sync();
@@ -111,13 +113,23 @@ Status Writer::begin(const BatchHeader &header, std::vector<Step> steps)
     return Status::success();
 }
 
-void Writer::renamed(size_t i, const QString &folder)
+void Writer::moving(size_t i, const QString &folder, const QString &temporaryName)
 {
     JsonObject line;
-    line.add(u"done", qint64(i + 1));
-    if (i < m_plannedFolders.size() && folder != m_plannedFolders[i])
+    line.add(u"moving", qint64(i + 1));
+    if (i < m_plannedFolders.size() && folderKey(folder) != m_plannedFolders[i])
         line.add(u"folder", folder);
-    append(line.text());
+    append(line.add(u"to", temporaryName).text());
+    flush();
+}
+
+void Writer::renamed(size_t i, const QString &folder, const QString &from, const QString &to)
+{
+    JsonObject line;
+    line.add(u"made", qint64(i + 1));
+    if (i < m_plannedFolders.size() && folderKey(folder) != m_plannedFolders[i])
+        line.add(u"folder", folder);
+    append(line.add(u"from", from).add(u"to", to).text());
     for (BatchFile *file : m_files)
         file->syncNowAndThen();
 }
@@ -156,43 +168,162 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
     if (lines.empty())
         return batch;
     batch.header = batchHeaderFrom(lines.front());
+    const auto index = [&batch](const QJsonObject &line, QLatin1String key) -> qint64 {
+        const qint64 n = number(line, key);
+        return n >= 1 && n <= qint64(batch.items.size()) ? n - 1 : -1;
+    };
     for (size_t l = 1; l < lines.size(); ++l) {
         const QJsonObject &line = lines[l];
-        const auto stepAt = [&batch](qint64 n) -> RecordedStep * {
-            if (n < 1 || n > qint64(batch.steps.size()))
-                return nullptr;
-            return &batch.steps[size_t(n - 1)];
-        };
-        if (line.contains(QLatin1String("step"))) {
-            RecordedStep recorded;
-            recorded.step.folder =
-                line.value(QLatin1String("folder")).toString(batch.header.folder);
-            recorded.step.oldName = line.value(QLatin1String("old")).toString();
-            recorded.step.newName = line.value(QLatin1String("new")).toString();
-            recorded.step.item = {quint64(number(line, QLatin1String("dev"))),
-                                  quint64(number(line, QLatin1String("ino")))};
-            batch.steps.push_back(std::move(recorded));
-        } else if (line.contains(QLatin1String("done")) && !line.contains(QLatin1String("end"))) {
-            if (RecordedStep *step = stepAt(number(line, QLatin1String("done")))) {
-                step->state = StepState::Done;
-                step->doneFolder = line.value(QLatin1String("folder")).toString(step->step.folder);
-            }
-        } else if (line.contains(QLatin1String("failed")) &&
-                   !line.contains(QLatin1String("end"))) {
-            if (RecordedStep *step = stepAt(number(line, QLatin1String("failed"))))
-                step->state = StepState::Failed;
+        if (line.contains(QLatin1String("item"))) {
+            Step item;
+            item.folder = line.value(QLatin1String("folder")).toString(batch.header.folder);
+            item.oldName = line.value(QLatin1String("old")).toString();
+            item.newName = line.value(QLatin1String("new")).toString();
+            item.item = {quint64(number(line, QLatin1String("dev"))),
+                         quint64(number(line, QLatin1String("ino")))};
+            batch.items.push_back(std::move(item));
+            batch.moving.emplace_back();
+        } else if (line.contains(QLatin1String("made"))) {
+            const qint64 i = index(line, QLatin1String("made"));
+            if (i < 0)
+                continue;
+            batch.made.push_back({size_t(i),
+                                  line.value(QLatin1String("folder"))
+                                      .toString(batch.items[size_t(i)].folder),
+                                  line.value(QLatin1String("from")).toString(),
+                                  line.value(QLatin1String("to")).toString(), false});
+        } else if (line.contains(QLatin1String("moving"))) {
+            const qint64 i = index(line, QLatin1String("moving"));
+            if (i >= 0)
+                batch.moving[size_t(i)] << line.value(QLatin1String("to")).toString();
         } else if (line.contains(QLatin1String("undone"))) {
-            if (RecordedStep *step = stepAt(number(line, QLatin1String("undone")))) {
-                if (step->state != StepState::Undone)
-                    ++batch.undone;
-                step->state = StepState::Undone;
-            }
+            const qint64 k = number(line, QLatin1String("undone"));
+            if (k >= 1 && k <= qint64(batch.made.size()))
+                batch.made[size_t(k - 1)].undone = true;
         } else if (line.contains(QLatin1String("end"))) {
             batch.ended = true;
             batch.completed = line.value(QLatin1String("end")).toString() == QLatin1String("done");
         }
     }
     return batch;
+}
+
+namespace {
+
+// Where an item whose renames went unrecorded would be now: the items renamed before it carry
+// it along when they are folders that hold it. Looked up by the folder's ancestors, so a batch
+// of many such items costs no more than one pass over it.
+class Relocations
+{
+public:
+    explicit Relocations(const Batch &batch)
+    {
+        for (const MadeStep &made : batch.made) {
+            if (!made.undone)
+                m_renamed.insert(folderKey(itemPath(made.folder, made.from)),
+                                 folderKey(itemPath(made.folder, made.to)));
+        }
+    }
+
+    QString currentFolder(const QString &planned) const
+    {
+        QString folder = folderKey(planned);
+        if (m_renamed.isEmpty())
+            return folder;
+        qsizetype end = folder.indexOf(QLatin1Char('/'), 1);
+        while (true) {
+            const QString ancestor = end < 0 ? folder : folder.left(end);
+            if (const auto moved = m_renamed.constFind(ancestor); moved != m_renamed.cend()) {
+                folder = *moved + folder.mid(ancestor.size());
+                end = moved->size();
+            }
+            if (end < 0 || end >= folder.size())
+                break;
+            end = folder.indexOf(QLatin1Char('/'), end + 1);
+        }
+        return folder;
+    }
+
+private:
+    QHash<QString, QString> m_renamed;
+};
+
+// The name the record says an item has now, and in which folder.
+struct Position
+{
+    QString folder;
+    QString name;
+};
+
+std::vector<Position> recordedPositions(const Batch &batch)
+{
+    std::vector<Position> positions(batch.items.size());
+    for (size_t i = 0; i < batch.items.size(); ++i)
+        positions[i] = {batch.items[i].folder, batch.items[i].oldName};
+    for (const MadeStep &made : batch.made) {
+        if (!made.undone)
+            positions[made.item] = {made.folder, made.to};
+        else
+            positions[made.item] = {made.folder, made.from};
+    }
+    return positions;
+}
+
+} // namespace
+
+void settle(Batch &batch)
+{
+    if (batch.ended)
+        return;
+    const Relocations relocations(batch);
+    const std::vector<Position> positions = recordedPositions(batch);
+    for (size_t i = 0; i < batch.items.size(); ++i) {
+        const Step &item = batch.items[i];
+        if (!item.item.known())
+            continue;
+        const QString folder = relocations.currentFolder(positions[i].folder);
+        if (identityOf(itemPath(folder, positions[i].name)) == item.item)
+            continue; // where the record says
+        QStringList candidates{item.newName};
+        candidates += batch.moving[i];
+        candidates << item.oldName;
+        for (const QString &name : candidates) {
+            if (name != positions[i].name && identityOf(itemPath(folder, name)) == item.item) {
+                batch.made.push_back({i, folder, positions[i].name, name, false});
+                break;
+            }
+        }
+    }
+}
+
+qint64 renamedItems(const Batch &batch)
+{
+    const std::vector<Position> positions = recordedPositions(batch);
+    qint64 count = 0;
+    std::vector<bool> touched(batch.items.size(), false);
+    for (const MadeStep &made : batch.made)
+        touched[made.item] = true;
+    for (size_t i = 0; i < batch.items.size(); ++i) {
+        if (touched[i] && positions[i].name == batch.items[i].newName)
+            ++count;
+    }
+    return count;
+}
+
+qint64 itemsLeftToUndo(const Batch &batch)
+{
+    std::vector<bool> left(batch.items.size(), false);
+    for (const MadeStep &made : batch.made)
+        left[made.item] = left[made.item] || !made.undone;
+    return qint64(std::count(left.begin(), left.end(), true));
+}
+
+qint64 itemsUndone(const Batch &batch)
+{
+    std::vector<int> state(batch.items.size(), 0); // 0 untouched, 1 all undone, 2 some left
+    for (const MadeStep &made : batch.made)
+        state[made.item] = made.undone && state[made.item] != 2 ? 1 : 2;
+    return qint64(std::count(state.begin(), state.end(), 1));
 }
 
 ReadResult read(const QString &path)
@@ -208,84 +339,16 @@ ReadResult read(const QString &path)
         return result;
     }
     result.batch = fromLines(lines.lines);
-    for (const RecordedStep &step : result.batch.steps) {
-        if (step.step.folder.isEmpty() || step.step.oldName.isEmpty() ||
-            step.step.newName.isEmpty()) {
+    for (const Step &item : result.batch.items) {
+        if (item.folder.isEmpty() || item.oldName.isEmpty() || item.newName.isEmpty()) {
             result.status =
                 Status::failure(QStringLiteral("%1 holds an incomplete rename").arg(path));
             result.batch = {};
             return result;
         }
     }
+    settle(result.batch);
     return result;
-}
-
-namespace {
-
-// Where an uncertain step's item would be now: the items renamed before it (certainly) carry
-// it along when they are folders that hold it. Looked up by the folder's ancestors, so a batch
-// of many uncertain steps costs no more than one pass over it.
-class Relocations
-{
-public:
-    explicit Relocations(const Batch &batch)
-    {
-        for (const RecordedStep &done : batch.steps) {
-            if (done.state == StepState::Done)
-                m_renamed.insert(folderKey(itemPath(done.doneFolder, done.step.oldName)),
-                                 folderKey(itemPath(done.doneFolder, done.step.newName)));
-        }
-    }
-
-    QString currentFolder(const QString &planned) const
-    {
-        QString folder = folderKey(planned);
-        if (m_renamed.isEmpty())
-            return folder;
-        for (qsizetype end = folder.indexOf(QLatin1Char('/'), 1); ; end = folder.indexOf(QLatin1Char('/'), end + 1)) {
-            const QString ancestor = end < 0 ? folder : folder.left(end);
-            if (const auto moved = m_renamed.constFind(ancestor); moved != m_renamed.cend()) {
-                folder = *moved + folder.mid(ancestor.size());
-                end = moved->size();
-            }
-            if (end < 0 || end >= folder.size())
-                break;
-        }
-        return folder;
-    }
-
-private:
-    QHash<QString, QString> m_renamed;
-};
-
-enum class Found { Renamed, NotRenamed, Missing, Other };
-
-Found lookAt(const RecordedStep &step, const QString &folder)
-{
-    const ItemIdentity atNew = identityOf(itemPath(folder, step.step.newName));
-    const bool checkable = step.step.item.known();
-    if (atNew.known())
-        return !checkable || atNew == step.step.item ? Found::Renamed : Found::Other;
-    if (checkable && identityOf(itemPath(folder, step.step.oldName)) == step.step.item)
-        return Found::NotRenamed;
-    return Found::Missing;
-}
-
-} // namespace
-
-qint64 doneCount(const Batch &batch)
-{
-    const Relocations relocations(batch);
-    qint64 count = 0;
-    for (size_t i = 0; i < batch.steps.size(); ++i) {
-        const RecordedStep &step = batch.steps[i];
-        if (step.state == StepState::Done || step.state == StepState::Undone)
-            ++count;
-        else if (step.state == StepState::Planned && !batch.ended &&
-                 lookAt(step, relocations.currentFolder(step.step.folder)) == Found::Renamed)
-            ++count;
-    }
-    return count;
 }
 
 QString UndoLine::text() const
@@ -301,10 +364,9 @@ namespace {
 // now holds the old name; the path alone would not say which of the two to look for.
 QString undoFailure(const QString &renamedPath, const QString &originalPath, const Status &failed)
 {
-    struct stat info;
-    if (::lstat(QFile::encodeName(renamedPath).constData(), &info) != 0 && errno == ENOENT)
+    if (!identityOf(renamedPath).known())
         return QStringLiteral("%1 is missing: %2").arg(renamedPath, failed.error());
-    if (::lstat(QFile::encodeName(originalPath).constData(), &info) == 0)
+    if (identityOf(originalPath).known())
         return QStringLiteral("%1 is in the way: %2").arg(originalPath, failed.error());
     return failed.error();
 }
@@ -323,31 +385,41 @@ QString undoStateLine(qint64 undone, qint64 left, const QDateTime &time)
 
 std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer)
 {
-    const Relocations relocations(batch);
     std::vector<UndoLine> lines;
-    for (size_t i = batch.steps.size(); i-- > 0;) {
-        const RecordedStep &step = batch.steps[i];
-        const bool uncertain = step.state == StepState::Planned && !batch.ended;
-        if (step.state != StepState::Done && !uncertain)
+    // The renames found on the disk that the record missed become part of it first.
+    size_t recorded = batch.made.size();
+    if (record && !batch.ended) {
+        const BatchLines written = readBatchLines(record->path());
+        recorded = fromLines(written.lines).made.size();
+        for (size_t k = recorded; k < batch.made.size(); ++k) {
+            const MadeStep &made = batch.made[k];
+            record->append(JsonObject()
+                               .add(u"made", qint64(made.item + 1))
+                               .add(u"folder", made.folder)
+                               .add(u"from", made.from)
+                               .add(u"to", made.to)
+                               .text());
+        }
+    }
+    for (size_t k = batch.made.size(); k-- > 0;) {
+        const MadeStep &made = batch.made[k];
+        if (made.undone)
             continue;
-        const QString folder =
-            uncertain ? relocations.currentFolder(step.step.folder) : step.doneFolder;
-        const QString current = itemPath(folder, step.step.newName);
-        const QString original = itemPath(folder, step.step.oldName);
-        const Found found = lookAt(step, folder);
-        if (uncertain && found != Found::Renamed)
-            continue; // never renamed: the process ended before it
+        const Step &item = batch.items[made.item];
+        const QString current = itemPath(made.folder, made.to);
+        const QString original = itemPath(made.folder, made.from);
         UndoLine line{false, original, {}};
-        if (const auto changed = newer.constFind(step.step.item); changed != newer.cend()) {
+        const ItemIdentity there = identityOf(current);
+        if (const auto changed = newer.constFind(item.item); changed != newer.cend()) {
             line.description =
                 QStringLiteral("The batch %1 changed %2 since; undo that batch first.")
                     .arg(*changed, current);
-        } else if (found == Found::NotRenamed) {
+        } else if (item.item.known() && identityOf(original) == item.item && there != item.item) {
             line.ok = true; // already back under its old name
-        } else if (found == Found::Missing) {
+        } else if (!there.known()) {
             line.description =
                 QStringLiteral("%1 is missing: %2").arg(current, systemErrorText(ENOENT));
-        } else if (found == Found::Other) {
+        } else if (item.item.known() && there != item.item) {
             line.description =
                 QStringLiteral("%1 is another item now; it is left as it is.").arg(current);
         } else {
@@ -357,7 +429,7 @@ std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerCha
                 line.description = undoFailure(current, original, renamed);
         }
         if (line.ok && record)
-            record->append(JsonObject().add(u"undone", qint64(i + 1)).text());
+            record->append(JsonObject().add(u"undone", qint64(k + 1)).text());
         lines.push_back(std::move(line));
     }
     return lines;

@@ -40,10 +40,12 @@ bool isBatchHeader(const QJsonObject &line, const QString &kind);
 // A fresh batch ID, "20261224-160824-123-4f2a": sorted, the newest comes last.
 QString newBatchId(const QDateTime &time);
 
-// The renames of one apply, written ahead: the header and the whole plan reach the disk before
-// the first rename, each outcome is appended as it happens, so however the process ends the
-// record tells what may have been renamed. A rename through a temporary name is two steps.
-// The same lines go to every file given (a journal the user asked for, the history's batch).
+// The renames of one apply, written ahead: the header and the whole plan (every item with its
+// old and new name and its identity) reach the disk before the first rename; each rename made
+// is appended as it happens, a step through a temporary name as a rename of its own (and its
+// temporary name before it is taken), so however the process ends the record tells where every
+// item may be. The same lines go to every file given (a journal the user asked for, the
+// history's batch).
 namespace RenameJournal {
 
 struct Step
@@ -60,12 +62,14 @@ public:
     explicit Writer(std::vector<BatchFile *> files) : m_files(std::move(files)) {}
 
     // Writes the header and the plan and syncs them; a failure means nothing may be renamed.
-    Status begin(const BatchHeader &header, std::vector<Step> steps);
-    // Step i (0-based) was made; folder is where it happened, which differs from the plan's
-    // when a folder renamed before it held the item.
-    void renamed(size_t i, const QString &folder);
+    Status begin(const BatchHeader &header, std::vector<Step> items);
+    // Item i (0-based) is about to take a temporary name; handed to the system at once.
+    void moving(size_t i, const QString &folder, const QString &temporaryName);
+    // Item i was renamed from one name to another in folder (which differs from the plan's
+    // when a folder renamed before it held the item).
+    void renamed(size_t i, const QString &folder, const QString &from, const QString &to);
     void failed(size_t i, const QString &description);
-    // The end line, with the counts; the files are synced and closed.
+    // The end line, with the counts of items; the files are synced and closed.
     Status finish(bool completed, qint64 done, qint64 failed, const QDateTime &time);
     // Hands what is buffered to the system (between slices of a run).
     void flush();
@@ -77,25 +81,28 @@ private:
     std::vector<QString> m_plannedFolders;
 };
 
-enum class StepState { Planned, Done, Failed, Undone };
-
-struct RecordedStep
+// One rename that was made (or, for a batch whose end is missing, found made on the disk).
+struct MadeStep
 {
-    Step step;
-    StepState state = StepState::Planned;
-    QString doneFolder; // where it was made
+    size_t item = 0;
+    QString folder;
+    QString from;
+    QString to;
+    bool undone = false;
 };
 
 // A rename batch as its record tells it.
 struct Batch
 {
     BatchHeader header;
-    std::vector<RecordedStep> steps;
-    // The apply reached its end line; without one, planned steps are uncertain: the undo looks
-    // at the disk for them.
+    std::vector<Step> items;
+    std::vector<MadeStep> made; // in the order they were made
+    // Temporary names an item was about to take.
+    std::vector<QStringList> moving;
+    // The apply reached its end line. Without one, the last renames may have happened without
+    // their lines: settle() finds them on the disk.
     bool ended = false;
     bool completed = false;
-    qint64 undone = 0;
 };
 
 struct ReadResult
@@ -103,15 +110,22 @@ struct ReadResult
     Batch batch;
     Status status;
 };
+// Reads a record, settled.
 ReadResult read(const QString &path);
 Batch fromLines(const std::vector<QJsonObject> &lines);
-// The renames that were certainly or probably made (looking at the disk for uncertain ones).
-qint64 doneCount(const Batch &batch);
+// For a batch whose end is missing: each item is looked for by its identity where the record
+// says it is, under its new name, a temporary name it was taking and its old name; a rename
+// whose line was lost is added as made. Never guessed: an item not found stays as recorded.
+void settle(Batch &batch);
+// Items renamed (now under their new name by the record), and items with renames not undone.
+qint64 renamedItems(const Batch &batch);
+qint64 itemsLeftToUndo(const Batch &batch);
+qint64 itemsUndone(const Batch &batch);
 
 struct UndoLine
 {
     bool ok = false;
-    QString path;         // the item's path before the apply, which the undo restores
+    QString path;         // the item's path before the rename, which the undo restores
     QString description;  // why the rename back failed
     QString text() const; // "Undo (OK)" or "Undo (Error)", TAB, the path[, TAB, the description]
 };
@@ -119,9 +133,9 @@ struct UndoLine
 // Items that a newer batch changed since, and which batch.
 using NewerChanges = QHash<ItemIdentity, QString>;
 
-// Renames every step that was made and is not undone back, newest first, so chains and
-// renamed folders come apart cleanly; each rename back is noted in record (when open). An
-// item that is not the one renamed, or that a newer batch changed, is an error and stays.
+// Renames back every rename made and not undone, newest first, so chains, cycles and renamed
+// folders come apart cleanly; each is noted in record (when open). An item that is not the one
+// renamed, or that a newer batch changed, is an error and stays.
 std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer = {});
 // The state line an undo appends at its end.
 QString undoStateLine(qint64 undone, qint64 left, const QDateTime &time);

@@ -55,9 +55,10 @@ void summariseUnfinished(Summary &summary)
                                                  : QStringLiteral("interrupted");
     const BatchLines lines = readBatchLines(summary.path);
     if (summary.header.kind == QLatin1String("rename")) {
-        const RenameJournal::Batch batch = RenameJournal::fromLines(lines.lines);
-        summary.items = RenameJournal::doneCount(batch);
-        summary.planned = qint64(batch.steps.size());
+        RenameJournal::Batch batch = RenameJournal::fromLines(lines.lines);
+        RenameJournal::settle(batch);
+        summary.items = RenameJournal::renamedItems(batch);
+        summary.planned = qint64(batch.items.size());
         return;
     }
     qint64 done = 0;

@@ -5,7 +5,7 @@
 #include "history/TagBatch.h"
 
 #include <QDateTime>
-#include <QSet>
+#include <utility>
 
 namespace corvane::History {
 
@@ -30,32 +30,34 @@ RenameJournal::NewerChanges newerChanges(const Listing &listing, size_t index)
             }
             continue;
         }
-        for (const RenameJournal::RecordedStep &step :
-             RenameJournal::fromLines(lines.lines).steps) {
-            if (step.state != RenameJournal::StepState::Failed &&
-                step.state != RenameJournal::StepState::Undone && step.step.item.known())
-                changes.insert(step.step.item, newer.id);
+        RenameJournal::Batch batch = RenameJournal::fromLines(lines.lines);
+        RenameJournal::settle(batch);
+        for (const RenameJournal::MadeStep &made : batch.made) {
+            const ItemIdentity &item = batch.items[made.item].item;
+            if (!made.undone && item.known())
+                changes.insert(item, newer.id);
         }
     }
     return changes;
 }
 
-qint64 leftToUndo(const QString &path)
+// Items done and not undone, and items undone, by the record as it now stands.
+std::pair<qint64, qint64> leftAndUndone(const QString &path)
 {
     const BatchLines lines = readBatchLines(path);
     if (lines.lines.empty())
-        return 0;
+        return {0, 0};
     if (lines.lines.front().value(QLatin1String("kind")).toString() == QLatin1String("tags")) {
         qint64 left = 0;
-        for (const TagBatch::Entry &entry : TagBatch::fromLines(lines.lines).entries)
+        qint64 undone = 0;
+        for (const TagBatch::Entry &entry : TagBatch::fromLines(lines.lines).entries) {
             left += entry.written && !entry.undone ? 1 : 0;
-        return left;
+            undone += entry.undone ? 1 : 0;
+        }
+        return {left, undone};
     }
     const RenameJournal::Batch batch = RenameJournal::fromLines(lines.lines);
-    qint64 left = 0;
-    for (const RenameJournal::RecordedStep &step : batch.steps)
-        left += step.state == RenameJournal::StepState::Done ? 1 : 0;
-    return left;
+    return {RenameJournal::itemsLeftToUndo(batch), RenameJournal::itemsUndone(batch)};
 }
 
 UndoResult undoRecord(const Summary &summary, const RenameJournal::NewerChanges &newer)
@@ -70,22 +72,24 @@ UndoResult undoRecord(const Summary &summary, const RenameJournal::NewerChanges 
         result.status = lines.status;
         return result;
     }
-    qint64 undoneBefore = 0;
+    bool ended = true;
     if (summary.header.kind == QLatin1String("tags")) {
         const TagBatch::Batch batch = TagBatch::fromLines(lines.lines);
-        undoneBefore = batch.undone;
+        ended = batch.ended;
         result.lines = TagBatch::undo(batch, &record, newer);
     } else {
-        const RenameJournal::Batch batch = RenameJournal::fromLines(lines.lines);
-        undoneBefore = batch.undone;
+        RenameJournal::Batch batch = RenameJournal::fromLines(lines.lines);
+        RenameJournal::settle(batch);
+        ended = batch.ended;
         result.lines = RenameJournal::undo(batch, &record, newer);
     }
+    if (!ended) {
+        // The apply's own end never came: the record ends here, as interrupted.
+        record.append(QStringLiteral("{\"end\": \"stopped\"}"));
+    }
     record.flush();
-    qint64 undone = undoneBefore;
-    for (const RenameJournal::UndoLine &line : result.lines)
-        undone += line.ok ? 1 : 0;
     // What is left is what the record now says was done and is not undone.
-    const qint64 left = leftToUndo(summary.path);
+    const auto [left, undone] = leftAndUndone(summary.path);
     record.append(RenameJournal::undoStateLine(undone, left, QDateTime::currentDateTime()));
     (void)record.close();
     return result;
@@ -137,31 +141,25 @@ UndoResult undoJournal(const QString &path)
     return undoRecord(summary, {});
 }
 
-void noteUndone(const QString &id, const std::vector<JournalEntry> &renamedBack,
-                const QString &historyFolder)
+void noteUndone(const QString &id, const QString &historyFolder)
 {
     const QString path = pathOf(id, historyFolder);
     if (path.isEmpty())
         return;
-    const BatchLines lines = readBatchLines(path);
-    const RenameJournal::Batch batch = RenameJournal::fromLines(lines.lines);
-    QSet<QString> back;
-    for (const JournalEntry &entry : renamedBack)
-        back.insert(itemPath(entry.folder, entry.newName));
+    const RenameJournal::Batch batch = RenameJournal::fromLines(readBatchLines(path).lines);
     BatchFile record;
     if (!record.openForAppend(path).ok())
         return;
-    qint64 undone = batch.undone;
-    for (size_t i = 0; i < batch.steps.size(); ++i) {
-        const RenameJournal::RecordedStep &step = batch.steps[i];
-        if (step.state == RenameJournal::StepState::Done &&
-            back.contains(itemPath(step.doneFolder, step.step.newName))) {
-            record.append(QStringLiteral("{\"undone\": %1}").arg(i + 1));
-            ++undone;
-        }
+    // A rename counts as undone where its item is back under the name it had before it.
+    for (size_t k = batch.made.size(); k-- > 0;) {
+        const RenameJournal::MadeStep &made = batch.made[k];
+        const ItemIdentity &item = batch.items[made.item].item;
+        if (!made.undone && item.known() && identityOf(itemPath(made.folder, made.from)) == item)
+            record.append(QStringLiteral("{\"undone\": %1}").arg(k + 1));
     }
     record.flush();
-    record.append(RenameJournal::undoStateLine(undone, leftToUndo(path), QDateTime::currentDateTime()));
+    const auto [left, undone] = leftAndUndone(path);
+    record.append(RenameJournal::undoStateLine(undone, left, QDateTime::currentDateTime()));
     (void)record.close();
 }
 

@@ -23,10 +23,9 @@ struct UndoResult
 // undone again later.
 UndoResult undo(const QString &id, const QString &historyFolder = folder());
 
-// Notes in a batch's record that the window's Undo renamed its items back (by their paths at
-// the end of the apply), so the history shows it undone.
-void noteUndone(const QString &id, const std::vector<JournalEntry> &renamedBack,
-                const QString &historyFolder = folder());
+// Notes in a batch's record which of its renames the window's Undo took back (the items found
+// under their names of before), so the history shows it undone.
+void noteUndone(const QString &id, const QString &historyFolder = folder());
 
 // The same undo over a journal file the user kept (apply --journal).
 UndoResult undoJournal(const QString &path);
