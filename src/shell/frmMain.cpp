@@ -172,8 +172,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     const QModelIndex start = m_folders->index(m_settings.StartupFolder);
     if (start.isValid()) {
         ftv->setCurrentIndex(start);
-        for (QModelIndex parent = start.parent(); parent.isValid(); parent = parent.parent())
-            ftv->expand(parent);
+        for (QModelIndex above = start.parent(); above.isValid(); above = above.parent())
+            ftv->expand(above);
         ftv->scrollTo(start, QAbstractItemView::PositionAtCenter);
         selectFolder(m_folders->filePath(start), false);
         // The tree reads folders in the background; once the start folder's own parent is in,
