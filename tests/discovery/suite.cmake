@@ -7,5 +7,7 @@ corvane_test_suite(discovery SOURCES
   ListingValuesTest.cpp
   ListingWithoutDetailsTest.cpp
   ModifiedTimeTextTest.cpp
+  NaturalOrderTest.cpp
+  OpenRequestTest.cpp
   PathRowsTest.cpp
 )
