@@ -1,4 +1,5 @@
 corvane_test_suite(shell OWN_MAIN SOURCES
+  ChildWidget.h
   DesktopIntegrationTest.cpp
   FakePrompter.h
   GridLinePainterTest.cpp
