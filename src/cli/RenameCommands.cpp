@@ -7,9 +7,9 @@
 #include "ListingOptions.h"
 #include "MethodOptions.h"
 #include "discovery/FileGrid.h"
+#include "engine/MethodTab.h"
 #include "engine/RenameSession.h"
 #include "execution/ApplyRun.h"
-#include "engine/MethodTab.h"
 #include "execution/JournalPath.h"
 #include "execution/RenameJournal.h"
 #include "history/History.h"
@@ -139,7 +139,8 @@ struct BatchRecords
 {
     BatchFile journal;
     History::NewBatch history;
-    std::vector<BatchFile *> files() { 
+    std::vector<BatchFile *> files()
+    {
         std::vector<BatchFile *> files;
         if (journal.isOpen())
             files.push_back(&journal);
@@ -251,8 +252,8 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
         u"journal"_s, u"Also write a journal of the renames, for a later undo."_s, u"FILE"_s));
     parser.options().addOption(
         QCommandLineOption(u"force"_s, u"Replace the journal file when it exists."_s));
-    parser.options().addOption(QCommandLineOption(
-        u"no-history"_s, u"Do not keep this apply in the history."_s));
+    parser.options().addOption(
+        QCommandLineOption(u"no-history"_s, u"Do not keep this apply in the history."_s));
     Previewed previewed;
     if (const auto exit = listAndPreview(parser, arguments, out, err, previewed))
         return *exit;
@@ -275,8 +276,13 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
             ApplyRun run(session, previewed.listed.grid, previewed.parameters, parser.settings(),
                          clock);
             if (!records.files().empty())
-                run.recordIn(writer, BatchHeader{records.history.id, {}, {}, u"command line"_s,
-                                                 previewed.listed.folder, {}, {}});
+                run.recordIn(writer, BatchHeader{records.history.id,
+                                                 {},
+                                                 {},
+                                                 u"command line"_s,
+                                                 previewed.listed.folder,
+                                                 {},
+                                                 {}});
             driveApply(run);
             renameCount = run.renameCount();
             if (!run.done()) {

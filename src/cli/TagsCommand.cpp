@@ -1,10 +1,10 @@
 #include "TagsCommand.h"
 
 #include "CliApp.h"
-#include "history/History.h"
-#include "history/TagBatch.h"
 #include "CommandParser.h"
 #include "common/JsonObject.h"
+#include "history/History.h"
+#include "history/TagBatch.h"
 #include "tags/TagFieldUpdate.h"
 #include "tags/TagShow.h"
 #include "tags/TrackNumber.h"
@@ -159,8 +159,8 @@ int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     options.addOption(QCommandLineOption(
         u"track"_s, u"The track: a number, or a number and the number of tracks (3/12)."_s,
         u"N"_s));
-    options.addOption(QCommandLineOption(u"no-history"_s,
-                                         u"Do not keep this tag write in the history."_s));
+    options.addOption(
+        QCommandLineOption(u"no-history"_s, u"Do not keep this tag write in the history."_s));
     parser.addPositional(u"FILE"_s, u"The files."_s);
     if (const auto exit = parser.parse(arguments, out, err))
         return *exit;
@@ -218,8 +218,8 @@ int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 parameters << name + u" : "_s + options.value(name);
             recorder.emplace(*batch.file,
                              BatchHeader{batch.id, u"tags"_s, QDateTime::currentDateTime(),
-                                         u"command line"_s, QString(),
-                                         tagBatchWhat(version, names), parameters});
+                                         u"command line"_s, QString(), tagBatchWhat(version, names),
+                                         parameters});
         } else {
             err << u"corvane-cli: the history cannot keep this tag write: "_s
                 << batch.status.error() << u'\n';

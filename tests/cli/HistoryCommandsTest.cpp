@@ -134,8 +134,8 @@ TEST(CliJournalTest, AnInterruptDuringTheLogLeavesACompleteJournal)
 
     QProcess process;
     process.setProcessEnvironment(cli.environment());
-    process.start(QStringLiteral(CORVANE_CLI_PATH),
-                  cli.arguments(prefixApply(folder)) << "--journal" << journal);
+    process.start(QStringLiteral(CORVANE_CLI_PATH), cli.arguments(prefixApply(folder))
+                                                        << "--journal" << journal);
     // The first bytes of the log: every rename is done and recorded by now. The pipe is not
     // read any further, so the program is still writing the log when the signal comes.
     ASSERT_TRUE(process.waitForReadyRead(300000));
@@ -169,8 +169,8 @@ TEST(CliJournalTest, UnsafeJournalPathsAreRefusedBeforeAnyRename)
          "inside a folder the apply renames"},
     };
     for (const auto &c : cases) {
-        QStringList args = prefixApply(c.arguments.contains("--folders") ? dir.filePath("tree")
-                                                                        : folder);
+        QStringList args =
+            prefixApply(c.arguments.contains("--folders") ? dir.filePath("tree") : folder);
         args.insert(1, "--no-history");
         args << c.arguments;
         const CliRun run = cli.run(args);
@@ -202,9 +202,9 @@ TEST(CliJournalTest, AJournalThatCannotBeWrittenStopsTheApplyBeforeAnyRename)
     const Cli cli(dir);
     const QString folder = dir.filePath("files");
     const QStringList before = makeFiles(dir, "files", 5);
-    const CliRun run = cli.run(QStringList{"apply", "--no-history", "--method", "prefix-suffix",
-                                           "--prefix", "X", "--journal", "/dev/full", "--force",
-                                           folder});
+    const CliRun run =
+        cli.run(QStringList{"apply", "--no-history", "--method", "prefix-suffix", "--prefix", "X",
+                            "--journal", "/dev/full", "--force", folder});
     EXPECT_NE(run.exitCode, 0);
     EXPECT_EQ(namesIn(folder), before);
 }
@@ -284,8 +284,8 @@ TEST(CliHistoryTest, NoHistoryKeepsNothingAndTheListSkipsDamagedBatches)
     const Cli cli(dir);
     const QString folder = dir.filePath("files");
     makeFiles(dir, "files", 2);
-    ASSERT_EQ(cli.run(QStringList{"apply", "--no-history", "--method", "prefix-suffix",
-                                  "--prefix", "X", folder})
+    ASSERT_EQ(cli.run(QStringList{"apply", "--no-history", "--method", "prefix-suffix", "--prefix",
+                                  "X", folder})
                   .exitCode,
               0);
     EXPECT_TRUE(cli.history().empty());
@@ -334,8 +334,9 @@ TEST(CliHistoryTest, AKilledTagWriteIsInterruptedAndUndoesByteForByte)
         before.push_back(taggedSong(i));
         files << dir.writeFile(QString("songs/%1.mp3").arg(i, 4, 10, QChar('0')), before.back());
     }
-    QStringList set = {"tags", "set", "--id3v2", "--title", "A much longer new title that grows",
-                       "--artist", "Someone"};
+    QStringList set = {
+        "tags",     "set",    "--id3v2", "--title", "A much longer new title that grows",
+        "--artist", "Someone"};
     set += files;
     const CliRun killed = cli.run(set, "1234");
     EXPECT_EQ(killed.exitCode, -1);
@@ -352,7 +353,8 @@ TEST(CliHistoryTest, AKilledTagWriteIsInterruptedAndUndoesByteForByte)
     EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
     EXPECT_EQ(undo.out.count('\n'), 1234);
     for (int i = 0; i < 2000; ++i)
-        ASSERT_EQ(dir.readFile(QString("songs/%1.mp3").arg(i, 4, 10, QChar('0'))), before[size_t(i)])
+        ASSERT_EQ(dir.readFile(QString("songs/%1.mp3").arg(i, 4, 10, QChar('0'))),
+                  before[size_t(i)])
             << i;
     EXPECT_EQ(cli.history()[0]["state"].toString(), "undone");
 }

@@ -1,6 +1,6 @@
 #include "CliRunner.h"
-#include "TempFolder.h"
 #include "JournalFixture.h"
+#include "TempFolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

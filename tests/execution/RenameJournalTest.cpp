@@ -27,9 +27,15 @@ QString plannedJournal(const TempFolder &dir, const std::vector<RenameJournal::S
     BatchFile file;
     EXPECT_TRUE(file.create(path, BatchFile::Create::New).ok());
     RenameJournal::Writer writer({&file});
-    EXPECT_TRUE(writer.begin({"id", "rename", QDateTime::currentDateTime(), "test", dir.path(),
-                              "Prefix/Suffix", {}},
-                             steps)
+    EXPECT_TRUE(writer
+                    .begin({"id",
+                            "rename",
+                            QDateTime::currentDateTime(),
+                            "test",
+                            dir.path(),
+                            "Prefix/Suffix",
+                            {}},
+                           steps)
                     .ok());
     for (size_t i = 0; i < done; ++i)
         writer.renamed(i, steps[i].folder, steps[i].oldName, steps[i].newName);
@@ -87,9 +93,7 @@ TEST(RenameJournalTest, AFailedRenameBackIsReportedAndTheRestGoesOn)
 TEST(RenameJournalTest, UncertainStepsAreSettledByLookingAtTheDisk)
 {
     TempFolder dir;
-    const auto item = [&dir](const char *name) {
-        return identityOf(dir.writeFile(name, name));
-    };
+    const auto item = [&dir](const char *name) { return identityOf(dir.writeFile(name, name)); };
     const std::vector<RenameJournal::Step> steps = {
         {dir.path(), "a", "A", item("a")}, // done, with its outcome
         {dir.path(), "b", "B", item("b")}, // done, its outcome lost

@@ -20,8 +20,13 @@ inline Status writeJournal(const QString &path, const std::vector<JournalEntry> 
     for (const JournalEntry &entry : renames)
         steps.push_back({entry.folder, entry.originalName, entry.newName, {}});
     const QDateTime now = QDateTime::currentDateTime();
-    if (const Status begun = writer.begin({newBatchId(now), QStringLiteral("rename"), now,
-                                           QStringLiteral("test"), QString(), QString(), {}},
+    if (const Status begun = writer.begin({newBatchId(now),
+                                           QStringLiteral("rename"),
+                                           now,
+                                           QStringLiteral("test"),
+                                           QString(),
+                                           QString(),
+                                           {}},
                                           steps);
         !begun.ok())
         return begun;

@@ -52,8 +52,8 @@ void BatchFile::fail(const QString &what, int error)
 Status BatchFile::create(const QString &path, Create how)
 {
     m_path = path;
-    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC |
-                      (how == Create::New ? O_EXCL : O_TRUNC);
+    const int flags =
+        O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (how == Create::New ? O_EXCL : O_TRUNC);
     m_fd = ::open(QFile::encodeName(path).constData(), flags, 0600);
     if (m_fd < 0) {
         fail(QStringLiteral("Unable to write the journal %1: %2"), errno);

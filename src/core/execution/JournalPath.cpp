@@ -43,7 +43,8 @@ Status checkJournalPath(const QString &path, bool replace, const FileGrid &grid,
     Resolver resolved;
     const QString journal = resolved(path);
     const auto refuse = [&path](const QString &why) {
-        return Status::failure(QStringLiteral("The journal %1 %2; choose another path.").arg(path, why));
+        return Status::failure(
+            QStringLiteral("The journal %1 %2; choose another path.").arg(path, why));
     };
     for (int r = 1; r <= grid.rows(); ++r) {
         if (resolved(grid.rowPath(r)) == journal)

@@ -6,8 +6,8 @@
 
 #include <QJsonArray>
 
-#include <algorithm>
 #include <QRandomGenerator>
+#include <algorithm>
 
 #include <QFile>
 
@@ -70,8 +70,7 @@ BatchHeader batchHeaderFrom(const QJsonObject &line)
     BatchHeader header;
     header.id = line.value(QLatin1String("id")).toString();
     header.kind = line.value(QLatin1String("kind")).toString();
-    header.time =
-        QDateTime::fromString(line.value(QLatin1String("time")).toString(), Qt::ISODate);
+    header.time = QDateTime::fromString(line.value(QLatin1String("time")).toString(), Qt::ISODate);
     header.source = line.value(QLatin1String("source")).toString();
     header.folder = line.value(QLatin1String("folder")).toString();
     header.what = line.value(QLatin1String("what")).toString();
@@ -187,11 +186,11 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
             const qint64 i = index(line, QLatin1String("made"));
             if (i < 0)
                 continue;
-            batch.made.push_back({size_t(i),
-                                  line.value(QLatin1String("folder"))
-                                      .toString(batch.items[size_t(i)].folder),
-                                  line.value(QLatin1String("from")).toString(),
-                                  line.value(QLatin1String("to")).toString(), false});
+            batch.made.push_back(
+                {size_t(i),
+                 line.value(QLatin1String("folder")).toString(batch.items[size_t(i)].folder),
+                 line.value(QLatin1String("from")).toString(),
+                 line.value(QLatin1String("to")).toString(), false});
         } else if (line.contains(QLatin1String("moving"))) {
             const qint64 i = index(line, QLatin1String("moving"));
             if (i >= 0)

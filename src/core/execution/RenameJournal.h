@@ -25,11 +25,11 @@ struct JournalEntry
 struct BatchHeader
 {
     QString id;
-    QString kind;          // "rename" or "tags"
+    QString kind; // "rename" or "tags"
     QDateTime time;
-    QString source;        // "window" or "command line"
-    QString folder;        // the listed folder
-    QString what;          // the method, or the tag fields written
+    QString source;         // "window" or "command line"
+    QString folder;         // the listed folder
+    QString what;           // the method, or the tag fields written
     QStringList parameters; // the method's parameter lines, as the log shows them
 };
 

@@ -51,8 +51,8 @@ qint64 number(const QJsonObject &line, const char *key)
 // process was killed, the machine went down), which only a look at every line can count.
 void summariseUnfinished(Summary &summary)
 {
-    summary.state = batchIsRunning(summary.path) ? QStringLiteral("running")
-                                                 : QStringLiteral("interrupted");
+    summary.state =
+        batchIsRunning(summary.path) ? QStringLiteral("running") : QStringLiteral("interrupted");
     const BatchLines lines = readBatchLines(summary.path);
     if (summary.header.kind == QLatin1String("rename")) {
         RenameJournal::Batch batch = RenameJournal::fromLines(lines.lines);
@@ -110,8 +110,8 @@ QString pathOf(const QString &id, const QString &historyFolder)
 Listing list(int limit, const QString &historyFolder)
 {
     Listing listing;
-    QStringList names = QDir(historyFolder)
-                            .entryList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Name);
+    QStringList names =
+        QDir(historyFolder).entryList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Name);
     std::reverse(names.begin(), names.end());
     for (const QString &name : names) {
         if (limit > 0 && int(listing.batches.size()) >= limit)
@@ -129,7 +129,8 @@ Listing list(int limit, const QString &historyFolder)
         const QString kind = head.value(QLatin1String("kind")).toString();
         if (!isBatchHeader(head, QStringLiteral("rename")) &&
             !isBatchHeader(head, QStringLiteral("tags"))) {
-            listing.damaged << QStringLiteral("The batch %1 is damaged and left out.").arg(summary.id);
+            listing.damaged
+                << QStringLiteral("The batch %1 is damaged and left out.").arg(summary.id);
             continue;
         }
         summary.header = batchHeaderFrom(head);

@@ -37,7 +37,7 @@ struct Summary
     BatchHeader header;
     qint64 items = 0; // items done (renamed, or tags written)
     qint64 planned = 0;
-    QString state;    // "done", "interrupted", "running", "undone", "partly undone"
+    QString state; // "done", "interrupted", "running", "undone", "partly undone"
 };
 
 struct Listing

@@ -120,9 +120,9 @@ UndoResult undo(const QString &id, const QString &historyFolder)
         return undoRecord(summary, newerChanges(listing, i));
     }
     UndoResult result;
-    result.status = Status::failure(id.isEmpty()
-                                        ? QStringLiteral("There is no batch left to undo.")
-                                        : QStringLiteral("There is no batch %1 in the history.").arg(id));
+    result.status = Status::failure(
+        id.isEmpty() ? QStringLiteral("There is no batch left to undo.")
+                     : QStringLiteral("There is no batch %1 in the history.").arg(id));
     return result;
 }
 

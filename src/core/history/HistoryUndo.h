@@ -12,8 +12,8 @@ namespace corvane::History {
 
 struct UndoResult
 {
-    Status status;       // the batch could not be undone at all (unknown, running, damaged)
-    Summary batch;       // which batch it was
+    Status status; // the batch could not be undone at all (unknown, running, damaged)
+    Summary batch; // which batch it was
     std::vector<RenameJournal::UndoLine> lines; // one per item, newest first
     bool allOk() const;
 };

@@ -58,7 +58,8 @@ QString timeText(const QDateTime &time)
 
 QString tagBatchWhat(const QString &version, const QStringList &fields)
 {
-    return fields.isEmpty() ? version : version + QStringLiteral(": ") + fields.join(QStringLiteral(", "));
+    return fields.isEmpty() ? version
+                            : version + QStringLiteral(": ") + fields.join(QStringLiteral(", "));
 }
 
 Status readTagAreas(const QString &path, TagAreas &areas)
@@ -106,10 +107,8 @@ void TagBatchRecorder::after(const QString &path, const QString &error)
 {
     if (error.trimmed().isEmpty()) {
         ++m_done;
-        m_file.append(JsonObject()
-                          .add(u"done", m_files)
-                          .add(u"ino", qint64(identityOf(path).inode))
-                          .text());
+        m_file.append(
+            JsonObject().add(u"done", m_files).add(u"ino", qint64(identityOf(path).inode)).text());
     } else {
         ++m_failed;
         m_file.append(JsonObject().add(u"failed", m_files).add(u"error", error).text());
