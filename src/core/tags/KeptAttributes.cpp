@@ -42,7 +42,7 @@ Status keepExtendedAttributes(int original, int to)
         if (length == 0)
             return Status::success();
         names.resize(length);
-        const ssize_t got = ::flistxattr(original, names.data(), names.size());
+        const ssize_t got = ::flistxattr(original, names.data(), static_cast<size_t>(names.size()));
         if (got >= 0) {
             names.resize(got);
             break;
@@ -59,7 +59,7 @@ Status keepExtendedAttributes(int original, int to)
         ssize_t length = ::fgetxattr(original, name, nullptr, 0);
         if (length >= 0) {
             value.resize(length);
-            length = ::fgetxattr(original, name, value.data(), value.size());
+            length = ::fgetxattr(original, name, value.data(), static_cast<size_t>(value.size()));
         }
         if (length < 0) {
             // Gone since the list was read, or not readable by this process: nothing to copy.
