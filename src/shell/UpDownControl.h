@@ -16,7 +16,10 @@ class UpDownControl final : public QWidget
 
 public:
     explicit UpDownControl(QLineEdit *buddy = nullptr, QWidget *parent = nullptr);
+    // Without a field until setBuddy; for forms, which build widgets from their parent alone.
+    explicit UpDownControl(QWidget *parent);
 
+    void setBuddy(QLineEdit *buddy);
     void setRange(int minimum, int maximum);
     void setMinimum(int minimum);
     void setMaximum(int maximum);

@@ -53,7 +53,8 @@ TEST_F(ShellTest, ArgumentsListAFolderOrTickTheGivenFiles)
 
     // Files of one folder: listed from it, only they ticked; a hidden one named on purpose
     // is listed too.
-    ASSERT_TRUE(window->openPaths({folder.filePath("A/Track10.mp3"), folder.filePath("A/.hidden.mp3")}));
+    ASSERT_TRUE(
+        window->openPaths({folder.filePath("A/Track10.mp3"), folder.filePath("A/.hidden.mp3")}));
     window->grid().sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
     EXPECT_EQ(rowsText(window->grid()), ".hidden.mp3+ Track2.mp3- Track10.mp3+");
 
@@ -106,10 +107,10 @@ TEST_F(ShellTest, LayoutComesBackFromTheStateFile)
     const QString state = folder.filePath("state/corvane/window.ini");
     window->resize(900, 640);
     window->gridView()->setColumnWidth(FileGrid::Type, 211);
-    window->spSplitter->setSizes({180, 700});
+    window->splitter()->setSizes({180, 700});
     // The order the Preferences list gives the columns: "Type" first.
     window->gridView()->horizontalHeader()->moveSection(FileGrid::Type, 0);
-    const QList<int> sizes = window->spSplitter->sizes();
+    const QList<int> sizes = window->splitter()->sizes();
     ASSERT_TRUE(saveWindowState(*window, state));
 
     frmMain again(settings, folder.filePath("Settings.ini"), prompter);
@@ -117,7 +118,7 @@ TEST_F(ShellTest, LayoutComesBackFromTheStateFile)
     EXPECT_EQ(again.size(), QSize(900, 640));
     EXPECT_EQ(again.gridView()->columnWidth(FileGrid::Type), 211);
     EXPECT_EQ(again.gridView()->horizontalHeader()->visualIndex(FileGrid::Type), 0);
-    EXPECT_EQ(again.spSplitter->sizes(), sizes);
+    EXPECT_EQ(again.splitter()->sizes(), sizes);
 
     // No file: nothing changes, and the first window keeps its fitted size.
     const QSize first = again.size();
@@ -134,8 +135,8 @@ TEST_F(ShellTest, TheFirstWindowFitsTheAvailableArea)
     EXPECT_LE(window->height(), area.height());
     EXPECT_LE(window->minimumWidth(), area.width());
     EXPECT_LE(window->minimumHeight(), area.height());
-    EXPECT_TRUE(area.contains(window->geometry())) << window->geometry().x() << ","
-                                                   << window->geometry().y();
+    EXPECT_TRUE(area.contains(window->geometry()))
+        << window->geometry().x() << "," << window->geometry().y();
 }
 
 TEST(FirstWindow, FitsASmallScreenAtScaleTwo)
