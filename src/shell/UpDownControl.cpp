@@ -36,7 +36,7 @@ UpDownControl::UpDownControl(QLineEdit *buddy, QWidget *parent)
     layout->addWidget(m_down);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setBuddy(m_buddy);
+    setBuddy(buddy);
     connect(m_up, &QToolButton::clicked, this, &UpDownControl::stepUp);
     connect(m_down, &QToolButton::clicked, this, &UpDownControl::stepDown);
 }

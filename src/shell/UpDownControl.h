@@ -16,10 +16,11 @@ class UpDownControl final : public QWidget
 
 public:
     explicit UpDownControl(QLineEdit *buddy = nullptr, QWidget *parent = nullptr);
-    // Without a field until setBuddy; for forms, which build widgets from their parent alone.
+    // For a form that creates the control first and pairs it with its field afterwards.
     explicit UpDownControl(QWidget *parent);
 
     void setBuddy(QLineEdit *buddy);
+
     void setRange(int minimum, int maximum);
     void setMinimum(int minimum);
     void setMaximum(int maximum);

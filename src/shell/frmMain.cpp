@@ -5,10 +5,10 @@
 #include "ProgramFiles.h"
 #include "Prompter.h"
 #include "RuleValidator.h"
+#include "ScreenFit.h"
 #include "TagEditor.h"
 #include "ThemeIcons.h"
 #include "UpDownControl.h"
-#include "WindowState.h"
 #include "common/ShellActionMessages.h"
 #include "common/StatusPanels.h"
 #include "discovery/FolderListing.h"
@@ -23,7 +23,9 @@
 #include "execution/ApplyRun.h"
 #include "execution/InPlaceRename.h"
 #include "execution/UndoRun.h"
+#include "files/ItemPath.h"
 #include "frmAbout.h"
+#include "pages/TagEditorBox.h"
 #include "settings/ProgramSettings.h"
 #include "ui_CommandButtons.h"
 #include "ui_SearchArea.h"
@@ -156,7 +158,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
 
     auto *bottom = new QHBoxLayout;
     m_tabFN = new MethodTabs(m_settings, central);
-    m_tagEditor = new TagEditor(m_runs, m_grid, *m_vsFiles, *m_tabFN, m_settings, m_prompter);
+    m_tagEditor =
+        new TagEditor(m_runs, m_grid, *m_vsFiles, m_tabFN->tagEditor(), m_settings, m_prompter);
     bottom->addWidget(m_tabFN, 1);
     bottom->addWidget(buildButtons());
     layout->addLayout(bottom);
@@ -173,12 +176,20 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
             tabActivated(index);
     });
     connect(m_tabFN, &QTabWidget::currentChanged, this, &frmMain::tabActivated);
-    connect(m_tabFN->cmdSettings, &QPushButton::clicked, this, &frmMain::showSettings);
-    connect(m_tabFN->cmdMaskEditor, &QPushButton::clicked, this, &frmMain::showMaskEditor);
-    connect(m_tabFN->cmdSetTag, &QPushButton::clicked, this, &frmMain::setTagClicked);
+    connect(m_tabFN->settingsButton(), &QPushButton::clicked, this, &frmMain::showSettings);
+    connect(m_tabFN->maskEditorButton(), &QPushButton::clicked, this, &frmMain::showMaskEditor);
+    connect(m_tabFN->tagEditor().setTagButton(), &QPushButton::clicked, this,
+            &frmMain::setTagClicked);
     connect(m_vsFiles, &FileGridView::popupRequested, this, &frmMain::showPopup);
     connect(m_vsFiles, &FileGridView::currentRowChanged, this, &frmMain::currentRowChanged);
     connect(m_vsFiles, &FileGridView::rowsRearranged, this, &frmMain::gridRearranged);
+    // Records of a preview belong to the rows ticked at that moment: a change of the ticks
+    // disables Apply, as a sort does.
+    connect(&m_grid, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &first, const QModelIndex &last) {
+                if (first.column() <= FileGrid::Selected && last.column() >= FileGrid::Selected)
+                    gridRearranged();
+            });
     connect(m_vsFiles, &FileGridView::moveRequested, this, &frmMain::moveCheckedRows);
     connect(m_vsFiles->gridDelegate(), &GridDelegate::renameRequested, this,
             &frmMain::renameRequested);
@@ -277,8 +288,8 @@ bool frmMain::openPaths(const QStringList &paths)
 
 void frmMain::dragEnterEvent(QDragEnterEvent *event)
 {
-    const QMimeData *data = event->mimeData();
-    if (!m_runs.running() && data->hasUrls() && !droppedPaths(data).isEmpty())
+    const QMimeData *dragged = event->mimeData();
+    if (!m_runs.running() && dragged->hasUrls() && !droppedPaths(dragged).isEmpty())
         event->acceptProposedAction();
 }
 
@@ -432,6 +443,7 @@ QWidget *frmMain::buildButtons()
     cmdUndo = m_commandButtons->cmdUndo;
     cmdReset = m_commandButtons->cmdReset;
     cmdExit = m_commandButtons->cmdExit;
+    chkNumberRepeats = m_commandButtons->chkNumberRepeats;
     cmdPreview->setText(previewCaption());
     cmdPreview->setIcon(
         themeIcon(QStringLiteral("document-preview"), QStyle::SP_FileDialogContentsView));
@@ -516,7 +528,8 @@ void frmMain::setTabOrder()
                                     cmdApply,
                                     cmdUndo,
                                     cmdReset,
-                                    cmdExit};
+                                    cmdExit,
+                                    chkNumberRepeats};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -713,6 +726,7 @@ void frmMain::previewClicked()
         return;
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
+    parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
     PreviewRun run(m_session, m_grid, parameters, m_settings);
     const QPointer<QWidget> focus = runRename(run);
     const PreviewOutcome &outcome = run.outcome();
@@ -744,6 +758,7 @@ void frmMain::applyClicked()
         return;
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
+    parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
     ApplyRun run(m_session, m_grid, parameters, m_settings, m_systemClock);
     const QPointer<QWidget> focus = runRename(run);
     const ApplyOutcome &outcome = run.outcome();
@@ -821,7 +836,10 @@ void frmMain::stepsChanged(bool fromStartField)
 
 void frmMain::renameRequested(int row, const QString &oldName, const QString &newName)
 {
+    const QString folder = m_grid.row(row).location;
     const std::optional<UserMessage> failure = renameInPlace(m_grid, row, oldName, newName);
+    if (!failure && newName != oldName)
+        followRenamedItem(m_session, itemPath(folder, oldName), itemPath(folder, newName));
     gridRearranged();
     if (failure)
         m_prompter.showMessage(this, *failure);
@@ -880,7 +898,7 @@ void frmMain::showPreferences()
 
 void frmMain::showMaskEditor()
 {
-    openMaskEditor(m_maskEditor, m_tabFN->txtMaskPreview, this);
+    openMaskEditor(m_maskEditor, m_tabFN->maskField(), this);
 }
 
 void frmMain::setTagClicked()

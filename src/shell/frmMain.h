@@ -180,6 +180,7 @@ private:
     QCheckBox *chkSearchIncSubFlder = nullptr;
     QCheckBox *chkShowHidden = nullptr;
     QCheckBox *chkResetOnEachFolder = nullptr;
+    QCheckBox *chkNumberRepeats = nullptr;
     QPushButton *cmdSearch = nullptr;
     QSplitter *spSplitter = nullptr;
     QTreeView *ftv = nullptr;

@@ -9,6 +9,8 @@ namespace corvane {
 using ColorValue = qint32;
 
 inline constexpr ColorValue kColorRed = 255;
+// A previewed new name that would fail, or that hides the item: dark orange.
+inline constexpr ColorValue kColorWarning = 0x0060D0;
 inline constexpr ColorValue kColorGreyed = 0xE0E0E0;
 inline constexpr ColorValue kColorWhite = 0xFFFFFF;
 
@@ -16,7 +18,10 @@ inline constexpr ColorValue systemColor(quint8 index)
 {
     return static_cast<ColorValue>(0x80000000u | index);
 }
-inline constexpr bool isSystemColor(ColorValue value) { return (static_cast<quint32>(value) & 0x80000000u) != 0; }
+inline constexpr bool isSystemColor(ColorValue value)
+{
+    return (static_cast<quint32>(value) & 0x80000000u) != 0;
+}
 
 inline constexpr ColorValue kSystemWindowText = systemColor(8);
 inline constexpr ColorValue kSystemHighlightText = systemColor(14);
