@@ -2,13 +2,14 @@
 
 #include "FileGridView.h"
 #include "MethodTabs.h"
+#include "pages/TagEditorBox.h"
 #include "ProgramFiles.h"
 #include "Prompter.h"
+#include "ScreenFit.h"
 #include "RuleValidator.h"
 #include "TagEditor.h"
 #include "ThemeIcons.h"
 #include "UpDownControl.h"
-#include "WindowState.h"
 #include "common/ShellActionMessages.h"
 #include "common/StatusPanels.h"
 #include "discovery/FolderListing.h"
@@ -159,7 +160,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
 
     auto *bottom = new QHBoxLayout;
     m_tabFN = new MethodTabs(m_settings, central);
-    m_tagEditor = new TagEditor(m_runs, m_grid, *m_vsFiles, *m_tabFN, m_settings, m_prompter);
+    m_tagEditor = new TagEditor(m_runs, m_grid, *m_vsFiles, m_tabFN->tagEditor(), m_settings, m_prompter);
     bottom->addWidget(m_tabFN, 1);
     bottom->addWidget(buildButtons());
     layout->addLayout(bottom);
@@ -176,9 +177,9 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
             tabActivated(index);
     });
     connect(m_tabFN, &QTabWidget::currentChanged, this, &frmMain::tabActivated);
-    connect(m_tabFN->cmdSettings, &QPushButton::clicked, this, &frmMain::showSettings);
-    connect(m_tabFN->cmdMaskEditor, &QPushButton::clicked, this, &frmMain::showMaskEditor);
-    connect(m_tabFN->cmdSetTag, &QPushButton::clicked, this, &frmMain::setTagClicked);
+    connect(m_tabFN->settingsButton(), &QPushButton::clicked, this, &frmMain::showSettings);
+    connect(m_tabFN->maskEditorButton(), &QPushButton::clicked, this, &frmMain::showMaskEditor);
+    connect(m_tabFN->tagEditor().setTagButton(), &QPushButton::clicked, this, &frmMain::setTagClicked);
     connect(m_vsFiles, &FileGridView::popupRequested, this, &frmMain::showPopup);
     connect(m_vsFiles, &FileGridView::currentRowChanged, this, &frmMain::currentRowChanged);
     connect(m_vsFiles, &FileGridView::rowsRearranged, this, &frmMain::gridRearranged);
@@ -287,8 +288,8 @@ bool frmMain::openPaths(const QStringList &paths)
 
 void frmMain::dragEnterEvent(QDragEnterEvent *event)
 {
-    const QMimeData *data = event->mimeData();
-    if (!m_runs.running() && data->hasUrls() && !droppedPaths(data).isEmpty())
+    const QMimeData *dragged = event->mimeData();
+    if (!m_runs.running() && dragged->hasUrls() && !droppedPaths(dragged).isEmpty())
         event->acceptProposedAction();
 }
 
@@ -983,7 +984,7 @@ void frmMain::showPreferences()
 
 void frmMain::showMaskEditor()
 {
-    openMaskEditor(m_maskEditor, m_tabFN->txtMaskPreview, this);
+    openMaskEditor(m_maskEditor, m_tabFN->maskField(), this);
 }
 
 void frmMain::setTagClicked()
