@@ -2,6 +2,7 @@ corvane_test_suite(cli SOURCES
   CliRunner.h
   MethodOptionsTest.cpp
   OutputFailureTest.cpp
+  PreviewCheckTest.cpp
   RenameCommandsTest.cpp
   ScriptingTest.cpp
   TagsCommandTest.cpp
