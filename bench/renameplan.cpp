@@ -158,8 +158,7 @@ void shiftApply(const QString &work, int count, int rounds)
             run.runToEnd();
             apply = msSince(start);
             if (run.outcome().RenamedCount != count) {
-                std::fprintf(stderr, "apply renamed %d of %d\n", run.outcome().RenamedCount,
-                             count);
+                std::fprintf(stderr, "apply renamed %d of %d\n", run.outcome().RenamedCount, count);
                 std::exit(1);
             }
         };

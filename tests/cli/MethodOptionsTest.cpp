@@ -122,8 +122,8 @@ TEST(MethodOptionsTest, TheBlocksListEachOptionOnceWithTheWordsItAccepts)
                 block->options.end())
                 continue;
             for (const QString &word : option->choices()) {
-                const auto chosen = parse({"--method", block->method,
-                                           QStringLiteral("--") + option->name, word});
+                const auto chosen =
+                    parse({"--method", block->method, QStringLiteral("--") + option->name, word});
                 EXPECT_TRUE(chosen.ok()) << option->name << " " << word.toStdString();
             }
         }
