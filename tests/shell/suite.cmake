@@ -13,6 +13,7 @@ corvane_test_suite(shell OWN_MAIN SOURCES
   MethodTabCouplingTest.cpp
   PreferencesDialogTest.cpp
   PreviewProgressTest.cpp
+  RenamePlanWindowTest.cpp
   RenameProgressTest.cpp
   SettingsDialogTest.cpp
   ShellFixture.h
