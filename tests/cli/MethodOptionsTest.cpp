@@ -122,11 +122,15 @@ TEST(MethodOptionsTest, TheBlocksListEachOptionOnceWithTheWordsItAccepts)
                 block->options.end())
                 continue;
             for (const QString &word : option->choices()) {
-                const auto chosen = parse({"--method", block->method,
-                                           QStringLiteral("--") + option->name, word});
+                const auto chosen =
+                    parse({"--method", block->method, QStringLiteral("--") + option->name, word});
                 EXPECT_TRUE(chosen.ok()) << option->name << " " << word.toStdString();
             }
         }
     }
-    EXPECT_EQ(names.size(), 32);
+    // Every block's options are in the list, so --help and completions miss none.
+    for (const MethodOptionBlock *block : methodOptionBlocks()) {
+        for (const MethodOption *option : block->options)
+            EXPECT_TRUE(names.contains(option->name)) << block->method << " " << option->name;
+    }
 }
