@@ -71,9 +71,8 @@ TEST_F(InstallTest, InstallsTheProgramsLauncherIconGuideAndManPage)
           "share/icons/hicolor/scalable/apps/org.corvane.Corvane.svg",
           "share/metainfo/org.corvane.Corvane.metainfo.xml", "share/man/man1/corvane-cli.1.gz",
           "share/man/man1/corvane.1.gz", "share/doc/corvane/copyright",
-          "share/doc/corvane/changelog.gz",
-          "share/corvane/help.html", "share/corvane/images/main-window.png",
-          "share/corvane/bug-report.txt"})
+          "share/doc/corvane/changelog.gz", "share/corvane/help.html",
+          "share/corvane/images/main-window.png", "share/corvane/bug-report.txt"})
         EXPECT_TRUE(prefix->exists(file)) << file;
     // An installed copy keeps its settings per user, not beside the program.
     EXPECT_FALSE(prefix->exists("bin/Settings"));

@@ -53,7 +53,8 @@ TEST_F(ShellTest, ArgumentsListAFolderOrTickTheGivenFiles)
 
     // Files of one folder: listed from it, only they ticked; a hidden one named on purpose
     // is listed too.
-    ASSERT_TRUE(window->openPaths({folder.filePath("A/Track10.mp3"), folder.filePath("A/.hidden.mp3")}));
+    ASSERT_TRUE(
+        window->openPaths({folder.filePath("A/Track10.mp3"), folder.filePath("A/.hidden.mp3")}));
     window->grid().sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
     EXPECT_EQ(rowsText(window->grid()), ".hidden.mp3+ Track2.mp3- Track10.mp3+");
 
@@ -119,6 +120,14 @@ TEST_F(ShellTest, LayoutComesBackFromTheStateFile)
     EXPECT_EQ(again.gridView()->horizontalHeader()->visualIndex(FileGrid::Type), 0);
     EXPECT_EQ(again.spSplitter->sizes(), sizes);
 
+    // A place on a screen that has gone (a second monitor unplugged): back onto this one.
+    window->move(30000, 30000);
+    ASSERT_TRUE(saveWindowState(*window, state));
+    frmMain moved(settings, folder.filePath("Settings.ini"), prompter);
+    ASSERT_TRUE(restoreWindowState(moved, state));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().intersects(moved.geometry()))
+        << moved.geometry().x() << "," << moved.geometry().y();
+
     // No file: nothing changes, and the first window keeps its fitted size.
     const QSize first = again.size();
     EXPECT_FALSE(restoreWindowState(again, folder.filePath("none.ini")));
@@ -134,8 +143,8 @@ TEST_F(ShellTest, TheFirstWindowFitsTheAvailableArea)
     EXPECT_LE(window->height(), area.height());
     EXPECT_LE(window->minimumWidth(), area.width());
     EXPECT_LE(window->minimumHeight(), area.height());
-    EXPECT_TRUE(area.contains(window->geometry())) << window->geometry().x() << ","
-                                                   << window->geometry().y();
+    EXPECT_TRUE(area.contains(window->geometry()))
+        << window->geometry().x() << "," << window->geometry().y();
 }
 
 TEST(FirstWindow, FitsASmallScreenAtScaleTwo)
