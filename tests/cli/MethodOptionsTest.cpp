@@ -133,4 +133,5 @@ TEST(MethodOptionsTest, TheBlocksListEachOptionOnceWithTheWordsItAccepts)
         for (const MethodOption *option : block->options)
             EXPECT_TRUE(names.contains(option->name)) << block->method << " " << option->name;
     }
+    EXPECT_TRUE(names.contains("number-repeats")); // every method's
 }
