@@ -8,11 +8,22 @@ namespace corvane::cli {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+void configureUndo(CommandParser &parser)
+{
+    parser.addPositional(u"JOURNAL"_s, u"The journal file."_s);
+}
+
+} // namespace
+
+const CommandSpec undoCommand{u"undo",
+                              u"Renames back every rename of a journal written by apply --journal.",
+                              configureUndo, runUndo};
+
 int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    CommandParser parser(u"undo"_s,
-                         u"Renames back every rename of a journal written by apply --journal."_s);
-    parser.addPositional(u"JOURNAL"_s, u"The journal file."_s);
+    CommandParser parser(undoCommand);
     if (const auto exit = parser.parse(arguments, out, err))
         return *exit;
     if (parser.positionals().size() != 1)

@@ -288,8 +288,7 @@ TEST(CliApplyTest, AnInterruptedApplyStillJournalsWhatItRenamed)
     // The log tells what was done before the interrupt: each rename and the summary.
     const QString log = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_EQ(log.count("] = OK\n"), renamed.size());
-    EXPECT_TRUE(log.endsWith(QString::number(renamed.size()) +
-                             " file(s) renamed successfully.\n"))
+    EXPECT_TRUE(log.endsWith(QString::number(renamed.size()) + " file(s) renamed successfully.\n"))
         << log.right(200).toStdString();
 
     const CliRun undo = runCli({"undo", journal});

@@ -2,4 +2,4 @@
 target_compile_definitions(${target} PRIVATE
   CORVANE_BUILD_DIR="${CMAKE_BINARY_DIR}"
   CORVANE_CMAKE_COMMAND="${CMAKE_COMMAND}")
-add_dependencies(${target} corvane corvane-cli)
+add_dependencies(${target} corvane corvane-cli corvane_completions)
