@@ -4,6 +4,8 @@
 #include "CommandParser.h"
 #include "common/JsonObject.h"
 #include "tags/TagFieldUpdate.h"
+#include "tags/TagShow.h"
+#include "tags/TrackNumber.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
@@ -17,11 +19,11 @@ QString id3v1Json(const cMP3ID3v1 &tag)
 {
     return JsonObject()
         .add(u"present"_s, tag.HasID3v1Tag())
-        .add(u"title"_s, tag.Title())
-        .add(u"artist"_s, tag.Artist())
-        .add(u"album"_s, tag.Album())
-        .add(u"year"_s, tag.Year())
-        .add(u"comment"_s, tag.Comment())
+        .add(u"title"_s, readableId3v1Field(tag.Title()))
+        .add(u"artist"_s, readableId3v1Field(tag.Artist()))
+        .add(u"album"_s, readableId3v1Field(tag.Album()))
+        .add(u"year"_s, readableId3v1Field(tag.Year()))
+        .add(u"comment"_s, readableId3v1Field(tag.Comment()))
         .add(u"track"_s, qint64(tag.Track()))
         .add(u"genre"_s, qint64(tag.Genre()))
         .add(u"genreName"_s, tag.GenreName(tag.Genre()))
@@ -31,12 +33,8 @@ QString id3v1Json(const cMP3ID3v1 &tag)
 QString framesJson(const cMP3ID3v2 &tag)
 {
     QStringList frames;
-    for (const QString &id : tag.FrameIds()) {
-        for (int n = 1; n <= tag.TagsInFrame(id); ++n) {
-            const QString text = tag.FrameTags(id + u':' + QString::number(n)).value_or(QString());
-            frames << JsonObject().add(u"id"_s, id).add(u"text"_s, text).text();
-        }
-    }
+    for (const ShownFrame &frame : shownFrames(tag))
+        frames << JsonObject().add(u"id"_s, frame.id).add(u"text"_s, frame.text).text();
     return u'[' + frames.join(u", "_s) + u']';
 }
 
@@ -67,7 +65,8 @@ QString id3v2Json(const cMP3ID3v2 &tag)
         .text();
 }
 
-// Text without --json: one "name: value" line per field, NULs shown as \0 so padding is visible.
+// Text without --json: one "name: value" line per field; the ID3v1 fields without their
+// padding, NULs inside ID3v2 texts shown as \0 (they separate several values).
 QString visible(const QString &text)
 {
     return QString(text).replace(QChar(u'\0'), u"\\0"_s);
@@ -79,11 +78,11 @@ void showText(QTextStream &out, const QString &path, const cMP3ID3v1 &v1, const 
     out << u"  ID3v1: "_s << (v1.HasID3v1Tag() ? u"present"_s : u"none"_s) << u'\n';
     if (v1.HasID3v1Tag()) {
         const std::pair<const char *, QString> fields[] = {
-            {"Title", v1.Title()},
-            {"Artist", v1.Artist()},
-            {"Album", v1.Album()},
-            {"Year", v1.Year()},
-            {"Comment", v1.Comment()},
+            {"Title", readableId3v1Field(v1.Title())},
+            {"Artist", readableId3v1Field(v1.Artist())},
+            {"Album", readableId3v1Field(v1.Album())},
+            {"Year", readableId3v1Field(v1.Year())},
+            {"Comment", readableId3v1Field(v1.Comment())},
             {"Track", QString::number(v1.Track())},
             {"Genre", QString::number(v1.Genre()) + u" ("_s + v1.GenreName(v1.Genre()) + u')'}};
         for (const auto &[name, value] : fields)
@@ -92,12 +91,8 @@ void showText(QTextStream &out, const QString &path, const cMP3ID3v1 &v1, const 
     out << u"  ID3v2: "_s
         << (v2.HasID3v2Tag() ? u"version 2."_s + QString::number(v2.ID3v2TagVersion()) : u"none"_s)
         << u'\n';
-    for (const QString &id : v2.FrameIds()) {
-        for (int n = 1; n <= v2.TagsInFrame(id); ++n)
-            out << u"    "_s << id << u": "_s
-                << visible(v2.FrameTags(id + u':' + QString::number(n)).value_or(QString()))
-                << u'\n';
-    }
+    for (const ShownFrame &frame : shownFrames(v2))
+        out << u"    "_s << frame.id << u": "_s << visible(frame.text) << u'\n';
 }
 
 void configureShow(CommandParser &parser)
@@ -116,6 +111,9 @@ void configureSet(CommandParser &parser)
         parser.addOption(QCommandLineOption(
             QLatin1String(name), u"The "_s + QLatin1String(name) + u'.', QLatin1String(value)));
     parser.addOption(QCommandLineOption(u"genre"_s, u"The genre number, 0 to 255."_s, u"N"_s));
+    parser.addOption(QCommandLineOption(
+        u"track"_s, u"The track: a number, or a number and the number of tracks (3/12)."_s,
+        u"N"_s));
     parser.addPositional(u"FILE"_s, u"The files."_s);
 }
 
@@ -192,6 +190,15 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
         if (!ok || genre < 0 || genre > 255)
             return parser.usageError(u"--genre takes a number from 0 to 255"_s, err);
         fields.genre = static_cast<quint8>(genre);
+    }
+    const bool id3v2 = options.isSet(u"id3v2"_s);
+    if (options.isSet(u"track"_s)) {
+        const QString track = options.value(u"track"_s);
+        const QString refused =
+            id3v2 ? id3v2TrackText(track).error() : id3v1TrackNumber(track).error();
+        if (!refused.isEmpty())
+            return parser.usageError(u"--track: "_s + refused, err);
+        fields.track = track;
     }
     if (!parser.loadSettings(err))
         return ExitUsage;

@@ -7,9 +7,13 @@
 
 namespace corvane {
 
-ColorSwatch::ColorSwatch(const QString &name, QWidget *parent) : QFrame(parent)
+ColorSwatch::ColorSwatch(const QString &name, QWidget *parent) : ColorSwatch(parent)
 {
     setObjectName(name);
+}
+
+ColorSwatch::ColorSwatch(QWidget *parent) : QFrame(parent)
+{
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setAutoFillBackground(true);

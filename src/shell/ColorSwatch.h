@@ -13,6 +13,8 @@ class ColorSwatch final : public QFrame
 
 public:
     explicit ColorSwatch(const QString &name, QWidget *parent = nullptr);
+    // For forms, which name their widgets themselves.
+    explicit ColorSwatch(QWidget *parent = nullptr);
 
     ColorValue value() const { return m_value; }
     void setValue(ColorValue value);

@@ -30,6 +30,11 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
         option->palette.setColor(QPalette::HighlightedText, m_look.foreColorSel);
     if (m_look.backColorSel.isValid())
         option->palette.setColor(QPalette::Highlight, m_look.backColorSel);
+    // The view's base may be the background picture; a style fills a check box with the base's
+    // colour, and a picture brush has none (the box would come out black). The cells themselves
+    // stay transparent over the picture.
+    if (m_look.backColor.isValid())
+        option->palette.setColor(QPalette::Base, m_look.backColor);
     const QVariant picture = index.data(FileGrid::PictureKeyRole);
     if (picture.isValid()) {
         option->icon = pictureIcon(picture.toString());

@@ -126,7 +126,7 @@ MethodTabs::MethodTabs(const ProgramSettings &settings, QWidget *parent)
     chainTabOrder({cmbNewFileNameFormat, cmbExtensionFormat, chkReverseFileName, chkRemoveExtension,
                    chkAddChangeExtension, txtAddChangeExtension});
     chainTabOrder({txtMaskPreview, cmdMaskEditor, optID3V1, optID3V2, txtTitle, txtArtist, txtAlbum,
-                   txtYear, cmbGenre, txtComments, cmdSetTag});
+                   txtYear, cmbGenre, txtTrack, txtComments, cmdSetTag});
     fillGenres();
     setParameters(defaultMethodParameters(settings));
     optID3V1->setChecked(true);
@@ -479,6 +479,8 @@ QWidget *MethodTabs::buildId3Tag()
     txtArtist = makeField(editor, QStringLiteral("txtArtist"));
     txtAlbum = makeField(editor, QStringLiteral("txtAlbum"));
     txtYear = makeField(editor, QStringLiteral("txtYear"));
+    txtTrack = makeField(editor, QStringLiteral("txtTrack"));
+    txtTrack->setToolTip(QStringLiteral("Track number, such as 3 or 3/12"));
     cmbGenre = makeCombo(editor, QStringLiteral("cmbGenre"), {});
     txtComments = new QPlainTextEdit(editor);
     txtComments->setObjectName(QStringLiteral("txtComments"));
@@ -489,7 +491,7 @@ QWidget *MethodTabs::buildId3Tag()
     cmdSetTag->setToolTip(QStringLiteral("Set Tag Info to selected files"));
     for (QWidget *field : {static_cast<QWidget *>(txtTitle), static_cast<QWidget *>(txtArtist),
                            static_cast<QWidget *>(txtAlbum), static_cast<QWidget *>(txtYear),
-                           static_cast<QWidget *>(txtComments)})
+                           static_cast<QWidget *>(txtTrack), static_cast<QWidget *>(txtComments)})
         selectAllOnFocus(field);
 
     grid->addWidget(optID3V1, 0, 1);
@@ -509,7 +511,10 @@ QWidget *MethodTabs::buildId3Tag()
     grid->addWidget(
         makeLabel(editor, QStringLiteral("lblGenre"), QStringLiteral("Genre"), cmbGenre), 3, 0);
     grid->addWidget(cmbGenre, 3, 1, 1, 2);
-    grid->addWidget(cmdSetTag, 3, 4, Qt::AlignRight);
+    grid->addWidget(
+        makeLabel(editor, QStringLiteral("lblTrack"), QStringLiteral("Track"), txtTrack), 3, 3);
+    grid->addWidget(txtTrack, 3, 4);
+    grid->addWidget(cmdSetTag, 0, 4, Qt::AlignRight);
     grid->addWidget(
         makeLabel(editor, QStringLiteral("lblComments"), QStringLiteral("Comments"), txtComments),
         4, 0);
@@ -584,7 +589,9 @@ MethodParameters MethodTabs::parameters() const
     p.tagEditor.txtAlbum = txtAlbum->text();
     p.tagEditor.txtYear = txtYear->text();
     p.tagEditor.genre = cmbGenre->currentIndex() >= 0 ? cmbGenre->currentData().toInt() : -1;
+    p.tagEditor.genreIndex = cmbGenre->currentIndex();
     p.tagEditor.txtComments = txtComments->toPlainText();
+    p.tagEditor.txtTrack = txtTrack->text();
     return p;
 }
 

@@ -78,7 +78,7 @@ public:
     QPlainTextEdit *txtMaskPreview;
     QPushButton *cmdMaskEditor;
     QRadioButton *optID3V1, *optID3V2;
-    QLineEdit *txtTitle, *txtArtist, *txtAlbum, *txtYear;
+    QLineEdit *txtTitle, *txtArtist, *txtAlbum, *txtYear, *txtTrack;
     QComboBox *cmbGenre;
     QPlainTextEdit *txtComments;
     QPushButton *cmdSetTag;

@@ -1,14 +1,14 @@
 #include "PropertiesDialog.h"
 
+#include "ui_PropertiesDialog.h"
+
 #include <QDialogButtonBox>
 #include <QFileIconProvider>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace corvane {
 
@@ -27,52 +27,34 @@ QString permissionsText(const QFileInfo &info)
     return text;
 }
 
-QLabel *selectable(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
-PropertiesDialog::PropertiesDialog(const QString &path, QWidget *parent) : QDialog(parent)
+PropertiesDialog::PropertiesDialog(const QString &path, QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::PropertiesDialog>())
 {
+    m_ui->setupUi(this);
     const QFileInfo info(path);
     const QLocale locale = QLocale::system();
-    setObjectName(QStringLiteral("dlgProperties"));
     setWindowTitle(info.fileName() + QStringLiteral(" Properties"));
 
-    auto *icon = new QLabel;
-    icon->setPixmap(QFileIconProvider().icon(info).pixmap(48, 48));
+    m_ui->lblIcon->setPixmap(QFileIconProvider().icon(info).pixmap(48, 48));
+    m_ui->lblName->setText(info.fileName());
+    m_ui->lblType->setText(info.isDir() ? QStringLiteral("File Folder")
+                                        : QMimeDatabase().mimeTypeForFile(info).comment());
+    m_ui->lblLocation->setText(info.absolutePath());
+    // A folder has no size of its own to show.
+    m_ui->form->setRowVisible(m_ui->lblSize, !info.isDir());
+    m_ui->lblSize->setText(locale.formattedDataSize(info.size()) + QStringLiteral(" (") +
+                           locale.toString(info.size()) + QStringLiteral(" bytes)"));
+    m_ui->lblModified->setText(locale.toString(info.lastModified(), QLocale::LongFormat));
+    m_ui->lblAccessed->setText(locale.toString(info.lastRead(), QLocale::LongFormat));
+    m_ui->lblOwner->setText(info.owner() + QLatin1Char(':') + info.group());
+    m_ui->lblPermissions->setText(permissionsText(info));
 
-    auto *form = new QFormLayout;
-    form->addRow(icon, selectable(info.fileName()));
-    const QString type = info.isDir() ? QStringLiteral("File Folder")
-                                      : QMimeDatabase().mimeTypeForFile(info).comment();
-    form->addRow(QStringLiteral("Type:"), selectable(type));
-    form->addRow(QStringLiteral("Location:"), selectable(info.absolutePath()));
-    if (!info.isDir())
-        form->addRow(QStringLiteral("Size:"),
-                     selectable(locale.formattedDataSize(info.size()) + QStringLiteral(" (") +
-                                locale.toString(info.size()) + QStringLiteral(" bytes)")));
-    form->addRow(QStringLiteral("Modified:"),
-                 selectable(locale.toString(info.lastModified(), QLocale::LongFormat)));
-    form->addRow(QStringLiteral("Accessed:"),
-                 selectable(locale.toString(info.lastRead(), QLocale::LongFormat)));
-    form->addRow(QStringLiteral("Owner:"),
-                 selectable(info.owner() + QLatin1Char(':') + info.group()));
-    form->addRow(QStringLiteral("Permissions:"), selectable(permissionsText(info)));
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("cmdClose"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    setMinimumWidth(360);
+    m_ui->buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("cmdClose"));
+    connect(m_ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
+
+PropertiesDialog::~PropertiesDialog() = default;
 
 } // namespace corvane

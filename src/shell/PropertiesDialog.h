@@ -2,6 +2,12 @@
 
 #include <QDialog>
 
+#include <memory>
+
+namespace Ui {
+class PropertiesDialog;
+}
+
 namespace corvane {
 
 // A plain properties window for one file or folder, shown when no file manager answers.
@@ -11,6 +17,10 @@ class PropertiesDialog final : public QDialog
 
 public:
     explicit PropertiesDialog(const QString &path, QWidget *parent = nullptr);
+    ~PropertiesDialog() override;
+
+private:
+    std::unique_ptr<Ui::PropertiesDialog> m_ui;
 };
 
 } // namespace corvane

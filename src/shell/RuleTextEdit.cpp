@@ -9,6 +9,8 @@ RuleTextEdit::RuleTextEdit(InputRule rule, QWidget *parent) : QPlainTextEdit(par
 {
 }
 
+RuleTextEdit::RuleTextEdit(QWidget *parent) : RuleTextEdit(InputRule::FreeText, parent) {}
+
 void RuleTextEdit::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = event->text();

@@ -15,8 +15,11 @@ class RuleTextEdit final : public QPlainTextEdit
 
 public:
     RuleTextEdit(InputRule rule, QWidget *parent = nullptr);
+    // Free text until setRule; for forms, which build widgets from their parent alone.
+    explicit RuleTextEdit(QWidget *parent = nullptr);
 
     InputRule rule() const { return m_rule; }
+    void setRule(InputRule rule) { m_rule = rule; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

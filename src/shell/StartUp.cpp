@@ -12,6 +12,8 @@ std::optional<ProgramSettings> loadStartupSettings(const QString &path, Prompter
         prompter.showMessage(nullptr, UserMessage{loaded.status.error(), MessageIcon::Information});
         return std::nullopt;
     }
+    if (const std::optional<UserMessage> notice = unreadableSettingsNotice(loaded))
+        prompter.showMessage(nullptr, *notice);
     return std::move(loaded.settings);
 }
 

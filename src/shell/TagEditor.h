@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tags/TagEditorChanges.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
@@ -16,8 +17,8 @@ struct ProgramSettings;
 struct TagFieldValues;
 
 // The tag editor frame of the "ID3 Tag" tab: shows the tags of the grid's current MP3 row
-// from the window's own pair of tag objects, and writes its values into every checked MP3
-// file with Set Tag.
+// from the window's own pair of tag objects, and writes the values the user changed into
+// every checked MP3 file with Set Tag. The label of a changed field is shown in bold.
 class TagEditor final : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,10 @@ public:
     void currentRowChanged(int row);
     void tagTabSelected(int row);
     void folderListed(int row, bool tagTabSelected);
+    // Another folder was chosen: the fields showed a row of the one before.
+    void folderChosen();
+    // The fields the user changed since they were last filled or cleared.
+    TagEditorFieldSet changedFields() const { return m_changed; }
 
     // The Set Tag command, after the user's confirmation; the window runs it as its one long
     // run.
@@ -46,6 +51,8 @@ public:
 private:
     void refresh(bool clear, bool load, int row);
     void showValues(const TagFieldValues &values);
+    void fieldEdited(TagEditorField field);
+    void showChangedMarks();
 
     LongRunLoop &m_runs;
     FileGrid &m_grid;
@@ -56,6 +63,8 @@ private:
     cMP3ID3v1 m_id3v1;
     cMP3ID3v2 m_id3v2;
     int m_sliceMs;
+    TagEditorFieldSet m_changed;
+    bool m_filling = false;
 };
 
 } // namespace corvane

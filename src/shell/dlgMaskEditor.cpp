@@ -2,142 +2,97 @@
 
 #include "FieldHelpers.h"
 #include "RuleTextEdit.h"
+#include "RuleValidator.h"
 #include "ThemeIcons.h"
 #include "tags/MaskEditor.h"
+#include "ui_dlgMaskEditor.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
-#include <QVBoxLayout>
 
 namespace corvane {
 
-dlgMaskEditor::dlgMaskEditor(MaskEditor &state, QWidget *parent) : QDialog(parent), m_state(state)
+dlgMaskEditor::dlgMaskEditor(MaskEditor &state, QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::dlgMaskEditor>()), m_state(state)
 {
-    setObjectName(QStringLiteral("dlgMaskEditor"));
-    setWindowTitle(QStringLiteral("ID3 Mask Editor"));
-
-    txtPreview = new RuleTextEdit(InputRule::FileNameText, this);
-    txtPreview->setObjectName(QStringLiteral("txtPreview"));
-    txtPreview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtPreview->setTabChangesFocus(true);
+    m_ui->setupUi(this);
+    RuleTextEdit *txtPreview = m_ui->txtPreview;
+    txtPreview->setRule(InputRule::FileNameText);
     txtPreview->setMinimumSize(txtPreview->fontMetrics().averageCharWidth() * 48,
                                txtPreview->fontMetrics().lineSpacing() * 4 + 12);
-    auto *lblPreview =
-        makeLabel(this, QStringLiteral("lblPreview"), QStringLiteral("Preview"), txtPreview);
+    applyRule(m_ui->txtSaperator, InputRule::FileNameText);
 
-    auto *version = new QGroupBox(this);
-    version->setObjectName(QStringLiteral("fraVersion"));
-    optID3V1 = makeOption(version, QStringLiteral("optID3V1"), QStringLiteral("ID3V1"));
-    optID3V2 = makeOption(version, QStringLiteral("optID3V2"), QStringLiteral("ID3V2"));
-    auto *versionLayout = new QHBoxLayout(version);
-    versionLayout->addWidget(optID3V1);
-    versionLayout->addWidget(optID3V2);
-    versionLayout->addStretch();
-
-    auto *fields = new QGroupBox(this);
-    fields->setObjectName(QStringLiteral("fraFields"));
-    auto *fieldLayout = new QGridLayout(fields);
+    // One button per field of the mask, three to a row.
+    QList<QWidget *> order = {txtPreview, m_ui->optID3V1, m_ui->optID3V2};
     const QStringList captions = maskFieldCaptions();
     for (qsizetype i = 0; i < captions.size(); ++i) {
-        auto *button = new QPushButton(captions[i], fields);
+        auto *button = new QPushButton(captions[i], m_ui->fraFields);
         button->setObjectName(QStringLiteral("cmdID3Tag(%1)").arg(i));
         button->setAutoDefault(false);
         button->setToolTip(QStringLiteral("Add the %1 field to the mask").arg(captions[i]));
-        fieldLayout->addWidget(button, static_cast<int>(i / 3), static_cast<int>(i % 3));
-        cmdID3Tag.append(button);
+        m_ui->fieldLayout->addWidget(button, static_cast<int>(i / 3), static_cast<int>(i % 3));
+        order.append(button);
         connect(button, &QPushButton::clicked, this,
                 [this, field = captions[i]] { insertField(field); });
     }
-
-    chkSaperator = makeCheck(this, QStringLiteral("chkSaperator"), QStringLiteral("Saperator"));
-    txtSaperator = makeField(this, QStringLiteral("txtSaperator"), InputRule::FileNameText);
-    auto *saperatorRow = new QHBoxLayout;
-    saperatorRow->addWidget(chkSaperator);
-    saperatorRow->addWidget(txtSaperator, 1);
-
-    cmdClear =
-        new QPushButton(themeIcon(QStringLiteral("edit-clear"), QStyle::SP_LineEditClearButton),
-                        QStringLiteral("&Reset"), this);
-    cmdClear->setObjectName(QStringLiteral("cmdClear"));
-    cmdClear->setAutoDefault(false);
-    cmdOK = new QPushButton(themeIcon(QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton),
-                            QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel =
-        new QPushButton(themeIcon(QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton),
-                        QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdClear);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblPreview);
-    layout->addWidget(txtPreview, 1);
-    layout->addWidget(version);
-    layout->addWidget(fields);
-    layout->addLayout(saperatorRow);
-    layout->addLayout(buttons);
-
-    QList<QWidget *> order = {txtPreview, optID3V1, optID3V2};
-    for (QPushButton *button : cmdID3Tag)
-        order.append(button);
-    order << chkSaperator << txtSaperator << cmdClear << cmdOK << cmdCancel;
+    order << m_ui->chkSaperator << m_ui->txtSaperator << m_ui->cmdClear << m_ui->cmdOK
+          << m_ui->cmdCancel;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
-    // The state at opening: the first version, the mask and the separator kept from before.
-    optID3V1->setChecked(true);
-    txtPreview->setPlainText(m_state.PreviewText());
-    txtSaperator->setText(m_state.Saperator());
-    const bool withSaperator = m_state.saperatorChecked();
-    chkSaperator->setChecked(withSaperator);
-    txtSaperator->setEnabled(withSaperator);
-    setGreyed(txtSaperator, !withSaperator);
+    m_ui->cmdClear->setIcon(
+        themeIcon(QStringLiteral("edit-clear"), QStyle::SP_LineEditClearButton));
+    m_ui->cmdOK->setIcon(themeIcon(QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton));
+    m_ui->cmdCancel->setIcon(
+        themeIcon(QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton));
 
-    connect(chkSaperator, &QCheckBox::toggled, this, &dlgMaskEditor::saperatorToggled);
-    connect(cmdClear, &QPushButton::clicked, txtPreview, &QPlainTextEdit::clear);
-    connect(cmdOK, &QPushButton::clicked, this, &dlgMaskEditor::okClicked);
-    connect(cmdCancel, &QPushButton::clicked, this, &dlgMaskEditor::cancelClicked);
+    // The state at opening: the first version, the mask and the separator kept from before.
+    m_ui->optID3V1->setChecked(true);
+    txtPreview->setPlainText(m_state.PreviewText());
+    m_ui->txtSaperator->setText(m_state.Saperator());
+    const bool withSaperator = m_state.saperatorChecked();
+    m_ui->chkSaperator->setChecked(withSaperator);
+    m_ui->txtSaperator->setEnabled(withSaperator);
+    setGreyed(m_ui->txtSaperator, !withSaperator);
+
+    connect(m_ui->chkSaperator, &QCheckBox::toggled, this, &dlgMaskEditor::saperatorToggled);
+    connect(m_ui->cmdClear, &QPushButton::clicked, txtPreview, &QPlainTextEdit::clear);
+    connect(m_ui->cmdOK, &QPushButton::clicked, this, &dlgMaskEditor::okClicked);
+    connect(m_ui->cmdCancel, &QPushButton::clicked, this, &dlgMaskEditor::cancelClicked);
 
     setMinimumSize(sizeHint());
     txtPreview->setFocus(Qt::OtherFocusReason);
     txtPreview->moveCursor(QTextCursor::End);
 }
 
+dlgMaskEditor::~dlgMaskEditor() = default;
+
 void dlgMaskEditor::saperatorToggled(bool checked)
 {
-    txtSaperator->setEnabled(checked);
-    setGreyed(txtSaperator, !checked);
+    m_ui->txtSaperator->setEnabled(checked);
+    setGreyed(m_ui->txtSaperator, !checked);
     if (!checked)
-        txtSaperator->clear();
+        m_ui->txtSaperator->clear();
 }
 
 void dlgMaskEditor::insertField(const QString &field)
 {
-    const QString insertion = maskInsertion(txtPreview->toPlainText(), chkSaperator->isChecked(),
-                                            txtSaperator->text(), optID3V2->isChecked(), field);
+    const QString insertion =
+        maskInsertion(m_ui->txtPreview->toPlainText(), m_ui->chkSaperator->isChecked(),
+                      m_ui->txtSaperator->text(), m_ui->optID3V2->isChecked(), field);
     // Appended at the end whatever the caret; the tokens' brackets bypass the key filter.
-    QTextCursor cursor(txtPreview->document());
+    QTextCursor cursor(m_ui->txtPreview->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(insertion);
-    txtPreview->setTextCursor(cursor);
+    m_ui->txtPreview->setTextCursor(cursor);
 }
 
 void dlgMaskEditor::okClicked()
 {
-    m_state.accept(txtPreview->toPlainText(), txtSaperator->text());
+    m_state.accept(m_ui->txtPreview->toPlainText(), m_ui->txtSaperator->text());
     accept();
 }
 

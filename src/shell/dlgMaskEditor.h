@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QDialog>
-#include <QList>
 
-class QCheckBox;
-class QLineEdit;
+#include <memory>
+
 class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
+
+namespace Ui {
+class dlgMaskEditor;
+}
 
 namespace corvane {
 
 class MaskEditor;
-class RuleTextEdit;
 
 // The ID3 mask editor: builds a mask from field buttons, with an optional separator between
 // them. Its mask and separator live in a MaskEditor that outlives the dialog.
@@ -22,13 +22,7 @@ class dlgMaskEditor final : public QDialog
 
 public:
     dlgMaskEditor(MaskEditor &state, QWidget *parent = nullptr);
-
-    RuleTextEdit *txtPreview;
-    QCheckBox *chkSaperator;
-    QLineEdit *txtSaperator;
-    QRadioButton *optID3V1, *optID3V2;
-    QList<QPushButton *> cmdID3Tag;
-    QPushButton *cmdClear, *cmdOK, *cmdCancel;
+    ~dlgMaskEditor() override;
 
 private:
     void saperatorToggled(bool checked);
@@ -36,6 +30,7 @@ private:
     void okClicked();
     void cancelClicked();
 
+    std::unique_ptr<Ui::dlgMaskEditor> m_ui;
     MaskEditor &m_state;
 };
 

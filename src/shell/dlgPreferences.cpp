@@ -14,91 +14,49 @@
 #include "settings/GridStyles.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SaveSettings.h"
+#include "ui_dlgPreferences.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace corvane {
 
 namespace {
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption)
+// The small "..." button beside a box or swatch that opens a chooser: just wide enough.
+void fitChooser(QPushButton *button)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 24);
 }
 
-// The small "..." button beside a box or swatch that opens a chooser.
-QPushButton *makeChooser(QWidget *parent, const QString &name, const QString &toolTip)
+void setUpFolderBox(QLineEdit *box)
 {
-    QPushButton *button = makeButton(parent, name, QStringLiteral("..."));
-    button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip);
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
-    return button;
-}
-
-QLineEdit *makeFolderBox(QWidget *parent, const QString &name)
-{
-    QLineEdit *box = makeField(parent, name);
     box->setMaxLength(folderTextLimit());
     box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 36);
-    return box;
 }
 
 } // namespace
 
 dlgPreferences::dlgPreferences(ProgramSettings &settings, QString settingsPath, Prompter &prompter,
                                FileGridView *grid, QWidget *parent)
-    : QDialog(parent), m_settings(settings), m_settingsPath(std::move(settingsPath)),
-      m_prompter(prompter), m_grid(grid), m_columns(new ColumnListModel(this))
+    : QDialog(parent), m_ui(std::make_unique<Ui::dlgPreferences>()), m_settings(settings),
+      m_settingsPath(std::move(settingsPath)), m_prompter(prompter), m_grid(grid),
+      m_columns(new ColumnListModel(this))
 {
-    setObjectName(QStringLiteral("dlgPreferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    m_ui->setupUi(this);
+    setUpGridSettings();
+    setUpColumnSettings();
+    setUpGeneralSettings();
 
-    QGroupBox *gridFrame = buildGridSettings();
-    QGroupBox *columnFrame = buildColumnSettings();
-    QGroupBox *generalFrame = buildGeneralSettings();
-
-    cmdSetDefault =
-        makeButton(this, QStringLiteral("cmdSetDefault"), QStringLiteral("&Set Default"));
-    cmdOK = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSetDefault);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-
-    auto *top = new QHBoxLayout;
-    auto *left = new QVBoxLayout;
-    left->addWidget(gridFrame);
-    left->addWidget(generalFrame);
-    top->addLayout(left, 1);
-    top->addWidget(columnFrame);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-
-    connect(cmdSetDefault, &QPushButton::clicked, this, &dlgPreferences::SetDefault);
-    connect(cmdOK, &QPushButton::clicked, this, &dlgPreferences::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &dlgPreferences::reject);
+    connect(m_ui->cmdSetDefault, &QPushButton::clicked, this, &dlgPreferences::SetDefault);
+    connect(m_ui->cmdOK, &QPushButton::clicked, this, &dlgPreferences::accept);
+    connect(m_ui->cmdCancel, &QPushButton::clicked, this, &dlgPreferences::reject);
 
     showValues(preferenceValuesOf(settings));
     FillColumnList();
@@ -106,253 +64,119 @@ dlgPreferences::dlgPreferences(ProgramSettings &settings, QString settingsPath, 
     // what the user puts there for as long as this dialog stays open.
     for (int i = 0; i < kCustomColors; ++i)
         QColorDialog::setCustomColor(i, QColor(0, 0, 0));
-
-    const QList<QWidget *> tabOrder = {txtBackPicture,
-                                       cmdBackGround,
-                                       cmbGridStyles,
-                                       chkShowGrid,
-                                       cmdGridForeColor,
-                                       cmdGridBackColor,
-                                       cmdGridForeColorSel,
-                                       cmdGridBackColorSel,
-                                       cmdGridColor,
-                                       txtStartUpFolder,
-                                       cmdStartupFolder,
-                                       txtExportLocation,
-                                       cmdExportLocation,
-                                       chkShowRenameLog,
-                                       vsColumnSettings,
-                                       cmdUp,
-                                       cmdDown,
-                                       cmdSelectAll,
-                                       cmdDeselectAll,
-                                       cmdInvertSelection,
-                                       cmdSetDefault,
-                                       cmdOK,
-                                       cmdCancel};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 }
 
-QGroupBox *dlgPreferences::buildGridSettings()
+dlgPreferences::~dlgPreferences() = default;
+
+void dlgPreferences::setUpGridSettings()
 {
-    auto *frame = new QGroupBox(QStringLiteral("Grid Settings"), this);
-    frame->setObjectName(QStringLiteral("fraGrid"));
-    auto *grid = new QGridLayout(frame);
-
-    txtBackPicture = makeField(frame, QStringLiteral("txtBackPicture"));
-    txtBackPicture->setMinimumWidth(txtBackPicture->fontMetrics().averageCharWidth() * 36);
-    cmdBackGround = makeChooser(frame, QStringLiteral("cmdBackGround"),
-                                QStringLiteral("Choose the background picture"));
-    grid->addWidget(makeLabel(frame, QStringLiteral("lblBackPicture"),
-                              QStringLiteral("BackGround Picture"), txtBackPicture),
-                    0, 0);
-    grid->addWidget(txtBackPicture, 0, 1, 1, 2);
-    grid->addWidget(cmdBackGround, 0, 3);
-
-    cmbGridStyles = new QComboBox(frame);
-    cmbGridStyles->setObjectName(QStringLiteral("cmbGridStyles"));
+    m_ui->txtBackPicture->setMinimumWidth(m_ui->txtBackPicture->fontMetrics().averageCharWidth() *
+                                          36);
     for (const GridStyle &style : kGridStyles)
-        cmbGridStyles->addItem(QString(style.name), style.code);
-    chkShowGrid = makeCheck(frame, QStringLiteral("chkShowGrid"), QStringLiteral("Show Grid"));
-    grid->addWidget(makeLabel(frame, QStringLiteral("lblGridStyles"), QStringLiteral("Line Style"),
-                              cmbGridStyles),
-                    1, 0);
-    grid->addWidget(cmbGridStyles, 1, 1);
-    grid->addWidget(chkShowGrid, 1, 2, 1, 2);
-
-    shpGridForeColor = new ColorSwatch(QStringLiteral("shpGridForeColor"), frame);
-    shpGridBackColor = new ColorSwatch(QStringLiteral("shpGridBackColor"), frame);
-    shpGridForeColorSel = new ColorSwatch(QStringLiteral("shpGridForeColorSel"), frame);
-    shpGridBackColorSel = new ColorSwatch(QStringLiteral("shpGridBackColorSel"), frame);
-    shpGridColor = new ColorSwatch(QStringLiteral("shpGridColor"), frame);
-    cmdGridForeColor = addColorRow(frame, grid, 2, QStringLiteral("Fore Color"), shpGridForeColor,
-                                   QStringLiteral("cmdGridForeColor"));
-    cmdGridBackColor = addColorRow(frame, grid, 3, QStringLiteral("Back Color"), shpGridBackColor,
-                                   QStringLiteral("cmdGridBackColor"));
-    cmdGridForeColorSel = addColorRow(frame, grid, 4, QStringLiteral("Fore Color Selection"),
-                                      shpGridForeColorSel, QStringLiteral("cmdGridForeColorSel"));
-    cmdGridBackColorSel = addColorRow(frame, grid, 5, QStringLiteral("Back Color Selection"),
-                                      shpGridBackColorSel, QStringLiteral("cmdGridBackColorSel"));
-    cmdGridColor = addColorRow(frame, grid, 6, QStringLiteral("Line Color"), shpGridColor,
-                               QStringLiteral("cmdGridColor"));
-    grid->setColumnStretch(1, 1);
-
-    connect(cmdBackGround, &QPushButton::clicked, this, &dlgPreferences::browseBackPicture);
-    connect(chkShowGrid, &QCheckBox::toggled, this, &dlgPreferences::showGridChanged);
-    return frame;
+        m_ui->cmbGridStyles->addItem(QString(style.name), style.code);
+    fitChooser(m_ui->cmdBackGround);
+    const std::pair<QPushButton *, ColorSwatch *> colors[] = {
+        {m_ui->cmdGridForeColor, m_ui->shpGridForeColor},
+        {m_ui->cmdGridBackColor, m_ui->shpGridBackColor},
+        {m_ui->cmdGridForeColorSel, m_ui->shpGridForeColorSel},
+        {m_ui->cmdGridBackColorSel, m_ui->shpGridBackColorSel},
+        {m_ui->cmdGridColor, m_ui->shpGridColor}};
+    for (const auto &[button, swatch] : colors) {
+        fitChooser(button);
+        connect(button, &QPushButton::clicked, this, [this, swatch] { PickColor(swatch); });
+    }
+    connect(m_ui->cmdBackGround, &QPushButton::clicked, this, &dlgPreferences::browseBackPicture);
+    connect(m_ui->chkShowGrid, &QCheckBox::toggled, this, &dlgPreferences::showGridChanged);
 }
 
-QPushButton *dlgPreferences::addColorRow(QWidget *frame, QGridLayout *grid, int row,
-                                         const QString &label, ColorSwatch *swatch,
-                                         const QString &buttonName)
+void dlgPreferences::setUpColumnSettings()
 {
-    QPushButton *button = makeChooser(frame, buttonName, QStringLiteral("Choose the ") + label);
-    auto *caption = makeLabel(frame, QStringLiteral("lbl") + buttonName.mid(3), label, button);
-    grid->addWidget(caption, row, 0);
-    grid->addWidget(swatch, row, 1, 1, 2);
-    grid->addWidget(button, row, 3);
-    connect(button, &QPushButton::clicked, this, [this, swatch] { PickColor(swatch); });
-    return button;
-}
-
-QGroupBox *dlgPreferences::buildColumnSettings()
-{
-    auto *frame = new QGroupBox(QStringLiteral("Column Settings"), this);
-    frame->setObjectName(QStringLiteral("fmeColumnSettings"));
-
-    vsColumnSettings = new QTableView(frame);
-    vsColumnSettings->setObjectName(QStringLiteral("vsColumnSettings"));
-    vsColumnSettings->setModel(m_columns);
-    vsColumnSettings->setItemDelegateForColumn(ColumnListModel::Visible,
-                                               new CenteredCheckDelegate(vsColumnSettings));
-    vsColumnSettings->verticalHeader()->hide();
-    vsColumnSettings->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    vsColumnSettings->verticalHeader()->setDefaultSectionSize(
-        vsColumnSettings->fontMetrics().height() + 6);
-    vsColumnSettings->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    vsColumnSettings->horizontalHeader()->setHighlightSections(false);
-    vsColumnSettings->setColumnWidth(ColumnListModel::SerialNumber, twips(500));
-    vsColumnSettings->setColumnWidth(ColumnListModel::ColumnName, twips(1700));
-    vsColumnSettings->setColumnWidth(ColumnListModel::Visible, twips(700));
-    vsColumnSettings->setSelectionBehavior(QAbstractItemView::SelectRows);
-    vsColumnSettings->setSelectionMode(QAbstractItemView::SingleSelection);
-    vsColumnSettings->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vsColumnSettings->setTabKeyNavigation(false);
-    vsColumnSettings->setWordWrap(false);
-    vsColumnSettings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    vsColumnSettings->installEventFilter(this);
+    QTableView *list = m_ui->vsColumnSettings;
+    list->setModel(m_columns);
+    list->setItemDelegateForColumn(ColumnListModel::Visible, new CenteredCheckDelegate(list));
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->setColumnWidth(ColumnListModel::SerialNumber, twips(500));
+    list->setColumnWidth(ColumnListModel::ColumnName, twips(1700));
+    list->setColumnWidth(ColumnListModel::Visible, twips(700));
+    list->installEventFilter(this);
     // Exactly wide enough for its columns and tall enough for every row without scrolling.
-    const int frames = 2 * vsColumnSettings->frameWidth();
-    vsColumnSettings->setFixedWidth(twips(500) + twips(1700) + twips(700) + frames);
-    vsColumnSettings->setMinimumHeight(
-        vsColumnSettings->horizontalHeader()->sizeHint().height() +
-        kListedColumns * vsColumnSettings->verticalHeader()->defaultSectionSize() + frames);
+    const int frames = 2 * list->frameWidth();
+    list->setFixedWidth(twips(500) + twips(1700) + twips(700) + frames);
+    list->setMinimumHeight(list->horizontalHeader()->sizeHint().height() +
+                           kListedColumns * list->verticalHeader()->defaultSectionSize() + frames);
 
-    cmdUp = makeButton(frame, QStringLiteral("cmdUp"), QString());
-    cmdUp->setIcon(themeIcon(QStringLiteral("go-up"), QStyle::SP_ArrowUp));
-    cmdUp->setToolTip(QStringLiteral("Move the column up"));
-    cmdUp->setAccessibleName(cmdUp->toolTip());
-    cmdDown = makeButton(frame, QStringLiteral("cmdDown"), QString());
-    cmdDown->setIcon(themeIcon(QStringLiteral("go-down"), QStyle::SP_ArrowDown));
-    cmdDown->setToolTip(QStringLiteral("Move the column down"));
-    cmdDown->setAccessibleName(cmdDown->toolTip());
-    cmdSelectAll = makeButton(frame, QStringLiteral("cmdSelectAll"), QStringLiteral("Select All"));
-    cmdDeselectAll =
-        makeButton(frame, QStringLiteral("cmdDeselectAll"), QStringLiteral("Deselect All"));
-    cmdInvertSelection =
-        makeButton(frame, QStringLiteral("cmdInvertSelection"), QStringLiteral("Invert Selection"));
+    m_ui->cmdUp->setIcon(themeIcon(QStringLiteral("go-up"), QStyle::SP_ArrowUp));
+    m_ui->cmdDown->setIcon(themeIcon(QStringLiteral("go-down"), QStyle::SP_ArrowDown));
 
-    for (QPushButton *mover : {cmdUp, cmdDown})
-        mover->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto *movers = new QVBoxLayout;
-    movers->addStretch();
-    movers->addWidget(cmdUp);
-    movers->addWidget(cmdDown);
-    movers->addStretch();
-    auto *list = new QHBoxLayout;
-    list->addWidget(vsColumnSettings, 1);
-    list->addLayout(movers);
-    list->addStretch();
-    auto *commands = new QHBoxLayout;
-    commands->addWidget(cmdSelectAll);
-    commands->addWidget(cmdDeselectAll);
-    commands->addWidget(cmdInvertSelection);
-    auto *layout = new QVBoxLayout(frame);
-    layout->addLayout(list, 1);
-    layout->addLayout(commands);
-
-    connect(cmdUp, &QPushButton::clicked, this, [this] { moveCurrentRow(true); });
-    connect(cmdDown, &QPushButton::clicked, this, [this] { moveCurrentRow(false); });
-    connect(cmdSelectAll, &QPushButton::clicked, m_columns, &ColumnListModel::selectAll);
-    connect(cmdDeselectAll, &QPushButton::clicked, m_columns, &ColumnListModel::deselectAll);
-    connect(cmdInvertSelection, &QPushButton::clicked, m_columns,
+    connect(m_ui->cmdUp, &QPushButton::clicked, this, [this] { moveCurrentRow(true); });
+    connect(m_ui->cmdDown, &QPushButton::clicked, this, [this] { moveCurrentRow(false); });
+    connect(m_ui->cmdSelectAll, &QPushButton::clicked, m_columns, &ColumnListModel::selectAll);
+    connect(m_ui->cmdDeselectAll, &QPushButton::clicked, m_columns, &ColumnListModel::deselectAll);
+    connect(m_ui->cmdInvertSelection, &QPushButton::clicked, m_columns,
             &ColumnListModel::invertSelection);
-    return frame;
 }
 
-QGroupBox *dlgPreferences::buildGeneralSettings()
+void dlgPreferences::setUpGeneralSettings()
 {
-    auto *frame = new QGroupBox(QStringLiteral("General Settings"), this);
-    frame->setObjectName(QStringLiteral("fraProgram"));
-    auto *grid = new QGridLayout(frame);
-
-    txtStartUpFolder = makeFolderBox(frame, QStringLiteral("txtStartUpFolder"));
-    cmdStartupFolder = makeChooser(frame, QStringLiteral("cmdStartupFolder"),
-                                   QStringLiteral("Choose the startup folder"));
-    txtExportLocation = makeFolderBox(frame, QStringLiteral("txtExportLocation"));
-    cmdExportLocation = makeChooser(frame, QStringLiteral("cmdExportLocation"),
-                                    QStringLiteral("Choose the export location"));
-    chkShowRenameLog =
-        makeCheck(frame, QStringLiteral("chkShowRenameLog"), QStringLiteral("Show Rename Log"));
-
-    grid->addWidget(makeLabel(frame, QStringLiteral("lblStartUpFolder"),
-                              QStringLiteral("Startup Folder"), txtStartUpFolder),
-                    0, 0);
-    grid->addWidget(txtStartUpFolder, 0, 1);
-    grid->addWidget(cmdStartupFolder, 0, 2);
-    grid->addWidget(makeLabel(frame, QStringLiteral("lblExportLocation"),
-                              QStringLiteral("Export Location"), txtExportLocation),
-                    1, 0);
-    grid->addWidget(txtExportLocation, 1, 1);
-    grid->addWidget(cmdExportLocation, 1, 2);
-    grid->addWidget(chkShowRenameLog, 2, 0, 1, 3);
-    grid->setColumnStretch(1, 1);
-
-    connect(cmdStartupFolder, &QPushButton::clicked, this,
-            [this] { BrowseForFolder(txtStartUpFolder); });
-    connect(cmdExportLocation, &QPushButton::clicked, this,
-            [this] { BrowseForFolder(txtExportLocation); });
-    return frame;
+    setUpFolderBox(m_ui->txtStartUpFolder);
+    setUpFolderBox(m_ui->txtExportLocation);
+    fitChooser(m_ui->cmdStartupFolder);
+    fitChooser(m_ui->cmdExportLocation);
+    connect(m_ui->cmdStartupFolder, &QPushButton::clicked, this,
+            [this] { BrowseForFolder(m_ui->txtStartUpFolder); });
+    connect(m_ui->cmdExportLocation, &QPushButton::clicked, this,
+            [this] { BrowseForFolder(m_ui->txtExportLocation); });
 }
 
 void dlgPreferences::showValues(const PreferenceValues &values)
 {
-    txtBackPicture->setText(values.BackPicture);
-    const int styleIndex = cmbGridStyles->findData(offeredStyleCode(values.Style));
-    cmbGridStyles->setCurrentIndex(styleIndex);
-    chkShowGrid->setChecked(values.ShowHide);
+    m_ui->txtBackPicture->setText(values.BackPicture);
+    const int styleIndex = m_ui->cmbGridStyles->findData(offeredStyleCode(values.Style));
+    m_ui->cmbGridStyles->setCurrentIndex(styleIndex);
+    m_ui->chkShowGrid->setChecked(values.ShowHide);
     showGridChanged();
-    shpGridForeColor->setValue(values.ForeColor);
-    shpGridForeColorSel->setValue(values.ForeColorSel);
-    shpGridBackColor->setValue(values.BackColor);
-    shpGridBackColorSel->setValue(values.BackColorSel);
-    shpGridColor->setValue(values.GridColor);
-    txtStartUpFolder->setText(values.StartupFolder);
-    txtExportLocation->setText(values.ExportLocation);
-    chkShowRenameLog->setChecked(values.ShowRenameLog);
+    m_ui->shpGridForeColor->setValue(values.ForeColor);
+    m_ui->shpGridForeColorSel->setValue(values.ForeColorSel);
+    m_ui->shpGridBackColor->setValue(values.BackColor);
+    m_ui->shpGridBackColorSel->setValue(values.BackColorSel);
+    m_ui->shpGridColor->setValue(values.GridColor);
+    m_ui->txtStartUpFolder->setText(values.StartupFolder);
+    m_ui->txtExportLocation->setText(values.ExportLocation);
+    m_ui->chkShowRenameLog->setChecked(values.ShowRenameLog);
 }
 
 void dlgPreferences::FillColumnList()
 {
     const QList<int> order = m_grid ? columnDisplayOrder(m_grid->horizontalHeader()) : QList<int>();
     m_columns->setList(ColumnList::fromFlags(m_settings.VisibilityFlags, order));
-    vsColumnSettings->setCurrentIndex(m_columns->index(0, ColumnListModel::ColumnName));
+    m_ui->vsColumnSettings->setCurrentIndex(m_columns->index(0, ColumnListModel::ColumnName));
 }
 
 PreferenceValues dlgPreferences::collectValues() const
 {
     PreferenceValues values;
-    values.BackPicture = txtBackPicture->text();
-    values.Style = static_cast<quint8>(cmbGridStyles->currentData().toUInt());
-    values.ShowHide = chkShowGrid->isChecked();
-    values.ForeColor = shpGridForeColor->value();
-    values.ForeColorSel = shpGridForeColorSel->value();
-    values.BackColor = shpGridBackColor->value();
-    values.BackColorSel = shpGridBackColorSel->value();
-    values.GridColor = shpGridColor->value();
+    values.BackPicture = m_ui->txtBackPicture->text();
+    values.Style = static_cast<quint8>(m_ui->cmbGridStyles->currentData().toUInt());
+    values.ShowHide = m_ui->chkShowGrid->isChecked();
+    values.ForeColor = m_ui->shpGridForeColor->value();
+    values.ForeColorSel = m_ui->shpGridForeColorSel->value();
+    values.BackColor = m_ui->shpGridBackColor->value();
+    values.BackColorSel = m_ui->shpGridBackColorSel->value();
+    values.GridColor = m_ui->shpGridColor->value();
     values.Visibility = m_columns->list().visibilityText();
-    values.StartupFolder = txtStartUpFolder->text();
-    values.ExportLocation = txtExportLocation->text();
-    values.ShowRenameLog = chkShowRenameLog->isChecked();
+    values.StartupFolder = m_ui->txtStartUpFolder->text();
+    values.ExportLocation = m_ui->txtExportLocation->text();
+    values.ShowRenameLog = m_ui->chkShowRenameLog->isChecked();
     return values;
 }
 
 void dlgPreferences::showGridChanged()
 {
     // The style and line colour are kept while the lines are off, only not offered.
-    cmbGridStyles->setEnabled(chkShowGrid->isChecked());
-    cmdGridColor->setEnabled(chkShowGrid->isChecked());
+    m_ui->cmbGridStyles->setEnabled(m_ui->chkShowGrid->isChecked());
+    m_ui->cmdGridColor->setEnabled(m_ui->chkShowGrid->isChecked());
 }
 
 void dlgPreferences::PickColor(ColorSwatch *swatch)
@@ -365,10 +189,10 @@ void dlgPreferences::PickColor(ColorSwatch *swatch)
 void dlgPreferences::browseBackPicture()
 {
     const QString path = m_prompter.openFileName(
-        this, QStringLiteral("BackGround Picture"), txtBackPicture->text(),
+        this, QStringLiteral("BackGround Picture"), m_ui->txtBackPicture->text(),
         QStringLiteral("JPEG Image (*.jpg);;Bitmap Image (*.bmp);;GIF Image (*.gif)"));
     if (!path.isEmpty())
-        txtBackPicture->setText(path);
+        m_ui->txtBackPicture->setText(path);
 }
 
 void dlgPreferences::BrowseForFolder(QLineEdit *box)
@@ -386,13 +210,13 @@ void dlgPreferences::BrowseForFolder(QLineEdit *box)
 
 void dlgPreferences::moveCurrentRow(bool up)
 {
-    const QModelIndex current = vsColumnSettings->currentIndex();
+    const QModelIndex current = m_ui->vsColumnSettings->currentIndex();
     if (!current.isValid())
         return;
     const int row = up ? m_columns->moveUp(current.row()) : m_columns->moveDown(current.row());
     const QModelIndex moved = m_columns->index(row, current.column());
-    vsColumnSettings->setCurrentIndex(moved);
-    vsColumnSettings->scrollTo(moved);
+    m_ui->vsColumnSettings->setCurrentIndex(moved);
+    m_ui->vsColumnSettings->scrollTo(moved);
 }
 
 void dlgPreferences::SetDefault()
@@ -404,10 +228,10 @@ void dlgPreferences::SetDefault()
 
 bool dlgPreferences::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == vsColumnSettings && event->type() == QEvent::KeyPress) {
+    if (watched == m_ui->vsColumnSettings && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
-            const QModelIndex current = vsColumnSettings->currentIndex();
+            const QModelIndex current = m_ui->vsColumnSettings->currentIndex();
             if (current.isValid())
                 m_columns->toggle(current.row());
             return true;

@@ -4,13 +4,13 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
+#include <memory>
+
 class QLineEdit;
-class QPushButton;
-class QTableView;
+
+namespace Ui {
+class dlgPreferences;
+}
 
 namespace corvane {
 
@@ -38,44 +38,15 @@ public:
     // The number of custom colours the colour dialog keeps while this dialog is open.
     static constexpr int kCustomColors = 16;
 
-    QLineEdit *txtBackPicture;
-    QPushButton *cmdBackGround;
-    QComboBox *cmbGridStyles;
-    QCheckBox *chkShowGrid;
-    ColorSwatch *shpGridForeColor;
-    ColorSwatch *shpGridBackColor;
-    ColorSwatch *shpGridForeColorSel;
-    ColorSwatch *shpGridBackColorSel;
-    ColorSwatch *shpGridColor;
-    QPushButton *cmdGridForeColor;
-    QPushButton *cmdGridBackColor;
-    QPushButton *cmdGridForeColorSel;
-    QPushButton *cmdGridBackColorSel;
-    QPushButton *cmdGridColor;
-    QTableView *vsColumnSettings;
-    QPushButton *cmdUp;
-    QPushButton *cmdDown;
-    QPushButton *cmdSelectAll;
-    QPushButton *cmdDeselectAll;
-    QPushButton *cmdInvertSelection;
-    QLineEdit *txtStartUpFolder;
-    QPushButton *cmdStartupFolder;
-    QLineEdit *txtExportLocation;
-    QPushButton *cmdExportLocation;
-    QCheckBox *chkShowRenameLog;
-    QPushButton *cmdOK;
-    QPushButton *cmdCancel;
-    QPushButton *cmdSetDefault;
+    ~dlgPreferences() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QGroupBox *buildGridSettings();
-    QGroupBox *buildColumnSettings();
-    QGroupBox *buildGeneralSettings();
-    QPushButton *addColorRow(QWidget *frame, QGridLayout *grid, int row, const QString &label,
-                             ColorSwatch *swatch, const QString &buttonName);
+    void setUpGridSettings();
+    void setUpColumnSettings();
+    void setUpGeneralSettings();
 
     void showValues(const PreferenceValues &values);
     void FillColumnList();
@@ -87,6 +58,7 @@ private:
     void moveCurrentRow(bool up);
     void SetDefault();
 
+    std::unique_ptr<Ui::dlgPreferences> m_ui;
     ProgramSettings &m_settings;
     QString m_settingsPath;
     Prompter &m_prompter;

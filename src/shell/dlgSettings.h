@@ -2,7 +2,11 @@
 
 #include <QDialog>
 
-class QLineEdit;
+#include <memory>
+
+namespace Ui {
+class dlgSettings;
+}
 
 namespace corvane {
 
@@ -18,14 +22,12 @@ public:
     dlgSettings(ProgramSettings &settings, QString settingsPath, Prompter &prompter,
                 QWidget *parent = nullptr);
 
+    ~dlgSettings() override;
+
     void accept() override;
 
-    QLineEdit *txtMinNumVal;
-    QLineEdit *txtMaxNumVal;
-    QLineEdit *txtMinAlphVal;
-    QLineEdit *txtMaxAlphVal;
-
 private:
+    std::unique_ptr<Ui::dlgSettings> m_ui;
     ProgramSettings &m_settings;
     QString m_settingsPath;
     Prompter &m_prompter;

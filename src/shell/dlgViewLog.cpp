@@ -4,53 +4,33 @@
 #include "ThemeIcons.h"
 #include "execution/RenameLog.h"
 
+#include "ui_dlgViewLog.h"
+
 #include <QDate>
 #include <QFontDatabase>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace corvane {
 
 dlgViewLog::dlgViewLog(const QString &text, Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_text(text), m_prompter(prompter)
+    : QDialog(parent), m_text(text), m_prompter(prompter), m_ui(std::make_unique<Ui::dlgViewLog>())
 {
-    setObjectName(QStringLiteral("dlgViewLog"));
+    m_ui->setupUi(this);
     setWindowTitle(logWindowCaption());
-    txtLog = new QPlainTextEdit(this);
-    txtLog->setObjectName(QStringLiteral("txtLog"));
-    txtLog->setPlainText(text);
-    txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtLog->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    txtLog->setTabChangesFocus(true);
-    // Read-only: the text box would turn the log's CR LF line ends into its own, and the saved
-    // file is to hold the log exactly.
-    txtLog->setReadOnly(true);
+    // The box is read-only: it turns the log's CR LF line ends into its own, so a save takes
+    // the log itself, and edits in the box would be lost.
+    m_ui->txtLog->setPlainText(text);
+    m_ui->txtLog->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_ui->cmdSave->setIcon(themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
+    m_ui->cmdClose->setIcon(
+        themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton));
 
-    auto *cmdSave =
-        new QPushButton(themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
-                        QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    auto *cmdClose =
-        new QPushButton(themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton),
-                        QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdClose);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(txtLog, 1);
-    layout->addLayout(buttons);
-    setMinimumSize(420, 300);
-    resize(640, 420);
-
-    connect(cmdSave, &QPushButton::clicked, this, &dlgViewLog::save);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->cmdSave, &QPushButton::clicked, this, &dlgViewLog::save);
+    connect(m_ui->cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+dlgViewLog::~dlgViewLog() = default;
 
 void dlgViewLog::save()
 {

@@ -2,7 +2,11 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
+#include <memory>
+
+namespace Ui {
+class dlgViewLog;
+}
 
 namespace corvane {
 
@@ -15,14 +19,14 @@ class dlgViewLog final : public QDialog
 
 public:
     dlgViewLog(const QString &text, Prompter &prompter, QWidget *parent = nullptr);
-
-    QPlainTextEdit *txtLog;
+    ~dlgViewLog() override;
 
 private:
     void save();
 
     QString m_text;
     Prompter &m_prompter;
+    std::unique_ptr<Ui::dlgViewLog> m_ui;
 };
 
 } // namespace corvane

@@ -2,6 +2,12 @@
 
 #include <QDialog>
 
+#include <memory>
+
+namespace Ui {
+class frmAbout;
+}
+
 namespace corvane {
 
 // The About window: program name, version and what the program does.
@@ -11,6 +17,10 @@ class frmAbout final : public QDialog
 
 public:
     explicit frmAbout(QWidget *parent = nullptr);
+    ~frmAbout() override;
+
+private:
+    std::unique_ptr<Ui::frmAbout> m_ui;
 };
 
 } // namespace corvane

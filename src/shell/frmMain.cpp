@@ -8,8 +8,11 @@
 #include "TagEditor.h"
 #include "ThemeIcons.h"
 #include "UpDownControl.h"
+#include "WindowState.h"
+#include "common/ShellActionMessages.h"
 #include "common/StatusPanels.h"
 #include "discovery/FolderListing.h"
+#include "discovery/OpenRequest.h"
 #include "execution/InPlaceRename.h"
 #include "discovery/SelectionSteps.h"
 #include "dlgMaskEditor.h"
@@ -27,6 +30,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,7 +42,10 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QMimeData>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTime>
@@ -82,8 +90,15 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
                                    themeIcon(QStringLiteral("edit-rename"), QStyle::SP_FileIcon)));
 
     buildMenus();
+    setAcceptDrops(true);
 
-    auto *central = new QWidget(this);
+    // On a screen too small for the whole window (a high scale on a small display) the areas
+    // scroll rather than overlap or hang off the screen.
+    auto *scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("scrMain"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    auto *central = new QWidget(scroller);
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
@@ -147,7 +162,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     bottom->addWidget(m_tabFN, 1);
     bottom->addWidget(buildButtons());
     layout->addLayout(bottom);
-    setCentralWidget(central);
+    scroller->setWidget(central);
+    setCentralWidget(scroller);
 
     buildStatusBar();
     buildPopupMenu();
@@ -169,28 +185,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     connect(m_vsFiles->gridDelegate(), &GridDelegate::renameRequested, this,
             &frmMain::renameRequested);
     // The start folder, shown in the tree; the program lists it once the window is up.
-    const QModelIndex start = m_folders->index(m_settings.StartupFolder);
-    if (start.isValid()) {
-        ftv->setCurrentIndex(start);
-        for (QModelIndex parent = start.parent(); parent.isValid(); parent = parent.parent())
-            ftv->expand(parent);
-        ftv->scrollTo(start, QAbstractItemView::PositionAtCenter);
-        selectFolder(m_folders->filePath(start), false);
-        // The tree reads folders in the background; once the start folder's own parent is in,
-        // the start folder is brought into view again.
-        const QString parentPath = m_folders->filePath(start.parent());
-        auto *scroller = new QObject(this);
-        connect(m_folders, &QFileSystemModel::directoryLoaded, scroller,
-                [this, parentPath, scroller](const QString &loaded) {
-                    // After the tree has laid out (and sorted) the rows it just received.
-                    QTimer::singleShot(100, this, [this] {
-                        if (ftv->currentIndex().isValid())
-                            ftv->scrollTo(ftv->currentIndex(), QAbstractItemView::PositionAtCenter);
-                    });
-                    if (loaded == parentPath)
-                        scroller->deleteLater();
-                });
-    }
+    if (showFolderInTree(m_settings.StartupFolder))
+        selectFolder(m_folders->filePath(ftv->currentIndex()), false);
     connect(ftv->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
                 if (m_treeRowsRemoving)
@@ -210,7 +206,102 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
         qMax(fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12,
              content.width());
     setMinimumSize(minimumWidth, qMax(twips(kMinimumHeightTwips), content.height()));
-    resize(qMax(minimumWidth, 1000), qMax(minimumHeight(), 680));
+    fitIntoScreen(this, QSize(qMax(minimumWidth, 1000), qMax(minimumHeight(), 680)));
+}
+
+bool frmMain::showFolderInTree(const QString &folder)
+{
+    const QModelIndex index = m_folders->index(folder);
+    if (!index.isValid())
+        return false;
+    {
+        // Only the tree moves here; the caller decides whether the folder is listed.
+        const QSignalBlocker quiet(ftv->selectionModel());
+        ftv->setCurrentIndex(index);
+    }
+    ftv->viewport()->update();
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        ftv->expand(parent);
+    ftv->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    // The tree reads folders in the background; once the folder's own parent is in, the folder
+    // is brought into view again.
+    delete m_treeScroller;
+    const QString parentPath = m_folders->filePath(index.parent());
+    m_treeScroller = new QObject(this);
+    QObject *scroller = m_treeScroller;
+    connect(m_folders, &QFileSystemModel::directoryLoaded, scroller,
+            [this, parentPath, scroller](const QString &loaded) {
+                // After the tree has laid out (and sorted) the rows it just received.
+                QTimer::singleShot(100, this, [this] {
+                    if (ftv->currentIndex().isValid())
+                        ftv->scrollTo(ftv->currentIndex(), QAbstractItemView::PositionAtCenter);
+                });
+                if (loaded == parentPath)
+                    scroller->deleteLater();
+            });
+    return true;
+}
+
+bool frmMain::openPaths(const QStringList &paths)
+{
+    if (m_runs.running())
+        return false;
+    const OpenRequest request = openRequestFor(paths);
+    if (request.kind == OpenRequest::Kind::Folder) {
+        // A hidden file named on purpose is listed, not left out by the search options.
+        for (const QString &name : request.names) {
+            if (name.startsWith(QLatin1Char('.')))
+                chkShowHidden->setChecked(true);
+        }
+        if (!request.names.isEmpty())
+            optSearchFiles->setChecked(true);
+        showFolderInTree(request.folder);
+        selectFolder(request.folder, false);
+        listSelectedFolder();
+        if (!request.names.isEmpty()) {
+            tickOnly(m_grid, request.folder, request.names);
+            gridRearranged();
+        }
+    } else if (request.kind == OpenRequest::Kind::Items) {
+        showFolderInTree(request.folder);
+        selectFolder(request.folder, false);
+        SetStatus(listRequestedItems(m_grid, request, m_typeNames), filesPanel());
+        SetStatus(QStringLiteral("Done"), messagePanel());
+        m_session.listed();
+        updateCommandButtons();
+        m_tagEditor->folderListed(m_vsFiles->currentRow(),
+                                  m_tabFN->selectedTab() == MethodTab::ID3Tag);
+    }
+    if (const std::optional<UserMessage> missing = missingPathsMessage(request))
+        m_prompter.showMessage(this, *missing);
+    return request.kind != OpenRequest::Kind::Nothing;
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (!m_runs.running() && data->hasUrls() && !droppedPaths(data).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = droppedPaths(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drag has ended, so the file manager is not kept waiting by the listing.
+    QTimer::singleShot(0, this, [this, paths] { openPaths(paths); });
+}
+
+QStringList frmMain::droppedPaths(const QMimeData *data)
+{
+    QStringList paths;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
 }
 
 frmMain::~frmMain() = default;
@@ -232,6 +323,13 @@ void frmMain::buildMenus()
                                    &frmMain::showCurrentItemFolder);
     m_showFolder->setObjectName(QStringLiteral("mnuShowContainingFolder"));
     file->addSeparator();
+    m_viewLog = file->addAction(themeIcon(QStringLiteral("text-x-generic"), QStyle::SP_FileIcon),
+                                QStringLiteral("View Last Rename Log"), this,
+                                &frmMain::showLastLog);
+    m_viewLog->setObjectName(QStringLiteral("mnuViewLastLog"));
+    m_viewLog->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_viewLog->setEnabled(false);
+    file->addSeparator();
     QAction *preferences = file->addAction(
         themeIcon(QStringLiteral("preferences-system"), QStyle::SP_FileDialogDetailedView),
         QStringLiteral("Preferences..."), this, &frmMain::showPreferences);
@@ -246,15 +344,16 @@ void frmMain::buildMenus()
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(themeIcon(QStringLiteral("applications-internet"), QStyle::SP_DriveNetIcon),
                     QStringLiteral("Internet Support Page"), this,
-                    [this] { m_prompter.openUrl(supportPageUrl()); })
+                    [this] { openSupportPage(); })
         ->setObjectName(QStringLiteral("mnuSupport"));
     help->addAction(themeIcon(QStringLiteral("tools-report-bug"), QStyle::SP_MessageBoxWarning),
                     QStringLiteral("Report Corvane bug"), this,
-                    [this] { openProgramFile(bugReportFileName()); })
+                    [this] { openProgramFile(bugReportFileName(), ShellAction::ReportBug); })
         ->setObjectName(QStringLiteral("mnuReportBug"));
     QAction *contents = help->addAction(
         themeIcon(QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton),
-        QStringLiteral("Corvane Help"), this, [this] { openProgramFile(helpFileName()); });
+        QStringLiteral("Corvane Help"), this,
+        [this] { openProgramFile(helpFileName(), ShellAction::Help); });
     contents->setObjectName(QStringLiteral("mnuHelpContents"));
     contents->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
@@ -597,6 +696,7 @@ void frmMain::selectFolder(const QString &folder, bool list)
     txtAddress->setText(QDir::toNativeSeparators(m_session.CurrentFolder()));
     m_recurseAllowed = false;
     updateCommandButtons();
+    m_tagEditor->folderChosen();
     if (!list)
         return;
     if (m_runs.cancel()) {
@@ -741,21 +841,41 @@ void frmMain::applyClicked()
         close();
         return;
     }
-    if (outcome.showLog) {
-        dlgViewLog log(outcome.logText, m_prompter, this);
-        log.exec();
-    }
+    if (!outcome.logText.isEmpty())
+        keepLastLog(outcome.logText);
+    if (outcome.showLog)
+        showLog(outcome.logText);
+}
+
+void frmMain::keepLastLog(const QString &text)
+{
+    m_lastLog = text;
+    m_viewLog->setEnabled(true);
+}
+
+void frmMain::showLog(const QString &text)
+{
+    dlgViewLog log(text, m_prompter, this);
+    log.exec();
+}
+
+void frmMain::showLastLog()
+{
+    if (!m_lastLog.isEmpty())
+        showLog(m_lastLog);
 }
 
 void frmMain::undoClicked()
 {
     if (m_runs.running())
         return;
-    UndoRun run(m_session, m_grid, m_settings);
+    UndoRun run(m_session, m_grid, m_settings, &m_systemClock);
     const QPointer<QWidget> focus = runRename(run);
     const ExecutionOutcome &outcome = run.outcome();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
+    if (!outcome.logText.isEmpty())
+        keepLastLog(outcome.logText);
     updateCommandButtons();
     m_runs.restoreFocus(focus);
     if (outcome.message)
@@ -812,22 +932,22 @@ QString frmMain::currentRowPath() const
 void frmMain::openCurrentItem()
 {
     const QString path = currentRowPath();
-    if (!path.isEmpty())
-        m_prompter.openItem(path);
+    if (!path.isEmpty() && !m_prompter.openItem(path))
+        m_prompter.showMessage(this, shellActionFailure(ShellAction::Open, path));
 }
 
 void frmMain::showCurrentItemProperties()
 {
     const QString path = currentRowPath();
-    if (!path.isEmpty())
-        m_prompter.showItemProperties(this, path);
+    if (!path.isEmpty() && !m_prompter.showItemProperties(this, path))
+        m_prompter.showMessage(this, shellActionFailure(ShellAction::Properties, path));
 }
 
 void frmMain::showCurrentItemFolder()
 {
     const QString path = currentRowPath();
-    if (!path.isEmpty())
-        m_prompter.showContainingFolder(path);
+    if (!path.isEmpty() && !m_prompter.showContainingFolder(path))
+        m_prompter.showMessage(this, shellActionFailure(ShellAction::ShowContainingFolder, path));
 }
 
 void frmMain::showSettings()
@@ -862,11 +982,19 @@ void frmMain::showAbout()
     about.exec();
 }
 
-void frmMain::openProgramFile(const QString &name)
+void frmMain::openProgramFile(const QString &name, ShellAction action)
 {
     const QString path = programFilePath(name);
-    if (!path.isEmpty())
-        m_prompter.openItem(path);
+    if (path.isEmpty() || !m_prompter.openItem(path))
+        m_prompter.showMessage(this, shellActionFailure(action, path, name));
+}
+
+void frmMain::openSupportPage()
+{
+    const QString url = supportPageUrl();
+    if (url.isEmpty() || !m_prompter.openUrl(url))
+        m_prompter.showMessage(this,
+                               shellActionFailure(ShellAction::SupportPage, url, helpFileName()));
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "LongRunLoop.h"
 #include "common/Clock.h"
+#include "common/ShellActionMessages.h"
 #include "discovery/FileGrid.h"
 #include "discovery/FileTypeNames.h"
 #include "engine/MethodTab.h"
@@ -19,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
@@ -68,6 +70,13 @@ public:
 
     // The folder chosen in the tree: it becomes the session's CurrentFolder and is listed.
     void selectFolder(const QString &folder, bool list = true);
+    // What the user pointed at (arguments, a drop): a folder is shown in the tree and listed;
+    // files of one folder are listed from it with only their rows ticked; items of several
+    // folders get a row each. Paths that do not exist are named in a message. False when
+    // nothing could be opened or a run is under way.
+    bool openPaths(const QStringList &paths);
+    // The log of the last Apply or Undo, empty before the first.
+    const QString &lastLog() const { return m_lastLog; }
     // Lists CurrentFolder by the search options, in slices so the window stays responsive.
     // Returns false when it could not start because a listing is running.
     bool runListing();
@@ -82,6 +91,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -118,7 +129,13 @@ private:
     void showMaskEditor();
     void setTagClicked();
     void showAbout();
-    void openProgramFile(const QString &name);
+    void openProgramFile(const QString &name, ShellAction action);
+    void openSupportPage();
+    void keepLastLog(const QString &text);
+    void showLog(const QString &text);
+    void showLastLog();
+    bool showFolderInTree(const QString &folder);
+    static QStringList droppedPaths(const QMimeData *data);
     QString currentRowPath() const;
 
     ProgramSettings &m_settings;
@@ -185,6 +202,10 @@ private:
     QAction *m_open = nullptr;
     QAction *m_properties = nullptr;
     QAction *m_showFolder = nullptr;
+    QAction *m_viewLog = nullptr;
+    QString m_lastLog;
+    // Brings the tree's current folder back into view while the tree is still loading.
+    QPointer<QObject> m_treeScroller;
 };
 
 } // namespace corvane

@@ -1,34 +1,27 @@
 #include "frmSplash.h"
 
 #include "common/Messages.h"
+#include "ui_frmSplash.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace corvane {
 
 frmSplash::frmSplash(int milliseconds, QWidget *parent)
-    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      m_ui(std::make_unique<Ui::frmSplash>())
 {
-    setObjectName(QStringLiteral("frmSplash"));
-    setModal(true);
-    auto *icon = new QLabel(this);
-    icon->setPixmap(QApplication::windowIcon().pixmap(96, 96));
-    icon->setAlignment(Qt::AlignCenter);
-    auto *title = new QLabel(
-        QStringLiteral("<h1>") + programTitle().toHtmlEscaped() + QStringLiteral("</h1>"), this);
-    title->setAlignment(Qt::AlignCenter);
-    auto *version = new QLabel(QStringLiteral("Version ") + QLatin1String(CORVANE_VERSION), this);
-    version->setAlignment(Qt::AlignCenter);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(40, 30, 40, 30);
-    layout->addWidget(icon);
-    layout->addWidget(title);
-    layout->addWidget(version);
+    m_ui->setupUi(this);
+    m_ui->lblIcon->setPixmap(QApplication::windowIcon().pixmap(96, 96));
+    m_ui->lblTitle->setText(QStringLiteral("<h1>") + programTitle().toHtmlEscaped() +
+                            QStringLiteral("</h1>"));
+    m_ui->lblVersion->setText(QStringLiteral("Version ") + QLatin1String(CORVANE_VERSION));
     QTimer::singleShot(milliseconds, this, &QDialog::accept);
 }
+
+frmSplash::~frmSplash() = default;
 
 void frmSplash::mousePressEvent(QMouseEvent *)
 {

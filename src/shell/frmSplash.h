@@ -2,6 +2,12 @@
 
 #include <QDialog>
 
+#include <memory>
+
+namespace Ui {
+class frmSplash;
+}
+
 namespace corvane {
 
 // The start-up picture, shown for a moment before the main window (a click closes it early).
@@ -11,9 +17,13 @@ class frmSplash final : public QDialog
 
 public:
     explicit frmSplash(int milliseconds = 2000, QWidget *parent = nullptr);
+    ~frmSplash() override;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::frmSplash> m_ui;
 };
 
 } // namespace corvane

@@ -111,6 +111,19 @@ TEST(CliPreviewTest, PrintsTheSameNamesAsTheWindowAndChangesNothing)
     EXPECT_EQ(lines(ticked.out), (QStringList{"b.txt\txb.txt", "c.jpg\txc.jpg"}));
 }
 
+TEST(CliPreviewTest, SortByNameIsNaturalAsInTheWindow)
+{
+    TempFolder dir;
+    const QString settings = settingsFile(dir);
+    for (const char *name : {"Track10.mp3", "Zed.TXT", "Track2.mp3", "a.txt"})
+        dir.writeFile(QString("f/") + name);
+    const CliRun run = runCli({"preview", "--settings", settings, "--method", "prefix-suffix",
+                               "--prefix", "x", "--sort", "name", dir.filePath("f")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(lines(run.out), (QStringList{"a.txt\txa.txt", "Track2.mp3\txTrack2.mp3",
+                                           "Track10.mp3\txTrack10.mp3", "Zed.TXT\txZed.TXT"}));
+}
+
 // Preview and apply list without sizes and times, except where --sort needs them.
 TEST(CliPreviewTest, SortingBySizeOrTimeStillSeesThem)
 {

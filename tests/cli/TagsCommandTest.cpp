@@ -108,3 +108,68 @@ TEST(CliTagsTest, ShowSaysWhichFilesItCouldNotRead)
     // Every file still has its line, so the output keeps its shape.
     EXPECT_EQ(run.out.split('\n', Qt::SkipEmptyParts).size(), 3);
 }
+
+TEST(CliTagsTest, ShowGivesFieldsAsTheyReadAndDescribesBinaryFrames)
+{
+    TempFolder dir;
+    const auto frame = [](const QByteArray &id, const QByteArray &data) {
+        QByteArray size(4, '\0');
+        size[2] = static_cast<char>(data.size() >> 8);
+        size[3] = static_cast<char>(data.size() & 0xFF);
+        return id + size + QByteArray(2, '\0') + data;
+    };
+    const QByteArray frames =
+        frame("TIT2", QByteArray("\0Blue", 5)) +
+        frame("APIC", QByteArray("\0image/png\0\x03\0", 13) + QByteArray(287, '\x89')) +
+        frame("PRIV", QByteArray("owner.example\0\x01\x02", 16));
+    QByteArray header("ID3\x03\0\0\0\0", 8);
+    header += static_cast<char>(frames.size() >> 7);
+    header += static_cast<char>(frames.size() & 0x7F);
+    // ID3v1 fields padded with NULs (title) and with spaces (artist), as taggers write them.
+    const QByteArray v1 = "TAG" + QByteArray("Blue") + QByteArray(26, '\0') + QByteArray("Ann") +
+                          QByteArray(27, ' ') + QByteArray(30, ' ') + "1999" +
+                          QByteArray(28, '\0') + QByteArray("\0\x05\x11", 3);
+    const QString song = dir.writeFile("song.mp3", header + frames + audio() + v1);
+
+    const QJsonObject shown = showJson(song);
+    const QJsonObject id3v1 = shown["id3v1"].toObject();
+    EXPECT_EQ(id3v1["title"].toString(), "Blue");
+    EXPECT_EQ(id3v1["artist"].toString(), "Ann");
+    EXPECT_EQ(id3v1["album"].toString(), "");
+    EXPECT_EQ(id3v1["track"], QJsonValue(5));
+    const QJsonArray list = shown["id3v2"].toObject()["frames"].toArray();
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[0].toObject()["text"].toString(), "Blue");
+    EXPECT_EQ(list[1].toObject()["text"].toString(), "picture (image/png, 300 bytes)");
+    EXPECT_EQ(list[2].toObject()["text"].toString(),
+              "private data of \"owner.example\" (16 bytes)");
+
+    const CliRun text = runCli({"tags", "show", song});
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_TRUE(text.out.contains("\n    Title: Blue\n")) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("\n    Artist: Ann\n")) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("\n    APIC: picture (image/png, 300 bytes)\n"));
+}
+
+TEST(CliTagsTest, SetWritesTheTrackOfEitherTag)
+{
+    TempFolder dir;
+    const QString song = dir.writeFile("song.mp3", audio());
+    ASSERT_EQ(runCli({"tags", "set", "--id3v1", "--title", "T", "--track", "7", song}).exitCode, 0);
+    ASSERT_EQ(runCli({"tags", "set", "--id3v2", "--track", "3/12", song}).exitCode, 0);
+    ASSERT_EQ(runCli({"tags", "set", "--id3v1", "--artist", "A", song}).exitCode, 0);
+
+    const QJsonObject shown = showJson(song);
+    EXPECT_EQ(shown["id3v1"].toObject()["track"], QJsonValue(7)) << "kept when not given";
+    EXPECT_EQ(shown["id3v1"].toObject()["title"].toString(), "T");
+    EXPECT_EQ(shown["id3v2"].toObject()["track"].toString(), "3/12");
+
+    const QByteArray before = dir.readFile("song.mp3");
+    for (const QStringList &args :
+         {QStringList{"--id3v1", "--track", "256"}, QStringList{"--id3v2", "--track", "three"}}) {
+        const CliRun bad = runCli(QStringList{"tags", "set"} + args + QStringList{song});
+        EXPECT_EQ(bad.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(bad.err.contains("track")) << bad.err.toStdString();
+    }
+    EXPECT_EQ(dir.readFile("song.mp3"), before);
+}

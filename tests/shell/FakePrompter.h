@@ -22,9 +22,16 @@ public:
     // What the last save dialog was opened with.
     QString saveInitialPath;
     QString saveFilter;
+    // False: every shell action fails, as on a desktop with no program for the item.
+    bool shellActionsWork = true;
 
     void showMessage(QWidget *, const UserMessage &message) override { messages.append(message); }
-    bool askYesNo(QWidget *, const QString &) override { return answerYes; }
+    QStringList questions;
+    bool askYesNo(QWidget *, const QString &question) override
+    {
+        questions.append(question);
+        return answerYes;
+    }
     // Like the real dialog, a name without an extension gets the default suffix.
     QString saveFileName(QWidget *, const QString &, const QString &initialPath,
                          const QString &filter, const QString &defaultSuffix) override
@@ -49,22 +56,22 @@ public:
     bool openItem(const QString &path) override
     {
         opened.append(path);
-        return true;
+        return shellActionsWork;
     }
     bool openUrl(const QString &url) override
     {
         opened.append(url);
-        return true;
+        return shellActionsWork;
     }
     bool showItemProperties(QWidget *, const QString &path) override
     {
         propertiesShown.append(path);
-        return true;
+        return shellActionsWork;
     }
     bool showContainingFolder(const QString &path) override
     {
         foldersShown.append(path);
-        return true;
+        return shellActionsWork;
     }
 };
 

@@ -1,3 +1,4 @@
+#include "ChildWidget.h"
 #include "ShellFixture.h"
 
 #include "dlgViewLog.h"
@@ -87,7 +88,7 @@ TEST_F(ShellTest, RenameLogOpensAfterApplyWhenAskedFor)
     QTimer::singleShot(0, [&] {
         auto *log = window->findChild<dlgViewLog *>("dlgViewLog");
         ASSERT_NE(log, nullptr);
-        shown = log->txtLog->toPlainText();
+        shown = test::child<QPlainTextEdit>(*log, "txtLog")->toPlainText();
         log->accept();
     });
     click("cmdApply");

@@ -1,3 +1,4 @@
+#include "ChildWidget.h"
 #include "ShellFixture.h"
 
 #include "Prompter.h"
@@ -58,14 +59,21 @@ TEST_F(ShellTest, CancelDuringALongSearchKeepsTheFoldersListedSoFar)
     window->selectFolder(top);
     find<QCheckBox>("chkSearchIncSubFlder")->setChecked(true);
 
+    // The cancel comes between two slices once some rows are in, however fast the machine.
     bool busyWhileRunning = false;
-    QTimer::singleShot(0, [&] {
+    std::function<void()> cancelOnceRowsAreIn = [&] {
         auto *search = find<QPushButton>("cmdSearch");
-        busyWhileRunning = search->text() == "&Cancel" &&
-                           !find<QWidget>("cmdPreview")->isEnabled() &&
+        if (search->text() != "&Cancel")
+            return;
+        if (window->grid().rows() == 0) {
+            QTimer::singleShot(0, cancelOnceRowsAreIn);
+            return;
+        }
+        busyWhileRunning = !find<QWidget>("cmdPreview")->isEnabled() &&
                            find<QWidget>("ftv")->isEnabled();
         search->click();
-    });
+    };
+    QTimer::singleShot(0, cancelOnceRowsAreIn);
     click("cmdSearch");
 
     EXPECT_TRUE(busyWhileRunning);
@@ -207,7 +215,7 @@ TEST(RenameLogWindow, SaveProposesTodaysLogAsATextFileAndKeepsTheWindowOpen)
     dlgViewLog log("text", prompter);
     log.show();
     EXPECT_EQ(log.windowTitle(), "Rename Log");
-    EXPECT_TRUE(log.txtLog->isReadOnly());
+    EXPECT_TRUE(test::child<QPlainTextEdit>(log, "txtLog")->isReadOnly());
 
     prompter.fileName = folder.filePath("missing/log");
     log.findChild<QPushButton *>("cmdSave")->click();

@@ -1,3 +1,4 @@
+#include "ChildWidget.h"
 #include "ShellFixture.h"
 
 #include "RuleTextEdit.h"
@@ -20,37 +21,41 @@ TEST(MaskEditorDialogTest, ButtonsAppendTokensAndTheFilterDropsInvalidCharacters
     state.open("<ID3V1!Artist>");
     dlgMaskEditor dialog(state);
     EXPECT_EQ(dialog.windowTitle(), "ID3 Mask Editor");
-    EXPECT_EQ(dialog.txtPreview->toPlainText(), "<ID3V1!Artist>");
-    EXPECT_TRUE(dialog.optID3V1->isChecked());
-    EXPECT_FALSE(dialog.chkSaperator->isChecked());
-    EXPECT_FALSE(dialog.txtSaperator->isEnabled());
+    EXPECT_EQ(test::child<QPlainTextEdit>(dialog, "txtPreview")->toPlainText(), "<ID3V1!Artist>");
+    EXPECT_TRUE(test::child<QRadioButton>(dialog, "optID3V1")->isChecked());
+    EXPECT_FALSE(test::child<QCheckBox>(dialog, "chkSaperator")->isChecked());
+    EXPECT_FALSE(test::child<QLineEdit>(dialog, "txtSaperator")->isEnabled());
 
-    dialog.chkSaperator->click();
-    EXPECT_TRUE(dialog.txtSaperator->isEnabled());
-    QTest::keyClicks(dialog.txtSaperator, " |- ");
-    EXPECT_EQ(dialog.txtSaperator->text(), " - ");
+    test::child<QCheckBox>(dialog, "chkSaperator")->click();
+    EXPECT_TRUE(test::child<QLineEdit>(dialog, "txtSaperator")->isEnabled());
+    QTest::keyClicks(test::child<QLineEdit>(dialog, "txtSaperator"), " |- ");
+    EXPECT_EQ(test::child<QLineEdit>(dialog, "txtSaperator")->text(), " - ");
     // The caret at the start does not matter: tokens go to the end.
-    dialog.txtPreview->moveCursor(QTextCursor::Start);
-    dialog.cmdID3Tag[0]->click();
-    EXPECT_EQ(dialog.txtPreview->toPlainText(), "<ID3V1!Artist> - <ID3V1!Title>");
-    dialog.optID3V2->click();
-    dialog.cmdID3Tag[5]->click();
-    EXPECT_EQ(dialog.txtPreview->toPlainText(), "<ID3V1!Artist> - <ID3V1!Title> - <ID3V2!Comment>");
+    test::child<QPlainTextEdit>(dialog, "txtPreview")->moveCursor(QTextCursor::Start);
+    test::child<QPushButton>(dialog, "cmdID3Tag(0)")->click();
+    EXPECT_EQ(test::child<QPlainTextEdit>(dialog, "txtPreview")->toPlainText(),
+              "<ID3V1!Artist> - <ID3V1!Title>");
+    test::child<QRadioButton>(dialog, "optID3V2")->click();
+    test::child<QPushButton>(dialog, "cmdID3Tag(5)")->click();
+    EXPECT_EQ(test::child<QPlainTextEdit>(dialog, "txtPreview")->toPlainText(),
+              "<ID3V1!Artist> - <ID3V1!Title> - <ID3V2!Comment>");
 
-    dialog.cmdClear->click();
-    EXPECT_EQ(dialog.txtPreview->toPlainText(), "");
-    dialog.cmdID3Tag[4]->click();
-    EXPECT_EQ(dialog.txtPreview->toPlainText(), "<ID3V2!Year>") << "no separator at the start";
+    test::child<QPushButton>(dialog, "cmdClear")->click();
+    EXPECT_EQ(test::child<QPlainTextEdit>(dialog, "txtPreview")->toPlainText(), "");
+    test::child<QPushButton>(dialog, "cmdID3Tag(4)")->click();
+    EXPECT_EQ(test::child<QPlainTextEdit>(dialog, "txtPreview")->toPlainText(), "<ID3V2!Year>")
+        << "no separator at the start";
 
-    QTest::keyClicks(dialog.txtPreview, "a<b>:c\"d");
-    EXPECT_EQ(dialog.txtPreview->toPlainText(), "<ID3V2!Year>abcd");
+    QTest::keyClicks(test::child<QPlainTextEdit>(dialog, "txtPreview"), "a<b>:c\"d");
+    EXPECT_EQ(test::child<QPlainTextEdit>(dialog, "txtPreview")->toPlainText(), "<ID3V2!Year>abcd");
     QApplication::clipboard()->setText("e/f*g?h");
-    dialog.txtPreview->paste();
-    EXPECT_EQ(dialog.txtPreview->toPlainText(), "<ID3V2!Year>abcdefgh");
+    test::child<QPlainTextEdit>(dialog, "txtPreview")->paste();
+    EXPECT_EQ(test::child<QPlainTextEdit>(dialog, "txtPreview")->toPlainText(),
+              "<ID3V2!Year>abcdefgh");
 
-    dialog.chkSaperator->click();
-    EXPECT_EQ(dialog.txtSaperator->text(), "");
-    EXPECT_FALSE(dialog.txtSaperator->isEnabled());
+    test::child<QCheckBox>(dialog, "chkSaperator")->click();
+    EXPECT_EQ(test::child<QLineEdit>(dialog, "txtSaperator")->text(), "");
+    EXPECT_FALSE(test::child<QLineEdit>(dialog, "txtSaperator")->isEnabled());
 }
 
 TEST_F(ShellTest, MaskEditorCopiesTheMaskBackOnlyAfterOk)
@@ -67,10 +72,10 @@ TEST_F(ShellTest, MaskEditorCopiesTheMaskBackOnlyAfterOk)
     };
 
     withDialog([](dlgMaskEditor &d) {
-        d.chkSaperator->click();
-        d.txtSaperator->setText("_");
-        d.cmdID3Tag[1]->click();
-        d.cmdOK->click();
+        test::child<QCheckBox>(d, "chkSaperator")->click();
+        test::child<QLineEdit>(d, "txtSaperator")->setText("_");
+        test::child<QPushButton>(d, "cmdID3Tag(1)")->click();
+        test::child<QPushButton>(d, "cmdOK")->click();
     });
     click("cmdMaskEditor");
     EXPECT_EQ(mask->toPlainText(), "<ID3V1!Artist>_<ID3V1!Album>");
@@ -78,18 +83,18 @@ TEST_F(ShellTest, MaskEditorCopiesTheMaskBackOnlyAfterOk)
     // The separator carries over; the close box and Cancel leave the mask as it was.
     mask->setPlainText("<ID3V2!Title>");
     withDialog([](dlgMaskEditor &d) {
-        EXPECT_EQ(d.txtPreview->toPlainText(), "<ID3V2!Title>");
-        EXPECT_TRUE(d.chkSaperator->isChecked());
-        EXPECT_EQ(d.txtSaperator->text(), "_");
-        d.cmdID3Tag[2]->click();
+        EXPECT_EQ(test::child<QPlainTextEdit>(d, "txtPreview")->toPlainText(), "<ID3V2!Title>");
+        EXPECT_TRUE(test::child<QCheckBox>(d, "chkSaperator")->isChecked());
+        EXPECT_EQ(test::child<QLineEdit>(d, "txtSaperator")->text(), "_");
+        test::child<QPushButton>(d, "cmdID3Tag(2)")->click();
         d.close();
     });
     click("cmdMaskEditor");
     EXPECT_EQ(mask->toPlainText(), "<ID3V2!Title>");
 
     withDialog([](dlgMaskEditor &d) {
-        d.cmdID3Tag[2]->click();
-        d.cmdCancel->click();
+        test::child<QPushButton>(d, "cmdID3Tag(2)")->click();
+        test::child<QPushButton>(d, "cmdCancel")->click();
     });
     click("cmdMaskEditor");
     EXPECT_EQ(mask->toPlainText(), "<ID3V2!Title>");

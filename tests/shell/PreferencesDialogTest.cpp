@@ -1,3 +1,4 @@
+#include "ChildWidget.h"
 #include "ColorSwatch.h"
 #include "ShellFixture.h"
 #include "dlgPreferences.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
@@ -23,7 +25,7 @@ namespace {
 QString ticks(const dlgPreferences &dialog)
 {
     QString result;
-    const QAbstractItemModel *model = dialog.vsColumnSettings->model();
+    const QAbstractItemModel *model = test::child<QTableView>(dialog, "vsColumnSettings")->model();
     for (int r = 0; r < model->rowCount(); ++r)
         result += model->index(r, 2).data(Qt::CheckStateRole).toInt() == Qt::Checked ? 'x' : '-';
     return result;
@@ -31,7 +33,7 @@ QString ticks(const dlgPreferences &dialog)
 QStringList names(const dlgPreferences &dialog)
 {
     QStringList result;
-    const QAbstractItemModel *model = dialog.vsColumnSettings->model();
+    const QAbstractItemModel *model = test::child<QTableView>(dialog, "vsColumnSettings")->model();
     for (int r = 0; r < model->rowCount(); ++r)
         result << model->index(r, 0).data().toString() + " " + model->index(r, 1).data().toString();
     return result;
@@ -82,24 +84,26 @@ TEST_F(PreferencesTest, LoadsTheSettingsAndOkStoresThemAsTheyWere)
 
     auto dialog = open();
     EXPECT_EQ(dialog->windowTitle(), "Preferences");
-    EXPECT_EQ(dialog->txtBackPicture->text(), settings.BackPicture);
-    EXPECT_EQ(dialog->cmbGridStyles->currentText(), "Inset Vertical");
-    EXPECT_EQ(dialog->cmbGridStyles->count(), 11);
-    EXPECT_TRUE(dialog->chkShowGrid->isChecked());
-    EXPECT_EQ(dialog->shpGridForeColor->value(), 0x112233);
-    EXPECT_EQ(dialog->shpGridForeColor->shownColor(), QColor(0x33, 0x22, 0x11));
-    EXPECT_EQ(dialog->shpGridForeColorSel->value(), 255);
-    EXPECT_EQ(dialog->shpGridBackColorSel->value(), kSystemHighlight);
-    EXPECT_EQ(dialog->shpGridBackColorSel->shownColor(),
+    EXPECT_EQ(test::child<QLineEdit>(*dialog, "txtBackPicture")->text(), settings.BackPicture);
+    EXPECT_EQ(test::child<QComboBox>(*dialog, "cmbGridStyles")->currentText(), "Inset Vertical");
+    EXPECT_EQ(test::child<QComboBox>(*dialog, "cmbGridStyles")->count(), 11);
+    EXPECT_TRUE(test::child<QCheckBox>(*dialog, "chkShowGrid")->isChecked());
+    EXPECT_EQ(test::child<ColorSwatch>(*dialog, "shpGridForeColor")->value(), 0x112233);
+    EXPECT_EQ(test::child<ColorSwatch>(*dialog, "shpGridForeColor")->shownColor(),
+              QColor(0x33, 0x22, 0x11));
+    EXPECT_EQ(test::child<ColorSwatch>(*dialog, "shpGridForeColorSel")->value(), 255);
+    EXPECT_EQ(test::child<ColorSwatch>(*dialog, "shpGridBackColorSel")->value(), kSystemHighlight);
+    EXPECT_EQ(test::child<ColorSwatch>(*dialog, "shpGridBackColorSel")->shownColor(),
               QApplication::palette().color(QPalette::Highlight));
     EXPECT_EQ(names(*dialog), QStringList({"1 File Name", "2 Selection", "3 New File Name",
                                            "4 Size", "5 Type", "6 Modified", "7 Location"}));
     EXPECT_EQ(ticks(*dialog), "-xxxxxx");
-    EXPECT_EQ(dialog->txtStartUpFolder->text(), settings.StartupFolder);
-    EXPECT_EQ(dialog->txtExportLocation->text(), settings.ExportLocation);
-    EXPECT_TRUE(dialog->chkShowRenameLog->isChecked());
+    EXPECT_EQ(test::child<QLineEdit>(*dialog, "txtStartUpFolder")->text(), settings.StartupFolder);
+    EXPECT_EQ(test::child<QLineEdit>(*dialog, "txtExportLocation")->text(),
+              settings.ExportLocation);
+    EXPECT_TRUE(test::child<QCheckBox>(*dialog, "chkShowRenameLog")->isChecked());
 
-    QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(test::child<QPushButton>(*dialog, "cmdOK"), Qt::LeftButton);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(prompter.messages.isEmpty());
     EXPECT_EQ(settings, before);
@@ -123,23 +127,25 @@ TEST_F(PreferencesTest, SetDefaultShowsTheDefaultsAndCancelKeepsEverything)
     const GridLineLook lines = window->gridView()->gridDelegate()->look().lines;
 
     auto dialog = open();
-    dialog->cmdSetDefault->click();
+    test::child<QPushButton>(*dialog, "cmdSetDefault")->click();
     const ProgramSettings defaults;
-    EXPECT_EQ(dialog->txtBackPicture->text(), "");
-    EXPECT_EQ(dialog->cmbGridStyles->currentText(), "Flat");
-    EXPECT_TRUE(dialog->chkShowGrid->isChecked());
-    EXPECT_TRUE(dialog->cmbGridStyles->isEnabled());
-    EXPECT_EQ(dialog->shpGridColor->value(), kSystemButtonFace);
-    EXPECT_EQ(dialog->shpGridForeColor->value(), kSystemWindowText);
-    EXPECT_EQ(dialog->shpGridForeColorSel->value(), kSystemHighlightText);
-    EXPECT_EQ(dialog->shpGridBackColor->value(), kSystemWindow);
-    EXPECT_EQ(dialog->shpGridBackColorSel->value(), kSystemHighlight);
-    EXPECT_EQ(dialog->txtStartUpFolder->text(), defaults.StartupFolder);
-    EXPECT_EQ(dialog->txtExportLocation->text(), defaults.ExportLocation);
-    EXPECT_FALSE(dialog->chkShowRenameLog->isChecked());
+    EXPECT_EQ(test::child<QLineEdit>(*dialog, "txtBackPicture")->text(), "");
+    EXPECT_EQ(test::child<QComboBox>(*dialog, "cmbGridStyles")->currentText(), "Flat");
+    EXPECT_TRUE(test::child<QCheckBox>(*dialog, "chkShowGrid")->isChecked());
+    EXPECT_TRUE(test::child<QComboBox>(*dialog, "cmbGridStyles")->isEnabled());
+    EXPECT_EQ(test::child<ColorSwatch>(*dialog, "shpGridColor")->value(), kSystemButtonFace);
+    EXPECT_EQ(test::child<ColorSwatch>(*dialog, "shpGridForeColor")->value(), kSystemWindowText);
+    EXPECT_EQ(test::child<ColorSwatch>(*dialog, "shpGridForeColorSel")->value(),
+              kSystemHighlightText);
+    EXPECT_EQ(test::child<ColorSwatch>(*dialog, "shpGridBackColor")->value(), kSystemWindow);
+    EXPECT_EQ(test::child<ColorSwatch>(*dialog, "shpGridBackColorSel")->value(), kSystemHighlight);
+    EXPECT_EQ(test::child<QLineEdit>(*dialog, "txtStartUpFolder")->text(), defaults.StartupFolder);
+    EXPECT_EQ(test::child<QLineEdit>(*dialog, "txtExportLocation")->text(),
+              defaults.ExportLocation);
+    EXPECT_FALSE(test::child<QCheckBox>(*dialog, "chkShowRenameLog")->isChecked());
     EXPECT_EQ(ticks(*dialog), "xxxxxxx");
 
-    dialog->cmdCancel->click();
+    test::child<QPushButton>(*dialog, "cmdCancel")->click();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(settings, before);
     EXPECT_FALSE(QFile::exists(path()));
@@ -157,12 +163,14 @@ TEST_F(PreferencesTest, WithoutGridLinesTheStyleIsKeptAndTheGridDrawsNone)
     EXPECT_GT(redPixels(), 100);
 
     auto dialog = open();
-    dialog->cmbGridStyles->setCurrentIndex(dialog->cmbGridStyles->findText("Raised Horizontal"));
-    dialog->chkShowGrid->click();
-    EXPECT_FALSE(dialog->cmbGridStyles->isEnabled());
-    EXPECT_FALSE(dialog->cmdGridColor->isEnabled());
-    EXPECT_TRUE(dialog->cmdGridForeColor->isEnabled());
-    dialog->cmdOK->click();
+    test::child<QComboBox>(*dialog, "cmbGridStyles")
+        ->setCurrentIndex(
+            test::child<QComboBox>(*dialog, "cmbGridStyles")->findText("Raised Horizontal"));
+    test::child<QCheckBox>(*dialog, "chkShowGrid")->click();
+    EXPECT_FALSE(test::child<QComboBox>(*dialog, "cmbGridStyles")->isEnabled());
+    EXPECT_FALSE(test::child<QPushButton>(*dialog, "cmdGridColor")->isEnabled());
+    EXPECT_TRUE(test::child<QPushButton>(*dialog, "cmdGridForeColor")->isEnabled());
+    test::child<QPushButton>(*dialog, "cmdOK")->click();
 
     const QByteArray text = folder.readFile("Settings.ini");
     EXPECT_TRUE(text.contains("\nStyle=6\n")) << text.constData();
@@ -174,26 +182,26 @@ TEST_F(PreferencesTest, WithoutGridLinesTheStyleIsKeptAndTheGridDrawsNone)
 
     // Opening again shows the kept style, offered only once the lines are switched on.
     auto again = open();
-    EXPECT_EQ(again->cmbGridStyles->currentText(), "Raised Horizontal");
-    EXPECT_FALSE(again->chkShowGrid->isChecked());
-    EXPECT_FALSE(again->cmbGridStyles->isEnabled());
-    again->chkShowGrid->click();
-    EXPECT_TRUE(again->cmbGridStyles->isEnabled());
-    EXPECT_TRUE(again->cmdGridColor->isEnabled());
+    EXPECT_EQ(test::child<QComboBox>(*again, "cmbGridStyles")->currentText(), "Raised Horizontal");
+    EXPECT_FALSE(test::child<QCheckBox>(*again, "chkShowGrid")->isChecked());
+    EXPECT_FALSE(test::child<QComboBox>(*again, "cmbGridStyles")->isEnabled());
+    test::child<QCheckBox>(*again, "chkShowGrid")->click();
+    EXPECT_TRUE(test::child<QComboBox>(*again, "cmbGridStyles")->isEnabled());
+    EXPECT_TRUE(test::child<QPushButton>(*again, "cmdGridColor")->isEnabled());
 }
 
 TEST_F(PreferencesTest, AnUntickedColumnIsHiddenAtOnce)
 {
     auto dialog = open();
     showActive();
-    QTableView *list = dialog->vsColumnSettings;
+    QTableView *list = test::child<QTableView>(*dialog, "vsColumnSettings");
     // A click on the "Visible" cell of the "Location" row.
     const QModelIndex location = list->model()->index(6, 2);
     list->scrollTo(location);
     dialog->show();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(location).center());
     EXPECT_EQ(ticks(*dialog), "xxxxxx-");
-    dialog->cmdOK->click();
+    test::child<QPushButton>(*dialog, "cmdOK")->click();
     EXPECT_TRUE(window->gridView()->isColumnHidden(FileGrid::Location));
     EXPECT_FALSE(window->gridView()->isColumnHidden(FileGrid::Modified));
     EXPECT_TRUE(folder.readFile("Settings.ini").contains("\nVisibility=1,1,1,1,1,1,0\n"));
@@ -203,13 +211,13 @@ TEST_F(PreferencesTest, ColumnListCommandsAndKeys)
 {
     auto dialog = open();
     dialog->show();
-    QTableView *list = dialog->vsColumnSettings;
+    QTableView *list = test::child<QTableView>(*dialog, "vsColumnSettings");
     list->setFocus();
-    dialog->cmdInvertSelection->click();
+    test::child<QPushButton>(*dialog, "cmdInvertSelection")->click();
     EXPECT_EQ(ticks(*dialog), "-------");
-    dialog->cmdSelectAll->click();
+    test::child<QPushButton>(*dialog, "cmdSelectAll")->click();
     EXPECT_EQ(ticks(*dialog), "xxxxxxx");
-    dialog->cmdDeselectAll->click();
+    test::child<QPushButton>(*dialog, "cmdDeselectAll")->click();
     EXPECT_EQ(ticks(*dialog), "-------");
 
     // Space toggles the current row's box from any column.
@@ -223,17 +231,17 @@ TEST_F(PreferencesTest, ColumnListCommandsAndKeys)
 
     // The current row moves with its box and the numbers are rewritten from the top.
     list->setCurrentIndex(list->model()->index(1, 1));
-    dialog->cmdDown->click();
-    dialog->cmdDown->click();
+    test::child<QPushButton>(*dialog, "cmdDown")->click();
+    test::child<QPushButton>(*dialog, "cmdDown")->click();
     EXPECT_EQ(list->currentIndex().row(), 3);
     EXPECT_EQ(names(*dialog), QStringList({"1 File Name", "2 New File Name", "3 Size",
                                            "4 Selection", "5 Type", "6 Modified", "7 Location"}));
     EXPECT_EQ(ticks(*dialog), "---x---");
     list->setCurrentIndex(list->model()->index(0, 1));
-    dialog->cmdUp->click();
+    test::child<QPushButton>(*dialog, "cmdUp")->click();
     EXPECT_EQ(list->currentIndex().row(), 0);
     list->setCurrentIndex(list->model()->index(6, 1));
-    dialog->cmdDown->click();
+    test::child<QPushButton>(*dialog, "cmdDown")->click();
     EXPECT_EQ(list->currentIndex().row(), 6);
     EXPECT_EQ(names(*dialog).first(), "1 File Name");
     EXPECT_EQ(names(*dialog).last(), "7 Location");
@@ -242,15 +250,15 @@ TEST_F(PreferencesTest, ColumnListCommandsAndKeys)
 TEST_F(PreferencesTest, AReorderedListReordersTheGridAndHidesTheRightColumns)
 {
     auto dialog = open();
-    QTableView *list = dialog->vsColumnSettings;
+    QTableView *list = test::child<QTableView>(*dialog, "vsColumnSettings");
     list->setCurrentIndex(list->model()->index(6, 1));
     for (int i = 0; i < 6; ++i)
-        dialog->cmdUp->click();
+        test::child<QPushButton>(*dialog, "cmdUp")->click();
     ASSERT_EQ(names(*dialog).first(), "1 Location");
     // "Size" is now the fifth row.
     list->setCurrentIndex(list->model()->index(4, 2));
     QTest::keyClick(list, Qt::Key_Space);
-    dialog->cmdOK->click();
+    test::child<QPushButton>(*dialog, "cmdOK")->click();
 
     EXPECT_EQ(settings.Visibility, "1,1,1,0,1,1,1");
     FileGridView *view = window->gridView();
@@ -273,11 +281,16 @@ TEST_F(PreferencesTest, ColourButtons)
         EXPECT_EQ(QColorDialog::customColor(i), QColor(0, 0, 0)) << i;
 
     const std::pair<QPushButton *, ColorSwatch *> buttons[] = {
-        {dialog->cmdGridForeColor, dialog->shpGridForeColor},
-        {dialog->cmdGridBackColor, dialog->shpGridBackColor},
-        {dialog->cmdGridForeColorSel, dialog->shpGridForeColorSel},
-        {dialog->cmdGridBackColorSel, dialog->shpGridBackColorSel},
-        {dialog->cmdGridColor, dialog->shpGridColor},
+        {test::child<QPushButton>(*dialog, "cmdGridForeColor"),
+         test::child<ColorSwatch>(*dialog, "shpGridForeColor")},
+        {test::child<QPushButton>(*dialog, "cmdGridBackColor"),
+         test::child<ColorSwatch>(*dialog, "shpGridBackColor")},
+        {test::child<QPushButton>(*dialog, "cmdGridForeColorSel"),
+         test::child<ColorSwatch>(*dialog, "shpGridForeColorSel")},
+        {test::child<QPushButton>(*dialog, "cmdGridBackColorSel"),
+         test::child<ColorSwatch>(*dialog, "shpGridBackColorSel")},
+        {test::child<QPushButton>(*dialog, "cmdGridColor"),
+         test::child<ColorSwatch>(*dialog, "shpGridColor")},
     };
     ColorValue value = 0x102030;
     for (const auto &[button, swatch] : buttons) {
@@ -293,7 +306,7 @@ TEST_F(PreferencesTest, ColourButtons)
         button->click();
         EXPECT_EQ(swatch->value(), 0);
     }
-    dialog->cmdOK->click();
+    test::child<QPushButton>(*dialog, "cmdOK")->click();
     EXPECT_EQ(settings.GridColor, 0);
     EXPECT_TRUE(folder.readFile("Settings.ini").contains("\nForeColor=0\n"));
 }
@@ -301,17 +314,19 @@ TEST_F(PreferencesTest, ColourButtons)
 TEST_F(PreferencesTest, PictureAndFolderButtons)
 {
     auto dialog = open();
-    dialog->txtBackPicture->setText("/old.jpg");
+    test::child<QLineEdit>(*dialog, "txtBackPicture")->setText("/old.jpg");
     prompter.fileName = "";
-    dialog->cmdBackGround->click();
-    EXPECT_EQ(dialog->txtBackPicture->text(), "/old.jpg");
+    test::child<QPushButton>(*dialog, "cmdBackGround")->click();
+    EXPECT_EQ(test::child<QLineEdit>(*dialog, "txtBackPicture")->text(), "/old.jpg");
     prompter.fileName = "/pictures/new.bmp";
-    dialog->cmdBackGround->click();
-    EXPECT_EQ(dialog->txtBackPicture->text(), "/pictures/new.bmp");
+    test::child<QPushButton>(*dialog, "cmdBackGround")->click();
+    EXPECT_EQ(test::child<QLineEdit>(*dialog, "txtBackPicture")->text(), "/pictures/new.bmp");
 
-    for (QLineEdit *box : {dialog->txtStartUpFolder, dialog->txtExportLocation}) {
-        QPushButton *button =
-            box == dialog->txtStartUpFolder ? dialog->cmdStartupFolder : dialog->cmdExportLocation;
+    for (QLineEdit *box : {test::child<QLineEdit>(*dialog, "txtStartUpFolder"),
+                           test::child<QLineEdit>(*dialog, "txtExportLocation")}) {
+        QPushButton *button = box == test::child<QLineEdit>(*dialog, "txtStartUpFolder")
+                                  ? test::child<QPushButton>(*dialog, "cmdStartupFolder")
+                                  : test::child<QPushButton>(*dialog, "cmdExportLocation");
         box->setText("/kept");
         prompter.fileName = "";
         prompter.dialogTitles.clear();
@@ -342,16 +357,16 @@ TEST_F(PreferencesTest, BackgroundPictureIsShownOrIgnored)
     const auto texture = [view] { return view->palette().brush(QPalette::Base).texture(); };
 
     auto dialog = open();
-    dialog->txtBackPicture->setText(good);
-    dialog->cmdOK->click();
+    test::child<QLineEdit>(*dialog, "txtBackPicture")->setText(good);
+    test::child<QPushButton>(*dialog, "cmdOK")->click();
     EXPECT_FALSE(texture().isNull());
 
     for (const QString &picturePath : {bad, folder.filePath("missing.jpg"), QString()}) {
         auto again = open();
-        again->txtBackPicture->setText(picturePath);
+        test::child<QLineEdit>(*again, "txtBackPicture")->setText(picturePath);
         prompter.colorAnswer = QColor(0, 0, 255);
-        again->cmdGridBackColor->click();
-        again->cmdOK->click();
+        test::child<QPushButton>(*again, "cmdGridBackColor")->click();
+        test::child<QPushButton>(*again, "cmdOK")->click();
         EXPECT_TRUE(texture().isNull()) << picturePath.toStdString();
         // The rest is applied and stored all the same.
         EXPECT_EQ(view->palette().color(QPalette::Base), QColor(0, 0, 255));
@@ -364,8 +379,8 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndTheValuesStillApply)
 {
     const QString blocked = folder.writeFile("plain") + "/Settings.ini";
     dlgPreferences dialog(settings, blocked, prompter, window->gridView());
-    dialog.chkShowGrid->click();
-    dialog.cmdOK->click();
+    test::child<QCheckBox>(dialog, "chkShowGrid")->click();
+    test::child<QPushButton>(dialog, "cmdOK")->click();
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].text.startsWith("Unable to save settings.\r\n\r\n"))
         << prompter.messages[0].text.toStdString();

@@ -1,3 +1,4 @@
+#include "ChildWidget.h"
 #include "ShellFixture.h"
 
 #include "dlgViewLog.h"
@@ -130,7 +131,7 @@ TEST_F(RenameProgressTest, ALongApplyAndUndoShowProgressAndEndAsOneRunWould)
     QObject::connect(&logWatcher, &QTimer::timeout, [&] {
         auto *shown = window->findChild<dlgViewLog *>("dlgViewLog");
         if (shown && shown->isVisible()) {
-            log = shown->txtLog->toPlainText();
+            log = test::child<QPlainTextEdit>(*shown, "txtLog")->toPlainText();
             shown->accept();
         }
     });

@@ -1,3 +1,4 @@
+#include "ChildWidget.h"
 #include "FakePrompter.h"
 #include "TempFolder.h"
 #include "dlgSettings.h"
@@ -28,10 +29,12 @@ TEST_F(SettingsDialogTest, EmptyFieldsAreReportedInOrder)
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     const std::pair<QLineEdit *, const char *> fields[] = {
-        {dialog.txtMinNumVal, "Minimum Numeric value must be entered."},
-        {dialog.txtMaxNumVal, "Maximum Numeric value must be entered."},
-        {dialog.txtMinAlphVal, "Minimum Alphabetic value must be entered."},
-        {dialog.txtMaxAlphVal, "Maximum Alphabetic value must be entered."}};
+        {test::child<QLineEdit>(dialog, "txtMinNumVal"), "Minimum Numeric value must be entered."},
+        {test::child<QLineEdit>(dialog, "txtMaxNumVal"), "Maximum Numeric value must be entered."},
+        {test::child<QLineEdit>(dialog, "txtMinAlphVal"),
+         "Minimum Alphabetic value must be entered."},
+        {test::child<QLineEdit>(dialog, "txtMaxAlphVal"),
+         "Maximum Alphabetic value must be entered."}};
     for (const auto &[f, message] : fields)
         f->setText(" ");
     for (const auto &[f, message] : fields) {
@@ -50,21 +53,21 @@ TEST_F(SettingsDialogTest, KeysAcceptOneDigitOrLetter)
 {
     dlgSettings dialog(settings, path, prompter);
     dialog.show();
-    dialog.txtMinNumVal->selectAll();
-    QTest::keyClicks(dialog.txtMinNumVal, "a");
-    EXPECT_EQ(dialog.txtMinNumVal->text(), "0");
-    QTest::keyClick(dialog.txtMinNumVal, Qt::Key_Backspace);
-    EXPECT_EQ(dialog.txtMinNumVal->text(), "0"); // cannot be emptied
-    dialog.txtMinNumVal->selectAll();
-    QTest::keyClicks(dialog.txtMinNumVal, "3");
-    EXPECT_EQ(dialog.txtMinNumVal->text(), "3");
+    test::child<QLineEdit>(dialog, "txtMinNumVal")->selectAll();
+    QTest::keyClicks(test::child<QLineEdit>(dialog, "txtMinNumVal"), "a");
+    EXPECT_EQ(test::child<QLineEdit>(dialog, "txtMinNumVal")->text(), "0");
+    QTest::keyClick(test::child<QLineEdit>(dialog, "txtMinNumVal"), Qt::Key_Backspace);
+    EXPECT_EQ(test::child<QLineEdit>(dialog, "txtMinNumVal")->text(), "0"); // cannot be emptied
+    test::child<QLineEdit>(dialog, "txtMinNumVal")->selectAll();
+    QTest::keyClicks(test::child<QLineEdit>(dialog, "txtMinNumVal"), "3");
+    EXPECT_EQ(test::child<QLineEdit>(dialog, "txtMinNumVal")->text(), "3");
 
-    dialog.txtMinAlphVal->selectAll();
-    QTest::keyClicks(dialog.txtMinAlphVal, "C");
-    EXPECT_EQ(dialog.txtMinAlphVal->text(), "c");
-    dialog.txtMaxAlphVal->selectAll();
-    QTest::keyClick(dialog.txtMaxAlphVal, Qt::Key_Backspace);
-    EXPECT_EQ(dialog.txtMaxAlphVal->text(), "");
+    test::child<QLineEdit>(dialog, "txtMinAlphVal")->selectAll();
+    QTest::keyClicks(test::child<QLineEdit>(dialog, "txtMinAlphVal"), "C");
+    EXPECT_EQ(test::child<QLineEdit>(dialog, "txtMinAlphVal")->text(), "c");
+    test::child<QLineEdit>(dialog, "txtMaxAlphVal")->selectAll();
+    QTest::keyClick(test::child<QLineEdit>(dialog, "txtMaxAlphVal"), Qt::Key_Backspace);
+    EXPECT_EQ(test::child<QLineEdit>(dialog, "txtMaxAlphVal")->text(), "");
 }
 
 TEST_F(SettingsDialogTest, FocusSelectsTheWholeField)
@@ -73,18 +76,18 @@ TEST_F(SettingsDialogTest, FocusSelectsTheWholeField)
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    dialog.txtMaxNumVal->setFocus(Qt::TabFocusReason);
+    test::child<QLineEdit>(dialog, "txtMaxNumVal")->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(dialog.txtMaxNumVal->selectedText(), "9");
+    EXPECT_EQ(test::child<QLineEdit>(dialog, "txtMaxNumVal")->selectedText(), "9");
 }
 
 TEST_F(SettingsDialogTest, OkStoresTheLimits)
 {
     dlgSettings dialog(settings, path, prompter);
-    dialog.txtMinNumVal->setText("1");
-    dialog.txtMaxNumVal->setText("5");
-    dialog.txtMinAlphVal->setText("b");
-    dialog.txtMaxAlphVal->setText("y");
+    test::child<QLineEdit>(dialog, "txtMinNumVal")->setText("1");
+    test::child<QLineEdit>(dialog, "txtMaxNumVal")->setText("5");
+    test::child<QLineEdit>(dialog, "txtMinAlphVal")->setText("b");
+    test::child<QLineEdit>(dialog, "txtMaxAlphVal")->setText("y");
     dialog.findChild<QPushButton *>("cmdOk")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(settings.MinNumVal, 1);
@@ -100,7 +103,7 @@ TEST_F(SettingsDialogTest, AFailedWriteIsReported)
     // A settings path below a file cannot be written, whoever runs the test.
     const QString blocked = folder.writeFile("plain") + "/Settings.ini";
     dlgSettings dialog(settings, blocked, prompter);
-    dialog.txtMinNumVal->setText("2");
+    test::child<QLineEdit>(dialog, "txtMinNumVal")->setText("2");
     dialog.findChild<QPushButton *>("cmdOk")->click();
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].text.startsWith("Unable to save settings.\r\n\r\n"));

@@ -32,3 +32,20 @@ TEST(StartUp, GoodOrMissingSettingsFileStartsWithoutAMessage)
     EXPECT_EQ(loaded->MinNumVal, 3);
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
+
+TEST(StartUp, ASettingsFileThatCannotBeReadIsReportedAndTheDefaultsServe)
+{
+    test::TempFolder folder;
+    // A folder where the file should be: it exists, but nothing can read it as a file.
+    const QString path = folder.makeFolder("Settings.ini");
+    test::FakePrompter prompter;
+    const auto loaded = loadStartupSettings(path, prompter);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->MinNumVal, 0);
+    EXPECT_EQ(loaded->MaxAlphVal, "z");
+    ASSERT_EQ(prompter.messages.size(), 1);
+    const QString &text = prompter.messages[0].text;
+    EXPECT_TRUE(text.startsWith("Error occured while reading setting parameters.\r\n\r\n" + path))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("default settings"));
+}

@@ -135,16 +135,7 @@ TEST_F(TagEditorTabTest, SetTagAsksFirstAndMarksEveryCheckedRow)
     EXPECT_EQ(folder.readFile("a.mp3"), kAudio);
     EXPECT_TRUE(prompter.messages.isEmpty());
 
-    // No genre is chosen in a fresh window: the run stops at the first MP3 row.
     prompter.answerYes = true;
-    click("cmdSetTag");
-    EXPECT_EQ(column(FileGrid::NewFileName), QStringList(3, ""));
-    EXPECT_EQ(window->statusText("Message"), "Set Tag information with error.");
-    ASSERT_EQ(prompter.messages.size(), 1);
-    EXPECT_TRUE(
-        prompter.messages[0].text.startsWith("Error occured while setting tag information."));
-    EXPECT_EQ(folder.readFile("a.mp3"), kAudio);
-
     genre()->setCurrentIndex(genre()->findText("Pop"));
     click("cmdSetTag");
     EXPECT_EQ(column(FileGrid::NewFileName),
@@ -167,7 +158,7 @@ TEST_F(TagEditorTabTest, ALongRunEndsWithTheWindowUsableAgain)
     auto *setTag = find<QPushButton>("cmdSetTag");
     window->clickTab(static_cast<int>(MethodTab::ID3Tag));
     setTag->setFocus();
-    genre()->setCurrentIndex(0);
+    field("txtTitle")->setText("Title");
     setTag->click();
     EXPECT_EQ(window->grid().cellText(5000, FileGrid::NewFileName), "Set Tag (Error)");
     EXPECT_EQ(window->statusText("Message"), "Set Tag information done.");
@@ -183,7 +174,7 @@ TEST_F(TagEditorTabTest, ClosingDuringALongRunWaitsForTheWrites)
     appendMissingFiles(5000);
     showActive();
     window->clickTab(static_cast<int>(MethodTab::ID3Tag));
-    genre()->setCurrentIndex(0);
+    field("txtTitle")->setText("Title");
     window->tagEditor()->setSliceMs(1);
     bool closedWhileWriting = true;
     bool visibleAtClose = false;
@@ -205,7 +196,7 @@ TEST_F(TagEditorTabTest, ALongRunIsTheWindowsOneLongRun)
     appendMissingFiles(5000);
     showActive();
     window->clickTab(static_cast<int>(MethodTab::ID3Tag));
-    genre()->setCurrentIndex(0);
+    field("txtTitle")->setText("Title");
     window->tagEditor()->setSliceMs(1);
     int ticks = 0;
     int progressMaximum = -1;

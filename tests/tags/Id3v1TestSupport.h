@@ -75,6 +75,8 @@ struct TagLibId3v1
     bool hasApe = false;
     QString title, artist, album, comment;
     unsigned year = 0, track = 0, genre = 255;
+
+    bool operator==(const TagLibId3v1 &) const = default;
 };
 
 // What an independent reader makes of the file's ID3v1 tag.

@@ -98,7 +98,7 @@ TEST_F(TagDisplayTest, AnUntaggedFileKeepsThePickerAndOtherRowsShowNothing)
         EXPECT_FALSE(loadCurrentTags(grid, r, id3v1, id3v2)) << r;
     }
     EXPECT_EQ(id3v1.MP3File(), folder.filePath("plain.mp3")) << "a non-MP3 row reads nothing";
-    EXPECT_EQ(ClearTagFields(), (TagFieldValues{{}, {}, {}, {}, 0, {}}));
+    EXPECT_EQ(ClearTagFields(), (TagFieldValues{{}, {}, {}, {}, 0, {}, {}}));
 }
 
 TEST_F(TagDisplayTest, RefreshRulesOfTheThreeCallers)
@@ -117,10 +117,11 @@ TEST_F(TagDisplayTest, RefreshRulesOfTheThreeCallers)
         {"row change, none", refreshOnCurrentRowChanged(grid, 0), {true, false}},
         {"tab, MP3", refreshOnTagTabSelected(grid, mp3), {false, true}},
         {"tab, other", refreshOnTagTabSelected(grid, other), {false, false}},
-        {"folder, tag tab, MP3", refreshOnFolderListed(grid, mp3, true), {false, true}},
+        // A listing always clears: the fields showed a row that is gone.
+        {"folder, tag tab, MP3", refreshOnFolderListed(grid, mp3, true), {true, true}},
         {"folder, tag tab, other", refreshOnFolderListed(grid, other, true), {true, false}},
-        {"folder, tag tab, no row", refreshOnFolderListed(grid, 0, true), {false, false}},
-        {"folder, other tab", refreshOnFolderListed(grid, mp3, false), {false, false}},
+        {"folder, tag tab, no row", refreshOnFolderListed(grid, 0, true), {true, false}},
+        {"folder, other tab", refreshOnFolderListed(grid, mp3, false), {true, false}},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.refresh.clear, c.expected.clear) << c.name;

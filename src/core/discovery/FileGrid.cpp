@@ -1,8 +1,8 @@
 #include "discovery/FileGrid.h"
 
+#include "discovery/NaturalOrder.h"
 #include "files/ItemPath.h"
 
-#include <QCollator>
 
 #include <algorithm>
 #include <stdexcept>
@@ -116,8 +116,17 @@ QString FileGrid::cellText(int r, int column) const
 
 void FileGrid::setCellText(int r, int column, const QString &text)
 {
-    cell(mutableRow(r), column) = text;
+    GridRow &item = mutableRow(r);
+    cell(item, column) = text;
+    if (column == NewFileName)
+        item.resultReason.clear();
     emitRowChanged(r, column, column);
+}
+
+void FileGrid::setResultReason(int r, const QString &reason)
+{
+    mutableRow(r).resultReason = reason;
+    emitRowChanged(r, NewFileName, NewFileName);
 }
 
 std::optional<ColorValue> FileGrid::cellColor(int r, int column) const
@@ -144,8 +153,11 @@ void FileGrid::setColumnText(int column, const QString &text)
 {
     if (m_rows.empty())
         return;
-    for (GridRow &each : m_rows)
+    for (GridRow &each : m_rows) {
         cell(each, column) = text;
+        if (column == NewFileName)
+            each.resultReason.clear();
+    }
     Q_EMIT dataChanged(index(0, column), index(rows() - 1, column));
 }
 
@@ -263,10 +275,8 @@ void FileGrid::sortByColumn(int column, Qt::SortOrder order)
     } else if (column == Selected) {
         byKey([](const GridRow &r) { return r.check == GridRow::Check::Checked ? 1 : 0; });
     } else {
-        QCollator collator;
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        collator.setNumericMode(false);
-        byKey([&](const GridRow &r) { return collator.sortKey(cell(r, column)); });
+        const NaturalOrder natural;
+        byKey([&](const GridRow &r) { return natural.key(cell(r, column)); });
     }
 
     std::vector<GridRow> sorted;
@@ -359,6 +369,10 @@ QVariant FileGrid::data(const QModelIndex &index, int role) const
     case TextColorRole:
         if (const auto color = item.textColor.at(static_cast<size_t>(column)))
             return *color;
+        return {};
+    case Qt::ToolTipRole:
+        if (column == NewFileName && !item.resultReason.isEmpty())
+            return item.resultReason;
         return {};
     case PictureKeyRole:
         if (column == FileName && !item.pictureKey.isEmpty())

@@ -30,6 +30,9 @@ struct GridRow
     qint64 sizeBytes = -1;  // a file's size in bytes, for machine output; -1 when not read
     QString pictureKey;     // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My Documents" or empty
     std::array<std::optional<ColorValue>, 9> textColor{}; // empty: the grid's text colour
+    // Why the result in the "New File Name" cell failed ("File exists"), shown as the cell's
+    // tooltip; a new text in that cell clears it.
+    QString resultReason;
 };
 
 // The file grid: header row 0 and data rows 1..n in display order, nine columns.
@@ -77,6 +80,9 @@ public:
     void setColumnColor(int column, ColorValue color);
     // Sets one column's text in every data row.
     void setColumnText(int column, const QString &text);
+    // The reason behind a failed result in the row's "New File Name" cell; set it after the
+    // cell's text.
+    void setResultReason(int r, const QString &reason);
 
     // The full path of a row's item: its folder joined with its name.
     QString rowPath(int r) const;
@@ -93,7 +99,8 @@ public:
     void appendRow(GridRow row);
     void appendRows(std::vector<GridRow> rows);
 
-    // Header-click sort: "Size" by the number of column 8, "Modified" by time, the rest by text.
+    // Header-click sort: "Size" by the number of column 8, "Modified" by time, the rest by text in
+    // natural order (NaturalOrder).
     void sortByColumn(int column, Qt::SortOrder order);
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }

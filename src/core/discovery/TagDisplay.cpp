@@ -21,6 +21,16 @@ QString shownText(const QString &value)
     return nul < 0 ? value : value.left(nul);
 }
 
+QString trackOf(const cMP3ID3v1 &tag)
+{
+    return tag.Track() == 0 ? QString() : QString::number(tag.Track());
+}
+
+QString trackOf(const cMP3ID3v2 &tag)
+{
+    return shownText(tag.Track());
+}
+
 template <typename Tag> TagFieldValues valuesOf(const Tag &tag)
 {
     TagFieldValues values;
@@ -30,6 +40,7 @@ template <typename Tag> TagFieldValues valuesOf(const Tag &tag)
     values.genreIndex = FindGenreIndex(GenrePickerEntries(), tag.Genre());
     values.year = shownText(tag.Year());
     values.comments = shownText(tag.Comment());
+    values.track = trackOf(tag);
     return values;
 }
 
@@ -57,6 +68,11 @@ bool loadCurrentTags(const FileGrid &grid, int r, cMP3ID3v1 &id3v1, cMP3ID3v2 &i
     return true;
 }
 
+bool tagsBelongToRow(const FileGrid &grid, int r, const cMP3ID3v1 &id3v1)
+{
+    return isMp3Row(grid, r) && id3v1.MP3File() == grid.rowPath(r);
+}
+
 std::optional<TagFieldValues> ShowCurrentTags(const FileGrid &grid, int currentRow, bool optID3V2,
                                               const cMP3ID3v1 &id3v1, const cMP3ID3v2 &id3v2)
 {
@@ -77,10 +93,7 @@ TagRefresh refreshOnTagTabSelected(const FileGrid &grid, int currentRow)
 
 TagRefresh refreshOnFolderListed(const FileGrid &grid, int currentRow, bool tagTabSelected)
 {
-    if (!tagTabSelected || !isDataRow(grid, currentRow))
-        return {};
-    const bool mp3 = isMp3Row(grid, currentRow);
-    return {!mp3, mp3};
+    return {true, tagTabSelected && isMp3Row(grid, currentRow)};
 }
 
 } // namespace corvane

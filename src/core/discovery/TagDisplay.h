@@ -20,6 +20,7 @@ struct TagFieldValues
     QString year;
     int genreIndex = -1;
     QString comments;
+    QString track;
 
     bool operator==(const TagFieldValues &) const = default;
 };
@@ -33,6 +34,9 @@ bool isMp3Row(const FileGrid &grid, int r);
 // Reads both tags of the row's file into the window's tag objects. False, with nothing read,
 // when the row is not an MP3 row.
 bool loadCurrentTags(const FileGrid &grid, int r, cMP3ID3v1 &id3v1, cMP3ID3v2 &id3v2);
+// Whether the tag objects hold the tags of row r's file (and not of a row listed before, or
+// of the name the file had before a rename).
+bool tagsBelongToRow(const FileGrid &grid, int r, const cMP3ID3v1 &id3v1);
 
 // The values of the chosen tag object, as they were read: nothing is trimmed, but a field
 // shows only its text before the first NUL (a padded ID3v1 field, or the first of several
@@ -54,7 +58,8 @@ struct TagRefresh
 TagRefresh refreshOnCurrentRowChanged(const FileGrid &grid, int currentRow);
 // The "ID3 Tag" tab was selected.
 TagRefresh refreshOnTagTabSelected(const FileGrid &grid, int currentRow);
-// A folder chosen in the tree was listed.
+// A folder chosen in the tree was listed: the fields are cleared, whichever tab is selected,
+// since they belonged to a row that is gone.
 TagRefresh refreshOnFolderListed(const FileGrid &grid, int currentRow, bool tagTabSelected);
 
 } // namespace corvane

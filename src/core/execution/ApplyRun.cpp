@@ -121,6 +121,7 @@ Status ApplyRun::renameRecord(size_t i)
         // The item keeps its name, and so does its row.
         m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Rename File (Error)"));
         m_grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
+        m_grid.setResultReason(r, renamed.error());
         m_log->failed(oldPath, newPath, renamed.error());
         ++m_outcome.FailedCount;
         m_failed[i] = true;

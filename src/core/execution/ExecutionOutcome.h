@@ -24,6 +24,8 @@ struct ExecutionOutcome
     QStringList statusTexts;
     // A message box to show: why the command was refused, or why it stopped.
     std::optional<UserMessage> message;
+    // The rename log of a run that reached its end (an Undo's only when it was given a clock).
+    QString logText;
 };
 
 // One record that Apply tried: where, what, and how it went.
@@ -40,7 +42,6 @@ struct ApplyOutcome : ExecutionOutcome
 {
     // Every record tried, in the order tried: for machine output, which reports each row.
     std::vector<RenameResult> results;
-    QString logText;
     // ShowRenameLog is on: show logText in the log window. Otherwise the log is dropped.
     bool showLog = false;
     // The renames that succeeded, in the order they were made, each in the folder it

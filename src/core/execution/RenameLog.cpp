@@ -43,6 +43,18 @@ RenameLog::RenameLog(const MethodParameters &parameters, const QDateTime &starte
 {
 }
 
+RenameLog RenameLog::forUndo(const QDateTime &started)
+{
+    RenameLog log;
+    log.m_undo = true;
+    log.m_text = QStringLiteral("Corvane 2005  File Renaming Log... ") + kLineEnd + kLineEnd +
+                 ruleLine() + kLineEnd + QStringLiteral("METHOD : Undo") + kLineEnd + kLineEnd +
+                 ruleLine() + kLineEnd + kLineEnd +
+                 QStringLiteral("--> Started Undoing Rename Files at ") + logTimeStamp(started) +
+                 kLineEnd + kLineEnd;
+    return log;
+}
+
 void RenameLog::renamed(const QString &oldPath, const QString &newPath)
 {
     m_text += QStringLiteral("Renamed [") + oldPath + QStringLiteral("] -> [") + newPath +
@@ -57,7 +69,9 @@ void RenameLog::failed(const QString &oldPath, const QString &newPath, const QSt
 
 void RenameLog::complete(const QDateTime &completed, const QString &summary)
 {
-    m_text += kLineEnd + QStringLiteral("--> Completed Renaming Files at ") +
+    m_text += kLineEnd +
+              (m_undo ? QStringLiteral("--> Completed Undoing Rename Files at ")
+                      : QStringLiteral("--> Completed Renaming Files at ")) +
               logTimeStamp(completed) + kLineEnd + kLineEnd + summary;
 }
 

@@ -23,6 +23,9 @@ class RenameLog
 {
 public:
     RenameLog(const MethodParameters &parameters, const QDateTime &started);
+    // The log of an Undo: the same layout, with "Undo" as the method and no parameters; its
+    // lines name the current path first and the restored one second.
+    static RenameLog forUndo(const QDateTime &started);
 
     void renamed(const QString &oldPath, const QString &newPath);
     void failed(const QString &oldPath, const QString &newPath, const QString &description);
@@ -32,7 +35,10 @@ public:
     const QString &text() const { return m_text; }
 
 private:
+    RenameLog() = default;
+
     QString m_text;
+    bool m_undo = false;
 };
 
 // The log window's Save: one quoted text record, as the saved file holds it.

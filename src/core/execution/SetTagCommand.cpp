@@ -2,7 +2,7 @@
 
 #include "discovery/FileGrid.h"
 #include "settings/ProgramSettings.h"
-#include "tags/WriteTags.h"
+#include "tags/TrackNumber.h"
 
 #include <utility>
 
@@ -15,6 +15,32 @@ bool isMp3(const GridRow &row)
     return row.extension.toUpper() == QLatin1String("MP3");
 }
 
+constexpr quint8 kNoGenre = 255;
+constexpr int kEmptyGenreEntry = 0;
+
+int checkedMp3Rows(const FileGrid &grid)
+{
+    int count = 0;
+    for (int r = 1; r <= grid.rows(); ++r) {
+        if (grid.isChecked(r) && isMp3(grid.row(r)))
+            ++count;
+    }
+    return count;
+}
+
+std::optional<QString> trackRefusal(const TagEditorFields &fields)
+{
+    if (!fields.changed.testFlag(TagEditorField::Track))
+        return std::nullopt;
+    if (fields.optID3V2) {
+        if (const Result<QString> text = id3v2TrackText(fields.txtTrack); !text)
+            return text.error();
+    } else if (const Result<quint8> number = id3v1TrackNumber(fields.txtTrack); !number) {
+        return number.error();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString setTagQuestion()
@@ -22,8 +48,53 @@ QString setTagQuestion()
     return QStringLiteral("Are you sure to set tag information to all the selected files.");
 }
 
+SetTagPlan planSetTag(const TagEditorFields &fields, const FileGrid &grid)
+{
+    SetTagPlan plan;
+    if (!fields.changed) {
+        plan.refusal = UserMessage{QStringLiteral("No tag field has been changed, so there is "
+                                                  "nothing to write."),
+                                   MessageIcon::Information};
+        return plan;
+    }
+    if (const std::optional<QString> refusal = trackRefusal(fields)) {
+        plan.refusal = UserMessage{*refusal, MessageIcon::Information};
+        return plan;
+    }
+    plan.question = setTagQuestion() + QStringLiteral("\r\n\r\nFields to write: ") +
+                    tagEditorFieldCaptions(fields.changed).join(QStringLiteral(", ")) +
+                    QStringLiteral("\r\nChecked MP3 files: ") +
+                    QString::number(checkedMp3Rows(grid));
+    return plan;
+}
+
+TagFieldUpdate fieldsToWrite(const TagEditorFields &fields)
+{
+    TagFieldUpdate update;
+    const auto wanted = [&](TagEditorField field) { return fields.changed.testFlag(field); };
+    if (wanted(TagEditorField::Title))
+        update.title = fields.txtTitle;
+    if (wanted(TagEditorField::Artist))
+        update.artist = fields.txtArtist;
+    if (wanted(TagEditorField::Album))
+        update.album = fields.txtAlbum;
+    if (wanted(TagEditorField::Year))
+        update.year = fields.txtYear;
+    if (wanted(TagEditorField::Genre) && (fields.genre >= 0 || fields.genreIndex >= 0)) {
+        update.genre = fields.genreIndex == kEmptyGenreEntry
+                           ? kNoGenre
+                           : static_cast<quint8>(qBound(0, fields.genre, 255));
+    }
+    if (wanted(TagEditorField::Comments))
+        update.comment = fields.txtComments;
+    if (wanted(TagEditorField::Track))
+        update.track = fields.txtTrack;
+    return update;
+}
+
 SetTagRun::SetTagRun(TagEditorFields fields, const ProgramSettings &settings)
-    : m_fields(std::move(fields)), m_foreColor(settings.ForeColor)
+    : m_fields(std::move(fields)), m_update(fieldsToWrite(m_fields)),
+      m_foreColor(settings.ForeColor)
 {
 }
 
@@ -88,18 +159,18 @@ void SetTagRun::setRow(FileGrid &grid, int r)
         grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
         return;
     }
-    if (m_fields.genre < 0) {
+    if (m_fields.changed.testFlag(TagEditorField::Genre) && m_fields.genre < 0 &&
+        m_fields.genreIndex < 0) {
         fail(QStringLiteral("No entry is selected in the genre list."));
         return;
     }
-    const QString error =
-        WriteTags(grid.rowPath(r), version(), m_fields.txtArtist, m_fields.txtYear, m_fields.genre,
-                  m_fields.txtTitle, m_fields.txtAlbum, m_fields.txtComments);
+    const QString error = UpdateTagFields(grid.rowPath(r), m_fields.optID3V2, m_update);
     if (error.trimmed().isEmpty()) {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (OK)"));
     } else {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (Error)"));
         grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
+        grid.setResultReason(r, error.trimmed());
     }
 }
 

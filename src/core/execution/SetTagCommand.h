@@ -4,6 +4,7 @@
 #include "common/LongRun.h"
 #include "common/Messages.h"
 #include "tags/TagEditorFields.h"
+#include "tags/TagFieldUpdate.h"
 
 #include <QDeadlineTimer>
 #include <QString>
@@ -18,8 +19,22 @@ struct ProgramSettings;
 // The question the front end asks before Set Tag writes anything; on No nothing happens.
 QString setTagQuestion();
 
-// Set Tag: the tag editor's values written into the chosen tag of every checked MP3 row, each
-// row's result in its "New File Name" cell. The front end drives it in slices, so the window
+// What the front end does when Set Tag is clicked: show the refusal and stop (no field was
+// changed, or the track cannot be written), or ask the question, which names the changed
+// fields and the number of checked MP3 files.
+struct SetTagPlan
+{
+    std::optional<UserMessage> refusal;
+    QString question;
+};
+SetTagPlan planSetTag(const TagEditorFields &fields, const FileGrid &grid);
+
+// The fields of the editor that go into every file: only the changed ones. The genre
+// picker's empty entry, chosen on purpose, is no genre.
+TagFieldUpdate fieldsToWrite(const TagEditorFields &fields);
+
+// Set Tag: the tag editor's changed values written into the chosen tag of every checked MP3 row,
+// each row's result in its "New File Name" cell. The front end drives it in slices, so the window
 // can show progress:
 //
 //     SetTagRun run(fields, settings);
@@ -65,6 +80,7 @@ private:
     void fail(const QString &description);
 
     TagEditorFields m_fields;
+    TagFieldUpdate m_update;
     ColorValue m_foreColor;
     FileGrid *m_grid = nullptr;
     int m_rowCount = 0;

@@ -1,6 +1,7 @@
 #include "execution/UndoRun.h"
 
 #include "discovery/FileGrid.h"
+#include "common/Clock.h"
 #include "engine/CFiles.h"
 #include "engine/RenameSession.h"
 #include "files/ItemPath.h"
@@ -9,10 +10,12 @@
 
 namespace corvane {
 
-UndoRun::UndoRun(RenameSession &session, FileGrid &grid, const ProgramSettings &settings)
+UndoRun::UndoRun(RenameSession &session, FileGrid &grid, const ProgramSettings &settings,
+                 const Clock *clock)
     : UndoRun(session.RenameRecords(), grid, settings)
 {
     m_session = &session;
+    m_clock = clock;
     m_done = !session.cmdUndoEnabled();
 }
 
@@ -50,6 +53,8 @@ void UndoRun::start()
     if (m_grid.hasDataRows())
         m_grid.setColumnColor(FileGrid::NewFileName, m_settings.ForeColor);
     m_outcome.statusTexts << QString() << QStringLiteral("Undoing Rename Files...");
+    if (m_clock)
+        m_log = RenameLog::forUndo(m_clock->now());
 
     m_count = m_records.Count();
     m_next = m_count;
@@ -68,7 +73,10 @@ void UndoRun::undoRecord(qint32 i)
     const QString currentPath = itemPath(record.Location, record.NewFile);
     const QString originalPath = itemPath(record.Location, record.OriginalFile);
     const int r = m_rowOfPath.value(currentPath);
-    if (RenameFile(currentPath, originalPath)) {
+    const Status renamed = RenameFile(currentPath, originalPath);
+    if (renamed) {
+        if (m_log)
+            m_log->renamed(currentPath, originalPath);
         ++m_outcome.RenamedCount;
         if (r > 0) {
             m_rowOfPath.remove(currentPath);
@@ -89,10 +97,13 @@ void UndoRun::undoRecord(qint32 i)
                                      m_records.Item(item).Location = folder;
                                  });
     } else {
+        if (m_log)
+            m_log->failed(currentPath, originalPath, renamed.error());
         ++m_outcome.FailedCount;
         if (r > 0) {
             m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Undo (Error)"));
             m_grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
+            m_grid.setResultReason(r, renamed.error());
         }
     }
 }
@@ -101,6 +112,10 @@ void UndoRun::finish()
 {
     m_outcome.summary = renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
     m_outcome.statusTexts << m_outcome.summary;
+    if (m_log) {
+        m_log->complete(m_clock->now(), m_outcome.summary);
+        m_outcome.logText = m_log->text();
+    }
     m_done = true;
     if (m_session)
         m_session->markUndone();

@@ -3,15 +3,19 @@
 #include "common/LongRun.h"
 #include "execution/ExecutionOutcome.h"
 #include "execution/FolderIndex.h"
+#include "execution/RenameLog.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace corvane {
 
 class CFiles;
+class Clock;
 class FileGrid;
 class RenameSession;
 struct ProgramSettings;
@@ -32,7 +36,9 @@ class UndoRun final : public LongRun
 public:
     // The Undo command: done at once, with outcome().ran false, while Undo is disabled. A run
     // that reaches its end disables Undo.
-    UndoRun(RenameSession &session, FileGrid &grid, const ProgramSettings &settings);
+    // With a clock, the run also writes a rename log of what it did (outcome().logText).
+    UndoRun(RenameSession &session, FileGrid &grid, const ProgramSettings &settings,
+            const Clock *clock = nullptr);
     // The renames back alone, without the check and the button state around them.
     UndoRun(CFiles &records, FileGrid &grid, const ProgramSettings &settings);
     ~UndoRun();
@@ -62,6 +68,8 @@ private:
     FileGrid &m_grid;
     const ProgramSettings &m_settings;
 
+    const Clock *m_clock = nullptr;
+    std::optional<RenameLog> m_log;
     ExecutionOutcome m_outcome;
     // The grid may have been listed again since the Apply: rows are found by path, not number.
     QHash<QString, int> m_rowOfPath;

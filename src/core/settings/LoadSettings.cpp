@@ -47,6 +47,11 @@ private:
     QString m_error;
 };
 
+QString readingMessageHead()
+{
+    return QStringLiteral("Error occured while reading setting parameters.");
+}
+
 constexpr qint64 kInt16Min = std::numeric_limits<qint16>::min();
 constexpr qint64 kInt16Max = std::numeric_limits<qint16>::max();
 constexpr qint64 kInt32Min = std::numeric_limits<qint32>::min();
@@ -81,11 +86,21 @@ LoadedSettings LoadSettings(const QString &path)
     const bool rest = ok && r.text(k::StartupFolder, s.StartupFolder) &&
                       r.text(k::ExportLocation, s.ExportLocation) &&
                       r.integer(k::ShowRenameLog, 0, 255, s.ShowRenameLog);
-    if (!rest) {
-        result.status = Status::failure(failureMessage(
-            QStringLiteral("Error occured while reading setting parameters."), r.error()));
-    }
+    if (!rest)
+        result.status = Status::failure(failureMessage(readingMessageHead(), r.error()));
     return result;
+}
+
+std::optional<UserMessage> unreadableSettingsNotice(const LoadedSettings &loaded)
+{
+    if (loaded.fileStatus.ok())
+        return std::nullopt;
+    return UserMessage{failureMessage(readingMessageHead(),
+                                      loaded.fileStatus.error() +
+                                          QStringLiteral("\r\n\r\nThe program starts with "
+                                                         "the default settings and will not "
+                                                         "write over the file.")),
+                       MessageIcon::Information};
 }
 
 } // namespace corvane

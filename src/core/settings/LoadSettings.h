@@ -1,9 +1,12 @@
 #pragma once
 
+#include "common/Messages.h"
 #include "common/Status.h"
 #include "settings/ProgramSettings.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace corvane {
 
@@ -22,5 +25,10 @@ struct LoadedSettings
 // keep the defaults; an unreadable file reads like a missing one. A value that does not
 // convert stops the loading at its key.
 LoadedSettings LoadSettings(const QString &path);
+
+// For a settings file that exists but cannot be read (no permission, a folder in its place):
+// the reading message with the reason, to show before the window starts with the defaults.
+// Nothing when the file was read or is missing.
+std::optional<UserMessage> unreadableSettingsNotice(const LoadedSettings &loaded);
 
 } // namespace corvane

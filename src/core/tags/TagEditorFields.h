@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tags/TagEditorChanges.h"
+
 #include <QString>
 
 namespace corvane {
@@ -12,8 +14,13 @@ struct TagEditorFields
     QString txtArtist;
     QString txtAlbum;
     QString txtYear;
-    int genre = -1; // item data of the selected cmbGenre entry; -1 when no entry is selected
+    int genre = -1;      // item data of the selected cmbGenre entry; -1 when no entry is selected
+    int genreIndex = -1; // the selected cmbGenre entry; 0 is the empty entry
     QString txtComments;
+    QString txtTrack;
+    // The fields to write: those the user changed since the fields were last filled or
+    // cleared. A record that does not say writes the six fields the editor always had.
+    TagEditorFieldSet changed = kEveryTextAndGenreField;
 };
 
 } // namespace corvane

@@ -1,11 +1,46 @@
 #include "tags/TagFieldUpdate.h"
 
+#include "tags/TrackNumber.h"
+
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
 namespace corvane {
 
 namespace {
+
+constexpr quint8 kNoGenre = 255;
+
+void setGenre(cMP3ID3v1 &tag, quint8 genre)
+{
+    tag.setGenre(genre);
+}
+
+void setGenre(cMP3ID3v2 &tag, quint8 genre)
+{
+    if (genre == kNoGenre)
+        (void)tag.RemoveFrame(QStringLiteral("TCON"));
+    else
+        tag.setGenre(genre);
+}
+
+Status setTrack(cMP3ID3v1 &tag, const QString &typed)
+{
+    const Result<quint8> number = id3v1TrackNumber(typed);
+    if (!number)
+        return Status::failure(number.error());
+    tag.setTrack(number.value());
+    return Status::success();
+}
+
+Status setTrack(cMP3ID3v2 &tag, const QString &typed)
+{
+    const Result<QString> text = id3v2TrackText(typed);
+    if (!text)
+        return Status::failure(text.error());
+    tag.setTrack(text.value());
+    return Status::success();
+}
 
 template <typename Tag> Status update(Tag &tag, const QString &path, const TagFieldUpdate &fields)
 {
@@ -15,13 +50,17 @@ template <typename Tag> Status update(Tag &tag, const QString &path, const TagFi
     if (fields.year)
         tag.setYear(*fields.year);
     if (fields.genre)
-        tag.setGenre(*fields.genre);
+        setGenre(tag, *fields.genre);
     if (fields.title)
         tag.setTitle(*fields.title);
     if (fields.album)
         tag.setAlbum(*fields.album);
     if (fields.comment)
         tag.setComment(*fields.comment);
+    if (fields.track) {
+        if (const Status set = setTrack(tag, *fields.track); !set)
+            return Status::failure(path + QStringLiteral(": ") + set.error());
+    }
     if (tag.UpdateTag())
         return Status::success();
     // A failure always says why, so the caller never takes it for a success.

@@ -111,20 +111,36 @@ int cMP3ID3v2::TagsInFrame(const QString &frame) const
     return it == m_frameIndex.cend() ? 0 : static_cast<int>(m_frames[*it].tags.size());
 }
 
-std::optional<QString> cMP3ID3v2::FrameTags(const QString &key) const
+const cMP3ID3v2::StoredTag *cMP3ID3v2::storedTag(const QString &key) const
 {
     const qsizetype colon = key.lastIndexOf(QLatin1Char(':'));
     if (colon < 0)
-        return std::nullopt;
+        return nullptr;
     const auto it = m_frameIndex.constFind(key.first(colon));
     bool ok = false;
     const int number = QStringView(key).sliced(colon + 1).toInt(&ok);
     if (it == m_frameIndex.cend() || !ok || number < 1 || number > m_frames[*it].tags.size())
-        return std::nullopt;
+        return nullptr;
     // Only the canonical spelling of the number is a key, as in a keyed collection.
     if (key != keyOf(key.first(colon), number))
+        return nullptr;
+    return &m_frames[*it].tags[number - 1];
+}
+
+std::optional<QString> cMP3ID3v2::FrameTags(const QString &key) const
+{
+    const StoredTag *tag = storedTag(key);
+    if (!tag)
         return std::nullopt;
-    return m_frames[*it].tags[number - 1].text;
+    return tag->text;
+}
+
+std::optional<QByteArray> cMP3ID3v2::FrameData(const QString &key) const
+{
+    const StoredTag *tag = storedTag(key);
+    if (!tag || !tag->read)
+        return std::nullopt;
+    return tag->read->data;
 }
 
 Status cMP3ID3v2::RemoveFrame(const QString &frame)

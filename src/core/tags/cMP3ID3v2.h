@@ -36,6 +36,9 @@ public:
     int TagsInFrame(const QString &frame) const;
     // A tag text by its key: the frame identifier, ":" and the tag's number ("COMM:2").
     std::optional<QString> FrameTags(const QString &key) const;
+    // The data of a tag as the file held it (behind the frame header), by the same key;
+    // nothing for a tag set since the read, or a key that does not exist.
+    std::optional<QByteArray> FrameData(const QString &key) const;
 
     Status RemoveFrame(const QString &frame);
     void AddTag(const QString &frame, const QString &text);
@@ -108,6 +111,7 @@ private:
         QList<StoredTag> tags;
     };
 
+    const StoredTag *storedTag(const QString &key) const;
     void ReadTag();
     // chunk: bytes of the file from chunkStart that the header search has read already.
     void ReadFrames(const TagFile &file, qint64 afterId3, const QByteArray &chunk,

@@ -1,0 +1,75 @@
+#include "discovery/OpenRequest.h"
+
+#include "TempFolder.h"
+#include "discovery/FileGrid.h"
+#include "discovery/FileTypeNames.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvane;
+using corvane::test::TempFolder;
+
+TEST(OpenRequest, WhatIsListedAndTickedFollowsWhatWasGiven)
+{
+    TempFolder dir;
+    dir.writeFile("A/one.txt");
+    dir.writeFile("A/two.txt");
+    dir.writeFile("B/three.txt");
+    const QString a = dir.filePath("A");
+    using Kind = OpenRequest::Kind;
+
+    const OpenRequest folder = openRequestFor({a});
+    EXPECT_EQ(folder.kind, Kind::Folder);
+    EXPECT_EQ(folder.folder, a);
+    EXPECT_TRUE(folder.names.isEmpty());
+
+    const OpenRequest files = openRequestFor({dir.filePath("A/two.txt"), dir.filePath("A/one.txt")});
+    EXPECT_EQ(files.kind, Kind::Folder);
+    EXPECT_EQ(files.folder, a);
+    EXPECT_EQ(files.names, QStringList({"two.txt", "one.txt"}));
+
+    // Several folders, or a folder beside a file: the items themselves.
+    const OpenRequest spread =
+        openRequestFor({dir.filePath("B/three.txt"), dir.filePath("A/one.txt")});
+    EXPECT_EQ(spread.kind, Kind::Items);
+    EXPECT_EQ(spread.folder, dir.filePath("B"));
+    EXPECT_EQ(spread.items, QStringList({dir.filePath("B/three.txt"), dir.filePath("A/one.txt")}));
+    EXPECT_EQ(openRequestFor({a, dir.filePath("B")}).kind, Kind::Items);
+    EXPECT_EQ(openRequestFor({a, dir.filePath("B/three.txt")}).kind, Kind::Items);
+
+    // Missing paths are kept aside; with nothing else there is nothing to open.
+    const OpenRequest missing = openRequestFor({dir.filePath("gone"), "", dir.filePath("A/one.txt")});
+    EXPECT_EQ(missing.kind, Kind::Folder);
+    EXPECT_EQ(missing.missing, QStringList({dir.filePath("gone")}));
+    EXPECT_TRUE(missingPathsMessage(missing).has_value());
+    EXPECT_EQ(openRequestFor({dir.filePath("gone")}).kind, Kind::Nothing);
+    EXPECT_FALSE(missingPathsMessage(folder).has_value());
+}
+
+TEST(OpenRequest, ItemRowsCarryTheListingsCellsAndTickOnlyPicksRows)
+{
+    TempFolder dir;
+    dir.writeFile("A/song.mp3", QByteArray(2048, 'x'));
+    dir.makeFolder("B/sub");
+    FileGrid grid;
+    FileTypeNames types;
+    OpenRequest request;
+    request.kind = OpenRequest::Kind::Items;
+    request.items = {dir.filePath("A/song.mp3"), dir.filePath("gone"), dir.filePath("B/sub")};
+    EXPECT_EQ(listRequestedItems(grid, request, types), "2 file(s) found");
+    ASSERT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.row(1).fileName, "song.mp3");
+    EXPECT_EQ(grid.row(1).location, dir.filePath("A"));
+    EXPECT_EQ(grid.row(1).size, "2 KB");
+    EXPECT_EQ(grid.row(1).sizeKey, "2");
+    EXPECT_EQ(grid.row(1).extension, "mp3");
+    EXPECT_FALSE(grid.row(1).type.isEmpty());
+    EXPECT_EQ(grid.row(2).pictureKey, "File Folder");
+    EXPECT_TRUE(grid.row(2).size.isEmpty());
+    EXPECT_TRUE(grid.isChecked(1) && grid.isChecked(2));
+
+    // Only rows of the named folder with the given names stay ticked.
+    EXPECT_EQ(tickOnly(grid, dir.filePath("B"), {"sub", "song.mp3"}), 1);
+    EXPECT_FALSE(grid.isChecked(1));
+    EXPECT_TRUE(grid.isChecked(2));
+}
