@@ -73,12 +73,17 @@ QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &captio
     return check;
 }
 
-QComboBox *makeCombo(QWidget *parent, const QString &name, const QStringList &items)
+void setTextIfChanged(QLineEdit *field, const QString &text)
 {
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->addItems(items);
-    return combo;
+    if (field->text() != text)
+        field->setText(text);
+}
+
+void selectText(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
 }
 
 void setGreyed(QWidget *field, bool greyed)

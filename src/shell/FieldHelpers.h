@@ -20,8 +20,11 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption,
                   QWidget *buddy = nullptr);
 QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption);
 QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &caption);
-QComboBox *makeCombo(QWidget *parent, const QString &name, const QStringList &items);
 
+// Writes only a changed text, so the field keeps its cursor and undo history otherwise.
+void setTextIfChanged(QLineEdit *field, const QString &text);
+// Selects the item with the text; a text the list lacks leaves the selection alone.
+void selectText(QComboBox *combo, const QString &text);
 // A greyed field has the grey background of an unused input; otherwise the normal one.
 void setGreyed(QWidget *field, bool greyed);
 

@@ -4,25 +4,20 @@
 
 #include <QTabWidget>
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QFrame;
-class QLabel;
-class QLineEdit;
+#include <array>
+
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace corvane {
 
-class UpDownControl;
+class Id3TagPage;
+class MethodPage;
+class TagEditorBox;
 struct ProgramSettings;
 
-// The tab strip `tabFN` with one page `fmeTab(i)` of parameter controls per rename method.
-// It turns its controls into the parameter record and back, and keeps the couplings between
-// controls of one page (greyed fields, captions that follow an option).
+// The tab strip `tabFN` with one page `fmeTab(i)` per rename method. Each page turns its own
+// controls into its method's part of the parameter record and back.
 class MethodTabs final : public QTabWidget
 {
     Q_OBJECT
@@ -41,69 +36,19 @@ public:
     // Writes back the fields that validation corrected.
     void applyCorrections(const MethodParameters &corrected);
 
-    // The genre picker's entries (the empty entry first).
-    void fillGenres();
-
-    // AlphaNumeric
-    QRadioButton *optIncrement, *optDecrement, *optNumeric, *optAlphabetic;
-    QLabel *lblIncrementDecrement;
-    QLineEdit *txtPadding, *txtStartWith, *txtIncrement;
-    UpDownControl *udStartWith, *udIncrement;
-    QCheckBox *chkInsertBefore, *chkInsertAfter;
-    QPushButton *cmdSettings;
-    // InsertDelete
-    QRadioButton *optInsert, *optDelete;
-    QFrame *fmeInsert, *fmeDelete;
-    QLineEdit *txtInsText, *txtInsCharPos, *txtDelFromChar, *txtDelNoOfChars;
-    UpDownControl *udInsCharPos, *udDelFromChar, *udDelNoOfChars;
-    // ReplaceRemove
-    QRadioButton *optReplace, *optRemove;
-    QLineEdit *txtReplaceThis, *txtReplaceWith, *txtStartOnOccurance, *txtOccuranceCount;
-    QCheckBox *chkCaseSensitive, *chkAllOccurance;
-    UpDownControl *udStartOnOccurance, *udOccuranceCount;
-    // PrefixSuffix
-    QLineEdit *txtPrefix, *txtSuffix;
-    // Date
-    QRadioButton *optDtIncrement, *optDtDecrement;
-    QLabel *lblDtIncrementBy;
-    QDateEdit *dtpStartDate;
-    QLineEdit *txtDtIncrementBy, *txtSep1, *txtSep2, *txtDtPrefix, *txtDtSuffix;
-    UpDownControl *udDtIncrementby;
-    QComboBox *cmbPeriod, *cmbDtPart1, *cmbDtPart2, *cmbDtPart3;
-    // General
-    QComboBox *cmbNewFileNameFormat, *cmbExtensionFormat;
-    QCheckBox *chkReverseFileName, *chkRemoveExtension, *chkAddChangeExtension;
-    QLineEdit *txtAddChangeExtension;
-    // ID3 Tag: the mask and the tag editor
-    QPlainTextEdit *txtMaskPreview;
-    QPushButton *cmdMaskEditor;
-    QRadioButton *optID3V1, *optID3V2;
-    QLineEdit *txtTitle, *txtArtist, *txtAlbum, *txtYear, *txtTrack;
-    QComboBox *cmbGenre;
-    QPlainTextEdit *txtComments;
-    QPushButton *cmdSetTag;
+    // "Settings..." of the AlphaNumeric tab.
+    QPushButton *settingsButton() const;
+    // The ID3 mask, its editor's button and the tag editor of the ID3 Tag tab.
+    QPlainTextEdit *maskField() const;
+    QPushButton *maskEditorButton() const;
+    TagEditorBox &tagEditor() const;
 
 private:
-    QWidget *buildAlphaNumeric();
-    QWidget *buildInsertDelete();
-    QWidget *buildReplaceRemove();
-    QWidget *buildPrefixSuffix();
-    QWidget *buildDate();
-    QWidget *buildGeneral();
-    QWidget *buildId3Tag();
-
-    void numericChosen();
-    void alphabeticChosen();
-    void showSequenceKind(bool alphabetic);
-    void paddingChanged();
-    void insertChosen();
-    void deleteChosen();
-    void replaceChosen(bool replace);
-    void allOccuranceToggled(bool checked);
-    void periodChanged();
-    void addChangeExtensionToggled(bool checked);
+    MethodPage &page(MethodTab tab) const;
+    Id3TagPage &id3TagPage() const;
 
     const ProgramSettings &m_settings;
+    std::array<MethodPage *, kMethodTabCount> m_pages{};
 };
 
 } // namespace corvane

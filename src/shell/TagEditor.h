@@ -11,9 +11,9 @@ namespace corvane {
 class FileGrid;
 class FileGridView;
 class LongRunLoop;
-class MethodTabs;
 class Prompter;
 struct ProgramSettings;
+class TagEditorBox;
 struct TagFieldValues;
 
 // The tag editor frame of the "ID3 Tag" tab: shows the tags of the grid's current MP3 row
@@ -25,7 +25,7 @@ class TagEditor final : public QObject
 
 public:
     // The editor's parent is the loop's window; Set Tag runs through that loop.
-    TagEditor(LongRunLoop &runs, FileGrid &grid, const FileGridView &view, MethodTabs &tabs,
+    TagEditor(LongRunLoop &runs, FileGrid &grid, const FileGridView &view, TagEditorBox &box,
               const ProgramSettings &settings, Prompter &prompter);
 
     void ClearTagFields();
@@ -52,19 +52,17 @@ private:
     void refresh(bool clear, bool load, int row);
     void showValues(const TagFieldValues &values);
     void fieldEdited(TagEditorField field);
-    void showChangedMarks();
 
     LongRunLoop &m_runs;
     FileGrid &m_grid;
     const FileGridView &m_view;
-    MethodTabs &m_tabs;
+    TagEditorBox &m_box;
     const ProgramSettings &m_settings;
     Prompter &m_prompter;
     cMP3ID3v1 m_id3v1;
     cMP3ID3v2 m_id3v2;
     int m_sliceMs;
     TagEditorFieldSet m_changed;
-    bool m_filling = false;
 };
 
 } // namespace corvane

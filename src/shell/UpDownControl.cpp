@@ -36,10 +36,18 @@ UpDownControl::UpDownControl(QLineEdit *buddy, QWidget *parent)
     layout->addWidget(m_down);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    if (m_buddy)
-        setFixedHeight(m_buddy->sizeHint().height());
+    setBuddy(buddy);
     connect(m_up, &QToolButton::clicked, this, &UpDownControl::stepUp);
     connect(m_down, &QToolButton::clicked, this, &UpDownControl::stepDown);
+}
+
+UpDownControl::UpDownControl(QWidget *parent) : UpDownControl(nullptr, parent) {}
+
+void UpDownControl::setBuddy(QLineEdit *buddy)
+{
+    m_buddy = buddy;
+    if (m_buddy)
+        setFixedHeight(m_buddy->sizeHint().height());
 }
 
 QSize UpDownControl::sizeHint() const

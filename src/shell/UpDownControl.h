@@ -16,6 +16,10 @@ class UpDownControl final : public QWidget
 
 public:
     explicit UpDownControl(QLineEdit *buddy = nullptr, QWidget *parent = nullptr);
+    // For a form that creates the control first and pairs it with its field afterwards.
+    explicit UpDownControl(QWidget *parent);
+
+    void setBuddy(QLineEdit *buddy);
 
     void setRange(int minimum, int maximum);
     void setMinimum(int minimum);

@@ -2,6 +2,7 @@
 
 #include "FileGridView.h"
 #include "MethodTabs.h"
+#include "pages/TagEditorBox.h"
 #include "ProgramFiles.h"
 #include "Prompter.h"
 #include "RuleValidator.h"
@@ -13,7 +14,6 @@
 #include "common/StatusPanels.h"
 #include "discovery/FolderListing.h"
 #include "discovery/OpenRequest.h"
-#include "execution/InPlaceRename.h"
 #include "discovery/SelectionSteps.h"
 #include "dlgMaskEditor.h"
 #include "dlgPreferences.h"
@@ -22,7 +22,9 @@
 #include "engine/PreviewRun.h"
 #include "engine/ResetOnEachFolder.h"
 #include "execution/ApplyRun.h"
+#include "execution/InPlaceRename.h"
 #include "execution/UndoRun.h"
+#include "files/ItemPath.h"
 #include "frmAbout.h"
 #include "settings/ProgramSettings.h"
 
@@ -40,9 +42,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
-#include <QMimeData>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -158,7 +160,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
 
     auto *bottom = new QHBoxLayout;
     m_tabFN = new MethodTabs(m_settings, central);
-    m_tagEditor = new TagEditor(m_runs, m_grid, *m_vsFiles, *m_tabFN, m_settings, m_prompter);
+    m_tagEditor = new TagEditor(m_runs, m_grid, *m_vsFiles, m_tabFN->tagEditor(), m_settings, m_prompter);
     bottom->addWidget(m_tabFN, 1);
     bottom->addWidget(buildButtons());
     layout->addLayout(bottom);
@@ -175,12 +177,19 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
             tabActivated(index);
     });
     connect(m_tabFN, &QTabWidget::currentChanged, this, &frmMain::tabActivated);
-    connect(m_tabFN->cmdSettings, &QPushButton::clicked, this, &frmMain::showSettings);
-    connect(m_tabFN->cmdMaskEditor, &QPushButton::clicked, this, &frmMain::showMaskEditor);
-    connect(m_tabFN->cmdSetTag, &QPushButton::clicked, this, &frmMain::setTagClicked);
+    connect(m_tabFN->settingsButton(), &QPushButton::clicked, this, &frmMain::showSettings);
+    connect(m_tabFN->maskEditorButton(), &QPushButton::clicked, this, &frmMain::showMaskEditor);
+    connect(m_tabFN->tagEditor().setTagButton(), &QPushButton::clicked, this, &frmMain::setTagClicked);
     connect(m_vsFiles, &FileGridView::popupRequested, this, &frmMain::showPopup);
     connect(m_vsFiles, &FileGridView::currentRowChanged, this, &frmMain::currentRowChanged);
     connect(m_vsFiles, &FileGridView::rowsRearranged, this, &frmMain::gridRearranged);
+    // Records of a preview belong to the rows ticked at that moment: a change of the ticks
+    // disables Apply, as a sort does.
+    connect(&m_grid, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &first, const QModelIndex &last) {
+                if (first.column() <= FileGrid::Selected && last.column() >= FileGrid::Selected)
+                    gridRearranged();
+            });
     connect(m_vsFiles, &FileGridView::moveRequested, this, &frmMain::moveCheckedRows);
     connect(m_vsFiles->gridDelegate(), &GridDelegate::renameRequested, this,
             &frmMain::renameRequested);
@@ -323,9 +332,9 @@ void frmMain::buildMenus()
                                    &frmMain::showCurrentItemFolder);
     m_showFolder->setObjectName(QStringLiteral("mnuShowContainingFolder"));
     file->addSeparator();
-    m_viewLog = file->addAction(themeIcon(QStringLiteral("text-x-generic"), QStyle::SP_FileIcon),
-                                QStringLiteral("View Last Rename Log"), this,
-                                &frmMain::showLastLog);
+    m_viewLog =
+        file->addAction(themeIcon(QStringLiteral("text-x-generic"), QStyle::SP_FileIcon),
+                        QStringLiteral("View Last Rename Log"), this, &frmMain::showLastLog);
     m_viewLog->setObjectName(QStringLiteral("mnuViewLastLog"));
     m_viewLog->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     m_viewLog->setEnabled(false);
@@ -343,17 +352,16 @@ void frmMain::buildMenus()
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(themeIcon(QStringLiteral("applications-internet"), QStyle::SP_DriveNetIcon),
-                    QStringLiteral("Internet Support Page"), this,
-                    [this] { openSupportPage(); })
+                    QStringLiteral("Internet Support Page"), this, [this] { openSupportPage(); })
         ->setObjectName(QStringLiteral("mnuSupport"));
     help->addAction(themeIcon(QStringLiteral("tools-report-bug"), QStyle::SP_MessageBoxWarning),
                     QStringLiteral("Report Corvane bug"), this,
                     [this] { openProgramFile(bugReportFileName(), ShellAction::ReportBug); })
         ->setObjectName(QStringLiteral("mnuReportBug"));
-    QAction *contents = help->addAction(
-        themeIcon(QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton),
-        QStringLiteral("Corvane Help"), this,
-        [this] { openProgramFile(helpFileName(), ShellAction::Help); });
+    QAction *contents =
+        help->addAction(themeIcon(QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton),
+                        QStringLiteral("Corvane Help"), this,
+                        [this] { openProgramFile(helpFileName(), ShellAction::Help); });
     contents->setObjectName(QStringLiteral("mnuHelpContents"));
     contents->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
@@ -522,6 +530,12 @@ QWidget *frmMain::buildButtons()
         button->setMinimumWidth(100);
         column->addWidget(button);
     }
+    chkNumberRepeats = new QCheckBox(QStringLiteral("&Number Repeats"), frame);
+    chkNumberRepeats->setObjectName(QStringLiteral("chkNumberRepeats"));
+    chkNumberRepeats->setToolTip(QStringLiteral("New names that repeat in one folder get \" (2)\", "
+                                                "\" (3)\", ... before the extension."));
+    column->addSpacing(6);
+    column->addWidget(chkNumberRepeats);
     column->addStretch();
     connect(cmdPreview, &QPushButton::clicked, this, &frmMain::previewClicked);
     connect(cmdApply, &QPushButton::clicked, this, &frmMain::applyClicked);
@@ -600,7 +614,8 @@ void frmMain::setTabOrder()
                                     cmdApply,
                                     cmdUndo,
                                     cmdReset,
-                                    cmdExit};
+                                    cmdExit,
+                                    chkNumberRepeats};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -797,6 +812,7 @@ void frmMain::previewClicked()
         return;
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
+    parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
     PreviewRun run(m_session, m_grid, parameters, m_settings);
     const QPointer<QWidget> focus = runRename(run);
     const PreviewOutcome &outcome = run.outcome();
@@ -828,6 +844,7 @@ void frmMain::applyClicked()
         return;
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
+    parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
     ApplyRun run(m_session, m_grid, parameters, m_settings, m_systemClock);
     const QPointer<QWidget> focus = runRename(run);
     const ApplyOutcome &outcome = run.outcome();
@@ -905,7 +922,10 @@ void frmMain::stepsChanged(bool fromStartField)
 
 void frmMain::renameRequested(int row, const QString &oldName, const QString &newName)
 {
+    const QString folder = m_grid.row(row).location;
     const std::optional<UserMessage> failure = renameInPlace(m_grid, row, oldName, newName);
+    if (!failure && newName != oldName)
+        followRenamedItem(m_session, itemPath(folder, oldName), itemPath(folder, newName));
     gridRearranged();
     if (failure)
         m_prompter.showMessage(this, *failure);
@@ -964,7 +984,7 @@ void frmMain::showPreferences()
 
 void frmMain::showMaskEditor()
 {
-    openMaskEditor(m_maskEditor, m_tabFN->txtMaskPreview, this);
+    openMaskEditor(m_maskEditor, m_tabFN->maskField(), this);
 }
 
 void frmMain::setTagClicked()

@@ -170,6 +170,7 @@ public:
     QCheckBox *chkSearchIncSubFlder = nullptr;
     QCheckBox *chkShowHidden = nullptr;
     QCheckBox *chkResetOnEachFolder = nullptr;
+    QCheckBox *chkNumberRepeats = nullptr;
     QPushButton *cmdSearch = nullptr;
     QSplitter *spSplitter = nullptr;
     QTreeView *ftv = nullptr;

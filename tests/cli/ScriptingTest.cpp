@@ -60,12 +60,14 @@ QByteArray nulList(const QStringList &paths)
 
 } // namespace
 
-// Names that break TAB-separated lines come through the list, the machine output and the
-// journal unchanged, each renamed in its own folder.
+// Names that shells and line-based tools trip over come through the list, the machine output
+// and the journal unchanged, each renamed in its own folder. (A new name may not hold a TAB or a
+// line break: RenameFile refuses control characters.)
 TEST(CliScriptingTest, AnyNameRoundTripsThroughFilesFromJsonAndUndo)
 {
     TempFolder dir;
-    const QStringList names = {"tab\there.mp3", "new\nline.mp3", "-leading dash.mp3", "plain.mp3"};
+    const QStringList names = {"star*and?.mp3", "quote\"and\\back.mp3", "-leading dash.mp3",
+                               "plain.mp3"};
     for (const QString &name : names) {
         dir.writeFile("one/" + name, name.toUtf8());
         dir.writeFile("two/" + name, name.toUtf8());

@@ -1,4 +1,5 @@
 #include "discovery/FolderListing.h"
+#include "common/NameBytes.h"
 #include "discovery/FileTypeNames.h"
 #include "discovery/FolderPictures.h"
 
@@ -474,7 +475,7 @@ TEST_F(FolderListingTest, CancelKeepsTheRowsFoundSoFar)
 
 // Names that are not valid UTF-8 cannot be spelled back to the same bytes: acting on such a row
 // would rename (or write the tags of) another item. A valid name holding U+FFFD is listed.
-TEST_F(FolderListingTest, NamesThatCannotBeSpelledBackAreLeftOut)
+TEST_F(FolderListingTest, EveryNameIsListedWhateverItsBytes)
 {
     const QByteArray top = QFile::encodeName(tmp.path());
     const auto touch = [&](const QByteArray &name) {
@@ -482,7 +483,7 @@ TEST_F(FolderListingTest, NamesThatCannotBeSpelledBackAreLeftOut)
         ASSERT_GE(fd, 0) << name.toStdString();
         ::close(fd);
     };
-    // QTemporaryDir cannot remove these names either, so the test does.
+    // QTemporaryDir cannot remove these names, so the test does.
     struct RawNames
     {
         QByteArray top;
@@ -500,12 +501,27 @@ TEST_F(FolderListingTest, NamesThatCannotBeSpelledBackAreLeftOut)
     tmp.writeFile("ok/inner.txt");
 
     const QString valid = tmp.filePath(QStringLiteral("valid\uFFFD.txt"));
+    const QString bad = nameFromBytes(top + "bad\xff.txt");
+    const QString badFolder = nameFromBytes(top + "dir\xfe");
     for (const bool details : {true, false}) {
         SearchOptions options = searchButton(tmp.path());
         options.fileDetails = details;
         QStringList files = list(options);
         files.sort();
-        EXPECT_EQ(files, (QStringList{tmp.filePath("ok/inner.txt"), valid})) << details;
+        QStringList expected{tmp.filePath("ok/inner.txt"), valid, bad, badFolder + "/inner.txt"};
+        expected.sort();
+        EXPECT_EQ(files, expected) << details;
+        for (const QString &file : files)
+            EXPECT_EQ(::access(nameToBytes(file).constData(), F_OK), 0) << file.toStdString();
     }
-    EXPECT_EQ(list(searchButton(tmp.path(), true)), QStringList{tmp.filePath("ok")});
+    QStringList folders = list(searchButton(tmp.path(), true));
+    folders.sort();
+    QStringList expectedFolders{tmp.filePath("ok"), badFolder};
+    expectedFolders.sort();
+    EXPECT_EQ(folders, expectedFolders);
+
+    // A byte that is not UTF-8 is one character for the filter patterns.
+    SearchOptions filtered = searchButton(tmp.path());
+    filtered.filterText = QStringLiteral("bad?.txt");
+    EXPECT_EQ(list(filtered), QStringList{bad});
 }

@@ -176,7 +176,7 @@ TEST_F(Renaming, ClashLeavesBothItemsAndDropsTheRecord)
     EXPECT_EQ(color(a), kForeColor);
 }
 
-TEST_F(Renaming, EachRecordIsTriedOnceInOrder)
+TEST_F(Renaming, EachRecordIsTriedOnce)
 {
     struct Case
     {
@@ -190,15 +190,9 @@ TEST_F(Renaming, EachRecordIsTriedOnceInOrder)
          {{"a", "x"}, {"b", "x"}},
          {"Rename File (OK)", "Rename File (Error)"},
          {"b", "x"}},
-        // b still exists when the first row is tried; there is no second pass.
-        {"chain",
-         {{"a", "b"}, {"b", "c"}},
-         {"Rename File (Error)", "Rename File (OK)"},
-         {"a", "c"}},
-        {"swap",
-         {{"a", "b"}, {"b", "a"}},
-         {"Rename File (Error)", "Rename File (Error)"},
-         {"a", "b"}},
+        // b moves away first, then a takes its name.
+        {"chain", {{"a", "b"}, {"b", "c"}}, {"Rename File (OK)", "Rename File (OK)"}, {"b", "c"}},
+        {"swap", {{"a", "b"}, {"b", "a"}}, {"Rename File (OK)", "Rename File (OK)"}, {"a", "b"}},
         {"name holding a slash",
          {{"a", "b/a"}, {"b", "c"}},
          {"Rename File (Error)", "Rename File (OK)"},

@@ -28,7 +28,7 @@ public:
 };
 
 // One folder on disk with its grid rows and the records of a preview over them: plain renames,
-// a clash, a chain whose first link fails, and a folder renamed before the items inside it.
+// a clash, a chain that has to run from its end, and a folder renamed before the items inside it.
 struct Scene
 {
     Scene()
@@ -150,8 +150,8 @@ TEST(SlicedRun, ApplyAndUndoInTinySlicesLeaveWhatOneRunLeaves)
     });
 
     EXPECT_EQ(applySlices, 8) << "one rename per slice";
-    EXPECT_EQ(apply.messageText(), "6 file(s) renamed successfully. Unable to rename 2 file(s)");
-    EXPECT_EQ(applied.RenamedCount, 6);
+    EXPECT_EQ(apply.messageText(), "7 file(s) renamed successfully. Unable to rename 1 file(s)");
+    EXPECT_EQ(applied.RenamedCount, 7);
     EXPECT_EQ(sliced.snapshot(apply.outcome(), apply.outcome().logText),
               whole.snapshot(applied, applied.logText));
     EXPECT_TRUE(sliced.disk.exists("A1/B1/c1"));
@@ -172,8 +172,8 @@ TEST(SlicedRun, ApplyAndUndoInTinySlicesLeaveWhatOneRunLeaves)
         EXPECT_FALSE(sliced.disk.exists("A"));
     });
 
-    EXPECT_EQ(undoSlices, 6);
-    EXPECT_EQ(undone.RenamedCount, 6);
+    EXPECT_EQ(undoSlices, 7);
+    EXPECT_EQ(undone.RenamedCount, 7);
     EXPECT_EQ(sliced.snapshot(undo.outcome()), whole.snapshot(undone));
     EXPECT_TRUE(sliced.disk.exists("A/B/c"));
 }
@@ -199,7 +199,9 @@ TEST(SlicedRun, AFaultInTheRecordsStopsASlicedApplyWhereOneRunStops)
     EXPECT_EQ(apply.outcome().message->icon, MessageIcon::Critical);
     EXPECT_EQ(apply.messageText(), "Renaming Files...");
     EXPECT_EQ(sliced.snapshot(apply.outcome()), whole.snapshot(applied));
-    EXPECT_EQ(sliced.records.Count(), 7) << "only the failed record is dropped";
+    // The clash waits for the end and the stop comes first: the two renames made, then every
+    // record not reached.
+    EXPECT_EQ(sliced.records.Count(), 8);
 }
 
 } // namespace

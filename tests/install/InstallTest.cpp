@@ -69,7 +69,9 @@ TEST_F(InstallTest, InstallsTheProgramsLauncherIconGuideAndManPage)
     for (const char *file :
          {"bin/corvane", "bin/corvane-cli", "share/applications/org.corvane.Corvane.desktop",
           "share/icons/hicolor/scalable/apps/org.corvane.Corvane.svg",
-          "share/metainfo/org.corvane.Corvane.metainfo.xml", "share/man/man1/corvane-cli.1",
+          "share/metainfo/org.corvane.Corvane.metainfo.xml", "share/man/man1/corvane-cli.1.gz",
+          "share/man/man1/corvane.1.gz", "share/doc/corvane/copyright",
+          "share/doc/corvane/changelog.gz",
           "share/corvane/help.html", "share/corvane/images/main-window.png",
           "share/corvane/bug-report.txt", "share/bash-completion/completions/corvane-cli",
           "share/zsh/vendor-completions/_corvane-cli",
@@ -89,6 +91,11 @@ TEST_F(InstallTest, InstallsTheProgramsLauncherIconGuideAndManPage)
              prefix->filePath("share/metainfo/org.corvane.Corvane.metainfo.xml")},
             environment);
     EXPECT_EQ(metainfo.exitCode, 0) << metainfo.out.toStdString();
+    // The man pages read as pages, compressed as they are installed.
+    for (const char *page : {"share/man/man1/corvane.1.gz", "share/man/man1/corvane-cli.1.gz"}) {
+        const ProcessRun shown = run("zcat", {prefix->filePath(page)}, environment);
+        EXPECT_TRUE(shown.out.startsWith(".TH CORVANE")) << page;
+    }
 }
 
 TEST_F(InstallTest, TheInstalledWindowStartsAndFindsItsGuide)
@@ -98,7 +105,15 @@ TEST_F(InstallTest, TheInstalledWindowStartsAndFindsItsGuide)
     const QProcessEnvironment environment = userEnvironment(home);
     const QString corvane = prefix->filePath("bin/corvane");
 
-    const ProcessRun help = run(corvane, {"--help"}, environment);
+    // --help and --version need no display at all.
+    QProcessEnvironment headless = environment;
+    headless.remove("QT_QPA_PLATFORM");
+    headless.remove("DISPLAY");
+    headless.remove("WAYLAND_DISPLAY");
+    const ProcessRun version = run(corvane, {"--version"}, headless);
+    EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+    EXPECT_TRUE(version.out.startsWith("corvane ")) << version.out.toStdString();
+    const ProcessRun help = run(corvane, {"--help"}, headless);
     EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
     EXPECT_TRUE(help.out.contains(
         "User guide: " +

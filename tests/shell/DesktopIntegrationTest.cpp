@@ -119,6 +119,14 @@ TEST_F(ShellTest, LayoutComesBackFromTheStateFile)
     EXPECT_EQ(again.gridView()->horizontalHeader()->visualIndex(FileGrid::Type), 0);
     EXPECT_EQ(again.spSplitter->sizes(), sizes);
 
+    // A place on a screen that has gone (a second monitor unplugged): back onto this one.
+    window->move(30000, 30000);
+    ASSERT_TRUE(saveWindowState(*window, state));
+    frmMain moved(settings, folder.filePath("Settings.ini"), prompter);
+    ASSERT_TRUE(restoreWindowState(moved, state));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().intersects(moved.geometry()))
+        << moved.geometry().x() << "," << moved.geometry().y();
+
     // No file: nothing changes, and the first window keeps its fitted size.
     const QSize first = again.size();
     EXPECT_FALSE(restoreWindowState(again, folder.filePath("none.ini")));

@@ -9,6 +9,8 @@ namespace corvane {
 using ColorValue = qint32;
 
 inline constexpr ColorValue kColorRed = 255;
+// A previewed new name that would fail, or that hides the item: dark orange.
+inline constexpr ColorValue kColorWarning = 0x0060D0;
 inline constexpr ColorValue kColorGreyed = 0xE0E0E0;
 inline constexpr ColorValue kColorWhite = 0xFFFFFF;
 

@@ -132,6 +132,27 @@ QByteArray nameToBytes(QStringView text)
     return out;
 }
 
+qsizetype nameByteLength(QStringView text)
+{
+    qsizetype length = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80 || escapedByte(QChar(u)) >= 0) {
+            length += 1;
+        } else if (u < 0x800) {
+            length += 2;
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n &&
+                   QChar::isLowSurrogate(text[i + 1].unicode())) {
+            length += 4;
+            ++i;
+        } else {
+            length += 3; // a character of the basic plane, or U+FFFD for a lone surrogate
+        }
+    }
+    return length;
+}
+
 bool holdsEscapedBytes(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -23,6 +23,9 @@ inline QString nameFromBytes(const QByteArray &bytes)
 // surrogate without its partner has no bytes of its own and is written as U+FFFD.
 QByteArray nameToBytes(QStringView text);
 
+// The length of nameToBytes(text), without building it.
+qsizetype nameByteLength(QStringView text);
+
 // True when the text holds a byte that stands for itself (an escaped byte).
 bool holdsEscapedBytes(QStringView text);
 

@@ -1,6 +1,6 @@
 #include "discovery/DirectoryReader.h"
 
-#include <QFile>
+#include "common/NameBytes.h"
 
 #include <cerrno>
 #include <cstring>
@@ -17,14 +17,12 @@ QString describe(int error)
     return qt_error_string(error);
 }
 
-// A name that is not valid UTF-8 decodes to a text that encodes to other bytes: a rename or a
-// tag write through that text would reach another item or none, so such an entry is left out.
+// Every name is listed: bytes that are not UTF-8 stand for themselves in the text, so a rename
+// through the text reaches the same item.
 bool decodeName(const char *raw, QString &name)
 {
-    const qsizetype length = qsizetype(std::strlen(raw));
-    name = QString::fromLocal8Bit(raw, length);
-    return !name.contains(QChar::ReplacementCharacter) ||
-           QFile::encodeName(name) == QByteArrayView(raw, length);
+    name = nameFromBytes(raw, qsizetype(std::strlen(raw)));
+    return true;
 }
 
 } // namespace
@@ -36,7 +34,7 @@ DirectoryReader::DirectoryReader(const QString &path, Want want, bool fileDetail
         m_status = Status::failure(describe(ENOENT));
         return;
     }
-    m_dir = ::opendir(QFile::encodeName(path).constData());
+    m_dir = ::opendir(nameToBytes(path).constData());
     if (!m_dir)
         m_status = Status::failure(describe(errno));
 }

@@ -1,8 +1,8 @@
 #include "discovery/FileGrid.h"
 
+#include "common/NameBytes.h"
 #include "discovery/NaturalOrder.h"
 #include "files/ItemPath.h"
-
 
 #include <algorithm>
 #include <stdexcept>
@@ -169,7 +169,10 @@ QString FileGrid::rowPath(int r) const
 
 void FileGrid::setCheck(int r, GridRow::Check check)
 {
-    mutableRow(r).check = check;
+    GridRow &item = mutableRow(r);
+    if (item.check != check)
+        ++m_revision;
+    item.check = check;
     emitRowChanged(r, Selected, Selected);
 }
 
@@ -179,6 +182,7 @@ void FileGrid::setAllChecks(GridRow::Check check)
         return;
     for (GridRow &each : m_rows)
         each.check = check;
+    ++m_revision;
     Q_EMIT dataChanged(index(0, Selected), index(rows() - 1, Selected));
 }
 
@@ -194,6 +198,7 @@ void FileGrid::invertChecks()
     for (GridRow &each : m_rows)
         each.check = each.check == GridRow::Check::Checked ? GridRow::Check::Unchecked
                                                            : GridRow::Check::Checked;
+    ++m_revision;
     Q_EMIT dataChanged(index(0, Selected), index(rows() - 1, Selected));
 }
 
@@ -203,6 +208,7 @@ void FileGrid::checkEveryNthRow(int start, int step)
         return;
     for (int r = std::max(start, 1); r <= rows(); r += step)
         m_rows[static_cast<size_t>(r - 1)].check = GridRow::Check::Checked;
+    ++m_revision;
     Q_EMIT dataChanged(index(0, Selected), index(rows() - 1, Selected));
 }
 
@@ -355,6 +361,12 @@ QVariant FileGrid::data(const QModelIndex &index, int role) const
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
+        if (column == Selected)
+            return {};
+        // Bytes of a name that are not UTF-8 are drawn as the replacement mark.
+        if (const QString &text = cell(item, column); holdsEscapedBytes(text))
+            return displayName(text);
+        return cell(item, column);
     case Qt::EditRole:
         if (column == Selected)
             return {};

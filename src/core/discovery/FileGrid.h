@@ -16,22 +16,23 @@ struct GridRow
 {
     enum class Check : quint8 { None, Checked, Unchecked };
 
-    QString fileName;      // column 0, name with extension
+    QString fileName;          // column 0, name with extension
     Check check = Check::None; // column 1
-    QString newFileName;   // column 2
-    QString size;          // column 3, "1,024 KB" (files only)
-    QString type;          // column 4
-    QString modified;      // column 5, as displayed
-    QString location;      // column 6, the item's folder (no trailing "/" except for the root)
-    QString extension;     // column 7 (hidden)
-    QString sizeKey;       // column 8 (hidden), the size number without " KB"
+    QString newFileName;       // column 2
+    QString size;              // column 3, "1,024 KB" (files only)
+    QString type;              // column 4
+    QString modified;          // column 5, as displayed
+    QString location;          // column 6, the item's folder (no trailing "/" except for the root)
+    QString extension;         // column 7 (hidden)
+    QString sizeKey;           // column 8 (hidden), the size number without " KB"
 
     qint64 modifiedKey = 0; // seconds since the epoch, the order of column 5
     qint64 sizeBytes = -1;  // a file's size in bytes, for machine output; -1 when not read
-    QString pictureKey;     // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My Documents" or empty
+    QString pictureKey;     // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My
+                            // Documents" or empty
     std::array<std::optional<ColorValue>, 9> textColor{}; // empty: the grid's text colour
-    // Why the result in the "New File Name" cell failed ("File exists"), shown as the cell's
-    // tooltip; a new text in that cell clears it.
+    // Why the result in the "New File Name" cell failed ("File exists"), or what stands in the
+    // way of a previewed new name, shown as the cell's tooltip; a new text in that cell clears it.
     QString resultReason;
 };
 
@@ -56,7 +57,8 @@ public:
         ColumnCount
     };
 
-    // Extra model roles: a cell's colour value, the picture key of column 0, the sort arrow of a header.
+    // Extra model roles: a cell's colour value, the picture key of column 0, the sort arrow of a
+    // header.
     enum Role : int {
         TextColorRole = Qt::UserRole + 1,
         PictureKeyRole,
@@ -80,8 +82,8 @@ public:
     void setColumnColor(int column, ColorValue color);
     // Sets one column's text in every data row.
     void setColumnText(int column, const QString &text);
-    // The reason behind a failed result in the row's "New File Name" cell; set it after the
-    // cell's text.
+    // The reason behind a failed result, or the problem of a previewed name, in the row's "New
+    // File Name" cell; set it after the cell's text.
     void setResultReason(int r, const QString &reason);
 
     // The full path of a row's item: its folder joined with its name.
@@ -110,8 +112,9 @@ public:
     bool moveCheckedUp();
     bool moveCheckedDown();
 
-    // Counts changes that make earlier rename records stale: a new listing, a sort, a row move or
-    // a rename outside Apply. Cell texts written by preview and Apply do not count.
+    // Counts changes that make earlier rename records stale: a new listing, a sort, a row move,
+    // a change of the ticked rows or a rename outside Apply. Cell texts written by preview and
+    // Apply do not count.
     quint64 revision() const { return m_revision; }
     void markChanged() { ++m_revision; }
 
@@ -119,7 +122,8 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     void sort(int column, Qt::SortOrder order) override;

@@ -13,6 +13,10 @@ struct CFile
     // The item's folder at preview time (the row's "Location"). Apply, Undo and the log use it,
     // so items listed from subfolders are renamed where they lie.
     QString Location;
+    // After Apply, a record is one rename as it was made; a rename through a temporary name (a
+    // cycle such as a swap) is two, each naming the temporary name on one side.
+    enum class Step : quint8 { Whole, ToTemporary, FromTemporary };
+    Step step = Step::Whole;
 };
 
 } // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "engine/CFile.h"
 
+#include <span>
 #include <vector>
 
 namespace corvane {
@@ -21,6 +22,8 @@ public:
 
     auto begin() const { return m_records.begin(); }
     auto end() const { return m_records.end(); }
+    std::span<CFile> records() { return m_records; }
+    std::span<const CFile> records() const { return m_records; }
 
 private:
     std::vector<CFile> m_records;

@@ -26,6 +26,8 @@ struct MethodParameters
     MethodTab selectedTab = MethodTab::AlphaNumeric;
     // Shared by the AlphaNumeric and Date tabs; offered only while subfolders are listed.
     bool chkResetOnEachFolder = false;
+    // Every method: repeated new names in one folder get " (2)", " (3)", ... before the extension.
+    bool chkNumberRepeats = false;
 
     AlphaNumericParameters alphaNumeric;
     InsertDeleteParameters insertDelete;

@@ -4,6 +4,7 @@
 #include "engine/MethodContext.h"
 #include "engine/MethodDispatch.h"
 #include "engine/MethodParameters.h"
+#include "engine/NumberRepeats.h"
 #include "engine/ParameterValidation.h"
 #include "settings/ProgramSettings.h"
 
@@ -17,6 +18,16 @@ QString previewCaption()
 QString refreshCaption()
 {
     return QStringLiteral("Re&fresh");
+}
+
+QString previewDoneText(int errorCount, int warningCount)
+{
+    QString text = QStringLiteral("Done.");
+    if (errorCount > 0)
+        text += QStringLiteral(" %1 file(s) cannot be renamed as previewed.").arg(errorCount);
+    if (warningCount > 0)
+        text += QStringLiteral(" %1 file(s) will be hidden.").arg(warningCount);
+    return text;
 }
 
 RenameSession::RenameSession() = default;
@@ -97,9 +108,24 @@ void RenameSession::finishPreview(FileGrid &grid, MethodParameters &parameters,
         return;
     }
 
+    SystemFolders folders;
+    if (parameters.chkNumberRepeats)
+        numberRepeats(m_renameRecords.records(), folders);
     for (const CFile &record : m_renameRecords)
         grid.setCellText(record.RowLocation, FileGrid::NewFileName, record.NewFile);
-    outcome.statusTexts << QStringLiteral("Done.");
+    RenameCheckResult check = checkRenames(m_renameRecords.records(), folders);
+    for (size_t i = 0; i < check.problems.size(); ++i) {
+        const RenameProblem &problem = check.problems[i];
+        if (problem.isEmpty())
+            continue;
+        const int row = m_renameRecords.records()[i].RowLocation;
+        grid.setCellColor(row, FileGrid::NewFileName, kColorWarning);
+        grid.setResultReason(row, problem.text());
+    }
+    outcome.statusTexts << previewDoneText(check.errorCount, check.warningCount);
+    outcome.problems = std::move(check.problems);
+    outcome.errorCount = check.errorCount;
+    outcome.warningCount = check.warningCount;
     outcome.previewed = true;
     m_undoEnabled = false;
     m_applyEnabled = m_renameRecords.Count() > 0;

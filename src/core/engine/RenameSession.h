@@ -2,11 +2,13 @@
 
 #include "common/Messages.h"
 #include "engine/CFiles.h"
+#include "engine/RenameCheck.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace corvane {
 
@@ -18,6 +20,9 @@ struct ProgramSettings;
 // The captions of cmdPreview.
 QString previewCaption(); // "&Preview"
 QString refreshCaption(); // "Re&fresh"
+// The "Message" panel after a preview: "Done.", then how many new names would fail and how
+// many would hide their item.
+QString previewDoneText(int errorCount, int warningCount);
 
 // What a click on cmdPreview asks of the front end.
 struct PreviewOutcome
@@ -35,6 +40,10 @@ struct PreviewOutcome
     QString focusField;
     // Fields that validation corrected in the parameter record (objectNames).
     QStringList corrections;
+    // What the check of the previewed batch found, one entry per rename record, in their order.
+    std::vector<RenameProblem> problems;
+    int errorCount = 0;
+    int warningCount = 0;
 };
 
 // The state the main window (and the command line) keeps around previews, Apply and Undo:

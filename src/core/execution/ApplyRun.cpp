@@ -2,6 +2,7 @@
 
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
+#include "engine/RenameCheck.h"
 #include "engine/RenameSession.h"
 #include "files/ItemPath.h"
 #include "files/RenameFile.h"
@@ -46,14 +47,14 @@ void ApplyRun::run(QDeadlineTimer deadline)
         return;
     if (!m_started)
         start();
-    while (m_next < m_records.size()) {
-        const Status renamed = renameRecord(m_next);
-        if (!renamed) {
-            stop(renamed.error());
+    while (m_next < m_steps.size()) {
+        const Status made = makeStep(m_steps[m_next]);
+        if (!made) {
+            stop(made.error());
             return;
         }
         ++m_next;
-        if (m_next < m_records.size() && deadline.hasExpired())
+        if (m_next < m_steps.size() && deadline.hasExpired())
             return;
     }
     finish();
@@ -65,8 +66,12 @@ void ApplyRun::finishEarly()
         return;
     if (!m_started)
         start();
-    m_records.resize(m_next);
-    m_failed.resize(m_next);
+    // An item halfway through a temporary name takes its new name, or its own back, if it can.
+    for (size_t i = 0; i < m_results.size(); ++i) {
+        if (!m_results[i].temporaryName.isEmpty())
+            makeStep({int(i), PlannedStep::Kind::FromTemporary});
+    }
+    m_steps.resize(m_next);
     finish();
 }
 
@@ -81,7 +86,8 @@ void ApplyRun::start()
     m_outcome.statusTexts << QStringLiteral("Renaming Files...");
 
     m_records.assign(m_renameRecords.begin(), m_renameRecords.end());
-    m_failed.assign(m_records.size(), false);
+    m_results.assign(m_records.size(), Result{});
+    m_steps = orderRenames(checkRenames(m_records));
     for (int r = 1; r <= m_grid.rows(); ++r)
         m_rowFolders.add(m_grid.row(r).location, r);
     for (size_t i = 0; i < m_records.size(); ++i)
@@ -90,48 +96,122 @@ void ApplyRun::start()
 
 // Fails only on a fault in the records, which stops the run; a rename that the file system
 // refuses marks its row and the run goes on.
-Status ApplyRun::renameRecord(size_t i)
+Status ApplyRun::makeStep(const PlannedStep &step)
 {
-    const CFile &record = m_records[i];
-    const int r = record.RowLocation;
+    const int i = step.record;
+    const CFile &record = m_records[size_t(i)];
+    Result &result = m_results[size_t(i)];
     // Without its row nothing could show the rename's outcome, so it is not tried.
-    if (r < 1 || r > m_grid.rows())
-        return Status::failure(
-            QStringLiteral("The list has no row %1 for \"%2\".").arg(r).arg(record.OriginalFile));
-    const QString oldPath = itemPath(record.Location, record.OriginalFile);
-    const QString newPath = itemPath(record.Location, record.NewFile);
-    const Status renamed = RenameFile(oldPath, newPath);
-    m_outcome.results.push_back(
-        {record.RowLocation, record.Location, record.OriginalFile, record.NewFile, renamed});
-    if (renamed) {
-        m_log->renamed(oldPath, newPath);
-        ++m_outcome.RenamedCount;
-        m_outcome.renames.push_back({record.Location, record.OriginalFile, record.NewFile});
-        m_grid.setCellText(r, FileGrid::FileName, record.NewFile);
-        m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Rename File (OK)"));
-        m_rowFolders.relocate(oldPath, newPath,
-                              [this](int row, const QString &, const QString &folder) {
-                                  m_grid.setCellText(row, FileGrid::Location, folder);
-                              });
-        m_recordFolders.relocate(oldPath, newPath,
-                                 [this](int item, const QString &, const QString &folder) {
-                                     m_records[static_cast<size_t>(item)].Location = folder;
-                                 });
-    } else {
-        // The item keeps its name, and so does its row.
-        m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Rename File (Error)"));
-        m_grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
-        m_grid.setResultReason(r, renamed.error());
-        m_log->failed(oldPath, newPath, renamed.error());
-        ++m_outcome.FailedCount;
-        m_failed[i] = true;
+    if (record.RowLocation < 1 || record.RowLocation > m_grid.rows())
+        return Status::failure(QStringLiteral("The list has no row %1 for \"%2\".")
+                                   .arg(record.RowLocation)
+                                   .arg(record.OriginalFile));
+    switch (step.kind) {
+    case PlannedStep::Kind::Whole: {
+        result.folder = record.Location;
+        result.oldPath = itemPath(record.Location, record.OriginalFile);
+        result.newPath = itemPath(record.Location, record.NewFile);
+        const Status renamed =
+            renameStep(i, record.OriginalFile, record.NewFile, CFile::Step::Whole);
+        if (renamed)
+            succeeded(i);
+        else
+            failed(i, renamed.error());
+        return Status::success();
+    }
+    case PlannedStep::Kind::ToTemporary: {
+        result.folder = record.Location;
+        result.oldPath = itemPath(record.Location, record.OriginalFile);
+        result.newPath = itemPath(record.Location, record.NewFile);
+        // Temporary names are random: a second try only matters if the first met one by chance.
+        Status moved = Status::failure(QString());
+        for (int attempt = 0; attempt < 2 && !moved; ++attempt) {
+            const QString temporary = temporaryName();
+            moved = renameStep(i, record.OriginalFile, temporary, CFile::Step::ToTemporary);
+            if (moved)
+                result.temporaryName = temporary;
+        }
+        if (!moved)
+            failed(i, moved.error());
+        return Status::success();
+    }
+    case PlannedStep::Kind::FromTemporary: {
+        if (result.state == Result::State::Failed || result.temporaryName.isEmpty())
+            return Status::success(); // it never left its name
+        const QString temporary = result.temporaryName;
+        result.newPath = itemPath(record.Location, record.NewFile);
+        const Status renamed = renameStep(i, temporary, record.NewFile, CFile::Step::FromTemporary);
+        if (renamed) {
+            result.temporaryName.clear();
+            succeeded(i);
+            return Status::success();
+        }
+        // The new name is still taken: the item goes back to its own name if that is free.
+        if (renameStep(i, temporary, record.OriginalFile, CFile::Step::FromTemporary))
+            result.temporaryName.clear();
+        failed(i, renamed.error());
+        return Status::success();
+    }
     }
     return Status::success();
 }
 
+Status ApplyRun::renameStep(int i, const QString &from, const QString &to, CFile::Step kind)
+{
+    CFile &record = m_records[size_t(i)];
+    const QString oldPath = itemPath(record.Location, from);
+    const QString newPath = itemPath(record.Location, to);
+    const Status renamed = RenameFile(oldPath, newPath);
+    if (!renamed)
+        return renamed;
+    m_outcome.renames.push_back({record.Location, from, to});
+    CFile made = record;
+    made.OriginalFile = from;
+    made.NewFile = to;
+    made.step = kind;
+    m_made.push_back({i, std::move(made)});
+    // The row shows the name the item really has.
+    m_grid.setCellText(record.RowLocation, FileGrid::FileName, to);
+    m_rowFolders.relocate(oldPath, newPath,
+                          [this](int row, const QString &, const QString &folder) {
+                              m_grid.setCellText(row, FileGrid::Location, folder);
+                          });
+    m_recordFolders.relocate(oldPath, newPath,
+                             [this](int item, const QString &, const QString &folder) {
+                                 m_records[static_cast<size_t>(item)].Location = folder;
+                             });
+    return renamed;
+}
+
+void ApplyRun::succeeded(int i)
+{
+    const CFile &record = m_records[size_t(i)];
+    m_results[size_t(i)].state = Result::State::Renamed;
+    m_grid.setCellText(record.RowLocation, FileGrid::NewFileName,
+                       QStringLiteral("Rename File (OK)"));
+}
+
+void ApplyRun::failed(int i, const QString &error)
+{
+    const CFile &record = m_records[size_t(i)];
+    Result &result = m_results[size_t(i)];
+    result.state = Result::State::Failed;
+    result.error = error;
+    m_grid.setCellText(record.RowLocation, FileGrid::NewFileName,
+                       QStringLiteral("Rename File (Error)"));
+    m_grid.setCellColor(record.RowLocation, FileGrid::NewFileName, kColorRed);
+    m_grid.setResultReason(record.RowLocation, error);
+}
+
 void ApplyRun::stop(const QString &description)
 {
+    tally();
     keepSurvivors();
+    // Records not reached stay, as a preview made them.
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        if (m_results[i].state == Result::State::Pending && m_results[i].temporaryName.isEmpty())
+            m_renameRecords.Add(m_records[i]);
+    }
     m_outcome.message =
         UserMessage{failureMessage(QStringLiteral("Unable to rename files."), description),
                     MessageIcon::Critical};
@@ -140,6 +220,7 @@ void ApplyRun::stop(const QString &description)
 
 void ApplyRun::finish()
 {
+    tally();
     keepSurvivors();
     m_outcome.summary = renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
     m_outcome.statusTexts << m_outcome.summary;
@@ -151,14 +232,38 @@ void ApplyRun::finish()
         m_session->markApplied();
 }
 
-// The records that did not fail, in their order: what Undo will rename back.
+// Counts, results and log lines in the records' order, whatever order the renames were made in.
+void ApplyRun::tally()
+{
+    for (size_t i = 0; i < m_results.size(); ++i) {
+        const Result &result = m_results[i];
+        if (result.state == Result::State::Pending)
+            continue;
+        const CFile &record = m_records[i];
+        const bool renamed = result.state == Result::State::Renamed;
+        m_outcome.results.push_back({record.RowLocation, result.folder, record.OriginalFile,
+                                     record.NewFile,
+                                     renamed ? Status::success() : Status::failure(result.error)});
+        if (renamed) {
+            m_log->renamed(result.oldPath, result.newPath);
+            ++m_outcome.RenamedCount;
+        } else {
+            m_log->failed(result.oldPath, result.newPath, result.error);
+            ++m_outcome.FailedCount;
+        }
+    }
+}
+
+// The renames that were made, in their order, each in its item's folder as it stands now:
+// what Undo will rename back.
 void ApplyRun::keepSurvivors()
 {
     CFiles survivors;
-    for (size_t i = 0; i < m_records.size(); ++i) {
-        if (!m_failed[i])
-            survivors.Add(m_records[i]);
+    for (Made &made : m_made) {
+        made.step.Location = m_records[size_t(made.record)].Location;
+        survivors.Add(std::move(made.step));
     }
+    m_made.clear();
     m_renameRecords = std::move(survivors);
 }
 

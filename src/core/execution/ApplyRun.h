@@ -4,6 +4,7 @@
 #include "common/LongRun.h"
 #include "common/Status.h"
 #include "engine/CFile.h"
+#include "engine/RenameOrder.h"
 #include "execution/ExecutionOutcome.h"
 #include "execution/FolderIndex.h"
 #include "execution/RenameLog.h"
@@ -34,6 +35,8 @@ struct ProgramSettings;
 //     }
 //     show run.outcome(): its statusTexts in order, its message, its log when showLog is set.
 //
+// Renames that wait on each other are made in an order that frees each name before its turn
+// (see orderRenames); the rows, the log and the results still follow the records' order.
 // A slice ends only between two renames, so the renames, the rows' texts and colours, the
 // records left for Undo, the log and the session's state are those of one uninterrupted Apply.
 // Everything passed in must outlive the run.
@@ -60,9 +63,9 @@ public:
     // Ends the run after the renames made so far, as if they had been all: the log, the
     // summary and the records left for Undo cover exactly those. For an interrupt.
     void finishEarly();
-    // Records tried so far, of all there are.
+    // Renames made or tried so far, of all there are (a rename through a temporary name is two).
     int renamesDone() const { return static_cast<int>(m_next); }
-    int renameCount() const { return static_cast<int>(m_records.size()); }
+    int renameCount() const { return static_cast<int>(m_steps.size()); }
     int stepsDone() const override { return renamesDone(); }
     int stepCount() const override { return renameCount(); }
     // The "Message" panel's text as it stands: "Renaming Files..." while renaming, then the
@@ -73,10 +76,26 @@ public:
     ApplyOutcome takeOutcome() { return std::move(m_outcome); }
 
 private:
+    struct Result
+    {
+        enum class State : quint8 { Pending, Renamed, Failed } state = State::Pending;
+        QString folder; // at the moment of the rename
+        QString oldPath;
+        QString newPath;
+        QString error;
+        QString temporaryName; // while the item is on its way through one
+    };
+
     void start();
-    Status renameRecord(size_t i);
+    Status makeStep(const PlannedStep &step);
+    // Renames the record's item from one name to another in its folder as it stands now; on
+    // success the rows and records inside it follow, and the step is kept for Undo.
+    Status renameStep(int i, const QString &from, const QString &to, CFile::Step kind);
+    void succeeded(int i);
+    void failed(int i, const QString &error);
     void stop(const QString &description);
     void finish();
+    void tally();
     void keepSurvivors();
 
     RenameSession *m_session = nullptr;
@@ -89,7 +108,15 @@ private:
     ApplyOutcome m_outcome;
     std::optional<RenameLog> m_log;
     std::vector<CFile> m_records;
-    std::vector<bool> m_failed;
+    std::vector<Result> m_results;
+    std::vector<PlannedStep> m_steps;
+    // The renames as they were made, in that order: what Undo takes back, newest first.
+    struct Made
+    {
+        int record = 0;
+        CFile step;
+    };
+    std::vector<Made> m_made;
     // When a folder is renamed, the rows and the records of the items inside it follow it.
     FolderIndex m_rowFolders;
     FolderIndex m_recordFolders;

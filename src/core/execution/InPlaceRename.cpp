@@ -2,6 +2,7 @@
 
 #include "discovery/FileGrid.h"
 #include "discovery/ListingValues.h"
+#include "engine/RenameSession.h"
 #include "execution/FolderIndex.h"
 #include "files/ItemPath.h"
 #include "files/RenameFile.h"
@@ -35,6 +36,24 @@ std::optional<UserMessage> renameInPlace(FileGrid &grid, int row, const QString 
                         });
     grid.markChanged();
     return std::nullopt;
+}
+
+void followRenamedItem(RenameSession &session, const QString &oldPath, const QString &newPath)
+{
+    if (!session.cmdUndoEnabled())
+        return;
+    const QString newName = newPath.mid(newPath.lastIndexOf(QLatin1Char('/')) + 1);
+    FolderIndex recordFolders;
+    std::span<CFile> records = session.RenameRecords().records();
+    for (size_t i = 0; i < records.size(); ++i) {
+        CFile &record = records[i];
+        if (itemPath(record.Location, record.NewFile) == oldPath)
+            record.NewFile = newName;
+        recordFolders.add(record.Location, int(i));
+    }
+    recordFolders.relocate(oldPath, newPath, [&](int i, const QString &, const QString &folder) {
+        records[size_t(i)].Location = folder;
+    });
 }
 
 } // namespace corvane

@@ -1,7 +1,7 @@
 #include "execution/UndoRun.h"
 
-#include "discovery/FileGrid.h"
 #include "common/Clock.h"
+#include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
 #include "engine/RenameSession.h"
 #include "files/ItemPath.h"
@@ -73,16 +73,21 @@ void UndoRun::undoRecord(qint32 i)
     const QString currentPath = itemPath(record.Location, record.NewFile);
     const QString originalPath = itemPath(record.Location, record.OriginalFile);
     const int r = m_rowOfPath.value(currentPath);
+    // The first half of a rename back through a temporary name is not a result of its own: the
+    // second half (the record made first) counts for the row.
+    const bool counts = record.step != CFile::Step::FromTemporary;
     const Status renamed = RenameFile(currentPath, originalPath);
     if (renamed) {
         if (m_log)
             m_log->renamed(currentPath, originalPath);
-        ++m_outcome.RenamedCount;
+        if (counts)
+            ++m_outcome.RenamedCount;
         if (r > 0) {
             m_rowOfPath.remove(currentPath);
             m_rowOfPath.insert(originalPath, r);
             m_grid.setCellText(r, FileGrid::FileName, record.OriginalFile);
-            m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Undo (OK)"));
+            if (counts)
+                m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Undo (OK)"));
         }
         m_rowFolders.relocate(currentPath, originalPath,
                               [this](int row, const QString &oldFolder, const QString &folder) {
@@ -99,6 +104,8 @@ void UndoRun::undoRecord(qint32 i)
     } else {
         if (m_log)
             m_log->failed(currentPath, originalPath, renamed.error());
+        if (!counts)
+            return;
         ++m_outcome.FailedCount;
         if (r > 0) {
             m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Undo (Error)"));

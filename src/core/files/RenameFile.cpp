@@ -1,8 +1,9 @@
 #include "files/RenameFile.h"
 
+#include "common/NameBytes.h"
 #include "files/FileSystemCalls.h"
+#include "files/NameRules.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -55,18 +56,7 @@ std::optional<QString> refusal(const QString &oldPath, const QString &newPath)
     const QString folder = oldPath.left(nameStart(oldPath));
     if (!newPath.startsWith(folder))
         return QStringLiteral("The new name must stay in the folder of the item.");
-    const QString name = newPath.mid(folder.size());
-    if (name.isEmpty())
-        return QStringLiteral("The new name is empty.");
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("\"%1\" is not a valid file name.").arg(name);
-    if (name.contains(QChar(0)))
-        return QStringLiteral("The new name contains a NUL character.");
-    if (name.contains(QLatin1Char('/')))
-        return QStringLiteral("The new name \"%1\" contains \"/\": an item cannot be moved into "
-                              "another folder.")
-            .arg(name);
-    return std::nullopt;
+    return newNameRefusal(QStringView(newPath).mid(folder.size()));
 }
 
 // Returns 0 or the errno of the failure; never replaces an existing item.
@@ -105,22 +95,14 @@ int renameNoReplace(const FileSystemCalls &calls, const char *from, const char *
 }
 
 // On a file system that folds case, "a.txt" and "A.txt" name the same item, so the target
-// seems to exist already.
-bool isCaseChangeOfSameItem(const FileSystemCalls &calls, const QString &oldPath,
-                            const QString &newPath, const char *from, const char *to)
+// seems to exist already. Some (FAT through FUSE) even show the two names with different inode
+// numbers, so only the names tell: the rename is tried once through a temporary name, and if
+// the last step meets another item, the item goes back to its name.
+bool isCaseChange(const QString &oldPath, const QString &newPath)
 {
     const QString oldName = oldPath.mid(nameStart(oldPath));
     const QString newName = newPath.mid(nameStart(newPath));
-    if (oldName == newName || oldName.compare(newName, Qt::CaseInsensitive) != 0)
-        return false;
-    struct stat source
-    {
-    };
-    struct stat target
-    {
-    };
-    return calls.lstat(from, &source) == 0 && calls.lstat(to, &target) == 0 &&
-           source.st_dev == target.st_dev && source.st_ino == target.st_ino;
+    return oldName != newName && oldName.compare(newName, Qt::CaseInsensitive) == 0;
 }
 
 int renameThroughTemporary(const FileSystemCalls &calls, const QString &oldPath, const char *from,
@@ -128,10 +110,8 @@ int renameThroughTemporary(const FileSystemCalls &calls, const QString &oldPath,
 {
     const QString folder = oldPath.left(nameStart(oldPath));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString temporaryPath =
-            folder + QStringLiteral(".corvane-") +
-            QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".tmp");
-        const QByteArray temporary = QFile::encodeName(temporaryPath);
+        const QString temporaryPath = folder + temporaryName();
+        const QByteArray temporary = nameToBytes(temporaryPath);
         const int error = renameNoReplace(calls, from, temporary.constData());
         if (error == EEXIST)
             continue;
@@ -147,6 +127,12 @@ int renameThroughTemporary(const FileSystemCalls &calls, const QString &oldPath,
 
 } // namespace
 
+QString temporaryName()
+{
+    return QStringLiteral(".corvane-") +
+           QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".tmp");
+}
+
 const FileSystemCalls &FileSystemCalls::system()
 {
     static const FileSystemCalls calls{systemRenameNoReplace, ::link, ::unlink, ::rename,
@@ -159,8 +145,8 @@ Status RenameFile(const QString &oldPath, const QString &newPath, const FileSyst
     if (const auto reason = refusal(oldPath, newPath))
         return Status::failure(*reason);
 
-    const QByteArray from = QFile::encodeName(oldPath);
-    const QByteArray to = QFile::encodeName(newPath);
+    const QByteArray from = nameToBytes(oldPath);
+    const QByteArray to = nameToBytes(newPath);
     if (oldPath == newPath) {
         // The item already has the name: nothing to do, as long as it is there.
         struct stat source
@@ -172,8 +158,7 @@ Status RenameFile(const QString &oldPath, const QString &newPath, const FileSyst
     }
 
     int error = renameNoReplace(calls, from.constData(), to.constData());
-    if (error == EEXIST &&
-        isCaseChangeOfSameItem(calls, oldPath, newPath, from.constData(), to.constData()))
+    if (error == EEXIST && isCaseChange(oldPath, newPath))
         error = renameThroughTemporary(calls, oldPath, from.constData(), to.constData());
     if (error != 0)
         return Status::failure(describe(error));

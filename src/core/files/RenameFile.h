@@ -11,4 +11,8 @@ namespace corvane {
 // Every rename the program makes goes through here.
 Status RenameFile(const QString &oldPath, const QString &newPath);
 
+// A fresh name for an item on its way through a temporary name in its own folder: hidden, and
+// different at every call, so a rename without replacing finds it free.
+QString temporaryName();
+
 } // namespace corvane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/CFile.h"
+
+#include <QSet>
+#include <QString>
+
+#include <span>
+#include <vector>
+
+namespace corvane {
+
+// What stands in the way of one planned rename. An error means the rename would fail at
+// Apply; a warning is worth knowing but does not stop it.
+struct RenameProblem
+{
+    QString error;
+    QString warning;
+    bool hasError() const { return !error.isEmpty(); }
+    bool isEmpty() const { return error.isEmpty() && warning.isEmpty(); }
+    // Both, one per line: what a tooltip shows.
+    QString text() const;
+};
+
+// The file system as the check sees it. The program uses SystemFolders; tests may stand in
+// folders that this machine cannot make.
+class FolderLookup
+{
+public:
+    virtual ~FolderLookup() = default;
+    virtual bool foldsCase(const QString &folder) = 0;
+    // Whether an item of that name is in the folder (a folder that folds case finds it in any
+    // case).
+    virtual bool exists(const QString &folder, const QString &name) = 0;
+    // Every name in the folder, for many questions about one folder at once.
+    virtual QSet<QString> names(const QString &folder) = 0;
+};
+
+class SystemFolders final : public FolderLookup
+{
+public:
+    bool foldsCase(const QString &folder) override;
+    bool exists(const QString &folder, const QString &name) override;
+    QSet<QString> names(const QString &folder) override;
+};
+
+struct RenameCheckResult
+{
+    // One per record, in the records' order.
+    std::vector<RenameProblem> problems;
+    // For each record, the record whose current name it takes (so it has to wait until that one
+    // is renamed away), or -1.
+    std::vector<int> waitsFor;
+    // Per record: its folder folds case.
+    std::vector<bool> foldsCase;
+    int errorCount = 0;
+    int warningCount = 0;
+};
+
+// Checks a batch of renames as Apply would run them, in one pass over the records: each new
+// name against the names RenameFile refuses, the system's length limits, the other new names of
+// the same folder, and the items there that the batch does not rename away. Records whose new
+// name is their old name are left alone.
+RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &folders);
+RenameCheckResult checkRenames(std::span<const CFile> records);
+
+} // namespace corvane

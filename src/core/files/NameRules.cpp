@@ -1,0 +1,55 @@
+#include "files/NameRules.h"
+
+#include "common/NameBytes.h"
+
+namespace corvane {
+
+namespace {
+
+bool isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x01 && u <= 0x1F) || u == 0x7F;
+}
+
+} // namespace
+
+std::optional<QString> newNameRefusal(QStringView name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("The new name is empty.");
+    if (name == u"." || name == u"..")
+        return QStringLiteral("\"%1\" is not a valid file name.").arg(name);
+    if (name.contains(QChar(0)))
+        return QStringLiteral("The new name contains a NUL character.");
+    if (name.contains(QLatin1Char('/')))
+        return QStringLiteral("The new name \"%1\" contains \"/\": an item cannot be moved into "
+                              "another folder.")
+            .arg(name);
+    for (const QChar c : name) {
+        if (isControl(c))
+            return QStringLiteral("The new name contains a control character (code %1).")
+                .arg(int(c.unicode()));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> lengthRefusal(qsizetype folderBytes, QStringView name)
+{
+    const qsizetype nameBytes = nameByteLength(name);
+    if (nameBytes > kNameMaxBytes)
+        return QStringLiteral("The new name is %1 bytes long; a name may have at most %2.")
+            .arg(nameBytes)
+            .arg(kNameMaxBytes);
+    if (folderBytes + nameBytes + 1 > kPathMaxBytes)
+        return QStringLiteral("The new path is longer than the %1 bytes the system takes.")
+            .arg(kPathMaxBytes - 1);
+    return std::nullopt;
+}
+
+qsizetype folderPrefixBytes(QStringView folder)
+{
+    return nameByteLength(folder) + (folder.endsWith(QLatin1Char('/')) ? 0 : 1);
+}
+
+} // namespace corvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace corvane {
+
+// The longest name one folder entry may have, and the longest path the system takes, in bytes
+// (the path's terminating NUL included).
+constexpr qsizetype kNameMaxBytes = 255;
+constexpr qsizetype kPathMaxBytes = 4096;
+
+// Why a new name can never be given to an item, whatever the folder holds: empty, "." or "..",
+// a "/" (which would move the item into another folder), a NUL or another control character.
+// Nothing when the name itself is acceptable.
+std::optional<QString> newNameRefusal(QStringView name);
+
+// Why the name, or the path of the folder (folderBytes long on disk, a separating "/"
+// included) joined with it, is too long for the system; nothing when both fit.
+std::optional<QString> lengthRefusal(qsizetype folderBytes, QStringView name);
+// The bytes a folder's path takes in front of a name: its length on disk and the "/".
+qsizetype folderPrefixBytes(QStringView folder);
+
+} // namespace corvane

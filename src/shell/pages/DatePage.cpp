@@ -1,0 +1,70 @@
+#include "pages/DatePage.h"
+
+#include "FieldHelpers.h"
+#include "RuleValidator.h"
+#include "engine/MethodParameters.h"
+#include "ui_DatePage.h"
+
+namespace corvane {
+
+DatePage::DatePage(QWidget *parent) : MethodPage(parent), m_ui(std::make_unique<Ui::DatePage>())
+{
+    m_ui->setupUi(this);
+    m_ui->dtpStartDate->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    applyRule(m_ui->txtDtIncrementBy, InputRule::Digits);
+    m_ui->udDtIncrementby->setBuddy(m_ui->txtDtIncrementBy);
+    m_ui->udDtIncrementby->setRange(0, dateStepMaximum(periodChoices().front()));
+    m_ui->cmbPeriod->addItems(periodChoices());
+    for (QComboBox *part : {m_ui->cmbDtPart1, m_ui->cmbDtPart2, m_ui->cmbDtPart3})
+        part->addItems(datePartChoices());
+    for (QLineEdit *field : {m_ui->txtSep1, m_ui->txtSep2, m_ui->txtDtPrefix, m_ui->txtDtSuffix})
+        applyRule(field, InputRule::FileNameText);
+
+    connect(m_ui->optDtIncrement, &QRadioButton::toggled, this, [this](bool increment) {
+        m_ui->lblDtIncrementBy->setText(increment ? QStringLiteral("Increment By")
+                                                  : QStringLiteral("Decrement By"));
+    });
+    connect(m_ui->cmbPeriod, &QComboBox::currentIndexChanged, this, &DatePage::periodChanged);
+}
+
+DatePage::~DatePage() = default;
+
+void DatePage::read(MethodParameters &parameters) const
+{
+    DateParameters &p = parameters.date;
+    p.optDtDecrement = m_ui->optDtDecrement->isChecked();
+    p.dtpStartDate = m_ui->dtpStartDate->date();
+    p.txtDtIncrementBy = m_ui->txtDtIncrementBy->text();
+    p.cmbPeriod = m_ui->cmbPeriod->currentText();
+    p.cmbDtPart1 = m_ui->cmbDtPart1->currentText();
+    p.cmbDtPart2 = m_ui->cmbDtPart2->currentText();
+    p.cmbDtPart3 = m_ui->cmbDtPart3->currentText();
+    p.txtSep1 = m_ui->txtSep1->text();
+    p.txtSep2 = m_ui->txtSep2->text();
+    p.txtDtPrefix = m_ui->txtDtPrefix->text();
+    p.txtDtSuffix = m_ui->txtDtSuffix->text();
+}
+
+void DatePage::fill(const MethodParameters &parameters)
+{
+    const DateParameters &p = parameters.date;
+    (p.optDtDecrement ? m_ui->optDtDecrement : m_ui->optDtIncrement)->setChecked(true);
+    m_ui->dtpStartDate->setDate(p.dtpStartDate);
+    m_ui->txtDtIncrementBy->setText(p.txtDtIncrementBy);
+    selectText(m_ui->cmbPeriod, p.cmbPeriod);
+    periodChanged();
+    selectText(m_ui->cmbDtPart1, p.cmbDtPart1);
+    selectText(m_ui->cmbDtPart2, p.cmbDtPart2);
+    selectText(m_ui->cmbDtPart3, p.cmbDtPart3);
+    m_ui->txtSep1->setText(p.txtSep1);
+    m_ui->txtSep2->setText(p.txtSep2);
+    m_ui->txtDtPrefix->setText(p.txtDtPrefix);
+    m_ui->txtDtSuffix->setText(p.txtDtSuffix);
+}
+
+void DatePage::periodChanged()
+{
+    m_ui->udDtIncrementby->setMaximum(dateStepMaximum(m_ui->cmbPeriod->currentText()));
+}
+
+} // namespace corvane

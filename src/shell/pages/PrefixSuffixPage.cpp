@@ -1,0 +1,31 @@
+#include "pages/PrefixSuffixPage.h"
+
+#include "RuleValidator.h"
+#include "engine/MethodParameters.h"
+#include "ui_PrefixSuffixPage.h"
+
+namespace corvane {
+
+PrefixSuffixPage::PrefixSuffixPage(QWidget *parent)
+    : MethodPage(parent), m_ui(std::make_unique<Ui::PrefixSuffixPage>())
+{
+    m_ui->setupUi(this);
+    applyRule(m_ui->txtPrefix, InputRule::FileNameText);
+    applyRule(m_ui->txtSuffix, InputRule::FileNameText);
+}
+
+PrefixSuffixPage::~PrefixSuffixPage() = default;
+
+void PrefixSuffixPage::read(MethodParameters &parameters) const
+{
+    parameters.prefixSuffix.txtPrefix = m_ui->txtPrefix->text();
+    parameters.prefixSuffix.txtSuffix = m_ui->txtSuffix->text();
+}
+
+void PrefixSuffixPage::fill(const MethodParameters &parameters)
+{
+    m_ui->txtPrefix->setText(parameters.prefixSuffix.txtPrefix);
+    m_ui->txtSuffix->setText(parameters.prefixSuffix.txtSuffix);
+}
+
+} // namespace corvane

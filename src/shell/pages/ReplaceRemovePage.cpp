@@ -1,0 +1,83 @@
+#include "pages/ReplaceRemovePage.h"
+
+#include "FieldHelpers.h"
+#include "RuleValidator.h"
+#include "engine/MethodParameters.h"
+#include "ui_ReplaceRemovePage.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int kOccurrenceMaximum = 32767;
+
+} // namespace
+
+ReplaceRemovePage::ReplaceRemovePage(QWidget *parent)
+    : MethodPage(parent), m_ui(std::make_unique<Ui::ReplaceRemovePage>())
+{
+    m_ui->setupUi(this);
+    applyRule(m_ui->txtReplaceThis, InputRule::FileNameText);
+    applyRule(m_ui->txtReplaceWith, InputRule::FileNameText);
+    m_ui->udStartOnOccurance->setBuddy(m_ui->txtStartOnOccurance);
+    m_ui->udStartOnOccurance->setRange(1, kOccurrenceMaximum);
+    m_ui->udOccuranceCount->setBuddy(m_ui->txtOccuranceCount);
+    m_ui->udOccuranceCount->setRange(1, kOccurrenceMaximum);
+
+    connect(m_ui->optReplace, &QRadioButton::clicked, this, [this] { replaceChosen(true); });
+    connect(m_ui->optRemove, &QRadioButton::clicked, this, [this] { replaceChosen(false); });
+    connect(m_ui->chkAllOccurance, &QCheckBox::toggled, this,
+            &ReplaceRemovePage::allOccuranceToggled);
+}
+
+ReplaceRemovePage::~ReplaceRemovePage() = default;
+
+void ReplaceRemovePage::read(MethodParameters &parameters) const
+{
+    ReplaceRemoveParameters &p = parameters.replaceRemove;
+    p.optRemove = m_ui->optRemove->isChecked();
+    p.txtReplaceThis = m_ui->txtReplaceThis->text();
+    p.txtReplaceWith = m_ui->txtReplaceWith->text();
+    p.chkCaseSensitive = m_ui->chkCaseSensitive->isChecked();
+    p.chkAllOccurance = m_ui->chkAllOccurance->isChecked();
+    p.txtStartOnOccurance = m_ui->txtStartOnOccurance->text();
+    p.txtOccuranceCount = m_ui->txtOccuranceCount->text();
+}
+
+void ReplaceRemovePage::fill(const MethodParameters &parameters)
+{
+    const ReplaceRemoveParameters &p = parameters.replaceRemove;
+    (p.optRemove ? m_ui->optRemove : m_ui->optReplace)->setChecked(true);
+    replaceChosen(!p.optRemove);
+    m_ui->txtReplaceThis->setText(p.txtReplaceThis);
+    m_ui->txtReplaceWith->setText(p.txtReplaceWith);
+    m_ui->chkCaseSensitive->setChecked(p.chkCaseSensitive);
+    m_ui->chkAllOccurance->setChecked(p.chkAllOccurance);
+    allOccuranceToggled(p.chkAllOccurance);
+    m_ui->txtStartOnOccurance->setText(p.txtStartOnOccurance);
+    m_ui->txtOccuranceCount->setText(p.txtOccuranceCount);
+}
+
+void ReplaceRemovePage::replaceChosen(bool replace)
+{
+    m_ui->txtReplaceWith->setEnabled(replace);
+    setGreyed(m_ui->txtReplaceWith, !replace);
+}
+
+void ReplaceRemovePage::allOccuranceToggled(bool checked)
+{
+    MethodParameters p;
+    read(p);
+    setAllOccurance(p.replaceRemove, checked);
+    setTextIfChanged(m_ui->txtStartOnOccurance, p.replaceRemove.txtStartOnOccurance);
+    setTextIfChanged(m_ui->txtOccuranceCount, p.replaceRemove.txtOccuranceCount);
+    for (QWidget *control : {static_cast<QWidget *>(m_ui->txtStartOnOccurance),
+                             static_cast<QWidget *>(m_ui->txtOccuranceCount),
+                             static_cast<QWidget *>(m_ui->udStartOnOccurance),
+                             static_cast<QWidget *>(m_ui->udOccuranceCount)})
+        control->setEnabled(!checked);
+    setGreyed(m_ui->txtStartOnOccurance, checked);
+    setGreyed(m_ui->txtOccuranceCount, checked);
+}
+
+} // namespace corvane

@@ -1,0 +1,126 @@
+#include "pages/TagEditorBox.h"
+
+#include "FieldHelpers.h"
+#include "ThemeIcons.h"
+#include "discovery/TagDisplay.h"
+#include "engine/MethodParameters.h"
+#include "tags/GenreTable.h"
+#include "ui_TagEditorBox.h"
+
+#include <QScopedValueRollback>
+
+namespace corvane {
+
+namespace {
+
+struct FieldLabel
+{
+    TagEditorField field;
+    const char *label;
+};
+constexpr FieldLabel kFieldLabels[] = {
+    {TagEditorField::Title, "lblTitle"}, {TagEditorField::Artist, "lblArtist"},
+    {TagEditorField::Album, "lblAlbum"}, {TagEditorField::Year, "lblYear"},
+    {TagEditorField::Genre, "lblGenre"}, {TagEditorField::Comments, "lblComments"},
+    {TagEditorField::Track, "lblTrack"},
+};
+
+} // namespace
+
+TagEditorBox::TagEditorBox(QWidget *parent)
+    : QGroupBox(parent), m_ui(std::make_unique<Ui::TagEditorBox>())
+{
+    m_ui->setupUi(this);
+    // Two lines of comment show without scrolling.
+    m_ui->txtComments->setMaximumHeight(m_ui->txtComments->fontMetrics().lineSpacing() * 2 + 12);
+    m_ui->cmdSetTag->setIcon(
+        themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
+    const std::pair<QLineEdit *, TagEditorField> lines[] = {
+        {m_ui->txtTitle, TagEditorField::Title}, {m_ui->txtArtist, TagEditorField::Artist},
+        {m_ui->txtAlbum, TagEditorField::Album}, {m_ui->txtYear, TagEditorField::Year},
+        {m_ui->txtTrack, TagEditorField::Track},
+    };
+    for (const auto &[line, field] : lines) {
+        selectAllOnFocus(line);
+        connect(line, &QLineEdit::textChanged, this, [this, f = field] { edited(f); });
+    }
+    selectAllOnFocus(m_ui->txtComments);
+    connect(m_ui->txtComments, &QPlainTextEdit::textChanged, this,
+            [this] { edited(TagEditorField::Comments); });
+    fillGenres();
+    connect(m_ui->cmbGenre, &QComboBox::currentIndexChanged, this,
+            [this] { edited(TagEditorField::Genre); });
+    connect(m_ui->cmbGenre, &QComboBox::activated, this, [this] { edited(TagEditorField::Genre); });
+    connect(m_ui->optID3V1, &QRadioButton::clicked, this, &TagEditorBox::versionClicked);
+    connect(m_ui->optID3V2, &QRadioButton::clicked, this, &TagEditorBox::versionClicked);
+}
+
+TagEditorBox::~TagEditorBox() = default;
+
+void TagEditorBox::read(TagEditorFields &fields) const
+{
+    fields.optID3V2 = m_ui->optID3V2->isChecked();
+    fields.txtTitle = m_ui->txtTitle->text();
+    fields.txtArtist = m_ui->txtArtist->text();
+    fields.txtAlbum = m_ui->txtAlbum->text();
+    fields.txtYear = m_ui->txtYear->text();
+    fields.genre = m_ui->cmbGenre->currentIndex() >= 0 ? m_ui->cmbGenre->currentData().toInt() : -1;
+    fields.genreIndex = m_ui->cmbGenre->currentIndex();
+    fields.txtComments = m_ui->txtComments->toPlainText();
+    fields.txtTrack = m_ui->txtTrack->text();
+}
+
+void TagEditorBox::showValues(const TagFieldValues &values)
+{
+    const QScopedValueRollback filling(m_filling, true);
+    m_ui->txtArtist->setText(values.artist);
+    m_ui->txtTitle->setText(values.title);
+    m_ui->txtAlbum->setText(values.album);
+    if (values.genreIndex >= 0)
+        m_ui->cmbGenre->setCurrentIndex(values.genreIndex);
+    m_ui->txtYear->setText(values.year);
+    m_ui->txtComments->setPlainText(values.comments);
+    m_ui->txtTrack->setText(values.track);
+}
+
+bool TagEditorBox::v2Chosen() const
+{
+    return m_ui->optID3V2->isChecked();
+}
+
+void TagEditorBox::clearGenreChoice()
+{
+    const QScopedValueRollback filling(m_filling, true);
+    m_ui->cmbGenre->setCurrentIndex(-1);
+}
+
+void TagEditorBox::markFields(TagEditorFieldSet fields)
+{
+    for (const FieldLabel &entry : kFieldLabels) {
+        auto *label = findChild<QLabel *>(QLatin1String(entry.label));
+        QFont font = label->font();
+        font.setBold(fields.testFlag(entry.field));
+        label->setFont(font);
+    }
+}
+
+QPushButton *TagEditorBox::setTagButton() const
+{
+    return m_ui->cmdSetTag;
+}
+
+void TagEditorBox::edited(TagEditorField field)
+{
+    if (!m_filling)
+        Q_EMIT fieldEdited(field);
+}
+
+void TagEditorBox::fillGenres()
+{
+    const QScopedValueRollback filling(m_filling, true);
+    m_ui->cmbGenre->clear();
+    for (const GenreEntry &entry : GenrePickerEntries())
+        m_ui->cmbGenre->addItem(entry.text, entry.genre);
+}
+
+} // namespace corvane
