@@ -16,7 +16,8 @@ namespace {
 void appendJson(std::string &out, const std::string &text)
 {
     out += '"';
-    for (const unsigned char c : text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
         switch (c) {
         case '"':
             out += "\\\"";

@@ -162,8 +162,9 @@ bool replacementFloor(const std::string &path, const QByteArray &tag, qint64 old
     const std::string folder = path.substr(0, path.rfind('/'));
     const int out = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     bool ok = size > oldTagLength && out >= 0 && ::fchmod(out, st.st_mode & 07777) == 0 &&
-              ::write(out, tag.constData(), tag.size()) == tag.size() &&
-              ::write(out, file + oldTagLength, size - oldTagLength) == size - oldTagLength;
+              ::write(out, tag.constData(), static_cast<size_t>(tag.size())) == tag.size() &&
+              ::write(out, file + oldTagLength, static_cast<size_t>(size - oldTagLength)) ==
+                  size - oldTagLength;
     ::close(source);
     const std::string temporary = folder + "/.floor.tmp";
     ok = ok && ::linkat(out, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0;

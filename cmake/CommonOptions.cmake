@@ -3,7 +3,16 @@
 add_library(corvane_options INTERFACE)
 target_compile_features(corvane_options INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
-target_compile_options(corvane_options INTERFACE -Wall -Wextra -pedantic)
+# Beyond the usual set: shadowed names, silent narrowing and sign changes, C casts, hidden
+# overloads and casts that drop const are each a way a rule goes quietly wrong.
+target_compile_options(corvane_options INTERFACE -Wall -Wextra -pedantic
+  -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast -Woverloaded-virtual
+  -Wnon-virtual-dtor -Wcast-qual)
+# The test build (scripts/test.sh) treats every warning as an error, so none creeps in.
+option(CORVANE_WERROR "Treat compiler warnings as errors" OFF)
+if(CORVANE_WERROR)
+  target_compile_options(corvane_options INTERFACE -Werror)
+endif()
 target_compile_definitions(corvane_options INTERFACE
   QT_NO_KEYWORDS
   CORVANE_VERSION="${PROJECT_VERSION}")

@@ -1,7 +1,7 @@
 # A core layer: one library of the sources in its folder, linking the layers below it. Before
-# the library builds, every file of the folder is checked: it must be in the list, and it may
-# include headers of its own layer and of the layers below only. So an upward include fails the
-# build with a message that names the file, rather than working until it makes a loop.
+# the library builds, its folder is checked (SourceCheck.cmake): every file is listed and
+# includes headers of its own layer and of the layers below only. So an upward include fails
+# the build with a message that names the file, rather than working until it makes a loop.
 #
 #   corvane_core_layer(engine BELOW files settings tags discovery SOURCES a.cpp a.h ...)
 #
@@ -31,13 +31,6 @@ function(corvane_core_layer name)
     target_link_libraries(${target} ${scope} corvane_${layer})
   endforeach()
 
-  string(REPLACE ";" "," allowed "${name};${below}")
-  string(REPLACE ";" "," listed "${arg_SOURCES}")
-  # Runs on every build: a file added to the folder but not to the list shows up at once.
-  add_custom_target(${target}_includes
-    COMMAND ${CMAKE_COMMAND} -DLAYER=${name} -DALLOWED=${allowed} -DLISTED=${listed}
-            -DFOLDER=${CMAKE_CURRENT_SOURCE_DIR}
-            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
-    VERBATIM)
-  add_dependencies(${target} ${target}_includes)
+  corvane_check_sources(${target} FOLDER ${CMAKE_CURRENT_SOURCE_DIR} SOURCES ${arg_SOURCES}
+                        LAYER ${name} ALLOWED ${name} ${below})
 endfunction()

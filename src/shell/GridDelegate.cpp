@@ -74,7 +74,7 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
     field->setText(name);
     // The name without its extension is what one usually edits.
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    field->setSelection(0, dot > 0 ? dot : name.size());
+    field->setSelection(0, static_cast<int>(dot > 0 ? dot : name.size()));
     field->setProperty("EditOldName", name);
 }
 

@@ -7,9 +7,7 @@
 #include "settings/StateFolder.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHeaderView>
-#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QWidget>
@@ -44,36 +42,11 @@ QStringList toTexts(const QList<int> &numbers)
     return texts;
 }
 
-QScreen *screenOf(QWidget *window)
-{
-    if (QScreen *screen = window->screen())
-        return screen;
-    return QGuiApplication::primaryScreen();
-}
-
 } // namespace
 
 QString windowStateFilePath()
 {
     return userStateFolder() + QStringLiteral("/window.ini");
-}
-
-void fitIntoScreen(QWidget *window, QSize preferred)
-{
-    QScreen *screen = screenOf(window);
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    // Room for the frame the window manager draws around the window.
-    const QSize frame = window->frameGeometry().size() - window->geometry().size();
-    const QSize frameAllowance = frame.isValid() && !frame.isEmpty() ? frame : QSize(16, 40);
-    const QSize room = (area.size() - frameAllowance).expandedTo(QSize(1, 1));
-    window->setMinimumSize(window->minimumSize().boundedTo(room));
-    const QSize size = preferred.expandedTo(window->minimumSize()).boundedTo(room);
-    window->resize(size);
-    QRect placed(QPoint(), size + frameAllowance);
-    placed.moveCenter(area.center());
-    window->move(placed.topLeft());
 }
 
 bool restoreWindowState(frmMain &window, const QString &path)

@@ -5,11 +5,11 @@
 #include "pages/TagEditorBox.h"
 #include "ProgramFiles.h"
 #include "Prompter.h"
+#include "ScreenFit.h"
 #include "RuleValidator.h"
 #include "TagEditor.h"
 #include "ThemeIcons.h"
 #include "UpDownControl.h"
-#include "WindowState.h"
 #include "common/ShellActionMessages.h"
 #include "common/StatusPanels.h"
 #include "discovery/FolderListing.h"
@@ -288,8 +288,8 @@ bool frmMain::openPaths(const QStringList &paths)
 
 void frmMain::dragEnterEvent(QDragEnterEvent *event)
 {
-    const QMimeData *data = event->mimeData();
-    if (!m_runs.running() && data->hasUrls() && !droppedPaths(data).isEmpty())
+    const QMimeData *dragged = event->mimeData();
+    if (!m_runs.running() && dragged->hasUrls() && !droppedPaths(dragged).isEmpty())
         event->acceptProposedAction();
 }
 

@@ -81,7 +81,7 @@ TEST(NumberingSearchTest, NumericSearchMatchesTheWalk)
                         SCOPED_TRACE(testing::Message()
                                      << "limits " << lo << "-" << hi << " from " << start
                                      << " step " << step << (decrement ? " down" : " up"));
-                        const quint64 v = std::max<quint64>(start, lo);
+                        const quint64 v = std::max(start, static_cast<quint64>(lo));
                         const auto walked = walkNumeric(v, step, decrement, limits, kWalk);
                         const auto found =
                             advanceNumeric(Decimal(v), Decimal(step), decrement, limits);

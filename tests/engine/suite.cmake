@@ -1,1 +1,12 @@
-target_compile_options(${target} PRIVATE -Wno-missing-field-initializers)
+corvane_test_suite(engine SOURCES
+  CFilesTest.cpp
+  DecimalTest.cpp
+  GridBuilder.h
+  NumberingSearchTest.cpp
+  NumberingTest.cpp
+  ParameterCouplingsTest.cpp
+  PreviewRunTest.cpp
+  RenameSessionTest.cpp
+  ResetOnEachFolderTest.cpp
+)
+target_compile_options(test_engine PRIVATE -Wno-missing-field-initializers)

@@ -487,7 +487,7 @@ TEST_F(ApplyAndUndoCommands, MoveThroughTheirStates)
 
 TEST_F(ApplyAndUndoCommands, ShowsTheLogOnlyWhenAskedTo)
 {
-    for (const quint8 show : {0, 1}) {
+    for (const quint8 show : {quint8(0), quint8(1)}) {
         settings.ShowRenameLog = show;
         ASSERT_TRUE(session.preview(grid, parameters, settings).previewed);
         const ApplyOutcome applied = Apply(session, grid, parameters, settings, clock);

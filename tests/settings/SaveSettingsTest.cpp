@@ -251,7 +251,7 @@ TEST(SaveSettings, AFailedWriteIsReportedLeavesTheFileWholeAndStillUpdatesTheRec
         const std::string head = "Unable to save settings.\r\n\r\n";
         EXPECT_EQ(error.rfind(head, 0), 0u) << c.name << ": " << error;
         EXPECT_NE(error.find(path.toStdString()), std::string::npos) << error;
-        EXPECT_GT(error.size(), head.size() + path.size() + 8)
+        EXPECT_GT(error.size(), head.size() + static_cast<std::size_t>(path.size()) + 8)
             << "the system's description is missing";
         // Without root the test's own user needs the bits back to read and remove the file.
         ASSERT_EQ(chmod(QFile::encodeName(folder.filePath(c.name)).constData(), 0777), 0);

@@ -64,7 +64,7 @@ protected:
     // Checked MP3 rows whose file does not exist: every write fails, quickly.
     void appendMissingFiles(int count)
     {
-        std::vector<GridRow> rows(count);
+        std::vector<GridRow> rows(static_cast<std::size_t>(count));
         for (GridRow &row : rows) {
             row.fileName = "missing.mp3";
             row.extension = "mp3";

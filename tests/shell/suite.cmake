@@ -1,6 +1,30 @@
-target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/shell)
+corvane_test_suite(shell OWN_MAIN SOURCES
+  ChildWidget.h
+  DesktopIntegrationTest.cpp
+  FakePrompter.h
+  GridLinePainterTest.cpp
+  GridViewTest.cpp
+  InputRulesTest.cpp
+  ListingAndApplyTest.cpp
+  ListingWindowTest.cpp
+  MainWindowTest.cpp
+  MaskEditorDialogTest.cpp
+  MethodTabCouplingTest.cpp
+  PreferencesDialogTest.cpp
+  PreviewProgressTest.cpp
+  RenameProgressTest.cpp
+  SettingsDialogTest.cpp
+  ShellFixture.h
+  ShellTestMain.cpp
+  StartUpTest.cpp
+  TagEditorChangesTest.cpp
+  TagEditorTabTest.cpp
+)
+# Widget tests build the window itself; their main makes a QApplication.
+target_link_libraries(test_shell PRIVATE corvane_shell_lib)
+target_include_directories(test_shell PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 # Tag writes from the window are read back with an independent reader.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
-target_link_libraries(${target} PRIVATE PkgConfig::TAGLIB)
-target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tags)
+target_link_libraries(test_shell PRIVATE PkgConfig::TAGLIB)
+target_include_directories(test_shell PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../tags)

@@ -14,16 +14,19 @@
 
 namespace corvane::test {
 
-inline QByteArray bigEndian32(quint32 v)
+// Sizes come as Qt's qsizetype; a test's sizes always fit in 32 bits.
+inline QByteArray bigEndian32(qsizetype size)
 {
+    auto v = static_cast<quint32>(size);
     QByteArray b(4, '\0');
     for (int i = 3; i >= 0; --i, v >>= 8)
         b[i] = static_cast<char>(v & 0xFF);
     return b;
 }
 
-inline QByteArray synchsafe32(quint32 v)
+inline QByteArray synchsafe32(qsizetype size)
 {
+    auto v = static_cast<quint32>(size);
     QByteArray b(4, '\0');
     for (int i = 3; i >= 0; --i, v >>= 7)
         b[i] = static_cast<char>(v & 0x7F);

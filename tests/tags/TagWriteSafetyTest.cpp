@@ -31,7 +31,7 @@ QByteArray text(const QByteArray &value)
 }
 
 // A tag header declaring size bytes, whatever the body really holds.
-QByteArray header(int version, quint32 size)
+QByteArray header(int version, qsizetype size)
 {
     return QByteArray("ID3") + static_cast<char>(version) + QByteArray(2, '\0') + synchsafe32(size);
 }
@@ -87,7 +87,8 @@ QByteArray xattrOf(const QString &path, const char *name)
 {
     QByteArray value(256, '\0');
     const ssize_t length =
-        ::getxattr(QFile::encodeName(path).constData(), name, value.data(), value.size());
+        ::getxattr(QFile::encodeName(path).constData(), name, value.data(),
+                   static_cast<size_t>(value.size()));
     return length < 0 ? QByteArray() : value.left(length);
 }
 
@@ -228,7 +229,7 @@ TEST(TagWriteSafetyTest, AGrowingWriteKeepsOwnerModeAttributesAndHardLinks)
     ASSERT_EQ(::setxattr(QFile::encodeName(single).constData(), "user.rating", "5", 1, 0), 0);
     const QByteArray acl = aclGranting(4321);
     const bool aclKept = ::setxattr(QFile::encodeName(single).constData(),
-                                    "system.posix_acl_access", acl.constData(), acl.size(), 0) == 0;
+                                    "system.posix_acl_access", acl.constData(), static_cast<size_t>(acl.size()), 0) == 0;
     const bool root = geteuid() == 0;
     if (root) {
         ASSERT_EQ(::chown(QFile::encodeName(single).constData(), 65534, 65534), 0);

@@ -68,8 +68,9 @@ void ApplyRun::finishEarly()
         start();
     // An item halfway through a temporary name takes its new name, or its own back, if it can.
     for (size_t i = 0; i < m_results.size(); ++i) {
+        // A record that reached a temporary name has its row, the one way a step can fail.
         if (!m_results[i].temporaryName.isEmpty())
-            makeStep({int(i), PlannedStep::Kind::FromTemporary});
+            static_cast<void>(makeStep({int(i), PlannedStep::Kind::FromTemporary}));
     }
     m_steps.resize(m_next);
     finish();

@@ -1,0 +1,14 @@
+corvane_test_suite(cli SOURCES
+  CliRunner.h
+  CompletionsTest.cpp
+  MethodOptionsTest.cpp
+  OutputFailureTest.cpp
+  RenameCommandsTest.cpp
+  ScriptingTest.cpp
+  TagsCommandTest.cpp
+  UndoCommandTest.cpp
+)
+# The commands run in-process; the command line also runs as its own program, as a user starts it.
+target_link_libraries(test_cli PRIVATE corvane_cli_lib)
+target_compile_definitions(test_cli PRIVATE CORVANE_CLI_PATH="$<TARGET_FILE:corvane-cli>")
+add_dependencies(test_cli corvane-cli)

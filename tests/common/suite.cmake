@@ -1,0 +1,4 @@
+corvane_test_suite(common SOURCES
+  JsonObjectTest.cpp
+  NameBytesTest.cpp
+)

@@ -1,0 +1,10 @@
+corvane_test_suite(execution SOURCES
+  ApplyUndoTest.cpp
+  InPlaceRenameTest.cpp
+  RenameFileTest.cpp
+  RenameJournalTest.cpp
+  RenameLogTest.cpp
+  SlicedRunTest.cpp
+  Unprivileged.cpp
+  Unprivileged.h
+)

@@ -1,0 +1,9 @@
+corvane_test_suite(methods SOURCES
+  DateTest.cpp
+  Id3MaskTest.cpp
+  InsertDeleteTest.cpp
+  MethodFixture.h
+  PrefixSuffixGeneralTest.cpp
+  ReplaceTest.cpp
+  TabDispatchTest.cpp
+)

@@ -1,0 +1,9 @@
+corvane_test_suite(settings SOURCES
+  ColorValuesTest.cpp
+  GridStylesTest.cpp
+  IniFileTest.cpp
+  LoadSettingsTest.cpp
+  SaveSettingsTest.cpp
+  SettingsLocationTest.cpp
+  StateFolderTest.cpp
+)
