@@ -13,9 +13,10 @@ namespace {
 const char kUsage[] = R"(Usage:
   corvane-cli list    [LISTING] [--json] (DIR | --files-from FILE)
   corvane-cli preview [LISTING] --method NAME [METHOD OPTIONS] [--json] (DIR | --files-from FILE)
-  corvane-cli apply   [LISTING] --method NAME [METHOD OPTIONS] [--json] [--journal FILE]
-                      (DIR | --files-from FILE)
-  corvane-cli undo    JOURNAL
+  corvane-cli apply   [LISTING] --method NAME [METHOD OPTIONS] [--json] [--journal FILE [--force]]
+                      [--no-history] (DIR | --files-from FILE)
+  corvane-cli undo    [JOURNAL | --batch ID] [--json]
+  corvane-cli history [--json] [--limit N]
   corvane-cli tags show [--json] FILE...
   corvane-cli tags set (--id3v1 | --id3v2) [--title T] [--artist A] [--album B] [--year Y]
                        [--genre N] [--comment C] FILE...

@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include "Completions.h"
+#include "HistoryCommand.h"
 #include "RenameCommands.h"
 #include "TagsCommand.h"
 #include "UndoCommand.h"

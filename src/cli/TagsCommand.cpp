@@ -3,11 +3,18 @@
 #include "CliApp.h"
 #include "CommandParser.h"
 #include "common/JsonObject.h"
+#include "history/History.h"
+#include "history/TagBatch.h"
 #include "tags/TagFieldUpdate.h"
 #include "tags/TagShow.h"
 #include "tags/TrackNumber.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
+
+#include <QDateTime>
+
+#include <csignal>
+#include <optional>
 
 namespace corvane::cli {
 
@@ -95,6 +102,10 @@ void showText(QTextStream &out, const QString &path, const cMP3ID3v1 &v1, const 
         out << u"    "_s << frame.id << u": "_s << visible(frame.text) << u'\n';
 }
 
+// The text fields of tags set: option names and their value names.
+const std::pair<const char *, const char *> kTextFields[] = {
+    {"title", "T"}, {"artist", "A"}, {"album", "B"}, {"year", "Y"}, {"comment", "C"}};
+
 void configureShow(CommandParser &parser)
 {
     parser.addOption(QCommandLineOption(u"json"_s, u"One JSON object per file per line."_s));
@@ -105,15 +116,15 @@ void configureSet(CommandParser &parser)
 {
     parser.addOption(QCommandLineOption(u"id3v1"_s, u"Write the ID3v1 tag."_s));
     parser.addOption(QCommandLineOption(u"id3v2"_s, u"Write the ID3v2 tag."_s));
-    const std::pair<const char *, const char *> textFields[] = {
-        {"title", "T"}, {"artist", "A"}, {"album", "B"}, {"year", "Y"}, {"comment", "C"}};
-    for (const auto &[name, value] : textFields)
+    for (const auto &[name, value] : kTextFields)
         parser.addOption(QCommandLineOption(
             QLatin1String(name), u"The "_s + QLatin1String(name) + u'.', QLatin1String(value)));
     parser.addOption(QCommandLineOption(u"genre"_s, u"The genre number, 0 to 255."_s, u"N"_s));
     parser.addOption(QCommandLineOption(
         u"track"_s, u"The track: a number, or a number and the number of tracks (3/12)."_s,
         u"N"_s));
+    parser.addOption(
+        QCommandLineOption(u"no-history"_s, u"Do not keep this tag write in the history."_s));
     parser.addPositional(u"FILE"_s, u"The files."_s);
 }
 
@@ -203,9 +214,48 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!parser.loadSettings(err))
         return ExitUsage;
 
+    // Unless asked not to, the history keeps every file's old tags before it is written.
+    History::NewBatch batch;
+    std::optional<TagBatchRecorder> recorder;
+    if (!options.isSet(u"no-history"_s)) {
+        batch = History::create(QDateTime::currentDateTime());
+        if (batch.status.ok()) {
+            QStringList names;
+            for (const auto &[name, value] : kTextFields) {
+                if (options.isSet(QLatin1String(name)))
+                    names << QLatin1String(name);
+            }
+            if (options.isSet(u"genre"_s))
+                names << u"genre"_s;
+            const QString version = options.isSet(u"id3v2"_s) ? u"ID3V2"_s : u"ID3V1"_s;
+            QStringList parameters;
+            for (const QString &name : names)
+                parameters << name + u" : "_s + options.value(name);
+            recorder.emplace(*batch.file,
+                             BatchHeader{batch.id, u"tags"_s, QDateTime::currentDateTime(),
+                                         u"command line"_s, QString(), tagBatchWhat(version, names),
+                                         parameters});
+        } else {
+            err << u"corvane-cli: the history cannot keep this tag write: "_s
+                << batch.status.error() << u'\n';
+        }
+    }
+    bool killHook = false;
+    const int killAfter = qEnvironmentVariableIntValue("CORVANE_TEST_KILL_AFTER", &killHook);
+    int filesDone = 0;
+
     bool allOk = true;
     for (const QString &path : parser.positionals()) {
-        const Status written = writeTagFields(path, options.isSet(u"id3v2"_s), fields);
+        if (killHook && filesDone++ >= killAfter)
+            ::raise(SIGKILL);
+        Status written;
+        if (recorder)
+            written = recorder->before(path);
+        if (written) {
+            written = writeTagFields(path, options.isSet(u"id3v2"_s), fields);
+            if (recorder)
+                recorder->after(path, written.error());
+        }
         if (written) {
             out << u"Set Tag (OK)\t"_s << path << u'\n';
         } else {
@@ -213,6 +263,8 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
             allOk = false;
         }
     }
+    if (recorder)
+        recorder->finish(true);
     return allOk ? ExitOk : ExitSomeFailed;
 }
 

@@ -2,11 +2,10 @@
 
 #include "FileGridView.h"
 #include "MethodTabs.h"
-#include "pages/TagEditorBox.h"
 #include "ProgramFiles.h"
 #include "Prompter.h"
-#include "ScreenFit.h"
 #include "RuleValidator.h"
+#include "ScreenFit.h"
 #include "TagEditor.h"
 #include "ThemeIcons.h"
 #include "UpDownControl.h"
@@ -26,6 +25,7 @@
 #include "execution/UndoRun.h"
 #include "files/ItemPath.h"
 #include "frmAbout.h"
+#include "pages/TagEditorBox.h"
 #include "settings/ProgramSettings.h"
 
 #include <QApplication>
@@ -160,7 +160,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
 
     auto *bottom = new QHBoxLayout;
     m_tabFN = new MethodTabs(m_settings, central);
-    m_tagEditor = new TagEditor(m_runs, m_grid, *m_vsFiles, m_tabFN->tagEditor(), m_settings, m_prompter);
+    m_tagEditor =
+        new TagEditor(m_runs, m_grid, *m_vsFiles, m_tabFN->tagEditor(), m_settings, m_prompter);
     bottom->addWidget(m_tabFN, 1);
     bottom->addWidget(buildButtons());
     layout->addLayout(bottom);
@@ -179,7 +180,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     connect(m_tabFN, &QTabWidget::currentChanged, this, &frmMain::tabActivated);
     connect(m_tabFN->settingsButton(), &QPushButton::clicked, this, &frmMain::showSettings);
     connect(m_tabFN->maskEditorButton(), &QPushButton::clicked, this, &frmMain::showMaskEditor);
-    connect(m_tabFN->tagEditor().setTagButton(), &QPushButton::clicked, this, &frmMain::setTagClicked);
+    connect(m_tabFN->tagEditor().setTagButton(), &QPushButton::clicked, this,
+            &frmMain::setTagClicked);
     connect(m_vsFiles, &FileGridView::popupRequested, this, &frmMain::showPopup);
     connect(m_vsFiles, &FileGridView::currentRowChanged, this, &frmMain::currentRowChanged);
     connect(m_vsFiles, &FileGridView::rowsRearranged, this, &frmMain::gridRearranged);

@@ -1,6 +1,7 @@
 corvane_test_suite(cli SOURCES
   CliRunner.h
   CompletionsTest.cpp
+  HistoryCommandsTest.cpp
   MethodOptionsTest.cpp
   OutputFailureTest.cpp
   RenameCommandsTest.cpp

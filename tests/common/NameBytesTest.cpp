@@ -59,7 +59,8 @@ TEST(NameBytes, EveryTwoByteNameComesBackUnchanged)
 {
     for (int a = 1; a < 256; ++a) {
         for (int b = 1; b < 256; ++b) {
-            const QByteArray name = bytes({static_cast<unsigned char>(a), static_cast<unsigned char>(b), 0xE2, 0x82});
+            const QByteArray name =
+                bytes({static_cast<unsigned char>(a), static_cast<unsigned char>(b), 0xE2, 0x82});
             ASSERT_EQ(nameToBytes(nameFromBytes(name)), name) << a << ' ' << b;
         }
     }

@@ -66,7 +66,8 @@ TEST_F(FileGridTest, SizeSortsAsNumbersAndReversesOnSecondClick)
     EXPECT_EQ(names(grid), (QStringList{"a", "d", "b", "c"}));
     EXPECT_EQ(grid.headerData(FileGrid::Size, Qt::Horizontal, FileGrid::SortArrowRole).toString(),
               QStringLiteral("imgDes"));
-    EXPECT_FALSE(grid.headerData(FileGrid::FileName, Qt::Horizontal, FileGrid::SortArrowRole).isValid());
+    EXPECT_FALSE(
+        grid.headerData(FileGrid::FileName, Qt::Horizontal, FileGrid::SortArrowRole).isValid());
 }
 
 TEST_F(FileGridTest, MovesBlocksOfCheckedRowsAndStopsAtTheEdges)

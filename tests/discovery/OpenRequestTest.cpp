@@ -23,7 +23,8 @@ TEST(OpenRequest, WhatIsListedAndTickedFollowsWhatWasGiven)
     EXPECT_EQ(folder.folder, a);
     EXPECT_TRUE(folder.names.isEmpty());
 
-    const OpenRequest files = openRequestFor({dir.filePath("A/two.txt"), dir.filePath("A/one.txt")});
+    const OpenRequest files =
+        openRequestFor({dir.filePath("A/two.txt"), dir.filePath("A/one.txt")});
     EXPECT_EQ(files.kind, Kind::Folder);
     EXPECT_EQ(files.folder, a);
     EXPECT_EQ(files.names, QStringList({"two.txt", "one.txt"}));
@@ -38,7 +39,8 @@ TEST(OpenRequest, WhatIsListedAndTickedFollowsWhatWasGiven)
     EXPECT_EQ(openRequestFor({a, dir.filePath("B/three.txt")}).kind, Kind::Items);
 
     // Missing paths are kept aside; with nothing else there is nothing to open.
-    const OpenRequest missing = openRequestFor({dir.filePath("gone"), "", dir.filePath("A/one.txt")});
+    const OpenRequest missing =
+        openRequestFor({dir.filePath("gone"), "", dir.filePath("A/one.txt")});
     EXPECT_EQ(missing.kind, Kind::Folder);
     EXPECT_EQ(missing.missing, QStringList({dir.filePath("gone")}));
     EXPECT_TRUE(missingPathsMessage(missing).has_value());

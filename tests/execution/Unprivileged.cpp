@@ -20,7 +20,8 @@ ChildResult runUnprivileged(const std::function<QString()> &body)
         if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(2);
         const QByteArray text = body().toUtf8();
-        const bool written = ::write(channel[1], text.constData(), static_cast<size_t>(text.size())) == text.size();
+        const bool written =
+            ::write(channel[1], text.constData(), static_cast<size_t>(text.size())) == text.size();
         ::_exit(written ? 0 : 3);
     }
     ::close(channel[1]);

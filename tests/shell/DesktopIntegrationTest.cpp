@@ -53,7 +53,8 @@ TEST_F(ShellTest, ArgumentsListAFolderOrTickTheGivenFiles)
 
     // Files of one folder: listed from it, only they ticked; a hidden one named on purpose
     // is listed too.
-    ASSERT_TRUE(window->openPaths({folder.filePath("A/Track10.mp3"), folder.filePath("A/.hidden.mp3")}));
+    ASSERT_TRUE(
+        window->openPaths({folder.filePath("A/Track10.mp3"), folder.filePath("A/.hidden.mp3")}));
     window->grid().sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
     EXPECT_EQ(rowsText(window->grid()), ".hidden.mp3+ Track2.mp3- Track10.mp3+");
 
@@ -142,8 +143,8 @@ TEST_F(ShellTest, TheFirstWindowFitsTheAvailableArea)
     EXPECT_LE(window->height(), area.height());
     EXPECT_LE(window->minimumWidth(), area.width());
     EXPECT_LE(window->minimumHeight(), area.height());
-    EXPECT_TRUE(area.contains(window->geometry())) << window->geometry().x() << ","
-                                                   << window->geometry().y();
+    EXPECT_TRUE(area.contains(window->geometry()))
+        << window->geometry().x() << "," << window->geometry().y();
 }
 
 TEST(FirstWindow, FitsASmallScreenAtScaleTwo)

@@ -69,8 +69,8 @@ TEST_F(ShellTest, CancelDuringALongSearchKeepsTheFoldersListedSoFar)
             QTimer::singleShot(0, cancelOnceRowsAreIn);
             return;
         }
-        busyWhileRunning = !find<QWidget>("cmdPreview")->isEnabled() &&
-                           find<QWidget>("ftv")->isEnabled();
+        busyWhileRunning =
+            !find<QWidget>("cmdPreview")->isEnabled() && find<QWidget>("ftv")->isEnabled();
         search->click();
     };
     QTimer::singleShot(0, cancelOnceRowsAreIn);

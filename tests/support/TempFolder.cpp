@@ -7,8 +7,7 @@
 
 namespace corvane::test {
 
-TempFolder::TempFolder()
-    : m_dir(QDir::tempPath() + QStringLiteral("/corvane-test-XXXXXX"))
+TempFolder::TempFolder() : m_dir(QDir::tempPath() + QStringLiteral("/corvane-test-XXXXXX"))
 {
     EXPECT_TRUE(m_dir.isValid());
 }

@@ -54,9 +54,10 @@ inline bool refuseInThisProcess(std::initializer_list<Refusal> refusals)
         } else {
             add(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(refusal.call), 0,
                          3));
-            add(BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
-                         static_cast<std::uint32_t>(offsetof(seccomp_data, args) +
-                                                    8 * static_cast<std::size_t>(refusal.flagArgument))));
+            add(BPF_STMT(
+                BPF_LD | BPF_W | BPF_ABS,
+                static_cast<std::uint32_t>(offsetof(seccomp_data, args) +
+                                           8 * static_cast<std::size_t>(refusal.flagArgument))));
             add(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, refusal.flag, 0, 1));
             add(fail);
         }

@@ -86,9 +86,8 @@ QByteArray aclGranting(uint32_t user)
 QByteArray xattrOf(const QString &path, const char *name)
 {
     QByteArray value(256, '\0');
-    const ssize_t length =
-        ::getxattr(QFile::encodeName(path).constData(), name, value.data(),
-                   static_cast<size_t>(value.size()));
+    const ssize_t length = ::getxattr(QFile::encodeName(path).constData(), name, value.data(),
+                                      static_cast<size_t>(value.size()));
     return length < 0 ? QByteArray() : value.left(length);
 }
 
@@ -228,8 +227,9 @@ TEST(TagWriteSafetyTest, AGrowingWriteKeepsOwnerModeAttributesAndHardLinks)
     ASSERT_EQ(::chmod(QFile::encodeName(single).constData(), 0640), 0);
     ASSERT_EQ(::setxattr(QFile::encodeName(single).constData(), "user.rating", "5", 1, 0), 0);
     const QByteArray acl = aclGranting(4321);
-    const bool aclKept = ::setxattr(QFile::encodeName(single).constData(),
-                                    "system.posix_acl_access", acl.constData(), static_cast<size_t>(acl.size()), 0) == 0;
+    const bool aclKept =
+        ::setxattr(QFile::encodeName(single).constData(), "system.posix_acl_access",
+                   acl.constData(), static_cast<size_t>(acl.size()), 0) == 0;
     const bool root = geteuid() == 0;
     if (root) {
         ASSERT_EQ(::chown(QFile::encodeName(single).constData(), 65534, 65534), 0);

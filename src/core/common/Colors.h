@@ -18,7 +18,10 @@ inline constexpr ColorValue systemColor(quint8 index)
 {
     return static_cast<ColorValue>(0x80000000u | index);
 }
-inline constexpr bool isSystemColor(ColorValue value) { return (static_cast<quint32>(value) & 0x80000000u) != 0; }
+inline constexpr bool isSystemColor(ColorValue value)
+{
+    return (static_cast<quint32>(value) & 0x80000000u) != 0;
+}
 
 inline constexpr ColorValue kSystemWindowText = systemColor(8);
 inline constexpr ColorValue kSystemHighlightText = systemColor(14);

@@ -5,7 +5,10 @@
 namespace corvane {
 
 // The program's title, used as the caption of every message box.
-inline QString programTitle() { return QStringLiteral("Corvane 2005"); }
+inline QString programTitle()
+{
+    return QStringLiteral("Corvane 2005");
+}
 
 // Failure messages are a fixed text, a blank line and the description of what went wrong.
 inline QString failureMessage(const QString &head, const QString &description)

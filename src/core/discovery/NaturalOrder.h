@@ -23,8 +23,8 @@ private:
     friend class NaturalOrder;
     struct Part
     {
-        QString digits;                        // a digit run without its leading zeros
-        std::optional<QCollatorSortKey> text;  // any other run
+        QString digits;                       // a digit run without its leading zeros
+        std::optional<QCollatorSortKey> text; // any other run
     };
     std::vector<Part> m_parts;
 };

@@ -55,9 +55,9 @@ std::optional<UserMessage> missingPathsMessage(const OpenRequest &request)
     QStringList lines;
     for (const QString &path : request.missing)
         lines.append(path + QStringLiteral(": No such file or folder"));
-    return UserMessage{failureMessage(QStringLiteral("Unable to open."),
-                                      lines.join(QStringLiteral("\r\n"))),
-                       MessageIcon::Information};
+    return UserMessage{
+        failureMessage(QStringLiteral("Unable to open."), lines.join(QStringLiteral("\r\n"))),
+        MessageIcon::Information};
 }
 
 QString listRequestedItems(FileGrid &grid, const OpenRequest &request, FileTypeNames &typeNames)

@@ -95,12 +95,12 @@ std::optional<UserMessage> unreadableSettingsNotice(const LoadedSettings &loaded
 {
     if (loaded.fileStatus.ok())
         return std::nullopt;
-    return UserMessage{failureMessage(readingMessageHead(),
-                                      loaded.fileStatus.error() +
-                                          QStringLiteral("\r\n\r\nThe program starts with "
-                                                         "the default settings and will not "
-                                                         "write over the file.")),
-                       MessageIcon::Information};
+    return UserMessage{
+        failureMessage(readingMessageHead(), loaded.fileStatus.error() +
+                                                 QStringLiteral("\r\n\r\nThe program starts with "
+                                                                "the default settings and will not "
+                                                                "write over the file.")),
+        MessageIcon::Information};
 }
 
 } // namespace corvane

@@ -42,8 +42,8 @@ Status keepExtendedAttributes(const QByteArray &original, int to)
         if (length == 0)
             return Status::success();
         names.resize(length);
-        const ssize_t got = ::listxattr(original.constData(), names.data(),
-                                          static_cast<size_t>(names.size()));
+        const ssize_t got =
+            ::listxattr(original.constData(), names.data(), static_cast<size_t>(names.size()));
         if (got >= 0) {
             names.resize(got);
             break;
@@ -61,7 +61,7 @@ Status keepExtendedAttributes(const QByteArray &original, int to)
         if (length >= 0) {
             value.resize(length);
             length = ::getxattr(original.constData(), name, value.data(),
-                                   static_cast<size_t>(value.size()));
+                                static_cast<size_t>(value.size()));
         }
         if (length < 0) {
             // Gone since the list was read, or not readable by this process: nothing to copy.
