@@ -10,9 +10,9 @@ namespace corvane::cli {
 
 namespace {
 
-const CommandSpec *const kCommands[] = {&listCommand,      &previewCommand,  &applyCommand,
-                                        &undoCommand,      &tagsShowCommand, &tagsSetCommand,
-                                        &completionCommand};
+const CommandSpec *const kCommands[] = {&listCommand,    &previewCommand,   &applyCommand,
+                                        &undoCommand,    &historyCommand,   &tagsShowCommand,
+                                        &tagsSetCommand, &completionCommand};
 
 QStringList nameWords(const CommandSpec &spec)
 {

@@ -9,6 +9,12 @@
 
 #include <set>
 
+// Words in failure messages as text.
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 using namespace corvane::cli;
 using corvane::test::TempFolder;
 
@@ -133,7 +139,9 @@ TEST(CompletionsTest, CommandsMethodsAndChoicesAreOffered)
         QStringList typed;
         std::set<QString> offers;
     } cases[] = {
-        {{""}, {"--help", "--version", "list", "preview", "apply", "undo", "tags", "completion"}},
+        {{""},
+         {"--help", "--version", "list", "preview", "apply", "undo", "history", "tags",
+          "completion"}},
         {{"tags", ""}, {"show", "set"}},
         {{"preview", "--method", ""}, methods},
         {{"preview", "--method", "date", "--period", ""}, {"day", "month", "year"}},

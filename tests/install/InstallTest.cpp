@@ -71,9 +71,9 @@ TEST_F(InstallTest, InstallsTheProgramsLauncherIconGuideAndManPage)
           "share/icons/hicolor/scalable/apps/org.corvane.Corvane.svg",
           "share/metainfo/org.corvane.Corvane.metainfo.xml", "share/man/man1/corvane-cli.1.gz",
           "share/man/man1/corvane.1.gz", "share/doc/corvane/copyright",
-          "share/doc/corvane/changelog.gz",
-          "share/corvane/help.html", "share/corvane/images/main-window.png",
-          "share/corvane/bug-report.txt", "share/bash-completion/completions/corvane-cli",
+          "share/doc/corvane/changelog.gz", "share/corvane/help.html",
+          "share/corvane/images/main-window.png", "share/corvane/bug-report.txt",
+          "share/bash-completion/completions/corvane-cli",
           "share/zsh/vendor-completions/_corvane-cli",
           "share/fish/vendor_completions.d/corvane-cli.fish"})
         EXPECT_TRUE(prefix->exists(file)) << file;
