@@ -14,6 +14,7 @@ packages=(
   tzdata shared-mime-info findutils
   zsh fish
   clang-format
+  dosfstools fusefat
   "$@"
 )
 

@@ -113,6 +113,10 @@ TEST_F(InstallTest, TheInstalledWindowStartsAndFindsItsGuide)
     const ProcessRun version = run(corvane, {"--version"}, headless);
     EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
     EXPECT_TRUE(version.out.startsWith("corvane ")) << version.out.toStdString();
+    const ProcessRun mistyped = run(corvane, {"--verison"}, headless);
+    EXPECT_EQ(mistyped.exitCode, 2);
+    EXPECT_TRUE(mistyped.err.contains("corvane: Unknown option 'verison'."))
+        << mistyped.err.toStdString();
     const ProcessRun help = run(corvane, {"--help"}, headless);
     EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
     EXPECT_TRUE(help.out.contains(

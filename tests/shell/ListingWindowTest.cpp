@@ -122,7 +122,7 @@ TEST_F(ShellTest, KeyboardFocusStaysInTheTreeWhileItListsFolders)
     auto *tree = find<QTreeView>("ftv");
     tree->setFocus();
     for (const char *name : {"one", "two"}) {
-        tree->setCurrentIndex(window->m_folders->index(folder.filePath(name)));
+        tree->setCurrentIndex(folderModel()->index(folder.filePath(name)));
         EXPECT_EQ(window->session().CurrentFolder(), folder.filePath(name) + "/");
         EXPECT_EQ(window->grid().rows(), 1) << name;
         EXPECT_TRUE(tree->hasFocus()) << name;
@@ -185,7 +185,8 @@ TEST_F(ShellTest, ATreeSelectionAfterApplyEndsTheUndo)
 TEST_F(ShellTest, MovingOrRenamingRowsAfterAPreviewDisablesApply)
 {
     const std::pair<const char *, std::function<void(frmMain &)>> changes[] = {
-        {"row move", [](frmMain &w) { Q_EMIT w.udMoveUpDown->steppedDown(); }},
+        {"row move",
+         [](frmMain &w) { Q_EMIT w.findChild<UpDownControl *>("udMoveUpDown")->steppedDown(); }},
         {"in-place rename",
          [](frmMain &w) {
              Q_EMIT w.gridView()->gridDelegate()->renameRequested(2, "b.txt", "c.txt");
@@ -254,20 +255,19 @@ TEST_F(ShellTest, AListedFolderDeletedByAnotherProgramLeavesTheGridAlone)
     folder.writeFile("one/a.txt");
     folder.writeFile("two/b.txt");
     auto *tree = find<QTreeView>("ftv");
-    const QModelIndex one = window->m_folders->index(folder.filePath("one"));
+    const QModelIndex one = folderModel()->index(folder.filePath("one"));
     tree->setCurrentIndex(one);
     ASSERT_EQ(column(FileGrid::FileName), QStringList{"a.txt"});
 
     // The tree loses the row and moves its current item to the neighbour: no choice of the
     // user's, so nothing is listed.
     ASSERT_TRUE(QDir(folder.filePath("one")).removeRecursively());
-    ASSERT_TRUE(
-        waitFor([&] { return !window->m_folders->index(folder.filePath("one")).isValid(); }));
+    ASSERT_TRUE(waitFor([&] { return !folderModel()->index(folder.filePath("one")).isValid(); }));
     QTest::qWait(50);
     EXPECT_EQ(window->session().CurrentFolder(), folder.filePath("one") + "/");
     EXPECT_EQ(column(FileGrid::FileName), QStringList{"a.txt"});
 
     // Any folder the user then chooses is listed, the one the tree moved to as well.
-    tree->setCurrentIndex(window->m_folders->index(folder.filePath("two")));
+    tree->setCurrentIndex(folderModel()->index(folder.filePath("two")));
     EXPECT_EQ(column(FileGrid::FileName), QStringList{"b.txt"});
 }
