@@ -1,4 +1,5 @@
 #include "MethodOptions.h"
+#include "CommandParser.h"
 #include "RowList.h"
 #include "settings/ProgramSettings.h"
 
@@ -13,8 +14,9 @@ namespace {
 
 Result<MethodParameters> parse(QStringList args, const ProgramSettings &settings = {})
 {
-    QCommandLineParser parser;
-    addMethodOptions(parser);
+    CommandParser command("preview", {});
+    addMethodOptions(command);
+    QCommandLineParser &parser = command.options();
     args.prepend("corvane-cli");
     EXPECT_TRUE(parser.parse(args)) << parser.errorText().toStdString();
     return methodFromOptions(parser, settings);
