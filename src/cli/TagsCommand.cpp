@@ -203,7 +203,7 @@ int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     History::NewBatch batch;
     std::optional<TagBatchRecorder> recorder;
     if (!options.isSet(u"no-history"_s)) {
-        batch = History::create(QDateTime::currentDateTime());
+        batch = History::create(QDateTime::currentDateTime(), parser.settings());
         if (batch.status.ok()) {
             QStringList names;
             for (const auto &[name, value] : textFields) {
