@@ -22,8 +22,10 @@ Status fill(const MethodOptionValues &values, MethodParameters &p, bool remove)
     p.selectedTab = MethodTab::ReplaceRemove;
     ReplaceRemoveParameters &r = p.replaceRemove;
     r.optRemove = remove;
-    values.take(find, r.txtReplaceThis);
-    values.take(with, r.txtReplaceWith);
+    if (Status taken = values.takeText(find, InputRule::FileNameText, r.txtReplaceThis); !taken)
+        return taken;
+    if (Status taken = values.takeText(with, InputRule::FileNameText, r.txtReplaceWith); !taken)
+        return taken;
     r.chkCaseSensitive = values.isSet(caseSensitive);
     r.chkAllOccurance = values.isSet(all);
     // Every occurrence leaves the occurrence fields empty, as ticking the box does.
