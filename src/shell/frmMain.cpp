@@ -14,6 +14,7 @@
 #include "discovery/FolderListing.h"
 #include "discovery/OpenRequest.h"
 #include "discovery/SelectionSteps.h"
+#include "dlgHistory.h"
 #include "dlgMaskEditor.h"
 #include "dlgPreferences.h"
 #include "dlgSettings.h"
@@ -25,6 +26,8 @@
 #include "execution/UndoRun.h"
 #include "files/ItemPath.h"
 #include "frmAbout.h"
+#include "history/History.h"
+#include "history/HistoryUndo.h"
 #include "pages/TagEditorBox.h"
 #include "settings/ProgramSettings.h"
 #include "ui_CommandButtons.h"
@@ -331,6 +334,11 @@ void frmMain::buildMenus()
                                    QStringLiteral("Show Containing Folder"), this,
                                    &frmMain::showCurrentItemFolder);
     m_showFolder->setObjectName(QStringLiteral("mnuShowContainingFolder"));
+    file->addSeparator();
+    QAction *history =
+        file->addAction(themeIcon(QStringLiteral("document-open-recent"), QStyle::SP_BrowserReload),
+                        QStringLiteral("Rename &History..."), this, &frmMain::showRenameHistory);
+    history->setObjectName(QStringLiteral("mnuRenameHistory"));
     file->addSeparator();
     m_viewLog =
         file->addAction(themeIcon(QStringLiteral("text-x-generic"), QStyle::SP_FileIcon),
@@ -759,9 +767,23 @@ void frmMain::applyClicked()
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
+    // Every Apply is kept in the history, so that it can be undone later too.
+    History::NewBatch batch = History::create(QDateTime::currentDateTime());
+    std::vector<BatchFile *> records;
+    if (batch.file)
+        records.push_back(batch.file.get());
+    RenameJournal::Writer writer(records);
     ApplyRun run(m_session, m_grid, parameters, m_settings, m_systemClock);
+    if (batch.file)
+        run.recordIn(
+            writer,
+            BatchHeader{
+                batch.id, {}, {}, QStringLiteral("window"), m_session.CurrentFolder(), {}, {}});
     const QPointer<QWidget> focus = runRename(run);
     const ApplyOutcome &outcome = run.outcome();
+    History::discardUnused(batch);
+    if (outcome.ran && !batch.id.isEmpty())
+        m_lastApplyBatch = batch.id;
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
     updateCommandButtons();
@@ -803,6 +825,8 @@ void frmMain::undoClicked()
     UndoRun run(m_session, m_grid, m_settings, &m_systemClock);
     const QPointer<QWidget> focus = runRename(run);
     const ExecutionOutcome &outcome = run.outcome();
+    if (outcome.ran && !m_lastApplyBatch.isEmpty())
+        History::noteUndone(m_lastApplyBatch);
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
     if (!outcome.logText.isEmpty())
@@ -818,6 +842,15 @@ void frmMain::undoClicked()
 QPointer<QWidget> frmMain::runRename(LongRun &run)
 {
     return m_runs.run(run, m_runs.wholeWindow(QStringLiteral("prgRename"), m_renameSliceMs));
+}
+
+void frmMain::showRenameHistory()
+{
+    if (m_runs.running())
+        return;
+    auto *dialog = new dlgHistory(m_runs, m_settings, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void frmMain::moveCheckedRows(bool up)

@@ -123,6 +123,7 @@ private:
     void previewClicked();
     void applyClicked();
     void undoClicked();
+    void showRenameHistory();
     QPointer<QWidget> runRename(LongRun &run);
     void searchClicked();
     void searchOptionChanged();
@@ -153,6 +154,8 @@ private:
     Prompter &m_prompter;
     FileGrid m_grid;
     RenameSession m_session;
+    // The history's batch of the last Apply, which the Undo button's undo is noted in.
+    QString m_lastApplyBatch;
     FileTypeNames m_typeNames;
     // The one long run under way, if any: a listing, a preview, Apply, Undo or Set Tag.
     LongRunLoop m_runs;

@@ -4,6 +4,7 @@ corvane_test_suite(shell OWN_MAIN SOURCES
   FakePrompter.h
   GridLinePainterTest.cpp
   GridViewTest.cpp
+  HistoryWindowTest.cpp
   InputRulesTest.cpp
   ListingAndApplyTest.cpp
   ListingWindowTest.cpp
