@@ -138,8 +138,6 @@ bool writeJournal(const CommandParser &parser, const std::vector<JournalEntry> &
     return written.ok();
 }
 
-constexpr int kSliceMilliseconds = 100;
-
 } // namespace
 
 int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -191,7 +189,8 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
     return ExitOk;
 }
 
-int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
+             const std::function<bool(int renamesDone)> &stopRequested)
 {
     CommandParser parser(u"apply"_s, u"Renames every ticked row and prints the rename log."_s);
     addRenameOptions(parser);
@@ -226,8 +225,13 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 // An interrupt stops the renames between two of them: what was renamed by then
                 // is logged and journaled as a whole apply would be.
                 const InterruptWatch interrupts;
-                while (!run.done() && !interrupts.interrupted())
-                    run.run(QDeadlineTimer(kSliceMilliseconds));
+                const auto stop = [&] {
+                    return stopRequested ? stopRequested(run.renamesDone())
+                                         : interrupts.interrupted();
+                };
+                // One rename per call, so that a stop comes right after the rename under way.
+                while (!run.done() && !stop())
+                    run.run(QDeadlineTimer(0));
             }
             renameCount = run.renameCount();
             if (!run.done()) {
