@@ -1,5 +1,6 @@
 #include "CliApp.h"
 
+#include "HistoryCommand.h"
 #include "RenameCommands.h"
 #include "TagsCommand.h"
 #include "UndoCommand.h"
@@ -15,8 +16,9 @@ namespace {
 const char kUsage[] = R"(Usage:
   corvane-cli list    [LISTING] DIR
   corvane-cli preview [LISTING] --method NAME [METHOD OPTIONS] DIR
-  corvane-cli apply   [LISTING] --method NAME [METHOD OPTIONS] [--journal FILE] DIR
-  corvane-cli undo    JOURNAL
+  corvane-cli apply   [LISTING] --method NAME [METHOD OPTIONS] [--journal FILE [--force]] [--no-history] DIR
+  corvane-cli undo    [JOURNAL | --batch ID] [--json]
+  corvane-cli history [--json] [--limit N]
   corvane-cli tags show [--json] FILE...
   corvane-cli tags set (--id3v1 | --id3v2) [--title T] [--artist A] [--album B] [--year Y]
                        [--genre N] [--comment C] FILE...
@@ -46,6 +48,8 @@ int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return runPreview(rest, out, err);
     if (command == u"apply")
         return runApply(rest, out, err);
+    if (command == u"history")
+        return runHistory(rest, out, err);
     if (command == u"undo")
         return runUndo(rest, out, err);
     if (command == u"tags")

@@ -7,9 +7,14 @@
 #include "ListingOptions.h"
 #include "MethodOptions.h"
 #include "discovery/FileGrid.h"
+#include "engine/MethodTab.h"
 #include "engine/RenameSession.h"
 #include "execution/ApplyRun.h"
+#include "execution/JournalPath.h"
 #include "execution/RenameJournal.h"
+#include "history/History.h"
+
+#include <csignal>
 
 namespace corvane::cli {
 
@@ -126,18 +131,70 @@ std::optional<int> listAndPreview(CommandParser &parser, const QStringList &argu
     return std::nullopt;
 }
 
-// Writes the journal when one was asked for; false (and the message on err) when it failed.
-bool writeJournal(const CommandParser &parser, const std::vector<JournalEntry> &renames,
-                  QTextStream &err)
+// The records an apply keeps: the journal asked for (refused before anything is renamed when
+// its path is not safe to write) and the history's batch (a warning when it cannot be kept).
+struct BatchRecords
 {
-    if (!parser.options().isSet(u"journal"_s))
-        return true;
-    const Status written = RenameJournal::write(parser.options().value(u"journal"_s), renames);
-    if (!written.ok())
-        err << u"corvane-cli: "_s << written.error() << u'\n';
-    return written.ok();
+    BatchFile journal;
+    History::NewBatch history;
+    std::vector<BatchFile *> files()
+    {
+        std::vector<BatchFile *> files;
+        if (journal.isOpen())
+            files.push_back(&journal);
+        if (history.file)
+            files.push_back(history.file.get());
+        return files;
+    }
+};
+
+std::optional<int> openBatchRecords(const CommandParser &parser, const Previewed &previewed,
+                                    BatchRecords &records, QTextStream &err)
+{
+    const QCommandLineParser &options = parser.options();
+    if (options.isSet(u"journal"_s)) {
+        const QString path = options.value(u"journal"_s);
+        const bool replace = options.isSet(u"force"_s);
+        Status safe = checkJournalPath(path, replace, previewed.listed.grid,
+                                       previewed.session.RenameRecords());
+        if (safe.ok())
+            safe = records.journal.create(path, replace ? BatchFile::Create::Replace
+                                                        : BatchFile::Create::New);
+        if (!safe.ok()) {
+            err << u"corvane-cli: "_s << safe.error() << u'\n';
+            return ExitUsage;
+        }
+    }
+    if (!options.isSet(u"no-history"_s) && previewed.session.RenameRecords().Count() > 0) {
+        records.history = History::create(QDateTime::currentDateTime());
+        if (!records.history.status.ok()) {
+            err << u"corvane-cli: the history cannot keep this apply: "_s
+                << records.history.status.error() << u'\n';
+            records.history.file.reset();
+        }
+    }
+    return std::nullopt;
 }
 
+// Drives the run; with CORVANE_TEST_KILL_AFTER=N the process kills itself outright after N
+// renames, so tests can end it at an exact point, as a crash or a power cut would. An interrupt
+// (or the caller's stop request, when there is one) stops the renames between two of them and
+// leaves the run not done.
+void driveApply(ApplyRun &run, const std::function<bool(int renamesDone)> &stopRequested)
+{
+    bool ok = false;
+    const int killAfter = qEnvironmentVariableIntValue("CORVANE_TEST_KILL_AFTER", &ok);
+    const InterruptWatch interrupts;
+    const auto stop = [&] {
+        return stopRequested ? stopRequested(run.renamesDone()) : interrupts.interrupted();
+    };
+    // One rename per call, so that a stop comes right after the rename under way.
+    while (!run.done() && !stop()) {
+        if (ok && run.renamesDone() >= killAfter)
+            ::raise(SIGKILL);
+        run.run(QDeadlineTimer(0));
+    }
+}
 } // namespace
 
 int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -196,20 +253,20 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
     addRenameOptions(parser);
     parser.options().addOption(QCommandLineOption(
         u"journal"_s, u"Also write a journal of the renames, for a later undo."_s, u"FILE"_s));
+    parser.options().addOption(
+        QCommandLineOption(u"force"_s, u"Replace the journal file when it exists."_s));
+    parser.options().addOption(
+        QCommandLineOption(u"no-history"_s, u"Do not keep this apply in the history."_s));
     Previewed previewed;
     if (const auto exit = listAndPreview(parser, arguments, out, err, previewed))
         return *exit;
     RenameSession &session = previewed.session;
-    if (parser.options().isSet(u"journal"_s)) {
-        const Status writable = RenameJournal::checkWritable(parser.options().value(u"journal"_s));
-        if (!writable.ok()) {
-            err << u"corvane-cli: "_s << writable.error() << u'\n';
-            return ExitUsage;
-        }
-    }
+    BatchRecords records;
+    if (const auto exit = openBatchRecords(parser, previewed, records, err))
+        return *exit;
+    RenameJournal::Writer writer(records.files());
 
     int status = ExitOk;
-    std::vector<JournalEntry> renames;
     const bool json = parser.options().isSet(u"json"_s);
     if (session.RenameRecords().Count() > 0) {
         ApplyOutcome outcome;
@@ -221,18 +278,15 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
             const SystemClock clock;
             ApplyRun run(session, previewed.listed.grid, previewed.parameters, parser.settings(),
                          clock);
-            {
-                // An interrupt stops the renames between two of them: what was renamed by then
-                // is logged and journaled as a whole apply would be.
-                const InterruptWatch interrupts;
-                const auto stop = [&] {
-                    return stopRequested ? stopRequested(run.renamesDone())
-                                         : interrupts.interrupted();
-                };
-                // One rename per call, so that a stop comes right after the rename under way.
-                while (!run.done() && !stop())
-                    run.run(QDeadlineTimer(0));
-            }
+            if (!records.files().empty())
+                run.recordIn(writer, BatchHeader{records.history.id,
+                                                 {},
+                                                 {},
+                                                 u"command line"_s,
+                                                 previewed.listed.folder,
+                                                 {},
+                                                 {}});
+            driveApply(run, stopRequested);
             renameCount = run.renameCount();
             if (!run.done()) {
                 interruption = u"corvane-cli: interrupted after %1 of %2 renames"_s.arg(
@@ -267,12 +321,25 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
         }
         if (outcome.FailedCount > 0)
             status = ExitSomeFailed;
-        renames = std::move(outcome.renames);
-    } else if (json) {
-        writeJsonLine(out, JsonRows::applied(ApplyOutcome(), false, 0));
+        if (!outcome.recordError.isEmpty()) {
+            err << u"corvane-cli: "_s << outcome.recordError << u'\n';
+            status = ExitSomeFailed;
+        }
+    } else {
+        // Nothing to rename: a journal asked for says so, so an undo of it is empty, not
+        // missing.
+        if (!records.files().empty()) {
+            (void)writer.begin(BatchHeader{records.history.id, u"rename"_s,
+                                           QDateTime::currentDateTime(), u"command line"_s,
+                                           previewed.listed.folder,
+                                           tabCaption(previewed.parameters.selectedTab),
+                                           logParameterLines(previewed.parameters)},
+                               {});
+            (void)writer.finish(true, 0, 0, QDateTime::currentDateTime());
+        }
+        if (json)
+            writeJsonLine(out, JsonRows::applied(ApplyOutcome(), false, 0));
     }
-    if (!writeJournal(parser, renames, err))
-        status = ExitSomeFailed;
     return status;
 }
 

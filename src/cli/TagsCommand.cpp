@@ -3,11 +3,18 @@
 #include "CliApp.h"
 #include "CommandParser.h"
 #include "common/JsonObject.h"
+#include "history/History.h"
+#include "history/TagBatch.h"
 #include "tags/TagFieldUpdate.h"
 #include "tags/TagShow.h"
 #include "tags/TrackNumber.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
+
+#include <QDateTime>
+
+#include <csignal>
+#include <optional>
 
 namespace corvane::cli {
 
@@ -152,6 +159,8 @@ int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     options.addOption(QCommandLineOption(
         u"track"_s, u"The track: a number, or a number and the number of tracks (3/12)."_s,
         u"N"_s));
+    options.addOption(
+        QCommandLineOption(u"no-history"_s, u"Do not keep this tag write in the history."_s));
     parser.addPositional(u"FILE"_s, u"The files."_s);
     if (const auto exit = parser.parse(arguments, out, err))
         return *exit;
@@ -190,9 +199,48 @@ int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!parser.loadSettings(err))
         return ExitUsage;
 
+    // Unless asked not to, the history keeps every file's old tags before it is written.
+    History::NewBatch batch;
+    std::optional<TagBatchRecorder> recorder;
+    if (!options.isSet(u"no-history"_s)) {
+        batch = History::create(QDateTime::currentDateTime());
+        if (batch.status.ok()) {
+            QStringList names;
+            for (const auto &[name, value] : textFields) {
+                if (options.isSet(QLatin1String(name)))
+                    names << QLatin1String(name);
+            }
+            if (options.isSet(u"genre"_s))
+                names << u"genre"_s;
+            const QString version = options.isSet(u"id3v2"_s) ? u"ID3V2"_s : u"ID3V1"_s;
+            QStringList parameters;
+            for (const QString &name : names)
+                parameters << name + u" : "_s + options.value(name);
+            recorder.emplace(*batch.file,
+                             BatchHeader{batch.id, u"tags"_s, QDateTime::currentDateTime(),
+                                         u"command line"_s, QString(), tagBatchWhat(version, names),
+                                         parameters});
+        } else {
+            err << u"corvane-cli: the history cannot keep this tag write: "_s
+                << batch.status.error() << u'\n';
+        }
+    }
+    bool killHook = false;
+    const int killAfter = qEnvironmentVariableIntValue("CORVANE_TEST_KILL_AFTER", &killHook);
+    int filesDone = 0;
+
     bool allOk = true;
     for (const QString &path : parser.positionals()) {
-        const Status written = writeTagFields(path, options.isSet(u"id3v2"_s), fields);
+        if (killHook && filesDone++ >= killAfter)
+            ::raise(SIGKILL);
+        Status written;
+        if (recorder)
+            written = recorder->before(path);
+        if (written) {
+            written = writeTagFields(path, options.isSet(u"id3v2"_s), fields);
+            if (recorder)
+                recorder->after(path, written.error());
+        }
         if (written) {
             out << u"Set Tag (OK)\t"_s << path << u'\n';
         } else {
@@ -200,6 +248,8 @@ int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
             allOk = false;
         }
     }
+    if (recorder)
+        recorder->finish(true);
     return allOk ? ExitOk : ExitSomeFailed;
 }
 

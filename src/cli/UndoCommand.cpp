@@ -2,37 +2,67 @@
 
 #include "CliApp.h"
 #include "CommandParser.h"
-#include "execution/RenameJournal.h"
+#include "common/JsonObject.h"
+#include "history/HistoryUndo.h"
 
 namespace corvane::cli {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+void writeLine(QTextStream &out, const History::UndoResult &result,
+               const RenameJournal::UndoLine &line, bool json)
+{
+    if (!json) {
+        out << line.text() << u'\n';
+        return;
+    }
+    JsonObject object;
+    object.add(u"batch", result.batch.id)
+        .add(u"kind", History::kindText(result.batch.header.kind))
+        .add(u"path", line.path)
+        .add(u"result", line.ok ? u"Undo (OK)" : u"Undo (Error)");
+    if (line.ok)
+        object.addNull(u"error");
+    else
+        object.add(u"error", line.description);
+    writeJsonLine(out, object);
+}
+
+} // namespace
+
 int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     CommandParser parser(u"undo"_s,
-                         u"Renames back every rename of a journal written by apply --journal."_s);
-    parser.addPositional(u"JOURNAL"_s, u"The journal file."_s);
+                         u"Undoes a batch of the history (the newest not undone, or --batch ID), "
+                         "or every rename of a journal written by apply --journal."_s);
+    parser.options().addOption(
+        QCommandLineOption(u"batch"_s, u"The ID of the batch to undo (see history)."_s, u"ID"_s));
+    parser.options().addOption(
+        QCommandLineOption(u"json"_s, u"One JSON object per item instead of text lines."_s));
+    parser.addPositional(u"JOURNAL"_s, u"A journal file written by apply --journal."_s);
     if (const auto exit = parser.parse(arguments, out, err))
         return *exit;
-    if (parser.positionals().size() != 1)
-        return parser.usageError(u"undo takes exactly one journal file"_s, err);
+    const bool byBatch = parser.options().isSet(u"batch"_s);
+    if (parser.positionals().size() > 1 || (byBatch && !parser.positionals().isEmpty()))
+        return parser.usageError(u"undo takes one journal file or --batch ID"_s, err);
     // The settings file does not matter to an undo, but a bad one is refused like everywhere.
     if (!parser.loadSettings(err))
         return ExitUsage;
 
-    const RenameJournal::ReadResult journal =
-        RenameJournal::read(parser.positionals().constFirst());
-    if (!journal.status.ok()) {
-        err << u"corvane-cli: "_s << journal.status.error() << u'\n';
+    const History::UndoResult result =
+        parser.positionals().isEmpty()
+            ? History::undo(byBatch ? parser.options().value(u"batch"_s) : QString())
+            : History::undoJournal(parser.positionals().constFirst());
+    if (!result.status.ok()) {
+        err << u"corvane-cli: "_s << result.status.error() << u'\n';
         return ExitUsage;
     }
-    bool allOk = true;
-    for (const RenameJournal::UndoLine &line : RenameJournal::undo(journal.entries)) {
-        out << line.text() << u'\n';
-        allOk = allOk && line.ok;
-    }
-    return allOk ? ExitOk : ExitSomeFailed;
+    const bool json = parser.options().isSet(u"json"_s);
+    for (const RenameJournal::UndoLine &line : result.lines)
+        writeLine(out, result, line, json);
+    return result.allOk() ? ExitOk : ExitSomeFailed;
 }
 
 } // namespace corvane::cli

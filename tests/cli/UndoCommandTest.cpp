@@ -1,6 +1,6 @@
 #include "CliRunner.h"
+#include "JournalFixture.h"
 #include "TempFolder.h"
-#include "execution/RenameJournal.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -18,9 +18,9 @@ TEST(CliUndoTest, RenamesBackFromAJournalAndReportsEachLine)
     dir.writeFile("new-b", "b");
     dir.writeFile("old-b", "in the way");
     const QString journal = dir.filePath("journal.json");
-    ASSERT_TRUE(RenameJournal::write(journal, {{dir.path(), "old-c", "new-c"},
-                                               {dir.path(), "old-a", "new-a"},
-                                               {dir.path(), "old-b", "new-b"}})
+    ASSERT_TRUE(corvane::test::writeJournal(journal, {{dir.path(), "old-c", "new-c"},
+                                                      {dir.path(), "old-a", "new-a"},
+                                                      {dir.path(), "old-b", "new-b"}})
                     .ok());
 
     const CliRun run = runCli({"undo", journal});
@@ -58,7 +58,7 @@ TEST(CliSettingsTest, ABadSettingsFileIsRefusedWithTheWindowsMessage)
     TempFolder dir;
     const QString settings = dir.writeFile("Settings.ini", "[Settings]\r\nMinNumVal=\r\n");
     const QString journal = dir.filePath("journal.json");
-    ASSERT_TRUE(RenameJournal::write(journal, {}).ok());
+    ASSERT_TRUE(corvane::test::writeJournal(journal, {}).ok());
 
     const CliRun bad = runCli({"undo", "--settings", settings, journal});
     EXPECT_EQ(bad.exitCode, 2);

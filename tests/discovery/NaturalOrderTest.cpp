@@ -21,17 +21,21 @@ TEST(NaturalOrder, DigitRunsByValueLettersWithoutCase)
         {"disc 1 track 9", "disc 1 track 10", "disc 2 track 1"},
         {"99999999999999999999", "100000000000000000000"}, // beyond 64 bits
     };
-    const NaturalOrder order(QLocale::c());
-    for (const QStringList &expected : cases) {
-        for (qsizetype i = 1; i < expected.size(); ++i) {
-            EXPECT_TRUE(order.lessThan(expected[i - 1], expected[i]))
-                << expected[i - 1].toStdString() << " before " << expected[i].toStdString();
-            EXPECT_FALSE(order.lessThan(expected[i], expected[i - 1]));
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const NaturalOrder order(locale);
+        for (const QStringList &expected : cases) {
+            for (qsizetype i = 1; i < expected.size(); ++i) {
+                EXPECT_TRUE(order.lessThan(expected[i - 1], expected[i]))
+                    << expected[i - 1].toStdString() << " before " << expected[i].toStdString();
+                EXPECT_FALSE(order.lessThan(expected[i], expected[i - 1]));
+            }
+            QStringList sorted(expected.rbegin(), expected.rend());
+            std::stable_sort(sorted.begin(), sorted.end(), [&](const QString &a, const QString &b) {
+                return order.lessThan(a, b);
+            });
+            EXPECT_EQ(sorted, expected);
         }
-        QStringList sorted(expected.rbegin(), expected.rend());
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [&](const QString &a, const QString &b) { return order.lessThan(a, b); });
-        EXPECT_EQ(sorted, expected);
     }
 }
 

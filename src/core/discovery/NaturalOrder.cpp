@@ -9,67 +9,48 @@ bool isAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-} // namespace
+// Runs longer than this keep their order among themselves only by their digits; no name
+// holds a number of a thousand digits.
+constexpr qsizetype kLongestCountedRun = 999;
 
-int NaturalKey::compare(const NaturalKey &other) const
-{
-    const size_t common = std::min(m_parts.size(), other.m_parts.size());
-    for (size_t i = 0; i < common; ++i) {
-        const Part &a = m_parts[i];
-        const Part &b = other.m_parts[i];
-        const bool aNumber = !a.text.has_value();
-        const bool bNumber = !b.text.has_value();
-        if (aNumber != bNumber)
-            return aNumber ? -1 : 1; // a number before a word, as digits stand before letters
-        int order = 0;
-        if (aNumber) {
-            // Without leading zeros, the longer run is the larger number.
-            order = a.digits.size() < b.digits.size()   ? -1
-                    : a.digits.size() > b.digits.size() ? 1
-                                                        : a.digits.compare(b.digits);
-        } else {
-            order = a.text->compare(*b.text);
-        }
-        if (order != 0)
-            return order;
-    }
-    if (m_parts.size() == other.m_parts.size())
-        return 0;
-    return m_parts.size() < other.m_parts.size() ? -1 : 1;
-}
+} // namespace
 
 NaturalOrder::NaturalOrder(const QLocale &locale) : m_collator(locale)
 {
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // Digit runs are compared here, the same way whatever the collation library offers.
+    // Digit runs are rewritten here, the same way whatever the collation library offers.
     m_collator.setNumericMode(false);
+}
+
+QString NaturalOrder::comparableText(const QString &text)
+{
+    // One sort key per text, not one per run: the collation's key is the expensive part.
+    const QString folded = text.toCaseFolded();
+    QString out;
+    out.reserve(folded.size() + 8);
+    qsizetype i = 0;
+    while (i < folded.size()) {
+        if (!isAsciiDigit(folded.at(i))) {
+            out.append(folded.at(i++));
+            continue;
+        }
+        qsizetype end = i;
+        while (end < folded.size() && isAsciiDigit(folded.at(end)))
+            ++end;
+        qsizetype start = i;
+        while (start < end - 1 && folded.at(start) == QLatin1Char('0'))
+            ++start;
+        const qsizetype digits = std::min(end - start, kLongestCountedRun);
+        out.append(QStringLiteral("%1").arg(digits, 3, 10, QLatin1Char('0')));
+        out.append(QStringView(folded).mid(start, end - start));
+        i = end;
+    }
+    return out;
 }
 
 NaturalKey NaturalOrder::key(const QString &text) const
 {
-    NaturalKey key;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        const bool digits = isAsciiDigit(text.at(start));
-        qsizetype end = start + 1;
-        while (end < text.size() && isAsciiDigit(text.at(end)) == digits)
-            ++end;
-        const QStringView run = QStringView(text).mid(start, end - start);
-        NaturalKey::Part part;
-        if (digits) {
-            qsizetype zeros = 0;
-            while (zeros < run.size() - 1 && run.at(zeros) == QLatin1Char('0'))
-                ++zeros;
-            part.digits = run.mid(zeros).toString();
-        } else {
-            // Folded first: the plain "C" collation compares code points and ignores the
-            // case-insensitive setting.
-            part.text = m_collator.sortKey(run.toString().toCaseFolded());
-        }
-        key.m_parts.push_back(std::move(part));
-        start = end;
-    }
-    return key;
+    return NaturalKey(m_collator.sortKey(comparableText(text)));
 }
 
 } // namespace corvane

@@ -2,6 +2,8 @@
 
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
+#include "engine/MethodParameters.h"
+#include "engine/MethodTab.h"
 #include "engine/RenameCheck.h"
 #include "engine/RenameSession.h"
 #include "files/ItemPath.h"
@@ -41,12 +43,21 @@ QString ApplyRun::messageText() const
     return m_outcome.statusTexts.isEmpty() ? QString() : m_outcome.statusTexts.last();
 }
 
+void ApplyRun::recordIn(RenameJournal::Writer &writer, BatchHeader header)
+{
+    m_writer = &writer;
+    m_header = std::move(header);
+}
+
 void ApplyRun::run(QDeadlineTimer deadline)
 {
     if (m_done)
         return;
-    if (!m_started)
+    if (!m_started) {
         start();
+        if (m_done)
+            return;
+    }
     while (m_next < m_steps.size()) {
         const Status made = makeStep(m_steps[m_next]);
         if (!made) {
@@ -54,18 +65,36 @@ void ApplyRun::run(QDeadlineTimer deadline)
             return;
         }
         ++m_next;
-        if (m_next < m_steps.size() && deadline.hasExpired())
+        if (m_next < m_steps.size() && deadline.hasExpired()) {
+            if (m_writer)
+                m_writer->flush();
             return;
+        }
     }
     finish();
+}
+
+void ApplyRun::closeRecord(bool completed)
+{
+    if (!m_writer)
+        return;
+    const Status closed =
+        m_writer->finish(completed, m_outcome.RenamedCount, m_outcome.FailedCount, m_clock.now());
+    if (!closed.ok())
+        m_outcome.recordError = closed.error();
+    m_writer = nullptr;
 }
 
 void ApplyRun::finishEarly()
 {
     if (m_done)
         return;
-    if (!m_started)
+    if (!m_started) {
         start();
+        if (m_done)
+            return;
+    }
+    m_interrupted = true;
     // An item halfway through a temporary name takes its new name, or its own back, if it can.
     for (size_t i = 0; i < m_results.size(); ++i) {
         // A record that reached a temporary name has its row, the one way a step can fail.
@@ -93,6 +122,25 @@ void ApplyRun::start()
         m_rowFolders.add(m_grid.row(r).location, r);
     for (size_t i = 0; i < m_records.size(); ++i)
         m_recordFolders.add(m_records[i].Location, static_cast<int>(i));
+
+    if (m_writer) {
+        std::vector<RenameJournal::Step> items;
+        items.reserve(m_records.size());
+        for (const CFile &record : m_records)
+            items.push_back({record.Location, record.OriginalFile, record.NewFile,
+                             identityOf(itemPath(record.Location, record.OriginalFile))});
+        m_header.kind = QStringLiteral("rename");
+        m_header.time = m_log->started();
+        m_header.what = tabCaption(m_parameters.selectedTab);
+        m_header.parameters = logParameterLines(m_parameters);
+        const Status planned = m_writer->begin(m_header, std::move(items));
+        if (!planned.ok()) {
+            // Nothing is renamed without its record.
+            m_writer = nullptr;
+            m_steps.clear();
+            stop(planned.error());
+        }
+    }
 }
 
 // Fails only on a fault in the records, which stops the run; a rename that the file system
@@ -162,9 +210,13 @@ Status ApplyRun::renameStep(int i, const QString &from, const QString &to, CFile
     CFile &record = m_records[size_t(i)];
     const QString oldPath = itemPath(record.Location, from);
     const QString newPath = itemPath(record.Location, to);
+    if (m_writer && kind == CFile::Step::ToTemporary)
+        m_writer->moving(size_t(i), record.Location, to);
     const Status renamed = RenameFile(oldPath, newPath);
     if (!renamed)
         return renamed;
+    if (m_writer)
+        m_writer->renamed(size_t(i), record.Location, from, to);
     m_outcome.renames.push_back({record.Location, from, to});
     CFile made = record;
     made.OriginalFile = from;
@@ -198,6 +250,8 @@ void ApplyRun::failed(int i, const QString &error)
     Result &result = m_results[size_t(i)];
     result.state = Result::State::Failed;
     result.error = error;
+    if (m_writer)
+        m_writer->failed(size_t(i), error);
     m_grid.setCellText(record.RowLocation, FileGrid::NewFileName,
                        QStringLiteral("Rename File (Error)"));
     m_grid.setCellColor(record.RowLocation, FileGrid::NewFileName, kColorRed);
@@ -213,6 +267,7 @@ void ApplyRun::stop(const QString &description)
         if (m_results[i].state == Result::State::Pending && m_results[i].temporaryName.isEmpty())
             m_renameRecords.Add(m_records[i]);
     }
+    closeRecord(false);
     m_outcome.message =
         UserMessage{failureMessage(QStringLiteral("Unable to rename files."), description),
                     MessageIcon::Critical};
@@ -223,6 +278,7 @@ void ApplyRun::finish()
 {
     tally();
     keepSurvivors();
+    closeRecord(!m_interrupted);
     m_outcome.summary = renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
     m_outcome.statusTexts << m_outcome.summary;
     m_log->complete(m_clock.now(), m_outcome.summary);

@@ -7,6 +7,7 @@
 #include "engine/RenameOrder.h"
 #include "execution/ExecutionOutcome.h"
 #include "execution/FolderIndex.h"
+#include "execution/RenameJournal.h"
 #include "execution/RenameLog.h"
 
 #include <QDeadlineTimer>
@@ -56,6 +57,11 @@ public:
     ApplyRun(const ApplyRun &) = delete;
     ApplyRun &operator=(const ApplyRun &) = delete;
 
+    // Writes the batch's plan and every outcome through writer (a journal, the history), the
+    // plan before the first rename; header gives the batch's ID, source and folder. A plan that
+    // cannot be written stops the run before anything is renamed. Call before the first run().
+    void recordIn(RenameJournal::Writer &writer, BatchHeader header);
+
     // Renames until the deadline passes (at least one record per call) or the run ends.
     void run(QDeadlineTimer deadline) override;
 
@@ -97,6 +103,7 @@ private:
     void finish();
     void tally();
     void keepSurvivors();
+    void closeRecord(bool completed);
 
     RenameSession *m_session = nullptr;
     CFiles &m_renameRecords;
@@ -120,7 +127,10 @@ private:
     // When a folder is renamed, the rows and the records of the items inside it follow it.
     FolderIndex m_rowFolders;
     FolderIndex m_recordFolders;
+    RenameJournal::Writer *m_writer = nullptr;
+    BatchHeader m_header;
     size_t m_next = 0;
+    bool m_interrupted = false;
     bool m_started = false;
     bool m_done = false;
 };

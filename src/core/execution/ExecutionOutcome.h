@@ -47,6 +47,8 @@ struct ApplyOutcome : ExecutionOutcome
     // The renames that succeeded, in the order they were made, each in the folder it
     // happened in at that moment: what a later undo from a journal needs.
     std::vector<JournalEntry> renames;
+    // Why the record of the batch (journal, history) could not be completed, if it could not.
+    QString recordError;
 };
 
 // "3 file(s) renamed successfully. Unable to rename 1 file(s)"; a lone failure count keeps

@@ -1,97 +1,352 @@
 #include "execution/RenameJournal.h"
 
+#include "common/JsonObject.h"
 #include "files/ItemPath.h"
 #include "files/RenameFile.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSaveFile>
+
+#include <QRandomGenerator>
+#include <algorithm>
+
+#include <QFile>
 
 #include <cerrno>
 #include <sys/stat.h>
 
-namespace corvane::RenameJournal {
+namespace corvane {
 
 namespace {
 
-const QLatin1String kFormat("corvane-rename-journal");
-const int kVersion = 1;
+const QLatin1String kFormat("corvane-batch");
+const int kVersion = 2;
+
+QString timeText(const QDateTime &time)
+{
+    return isoTimeText(time.toSecsSinceEpoch(), time.offsetFromUtc());
+}
+
+qint64 number(const QJsonObject &line, QLatin1String key)
+{
+    return qint64(line.value(key).toDouble(-1));
+}
 
 } // namespace
 
-Status write(const QString &path, const std::vector<JournalEntry> &entries)
+QString newBatchId(const QDateTime &time)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(
-            QStringLiteral("Unable to write the journal %1: %2").arg(path, file.errorString()));
+    return time.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz-")) +
+           QString::number(QRandomGenerator::global()->bounded(0x1000, 0x10000), 16);
+}
 
-    // Written entry by entry: a journal of 100,000 renames never exists twice in memory.
-    const QJsonObject head{{QStringLiteral("format"), kFormat},
-                           {QStringLiteral("version"), kVersion}};
-    QByteArray opening = QJsonDocument(head).toJson(QJsonDocument::Compact);
-    opening.chop(1); // the closing brace: the list of renames follows
-    file.write(opening + ","
-                         "\"renames\":[\n");
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const JournalEntry &entry = entries[i];
-        const QJsonObject rename{{QStringLiteral("folder"), entry.folder},
-                                 {QStringLiteral("old"), entry.originalName},
-                                 {QStringLiteral("new"), entry.newName}};
-        file.write(QJsonDocument(rename).toJson(QJsonDocument::Compact));
-        file.write(i + 1 < entries.size() ? ",\n" : "\n");
+QString batchHeaderLine(const BatchHeader &header, qint64 itemCount)
+{
+    JsonArray parameters;
+    for (const QString &line : header.parameters)
+        parameters.append(line);
+    return JsonObject()
+        .add(u"format", kFormat)
+        .add(u"version", kVersion)
+        .add(u"kind", header.kind)
+        .add(u"id", header.id)
+        .add(u"time", timeText(header.time))
+        .add(u"source", header.source)
+        .add(u"folder", header.folder)
+        .add(u"what", header.what)
+        .addRaw(u"parameters", parameters.text())
+        .add(u"items", itemCount)
+        .text();
+}
+
+bool isBatchHeader(const QJsonObject &line, const QString &kind)
+{
+    return line.value(QLatin1String("format")).toString() == kFormat &&
+           line.value(QLatin1String("version")).toInt() == kVersion &&
+           line.value(QLatin1String("kind")).toString() == kind;
+}
+
+BatchHeader batchHeaderFrom(const QJsonObject &line)
+{
+    BatchHeader header;
+    header.id = line.value(QLatin1String("id")).toString();
+    header.kind = line.value(QLatin1String("kind")).toString();
+    header.time = QDateTime::fromString(line.value(QLatin1String("time")).toString(), Qt::ISODate);
+    header.source = line.value(QLatin1String("source")).toString();
+    header.folder = line.value(QLatin1String("folder")).toString();
+    header.what = line.value(QLatin1String("what")).toString();
+    for (const QJsonValue &value : line.value(QLatin1String("parameters")).toArray())
+        header.parameters << value.toString();
+    return header;
+}
+
+namespace RenameJournal {
+
+void Writer::append(const QString &line)
+{
+    for (BatchFile *file : m_files)
+        file->append(line);
+}
+
+Status Writer::begin(const BatchHeader &header, std::vector<Step> items)
+{
+    append(batchHeaderLine(header, qint64(items.size())));
+    m_plannedFolders.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Step &item = items[i];
+        JsonObject line;
+        line.add(u"item", qint64(i + 1));
+        if (folderKey(item.folder) != folderKey(header.folder))
+            line.add(u"folder", item.folder);
+        line.add(u"old", item.oldName)
+            .add(u"new", item.newName)
+            .add(u"dev", qint64(item.item.device))
+            .add(u"ino", qint64(item.item.inode));
+        append(line.text());
+        m_plannedFolders.push_back(folderKey(item.folder));
     }
-    file.write("]}\n");
-    if (!file.commit())
-        return Status::failure(
-            QStringLiteral("Unable to write the journal %1: %2").arg(path, file.errorString()));
+    for (BatchFile *file : m_files) {
+        file->sync();
+        if (!file->status().ok())
+            return file->status();
+    }
     return Status::success();
 }
 
-Status checkWritable(const QString &path)
+void Writer::moving(size_t i, const QString &folder, const QString &temporaryName)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(
-            QStringLiteral("Unable to write the journal %1: %2").arg(path, file.errorString()));
-    file.cancelWriting();
-    return Status::success();
+    JsonObject line;
+    line.add(u"moving", qint64(i + 1));
+    if (i < m_plannedFolders.size() && folderKey(folder) != m_plannedFolders[i])
+        line.add(u"folder", folder);
+    append(line.add(u"to", temporaryName).text());
+    flush();
+}
+
+void Writer::renamed(size_t i, const QString &folder, const QString &from, const QString &to)
+{
+    JsonObject line;
+    line.add(u"made", qint64(i + 1));
+    if (i < m_plannedFolders.size() && folderKey(folder) != m_plannedFolders[i])
+        line.add(u"folder", folder);
+    append(line.add(u"from", from).add(u"to", to).text());
+    for (BatchFile *file : m_files)
+        file->syncNowAndThen();
+}
+
+void Writer::failed(size_t i, const QString &description)
+{
+    append(JsonObject().add(u"failed", qint64(i + 1)).add(u"error", description).text());
+}
+
+void Writer::flush()
+{
+    for (BatchFile *file : m_files)
+        file->flush();
+}
+
+Status Writer::finish(bool completed, qint64 done, qint64 failed, const QDateTime &time)
+{
+    append(JsonObject()
+               .add(u"end", completed ? u"done" : u"stopped")
+               .add(u"done", done)
+               .add(u"failed", failed)
+               .add(u"time", timeText(time))
+               .text());
+    Status result;
+    for (BatchFile *file : m_files) {
+        const Status closed = file->close();
+        if (result.ok() && !closed.ok())
+            result = closed;
+    }
+    return result;
+}
+
+Batch fromLines(const std::vector<QJsonObject> &lines)
+{
+    Batch batch;
+    if (lines.empty())
+        return batch;
+    batch.header = batchHeaderFrom(lines.front());
+    const auto index = [&batch](const QJsonObject &line, QLatin1String key) -> qint64 {
+        const qint64 n = number(line, key);
+        return n >= 1 && n <= qint64(batch.items.size()) ? n - 1 : -1;
+    };
+    for (size_t l = 1; l < lines.size(); ++l) {
+        const QJsonObject &line = lines[l];
+        if (line.contains(QLatin1String("item"))) {
+            Step item;
+            item.folder = line.value(QLatin1String("folder")).toString(batch.header.folder);
+            item.oldName = line.value(QLatin1String("old")).toString();
+            item.newName = line.value(QLatin1String("new")).toString();
+            item.item = {quint64(number(line, QLatin1String("dev"))),
+                         quint64(number(line, QLatin1String("ino")))};
+            batch.items.push_back(std::move(item));
+            batch.moving.emplace_back();
+        } else if (line.contains(QLatin1String("made"))) {
+            const qint64 i = index(line, QLatin1String("made"));
+            if (i < 0)
+                continue;
+            batch.made.push_back(
+                {size_t(i),
+                 line.value(QLatin1String("folder")).toString(batch.items[size_t(i)].folder),
+                 line.value(QLatin1String("from")).toString(),
+                 line.value(QLatin1String("to")).toString(), false});
+        } else if (line.contains(QLatin1String("moving"))) {
+            const qint64 i = index(line, QLatin1String("moving"));
+            if (i >= 0)
+                batch.moving[size_t(i)] << line.value(QLatin1String("to")).toString();
+        } else if (line.contains(QLatin1String("undone"))) {
+            const qint64 k = number(line, QLatin1String("undone"));
+            if (k >= 1 && k <= qint64(batch.made.size()))
+                batch.made[size_t(k - 1)].undone = true;
+        } else if (line.contains(QLatin1String("end"))) {
+            batch.ended = true;
+            batch.completed = line.value(QLatin1String("end")).toString() == QLatin1String("done");
+        }
+    }
+    return batch;
+}
+
+namespace {
+
+// Where an item whose renames went unrecorded would be now: the items renamed before it carry
+// it along when they are folders that hold it. Looked up by the folder's ancestors, so a batch
+// of many such items costs no more than one pass over it.
+class Relocations
+{
+public:
+    explicit Relocations(const Batch &batch)
+    {
+        for (const MadeStep &made : batch.made) {
+            if (!made.undone)
+                m_renamed.insert(folderKey(itemPath(made.folder, made.from)),
+                                 folderKey(itemPath(made.folder, made.to)));
+        }
+    }
+
+    QString currentFolder(const QString &planned) const
+    {
+        QString folder = folderKey(planned);
+        if (m_renamed.isEmpty())
+            return folder;
+        qsizetype end = folder.indexOf(QLatin1Char('/'), 1);
+        while (true) {
+            const QString ancestor = end < 0 ? folder : folder.left(end);
+            if (const auto moved = m_renamed.constFind(ancestor); moved != m_renamed.cend()) {
+                folder = *moved + folder.mid(ancestor.size());
+                end = moved->size();
+            }
+            if (end < 0 || end >= folder.size())
+                break;
+            end = folder.indexOf(QLatin1Char('/'), end + 1);
+        }
+        return folder;
+    }
+
+private:
+    QHash<QString, QString> m_renamed;
+};
+
+// The name the record says an item has now, and in which folder.
+struct Position
+{
+    QString folder;
+    QString name;
+};
+
+std::vector<Position> recordedPositions(const Batch &batch)
+{
+    std::vector<Position> positions(batch.items.size());
+    for (size_t i = 0; i < batch.items.size(); ++i)
+        positions[i] = {batch.items[i].folder, batch.items[i].oldName};
+    for (const MadeStep &made : batch.made) {
+        if (!made.undone)
+            positions[made.item] = {made.folder, made.to};
+        else
+            positions[made.item] = {made.folder, made.from};
+    }
+    return positions;
+}
+
+} // namespace
+
+void settle(Batch &batch)
+{
+    if (batch.ended)
+        return;
+    const Relocations relocations(batch);
+    const std::vector<Position> positions = recordedPositions(batch);
+    for (size_t i = 0; i < batch.items.size(); ++i) {
+        const Step &item = batch.items[i];
+        if (!item.item.known())
+            continue;
+        const QString folder = relocations.currentFolder(positions[i].folder);
+        if (identityOf(itemPath(folder, positions[i].name)) == item.item)
+            continue; // where the record says
+        QStringList candidates{item.newName};
+        candidates += batch.moving[i];
+        candidates << item.oldName;
+        for (const QString &name : candidates) {
+            if (name != positions[i].name && identityOf(itemPath(folder, name)) == item.item) {
+                batch.made.push_back({i, folder, positions[i].name, name, false});
+                break;
+            }
+        }
+    }
+}
+
+qint64 renamedItems(const Batch &batch)
+{
+    const std::vector<Position> positions = recordedPositions(batch);
+    qint64 count = 0;
+    std::vector<bool> touched(batch.items.size(), false);
+    for (const MadeStep &made : batch.made)
+        touched[made.item] = true;
+    for (size_t i = 0; i < batch.items.size(); ++i) {
+        if (touched[i] && positions[i].name == batch.items[i].newName)
+            ++count;
+    }
+    return count;
+}
+
+qint64 itemsLeftToUndo(const Batch &batch)
+{
+    std::vector<bool> left(batch.items.size(), false);
+    for (const MadeStep &made : batch.made)
+        left[made.item] = left[made.item] || !made.undone;
+    return qint64(std::count(left.begin(), left.end(), true));
+}
+
+qint64 itemsUndone(const Batch &batch)
+{
+    std::vector<int> state(batch.items.size(), 0); // 0 untouched, 1 all undone, 2 some left
+    for (const MadeStep &made : batch.made)
+        state[made.item] = made.undone && state[made.item] != 2 ? 1 : 2;
+    return qint64(std::count(state.begin(), state.end(), 1));
 }
 
 ReadResult read(const QString &path)
 {
     ReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = Status::failure(
-            QStringLiteral("Unable to read the journal %1: %2").arg(path, file.errorString()));
+    const BatchLines lines = readBatchLines(path);
+    if (!lines.status.ok()) {
+        result.status = lines.status;
         return result;
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    const QJsonObject root = document.object();
-    if (parseError.error != QJsonParseError::NoError ||
-        root.value(QStringLiteral("format")).toString() != kFormat ||
-        root.value(QStringLiteral("version")).toInt() != kVersion) {
+    if (lines.lines.empty() || !isBatchHeader(lines.lines.front(), QStringLiteral("rename"))) {
         result.status = Status::failure(QStringLiteral("%1 is not a rename journal").arg(path));
         return result;
     }
-    for (const QJsonValue &value : root.value(QStringLiteral("renames")).toArray()) {
-        const QJsonObject rename = value.toObject();
-        JournalEntry entry{rename.value(QStringLiteral("folder")).toString(),
-                           rename.value(QStringLiteral("old")).toString(),
-                           rename.value(QStringLiteral("new")).toString()};
-        if (entry.folder.isEmpty() || entry.originalName.isEmpty() || entry.newName.isEmpty()) {
-            result.entries.clear();
+    result.batch = fromLines(lines.lines);
+    for (const Step &item : result.batch.items) {
+        if (item.folder.isEmpty() || item.oldName.isEmpty() || item.newName.isEmpty()) {
             result.status =
                 Status::failure(QStringLiteral("%1 holds an incomplete rename").arg(path));
+            result.batch = {};
             return result;
         }
-        result.entries.push_back(std::move(entry));
     }
+    settle(result.batch);
     return result;
 }
 
@@ -108,29 +363,77 @@ namespace {
 // now holds the old name; the path alone would not say which of the two to look for.
 QString undoFailure(const QString &renamedPath, const QString &originalPath, const Status &failed)
 {
-    struct stat info;
-    if (::lstat(QFile::encodeName(renamedPath).constData(), &info) != 0 && errno == ENOENT)
+    if (!identityOf(renamedPath).known())
         return QStringLiteral("%1 is missing: %2").arg(renamedPath, failed.error());
-    if (::lstat(QFile::encodeName(originalPath).constData(), &info) == 0)
+    if (identityOf(originalPath).known())
         return QStringLiteral("%1 is in the way: %2").arg(originalPath, failed.error());
     return failed.error();
 }
 
 } // namespace
 
-std::vector<UndoLine> undo(const std::vector<JournalEntry> &entries)
+QString undoStateLine(qint64 undone, qint64 left, const QDateTime &time)
+{
+    return JsonObject()
+        .add(u"state", left == 0 ? u"undone" : u"partly undone")
+        .add(u"undone", undone)
+        .add(u"left", left)
+        .add(u"time", timeText(time))
+        .text();
+}
+
+std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer)
 {
     std::vector<UndoLine> lines;
-    lines.reserve(entries.size());
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        const QString original = itemPath(entry->folder, entry->originalName);
-        const QString renamedPath = itemPath(entry->folder, entry->newName);
-        const Status renamed = RenameFile(renamedPath, original);
-        lines.push_back(
-            UndoLine{renamed.ok(), original,
-                     renamed.ok() ? QString() : undoFailure(renamedPath, original, renamed)});
+    // The renames found on the disk that the record missed become part of it first.
+    size_t recorded = batch.made.size();
+    if (record && !batch.ended) {
+        const BatchLines written = readBatchLines(record->path());
+        recorded = fromLines(written.lines).made.size();
+        for (size_t k = recorded; k < batch.made.size(); ++k) {
+            const MadeStep &made = batch.made[k];
+            record->append(JsonObject()
+                               .add(u"made", qint64(made.item + 1))
+                               .add(u"folder", made.folder)
+                               .add(u"from", made.from)
+                               .add(u"to", made.to)
+                               .text());
+        }
+    }
+    for (size_t k = batch.made.size(); k-- > 0;) {
+        const MadeStep &made = batch.made[k];
+        if (made.undone)
+            continue;
+        const Step &item = batch.items[made.item];
+        const QString current = itemPath(made.folder, made.to);
+        const QString original = itemPath(made.folder, made.from);
+        UndoLine line{false, original, {}};
+        const ItemIdentity there = identityOf(current);
+        if (const auto changed = newer.constFind(item.item); changed != newer.cend()) {
+            line.description =
+                QStringLiteral("The batch %1 changed %2 since; undo that batch first.")
+                    .arg(*changed, current);
+        } else if (item.item.known() && identityOf(original) == item.item && there != item.item) {
+            line.ok = true; // already back under its old name
+        } else if (!there.known()) {
+            line.description =
+                QStringLiteral("%1 is missing: %2").arg(current, systemErrorText(ENOENT));
+        } else if (item.item.known() && there != item.item) {
+            line.description =
+                QStringLiteral("%1 is another item now; it is left as it is.").arg(current);
+        } else {
+            const Status renamed = RenameFile(current, original);
+            line.ok = renamed.ok();
+            if (!renamed.ok())
+                line.description = undoFailure(current, original, renamed);
+        }
+        if (line.ok && record)
+            record->append(JsonObject().add(u"undone", qint64(k + 1)).text());
+        lines.push_back(std::move(line));
     }
     return lines;
 }
 
-} // namespace corvane::RenameJournal
+} // namespace RenameJournal
+
+} // namespace corvane

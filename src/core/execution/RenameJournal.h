@@ -1,8 +1,13 @@
 #pragma once
 
 #include "common/Status.h"
+#include "execution/BatchFile.h"
+#include "execution/ItemIdentity.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -16,31 +21,124 @@ struct JournalEntry
     QString newName;
 };
 
-// What a later undo needs, kept in a file: the renames of one apply in the order they were made.
-// The file is written atomically, so a journal is either complete or not there at all.
+// What every batch record starts with: which batch, when, from where, and what it does.
+struct BatchHeader
+{
+    QString id;
+    QString kind; // "rename" or "tags"
+    QDateTime time;
+    QString source;         // "window" or "command line"
+    QString folder;         // the listed folder
+    QString what;           // the method, or the tag fields written
+    QStringList parameters; // the method's parameter lines, as the log shows them
+};
+
+// Turns a header into its line and back.
+QString batchHeaderLine(const BatchHeader &header, qint64 itemCount);
+BatchHeader batchHeaderFrom(const QJsonObject &line);
+bool isBatchHeader(const QJsonObject &line, const QString &kind);
+// A fresh batch ID, "20261224-160824-123-4f2a": sorted, the newest comes last.
+QString newBatchId(const QDateTime &time);
+
+// The renames of one apply, written ahead: the header and the whole plan (every item with its
+// old and new name and its identity) reach the disk before the first rename; each rename made
+// is appended as it happens, a step through a temporary name as a rename of its own (and its
+// temporary name before it is taken), so however the process ends the record tells where every
+// item may be. The same lines go to every file given (a journal the user asked for, the
+// history's batch).
 namespace RenameJournal {
 
-Status write(const QString &path, const std::vector<JournalEntry> &entries);
-// Whether a journal could be written at path now, leaving nothing there: checked before the
-// renames, so an apply that asks for a journal does not rename without being able to keep one.
-Status checkWritable(const QString &path);
+struct Step
+{
+    QString folder; // at the time of the plan
+    QString oldName;
+    QString newName;
+    ItemIdentity item;
+};
+
+class Writer
+{
+public:
+    explicit Writer(std::vector<BatchFile *> files) : m_files(std::move(files)) {}
+
+    // Writes the header and the plan and syncs them; a failure means nothing may be renamed.
+    Status begin(const BatchHeader &header, std::vector<Step> items);
+    // Item i (0-based) is about to take a temporary name; handed to the system at once.
+    void moving(size_t i, const QString &folder, const QString &temporaryName);
+    // Item i was renamed from one name to another in folder (which differs from the plan's
+    // when a folder renamed before it held the item).
+    void renamed(size_t i, const QString &folder, const QString &from, const QString &to);
+    void failed(size_t i, const QString &description);
+    // The end line, with the counts of items; the files are synced and closed.
+    Status finish(bool completed, qint64 done, qint64 failed, const QDateTime &time);
+    // Hands what is buffered to the system (between slices of a run).
+    void flush();
+
+private:
+    void append(const QString &line);
+
+    std::vector<BatchFile *> m_files;
+    std::vector<QString> m_plannedFolders;
+};
+
+// One rename that was made (or, for a batch whose end is missing, found made on the disk).
+struct MadeStep
+{
+    size_t item = 0;
+    QString folder;
+    QString from;
+    QString to;
+    bool undone = false;
+};
+
+// A rename batch as its record tells it.
+struct Batch
+{
+    BatchHeader header;
+    std::vector<Step> items;
+    std::vector<MadeStep> made; // in the order they were made
+    // Temporary names an item was about to take.
+    std::vector<QStringList> moving;
+    // The apply reached its end line. Without one, the last renames may have happened without
+    // their lines: settle() finds them on the disk.
+    bool ended = false;
+    bool completed = false;
+};
 
 struct ReadResult
 {
-    std::vector<JournalEntry> entries;
+    Batch batch;
     Status status;
 };
+// Reads a record, settled.
 ReadResult read(const QString &path);
+Batch fromLines(const std::vector<QJsonObject> &lines);
+// For a batch whose end is missing: each item is looked for by its identity where the record
+// says it is, under its new name, a temporary name it was taking and its old name; a rename
+// whose line was lost is added as made. Never guessed: an item not found stays as recorded.
+void settle(Batch &batch);
+// Items renamed (now under their new name by the record), and items with renames not undone.
+qint64 renamedItems(const Batch &batch);
+qint64 itemsLeftToUndo(const Batch &batch);
+qint64 itemsUndone(const Batch &batch);
 
 struct UndoLine
 {
     bool ok = false;
-    QString path;         // the item's path before the apply, which the undo restores
-    QString description;  // the system's description when the rename back failed
+    QString path;         // the item's path before the rename, which the undo restores
+    QString description;  // why the rename back failed
     QString text() const; // "Undo (OK)" or "Undo (Error)", TAB, the path[, TAB, the description]
 };
-// Renames every entry back, newest first, so chains and renamed folders come apart cleanly.
-std::vector<UndoLine> undo(const std::vector<JournalEntry> &entries);
+
+// Items that a newer batch changed since, and which batch.
+using NewerChanges = QHash<ItemIdentity, QString>;
+
+// Renames back every rename made and not undone, newest first, so chains, cycles and renamed
+// folders come apart cleanly; each is noted in record (when open). An item that is not the one
+// renamed, or that a newer batch changed, is an error and stays.
+std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer = {});
+// The state line an undo appends at its end.
+QString undoStateLine(qint64 undone, qint64 left, const QDateTime &time);
 
 } // namespace RenameJournal
 

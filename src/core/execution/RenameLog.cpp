@@ -39,8 +39,22 @@ QString logTimeStamp(const QDateTime &when)
 RenameLog::RenameLog(const MethodParameters &parameters, const QDateTime &started)
     : m_text(BuildLogHeader(parameters) + kLineEnd + kLineEnd +
              QStringLiteral("--> Started Renaming Files at ") + logTimeStamp(started) + kLineEnd +
-             kLineEnd)
+             kLineEnd),
+      m_started(started)
 {
+}
+
+QStringList logParameterLines(const MethodParameters &parameters)
+{
+    QStringList lines;
+    const QString text = methodUnit(parameters.selectedTab).logLines(parameters);
+    for (const QString &line : text.split(kLineEnd, Qt::SkipEmptyParts)) {
+        QString value = line.trimmed();
+        if (value.startsWith(QLatin1String(">> ")))
+            value.remove(0, 3);
+        lines << value;
+    }
+    return lines;
 }
 
 RenameLog RenameLog::forUndo(const QDateTime &started)

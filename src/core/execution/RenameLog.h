@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace corvane {
 
@@ -14,6 +15,9 @@ struct MethodParameters;
 // The head of the log: the title, the method and its parameter values as the tab shows them,
 // up to the closing rule line (without its line end).
 QString BuildLogHeader(const MethodParameters &parameters);
+
+// The method and its parameter values, one line each, without the log's indentation.
+QStringList logParameterLines(const MethodParameters &parameters);
 
 // "05-Dec-2026 03:57 PM", in the names of the user's locale.
 QString logTimeStamp(const QDateTime &when);
@@ -33,11 +37,13 @@ public:
     void complete(const QDateTime &completed, const QString &summary);
 
     const QString &text() const { return m_text; }
+    const QDateTime &started() const { return m_started; }
 
 private:
     RenameLog() = default;
 
     QString m_text;
+    QDateTime m_started;
     bool m_undo = false;
 };
 

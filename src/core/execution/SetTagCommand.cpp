@@ -115,8 +115,10 @@ void SetTagRun::start(FileGrid &grid)
         grid.setColumnColor(FileGrid::NewFileName, m_foreColor);
     }
     m_messageText = QStringLiteral("Setting Tag information...");
-    if (m_done)
+    if (m_done) {
         m_messageText = QStringLiteral("Set Tag information done.");
+        finishRecord(true);
+    }
 }
 
 void SetTagRun::run(FileGrid &grid, QDeadlineTimer deadline)
@@ -137,6 +139,7 @@ void SetTagRun::run(QDeadlineTimer deadline)
         // The grid is the one given to start; rows that vanished since are not written.
         if (m_nextRow > qMin(m_rowCount, grid.rows())) {
             m_done = true;
+            finishRecord(true);
             m_messageText = QStringLiteral("Set Tag information done.");
             return;
         }
@@ -164,7 +167,18 @@ void SetTagRun::setRow(FileGrid &grid, int r)
         fail(QStringLiteral("No entry is selected in the genre list."));
         return;
     }
-    const QString error = UpdateTagFields(grid.rowPath(r), m_fields.optID3V2, m_update);
+    const QString path = grid.rowPath(r);
+    QString error;
+    if (m_recorder) {
+        // Without its old tags kept, a file is not written: its tag could not be undone.
+        if (const Status kept = m_recorder->before(path); !kept.ok())
+            error = kept.error();
+    }
+    if (error.isEmpty()) {
+        error = UpdateTagFields(path, m_fields.optID3V2, m_update);
+        if (m_recorder)
+            m_recorder->after(path, error);
+    }
     if (error.trimmed().isEmpty()) {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (OK)"));
     } else {
@@ -174,9 +188,17 @@ void SetTagRun::setRow(FileGrid &grid, int r)
     }
 }
 
+void SetTagRun::finishRecord(bool completed)
+{
+    if (m_recorder)
+        m_recorder->finish(completed);
+    m_recorder = nullptr;
+}
+
 void SetTagRun::fail(const QString &description)
 {
     m_done = true;
+    finishRecord(false);
     m_messageText = QStringLiteral("Set Tag information with error.");
     m_message = UserMessage{
         failureMessage(QStringLiteral("Error occured while setting tag information."), description),

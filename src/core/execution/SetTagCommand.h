@@ -3,6 +3,7 @@
 #include "common/Colors.h"
 #include "common/LongRun.h"
 #include "common/Messages.h"
+#include "execution/TagWriteRecorder.h"
 #include "tags/TagEditorFields.h"
 #include "tags/TagFieldUpdate.h"
 
@@ -75,10 +76,15 @@ public:
     // "ID3V1" or "ID3V2", the caption of the chosen option.
     QString version() const;
 
+    // Keeps each file's old tags in recorder before its write. Call before start().
+    void recordIn(TagWriteRecorder &recorder) { m_recorder = &recorder; }
+
 private:
     void setRow(FileGrid &grid, int r);
+    void finishRecord(bool completed);
     void fail(const QString &description);
 
+    TagWriteRecorder *m_recorder = nullptr;
     TagEditorFields m_fields;
     TagFieldUpdate m_update;
     ColorValue m_foreColor;

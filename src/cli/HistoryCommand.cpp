@@ -1,0 +1,77 @@
+#include "HistoryCommand.h"
+
+#include "CliApp.h"
+#include "CommandParser.h"
+#include "common/JsonObject.h"
+#include "history/History.h"
+
+namespace corvane::cli {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString timeText(const QDateTime &time)
+{
+    return isoTimeText(time.toSecsSinceEpoch(), time.offsetFromUtc());
+}
+
+QString whatText(const History::Summary &batch)
+{
+    return batch.header.what;
+}
+
+} // namespace
+
+int runHistory(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    CommandParser parser(u"history"_s,
+                         u"Lists the batches of the history (applies and tag writes), newest "
+                         "first: ID, time, what, folder, method or fields, items done, state."_s);
+    parser.options().addOption(
+        QCommandLineOption(u"json"_s, u"One JSON object per batch instead of text lines."_s));
+    parser.options().addOption(
+        QCommandLineOption(u"limit"_s, u"List only the newest N batches."_s, u"N"_s));
+    if (const auto exit = parser.parse(arguments, out, err))
+        return *exit;
+    if (!parser.positionals().isEmpty())
+        return parser.usageError(u"history takes no arguments"_s, err);
+    int limit = 0;
+    if (parser.options().isSet(u"limit"_s)) {
+        bool ok = false;
+        limit = parser.options().value(u"limit"_s).toInt(&ok);
+        if (!ok || limit < 1)
+            return parser.usageError(u"--limit takes a number of 1 or more"_s, err);
+    }
+    if (!parser.loadSettings(err))
+        return ExitUsage;
+
+    const History::Listing listing = History::list(limit);
+    const bool json = parser.options().isSet(u"json"_s);
+    for (const History::Summary &batch : listing.batches) {
+        if (json) {
+            JsonArray parameters;
+            for (const QString &line : batch.header.parameters)
+                parameters.append(line);
+            writeJsonLine(out, JsonObject()
+                                   .add(u"id", batch.id)
+                                   .add(u"time", timeText(batch.header.time))
+                                   .add(u"kind", History::kindText(batch.header.kind))
+                                   .add(u"source", batch.header.source)
+                                   .add(u"folder", batch.header.folder)
+                                   .add(u"what", whatText(batch))
+                                   .addRaw(u"parameters", parameters.text())
+                                   .add(u"items", batch.items)
+                                   .add(u"state", batch.state));
+            continue;
+        }
+        out << batch.id << u'\t' << timeText(batch.header.time) << u'\t'
+            << History::kindText(batch.header.kind) << u'\t' << batch.header.folder << u'\t'
+            << whatText(batch) << u'\t' << batch.items << u'\t' << batch.state << u'\n';
+    }
+    for (const QString &damaged : listing.damaged)
+        err << u"corvane-cli: "_s << damaged << u'\n';
+    return ExitOk;
+}
+
+} // namespace corvane::cli

@@ -1,0 +1,186 @@
+#include "execution/BatchFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace corvane {
+
+namespace {
+
+// Small enough that a process killed outright leaves only a few outcomes uncertain.
+constexpr qsizetype kFlushSize = 4 * 1024;
+constexpr qint64 kSyncMilliseconds = 1000;
+
+// A new file's name is only durable once its folder is synced too.
+void syncFolderOf(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+QString systemErrorText(int error)
+{
+    char buffer[256];
+    return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
+}
+
+BatchFile::~BatchFile()
+{
+    if (m_fd >= 0)
+        (void)close();
+}
+
+void BatchFile::fail(const QString &what, int error)
+{
+    if (m_status.ok())
+        m_status = Status::failure(what.arg(m_path, systemErrorText(error)));
+}
+
+Status BatchFile::create(const QString &path, Create how)
+{
+    m_path = path;
+    const int flags =
+        O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (how == Create::New ? O_EXCL : O_TRUNC);
+    m_fd = ::open(QFile::encodeName(path).constData(), flags, 0600);
+    if (m_fd < 0) {
+        fail(QStringLiteral("Unable to write the journal %1: %2"), errno);
+        return m_status;
+    }
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
+    m_sinceSync.start();
+    return m_status;
+}
+
+Status BatchFile::openForAppend(const QString &path)
+{
+    m_path = path;
+    m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (m_fd < 0) {
+        fail(QStringLiteral("Unable to write the journal %1: %2"), errno);
+        return m_status;
+    }
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        m_status = Status::failure(
+            QStringLiteral("The batch %1 is still running.").arg(QFileInfo(path).baseName()));
+        return m_status;
+    }
+    m_sinceSync.start();
+    return m_status;
+}
+
+void BatchFile::append(const QString &line)
+{
+    if (m_fd < 0)
+        return;
+    m_buffer += line.toUtf8();
+    m_buffer += '\n';
+    if (m_buffer.size() >= kFlushSize)
+        flush();
+}
+
+void BatchFile::flush()
+{
+    const char *data = m_buffer.constData();
+    qsizetype left = m_buffer.size();
+    while (m_fd >= 0 && left > 0 && m_status.ok()) {
+        const ssize_t written = ::write(m_fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(QStringLiteral("Unable to write the journal %1: %2"), errno);
+            break;
+        }
+        data += written;
+        left -= written;
+    }
+    m_buffer.clear();
+}
+
+void BatchFile::sync()
+{
+    flush();
+    if (m_fd >= 0 && m_status.ok() && ::fdatasync(m_fd) != 0)
+        fail(QStringLiteral("Unable to write the journal %1: %2"), errno);
+    m_sinceSync.restart();
+}
+
+void BatchFile::syncNowAndThen()
+{
+    if (m_sinceSync.hasExpired(kSyncMilliseconds))
+        sync();
+}
+
+Status BatchFile::close()
+{
+    if (m_fd < 0)
+        return m_status;
+    sync();
+    if (::close(m_fd) != 0)
+        fail(QStringLiteral("Unable to write the journal %1: %2"), errno);
+    m_fd = -1;
+    syncFolderOf(m_path);
+    return m_status;
+}
+
+QJsonObject parseBatchLine(const QByteArray &line)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {};
+    return document.object();
+}
+
+BatchLines readBatchLines(const QString &path)
+{
+    BatchLines result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = Status::failure(
+            QStringLiteral("Unable to read the journal %1: %2").arg(path, file.errorString()));
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    qsizetype from = 0;
+    while (from < bytes.size()) {
+        const qsizetype end = bytes.indexOf('\n', from);
+        if (end < 0)
+            break; // cut short by the end of the process that wrote it
+        const QJsonObject line = parseBatchLine(bytes.mid(from, end - from));
+        if (line.isEmpty()) {
+            result.lines.clear();
+            result.status = Status::failure(QStringLiteral("%1 is damaged").arg(path));
+            return result;
+        }
+        result.lines.push_back(line);
+        from = end + 1;
+    }
+    return result;
+}
+
+bool batchIsRunning(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
+}
+
+} // namespace corvane

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "common/Status.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QString>
+
+#include <vector>
+
+namespace corvane {
+
+// A record of one batch (a journal, or a batch of the history) that grows while the batch runs:
+// one JSON object per line, appended, never rewritten. Lines are handed to the system in
+// groups and synced now and then, so a crash loses at most the last few lines, which the
+// readers treat as uncertain; sync() forces everything to the disk (before the first change of
+// a batch, so its plan is never lost). The file stays locked while it is open, so readers can
+// tell a running batch from an interrupted one.
+class BatchFile
+{
+public:
+    enum class Create { New, Replace };
+
+    BatchFile() = default;
+    ~BatchFile();
+    BatchFile(const BatchFile &) = delete;
+    BatchFile &operator=(const BatchFile &) = delete;
+
+    // Creates the file; with Create::New an existing file is refused.
+    Status create(const QString &path, Create how);
+    // Opens an existing record to append to it (an undo notes what it restored).
+    Status openForAppend(const QString &path);
+    bool isOpen() const { return m_fd >= 0; }
+    const QString &path() const { return m_path; }
+
+    // One line (the object's text without its line end). The first failure to write is kept
+    // and reported by status(); later lines are dropped.
+    void append(const QString &line);
+    // Hands the buffered lines to the system: after this they survive the process, whatever
+    // ends it. Cheap enough to call after every few changes.
+    void flush();
+    // flush() and then to the disk itself.
+    void sync();
+    // Syncs about once a second, from a running batch.
+    void syncNowAndThen();
+    Status close();
+    const Status &status() const { return m_status; }
+
+private:
+    void fail(const QString &what, int error);
+
+    QString m_path;
+    int m_fd = -1;
+    QByteArray m_buffer;
+    QElapsedTimer m_sinceSync;
+    Status m_status;
+};
+
+// The lines of a batch record, parsed. A last line cut short (the process ended in the middle
+// of writing it) is left out; any other line that is not a JSON object makes the record
+// damaged.
+struct BatchLines
+{
+    std::vector<QJsonObject> lines;
+    Status status;
+};
+BatchLines readBatchLines(const QString &path);
+// Parses one line; a null object when it is not one.
+QJsonObject parseBatchLine(const QByteArray &line);
+
+// Whether a batch record is still locked by the process that writes it.
+bool batchIsRunning(const QString &path);
+
+// The system's text for an errno value.
+QString systemErrorText(int error);
+
+} // namespace corvane

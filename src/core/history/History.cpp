@@ -1,0 +1,172 @@
+#include "history/History.h"
+
+#include "settings/StateFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace corvane::History {
+
+namespace {
+
+const QLatin1String kSuffix(".batch");
+constexpr qint64 kTailBytes = 4096;
+
+// The file's first line: the header.
+QByteArray firstLine(QFile &file)
+{
+    QByteArray head;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(kTailBytes);
+        const qsizetype end = chunk.indexOf('\n');
+        if (end >= 0)
+            return head + chunk.left(end);
+        head += chunk;
+    }
+    return {};
+}
+
+// The last complete line.
+QByteArray lastLine(QFile &file)
+{
+    const qint64 size = file.size();
+    const qint64 from = std::max<qint64>(0, size - kTailBytes);
+    file.seek(from);
+    QByteArray tail = file.read(size - from);
+    if (!tail.endsWith('\n'))
+        tail.truncate(tail.lastIndexOf('\n') + 1);
+    tail.chop(1);
+    return tail.mid(tail.lastIndexOf('\n') + 1);
+}
+
+qint64 number(const QJsonObject &line, const char *key)
+{
+    return qint64(line.value(QLatin1String(key)).toDouble());
+}
+
+// The counts and state of a batch whose end line is missing: running, or interrupted (the
+// process was killed, the machine went down), which only a look at every line can count.
+void summariseUnfinished(Summary &summary)
+{
+    summary.state =
+        batchIsRunning(summary.path) ? QStringLiteral("running") : QStringLiteral("interrupted");
+    const BatchLines lines = readBatchLines(summary.path);
+    if (summary.header.kind == QLatin1String("rename")) {
+        RenameJournal::Batch batch = RenameJournal::fromLines(lines.lines);
+        RenameJournal::settle(batch);
+        summary.items = RenameJournal::renamedItems(batch);
+        summary.planned = qint64(batch.items.size());
+        return;
+    }
+    qint64 done = 0;
+    for (const QJsonObject &line : lines.lines)
+        done += line.contains(QLatin1String("done")) ? 1 : 0;
+    summary.items = done;
+}
+
+} // namespace
+
+QString folder()
+{
+    return userStateFolder() + QStringLiteral("/history");
+}
+
+QString kindText(const QString &kind)
+{
+    return kind == QLatin1String("tags") ? QStringLiteral("tags") : QStringLiteral("rename");
+}
+
+NewBatch create(const QDateTime &time, const QString &historyFolder)
+{
+    NewBatch batch;
+    if (!makeUserStateFolder(historyFolder)) {
+        batch.status = Status::failure(
+            QStringLiteral("Unable to create the history folder %1.").arg(historyFolder));
+        return batch;
+    }
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        batch.id = newBatchId(time);
+        batch.file = std::make_unique<BatchFile>();
+        batch.status = batch.file->create(historyFolder + QLatin1Char('/') + batch.id + kSuffix,
+                                          BatchFile::Create::New);
+        if (batch.status.ok())
+            return batch;
+    }
+    batch.file.reset();
+    return batch;
+}
+
+QString pathOf(const QString &id, const QString &historyFolder)
+{
+    if (id.isEmpty() || id.contains(QLatin1Char('/')))
+        return {};
+    const QString path = historyFolder + QLatin1Char('/') + id + kSuffix;
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+Listing list(int limit, const QString &historyFolder)
+{
+    Listing listing;
+    QStringList names =
+        QDir(historyFolder).entryList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Name);
+    std::reverse(names.begin(), names.end());
+    for (const QString &name : names) {
+        if (limit > 0 && int(listing.batches.size()) >= limit)
+            break;
+        Summary summary;
+        summary.id = name.chopped(kSuffix.size());
+        summary.path = historyFolder + QLatin1Char('/') + name;
+        QFile file(summary.path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            listing.damaged << QStringLiteral("The batch %1 cannot be read: %2")
+                                   .arg(summary.id, file.errorString());
+            continue;
+        }
+        const QJsonObject head = parseBatchLine(firstLine(file));
+        const QString kind = head.value(QLatin1String("kind")).toString();
+        if (!isBatchHeader(head, QStringLiteral("rename")) &&
+            !isBatchHeader(head, QStringLiteral("tags"))) {
+            listing.damaged
+                << QStringLiteral("The batch %1 is damaged and left out.").arg(summary.id);
+            continue;
+        }
+        summary.header = batchHeaderFrom(head);
+        summary.planned = number(head, "items");
+        const QJsonObject last = parseBatchLine(lastLine(file));
+        file.close();
+        if (last.contains(QLatin1String("end"))) {
+            summary.items = number(last, "done");
+            summary.state = last.value(QLatin1String("end")).toString() == QLatin1String("done")
+                                ? QStringLiteral("done")
+                                : QStringLiteral("interrupted");
+        } else if (last.contains(QLatin1String("state"))) {
+            summary.items = number(last, "undone") + number(last, "left");
+            summary.state = last.value(QLatin1String("state")).toString();
+        } else {
+            summariseUnfinished(summary);
+        }
+        listing.batches.push_back(std::move(summary));
+    }
+    return listing;
+}
+
+void prune(int maxAgeDays, qint64 maxSizeBytes, const QDateTime &now, const QString &historyFolder)
+{
+    const QFileInfoList files = QDir(historyFolder)
+                                    .entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files,
+                                                   QDir::Name | QDir::Reversed);
+    const QDateTime oldest = now.addDays(-maxAgeDays);
+    qint64 total = 0;
+    for (const QFileInfo &file : files) {
+        total += file.size();
+        const bool tooOld = maxAgeDays > 0 && file.lastModified() < oldest;
+        const bool tooMuch = maxSizeBytes > 0 && total > maxSizeBytes;
+        if ((tooOld || tooMuch) && !batchIsRunning(file.filePath()))
+            QFile::remove(file.filePath());
+    }
+}
+
+} // namespace corvane::History

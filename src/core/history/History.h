@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/Status.h"
+#include "execution/BatchFile.h"
+#include "execution/RenameJournal.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace corvane {
+
+// The user's history: every apply and every tag write is a batch, one record file each, in
+// "history" below the state folder. Files are only ever created and appended to, so a crash
+// leaves at worst one batch whose end is missing, which reads as interrupted.
+namespace History {
+
+QString folder(); // <state folder>/history
+
+struct NewBatch
+{
+    QString id;
+    std::unique_ptr<BatchFile> file;
+    Status status;
+};
+// A new, empty batch record in the history folder (created when missing).
+NewBatch create(const QDateTime &time, const QString &historyFolder = folder());
+
+// What the list of batches shows of one.
+struct Summary
+{
+    QString id;
+    QString path;
+    BatchHeader header;
+    qint64 items = 0; // items done (renamed, or tags written)
+    qint64 planned = 0;
+    QString state; // "done", "interrupted", "running", "undone", "partly undone"
+};
+
+struct Listing
+{
+    std::vector<Summary> batches; // newest first
+    QStringList damaged;          // one message per batch record that cannot be read
+};
+// The batches, newest first; limit 0 lists all.
+Listing list(int limit = 0, const QString &historyFolder = folder());
+
+// The record file of a batch; empty when there is none.
+QString pathOf(const QString &id, const QString &historyFolder = folder());
+
+// Drops the oldest batches while there are more than maxSizeBytes of them, and every batch
+// older than maxAgeDays; a running batch is never dropped.
+void prune(int maxAgeDays, qint64 maxSizeBytes, const QDateTime &now,
+           const QString &historyFolder = folder());
+
+QString kindText(const QString &kind); // "rename" or "tags"
+
+} // namespace History
+
+} // namespace corvane

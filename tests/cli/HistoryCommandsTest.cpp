@@ -1,0 +1,377 @@
+// The journal and the history through the real program, as a user meets them: pipes that
+// close, signals, a process killed outright, and undo of any batch.
+#include "CliRunner.h"
+#include "TempFolder.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using corvane::test::TempFolder;
+
+namespace {
+
+// A program run with its own history (and settings), so tests never share one.
+class Cli
+{
+public:
+    explicit Cli(const TempFolder &dir)
+        : m_settings(dir.writeFile("settings/Settings.ini", "[Settings]\nMinNumVal=0\n")),
+          m_state(dir.filePath("state"))
+    {
+    }
+
+    QProcessEnvironment environment(const QString &killAfter = {}) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_STATE_HOME", m_state);
+        if (!killAfter.isEmpty())
+            environment.insert("CORVANE_TEST_KILL_AFTER", killAfter);
+        return environment;
+    }
+
+    // The arguments after the command get --settings first.
+    QStringList arguments(QStringList arguments) const
+    {
+        arguments.insert(arguments[0] == "tags" ? 2 : 1, "--settings");
+        arguments.insert(arguments[0] == "tags" ? 3 : 2, m_settings);
+        return arguments;
+    }
+
+    CliRun run(const QStringList &args, const QString &killAfter = {}) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment(killAfter));
+        process.start(QStringLiteral(CORVANE_CLI_PATH), arguments(args));
+        process.waitForFinished(300000);
+        CliRun result;
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    // The history as JSON, newest first.
+    std::vector<QJsonObject> history() const
+    {
+        std::vector<QJsonObject> batches;
+        for (const QString &line : run({"history", "--json"}).out.split('\n', Qt::SkipEmptyParts))
+            batches.push_back(QJsonDocument::fromJson(line.toUtf8()).object());
+        return batches;
+    }
+
+    QString settings() const { return m_settings; }
+
+private:
+    QString m_settings;
+    QString m_state;
+};
+
+QStringList makeFiles(const TempFolder &dir, const QString &folder, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        names << QString::number(i) + ".txt";
+        dir.writeFile(folder + "/" + names.last(), names.last().toUtf8());
+    }
+    names.sort();
+    return names;
+}
+
+QStringList namesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+QStringList prefixApply(const QString &folder)
+{
+    return {"apply", "--method", "prefix-suffix", "--prefix", "X", folder};
+}
+
+} // namespace
+
+// A reader that stops early (head -1) used to end the program by SIGPIPE after the renames and
+// before the journal; now the renames, the journal and the exit status all tell the truth.
+TEST(CliJournalTest, AClosedPipeLeavesACompleteJournal)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    const QStringList before = makeFiles(dir, "files", 2000);
+    const QString journal = dir.filePath("journal.json");
+
+    QProcess shell;
+    shell.setProcessEnvironment(cli.environment());
+    QStringList apply = cli.arguments(prefixApply(folder));
+    apply << "--journal" << journal;
+    QString command = "'" CORVANE_CLI_PATH "'";
+    for (const QString &argument : apply)
+        command += " '" + argument + "'";
+    shell.start("bash", {"-c", command + " | head -1 >/dev/null; exit ${PIPESTATUS[0]}"});
+    ASSERT_TRUE(shell.waitForFinished(300000));
+    EXPECT_EQ(shell.exitCode(), 1) << "not killed by SIGPIPE, and not reported as success";
+
+    const CliRun undo = cli.run({"undo", journal});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(undo.out.count('\n'), 2000);
+    EXPECT_EQ(namesIn(folder), before);
+}
+
+// A Ctrl-C while the log is still printing: the journal was complete before the first line.
+TEST(CliJournalTest, AnInterruptDuringTheLogLeavesACompleteJournal)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    const QStringList before = makeFiles(dir, "files", 3000);
+    const QString journal = dir.filePath("journal.json");
+
+    QProcess process;
+    process.setProcessEnvironment(cli.environment());
+    process.start(QStringLiteral(CORVANE_CLI_PATH), cli.arguments(prefixApply(folder))
+                                                        << "--journal" << journal);
+    // The first bytes of the log: every rename is done and recorded by now. The pipe is not
+    // read any further, so the program is still writing the log when the signal comes.
+    ASSERT_TRUE(process.waitForReadyRead(300000));
+    ::kill(pid_t(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(300000));
+
+    const CliRun undo = cli.run({"undo", journal});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(namesIn(folder), before);
+}
+
+// The journal's path must not be something the apply itself creates, renames or lists, and an
+// existing file is never replaced silently. Each is refused before anything is renamed.
+TEST(CliJournalTest, UnsafeJournalPathsAreRefusedBeforeAnyRename)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    const QStringList before = makeFiles(dir, "files", 3);
+    dir.writeFile("old.json", "an earlier journal");
+    dir.makeFolder("tree/sub");
+    const struct
+    {
+        QStringList arguments;
+        const char *why;
+    } cases[] = {
+        {{"--journal", folder + "/X0.txt"}, "a name the apply creates"},
+        {{"--journal", folder + "/1.txt", "--force"}, "a listed item the apply renames"},
+        {{"--journal", dir.filePath("old.json")}, "an existing file"},
+        {{"--folders", "--journal", dir.filePath("tree/sub/j.json"), "--force"},
+         "inside a folder the apply renames"},
+    };
+    for (const auto &c : cases) {
+        QStringList args =
+            prefixApply(c.arguments.contains("--folders") ? dir.filePath("tree") : folder);
+        args.insert(1, "--no-history");
+        args << c.arguments;
+        const CliRun run = cli.run(args);
+        EXPECT_EQ(run.exitCode, 2) << c.why;
+        EXPECT_TRUE(run.out.isEmpty()) << c.why;
+        EXPECT_FALSE(run.err.isEmpty()) << c.why;
+    }
+    EXPECT_EQ(namesIn(folder), before);
+    EXPECT_EQ(namesIn(dir.filePath("tree")), QStringList{"sub"});
+    EXPECT_EQ(dir.readFile("old.json"), "an earlier journal");
+    EXPECT_EQ(dir.readFile("files/1.txt"), "1.txt");
+    EXPECT_TRUE(cli.history().empty());
+
+    const CliRun forced =
+        cli.run(prefixApply(folder) << "--journal" << dir.filePath("old.json") << "--force");
+    EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    EXPECT_EQ(cli.run({"undo", dir.filePath("old.json")}).exitCode, 0);
+    EXPECT_EQ(namesIn(folder), before);
+}
+
+// The journal is written ahead: a disk that fills up after the plan is written cannot lose
+// the record of what was renamed. Here the plan itself cannot be written (no room at all):
+// nothing is renamed.
+TEST(CliJournalTest, AJournalThatCannotBeWrittenStopsTheApplyBeforeAnyRename)
+{
+    if (!QFileInfo::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    const QStringList before = makeFiles(dir, "files", 5);
+    const CliRun run =
+        cli.run(QStringList{"apply", "--no-history", "--method", "prefix-suffix", "--prefix", "X",
+                            "--journal", "/dev/full", "--force", folder});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(namesIn(folder), before);
+}
+
+// Killed outright in the middle of 20,000 renames: the history shows the batch interrupted with
+// exactly the renames that were made, and undo restores every name.
+TEST(CliHistoryTest, AKilledApplyIsInterruptedAndUndoesCompletely)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    const QStringList before = makeFiles(dir, "files", 20000);
+
+    const CliRun killed = cli.run(prefixApply(folder), "12345");
+    EXPECT_EQ(killed.exitCode, -1) << "killed by the signal";
+    EXPECT_EQ(QDir(folder).entryList({"X*"}, QDir::Files).size(), 12345);
+
+    const std::vector<QJsonObject> history = cli.history();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0]["state"].toString(), "interrupted");
+    EXPECT_EQ(history[0]["items"].toInt(), 12345);
+    EXPECT_EQ(history[0]["kind"].toString(), "rename");
+
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(undo.out.count('\n'), 12345);
+    EXPECT_EQ(namesIn(folder), before);
+    EXPECT_EQ(cli.history()[0]["state"].toString(), "undone");
+    EXPECT_EQ(cli.run({"undo"}).exitCode, 2) << "nothing left to undo";
+}
+
+// An older batch is undone only for the items no newer batch changed; the others name the
+// newer batch, and once that is undone, the rest of the older one can be undone too.
+TEST(CliHistoryTest, AnOlderBatchLeavesItemsANewerBatchChanged)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    const QStringList before = makeFiles(dir, "files", 3); // 0.txt 1.txt 2.txt
+    ASSERT_EQ(cli.run(prefixApply(folder)).exitCode, 0);   // X0 X1 X2
+    ASSERT_EQ(cli.run({"apply", "--method", "prefix-suffix", "--prefix", "Y", "--rows", "1",
+                       "--sort", "name", folder})
+                  .exitCode,
+              0); // YX0.txt
+    const std::vector<QJsonObject> history = cli.history();
+    ASSERT_EQ(history.size(), 2u);
+    const QString older = history[1]["id"].toString();
+    const QString newer = history[0]["id"].toString();
+
+    const CliRun partly = cli.run({"undo", "--batch", older, "--json"});
+    EXPECT_EQ(partly.exitCode, 1);
+    const QStringList lines = partly.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    int errors = 0;
+    for (const QString &line : lines) {
+        const QJsonObject item = QJsonDocument::fromJson(line.toUtf8()).object();
+        EXPECT_EQ(item["batch"].toString(), older);
+        if (item["result"].toString() == "Undo (Error)") {
+            ++errors;
+            EXPECT_TRUE(item["error"].toString().contains(newer)) << line.toStdString();
+        }
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(namesIn(folder), (QStringList{"1.txt", "2.txt", "YX0.txt"}));
+    EXPECT_EQ(cli.history()[1]["state"].toString(), "partly undone");
+
+    EXPECT_EQ(cli.run({"undo"}).exitCode, 0); // the newest not undone: the newer batch
+    EXPECT_EQ(cli.run({"undo"}).exitCode, 0); // what is left of the older one
+    EXPECT_EQ(namesIn(folder), before);
+    for (const QJsonObject &batch : cli.history())
+        EXPECT_EQ(batch["state"].toString(), "undone");
+}
+
+TEST(CliHistoryTest, NoHistoryKeepsNothingAndTheListSkipsDamagedBatches)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    makeFiles(dir, "files", 2);
+    ASSERT_EQ(cli.run(QStringList{"apply", "--no-history", "--method", "prefix-suffix", "--prefix",
+                                  "X", folder})
+                  .exitCode,
+              0);
+    EXPECT_TRUE(cli.history().empty());
+
+    ASSERT_EQ(cli.run(prefixApply(folder)).exitCode, 0);
+    dir.writeFile("state/corvane/history/20990101-000000-000-abcd.batch", "not a batch\n");
+    const CliRun listing = cli.run({"history"});
+    EXPECT_EQ(listing.exitCode, 0);
+    EXPECT_EQ(listing.out.count('\n'), 1);
+    EXPECT_TRUE(listing.err.contains("20990101-000000-000-abcd")) << listing.err.toStdString();
+    EXPECT_EQ(cli.run({"undo"}).exitCode, 0) << "the damaged batch is skipped";
+}
+
+namespace {
+
+// A small MP3 with an ID3v2.3 tag (a title and padding), audio, and an ID3v1 tag.
+QByteArray taggedSong(int n)
+{
+    const QByteArray title = "\x00Old title " + QByteArray::number(n);
+    QByteArray frame = "TIT2";
+    frame += char(0) + QByteArray(1, char(0)) + char(0) + char(title.size());
+    frame += QByteArray(2, char(0)) + title;
+    const QByteArray body = frame + QByteArray(64, char(0));
+    QByteArray song = QByteArray("ID3\x03\x00\x00", 6);
+    song += char(0) + QByteArray(1, char(0)) + char(body.size() >> 7) + char(body.size() & 0x7f);
+    song += body;
+    song += "\xff\xfb\x90\x00";
+    for (int i = 0; i < 500; ++i)
+        song += char(i * 13 + n);
+    QByteArray v1 = "TAG" + QByteArray("v1 title ") + QByteArray::number(n);
+    v1.append(128 - v1.size(), char(0));
+    return song + v1;
+}
+
+} // namespace
+
+// Killed outright in the middle of a tag write of 2,000 files: the batch is interrupted with
+// exactly the files written, and undo puts every file back byte for byte.
+TEST(CliHistoryTest, AKilledTagWriteIsInterruptedAndUndoesByteForByte)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    QStringList files;
+    std::vector<QByteArray> before;
+    for (int i = 0; i < 2000; ++i) {
+        before.push_back(taggedSong(i));
+        files << dir.writeFile(QString("songs/%1.mp3").arg(i, 4, 10, QChar('0')), before.back());
+    }
+    QStringList set = {
+        "tags",     "set",    "--id3v2", "--title", "A much longer new title that grows",
+        "--artist", "Someone"};
+    set += files;
+    const CliRun killed = cli.run(set, "1234");
+    EXPECT_EQ(killed.exitCode, -1);
+    EXPECT_NE(dir.readFile("songs/0000.mp3"), before[0]);
+    EXPECT_EQ(dir.readFile("songs/1234.mp3"), before[1234]);
+
+    const std::vector<QJsonObject> history = cli.history();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0]["kind"].toString(), "tags");
+    EXPECT_EQ(history[0]["state"].toString(), "interrupted");
+    EXPECT_EQ(history[0]["items"].toInt(), 1234);
+
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(undo.out.count('\n'), 1234);
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_EQ(dir.readFile(QString("songs/%1.mp3").arg(i, 4, 10, QChar('0'))),
+                  before[size_t(i)])
+            << i;
+    EXPECT_EQ(cli.history()[0]["state"].toString(), "undone");
+}
+
+// A tag batch is not undone over audio that changed since.
+TEST(CliHistoryTest, ATagUndoLeavesAFileWhoseAudioChanged)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString song = dir.writeFile("song.mp3", taggedSong(1));
+    ASSERT_EQ(cli.run({"tags", "set", "--id3v1", "--title", "New", song}).exitCode, 0);
+    QByteArray changed = dir.readFile("song.mp3");
+    changed[changed.size() - 200] = char(changed[changed.size() - 200] ^ 0x55);
+    dir.writeFile("song.mp3", changed);
+
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 1);
+    EXPECT_TRUE(undo.out.startsWith("Undo (Error)\t" + song + "\t")) << undo.out.toStdString();
+    EXPECT_EQ(dir.readFile("song.mp3"), changed);
+}
