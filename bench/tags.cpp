@@ -1,6 +1,9 @@
 // Reading and writing the tags of many small MP3 files through the tag classes, beside TagLib
 // doing the same work on identical copies in the same run. Rounds alternate which side runs
-// first; the figures to compare are the ratios.
+// first; the figures to compare are the ratios. A growing write is also shown beside the floor
+// of a safe rewrite, and the part of it that keeps the file's owner, mode and attributes
+// beside the whole write.
+#include "tags/KeptAttributes.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
@@ -173,6 +176,33 @@ bool replacementFloor(const std::string &path, const QByteArray &tag, qint64 old
     return ok && ::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
+// What keeping the owner, mode and extended attributes costs a replacement file: the same
+// call the growing write makes, on a fresh unnamed file beside each original, timed alone.
+double keepingMicrosPerFile(const std::vector<std::string> &paths)
+{
+    std::chrono::duration<double, std::micro> total{0};
+    for (const std::string &path : paths) {
+        struct stat st = {};
+        const std::string folder = path.substr(0, path.rfind('/'));
+        const int out = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        const int original = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (out < 0 || original < 0 || ::fstat(original, &st) != 0) {
+            std::fprintf(stderr, "cannot prepare %s\n", path.c_str());
+            std::exit(1);
+        }
+        const auto start = Timer::now();
+        const Status kept = keepOwnerModeAndAttributes(original, st, out);
+        total += Timer::now() - start;
+        ::close(out);
+        ::close(original);
+        if (!kept) {
+            std::fprintf(stderr, "failed on %s\n", path.c_str());
+            std::exit(1);
+        }
+    }
+    return total.count() / static_cast<double>(paths.size());
+}
+
 struct Row
 {
     const char *what;
@@ -207,6 +237,8 @@ int main(int argc, char **argv)
     Row grow{"set a 5 KB comment (grows)", {}, {}};
     const QString comment(5 * 1024, QLatin1Char('c'));
     std::vector<double> floorGrow;
+    std::vector<double> keeping;
+    std::vector<double> linkedGrow;
     // The grown tag of the sample files: header and frames padded to 6 KiB, as the class writes.
     const qint64 sampleTagLength = sampleFile(0).indexOf("\xFF\xFB");
     const QByteArray floorTag = QByteArray("ID3\x03\0\0\0\0\x2F\x76", 10) + QByteArray(6134, 'c');
@@ -216,6 +248,19 @@ int main(int argc, char **argv)
         const auto ourFiles = makeFiles(roundDir + QStringLiteral("/ours"), count);
         const auto floorFiles = makeFiles(roundDir + QStringLiteral("/floor"), count);
         const auto tagLibFiles = makeFiles(roundDir + QStringLiteral("/taglib"), count);
+        const auto keepFiles = makeFiles(roundDir + QStringLiteral("/keep"), count);
+        // Files with a second name elsewhere: their inode is kept, so the new content is
+        // written beside them, synced, and copied into them.
+        const auto linkedFiles = makeFiles(roundDir + QStringLiteral("/linked"), count / 10);
+        QDir().mkpath(roundDir + QStringLiteral("/links"));
+        for (const std::string &path : linkedFiles) {
+            const std::string link = QFile::encodeName(roundDir).toStdString() + "/links/" +
+                                     path.substr(path.rfind('/') + 1);
+            if (::link(path.c_str(), link.c_str()) != 0) {
+                std::fprintf(stderr, "cannot link %s\n", path.c_str());
+                return 1;
+            }
+        }
         const bool oursFirst = round % 2 == 0;
         const QString title = QStringLiteral("Title of round %1").arg(round);
 
@@ -245,6 +290,9 @@ int main(int argc, char **argv)
             [&](const std::string &p) { return tagLibSet(p, nullptr, &comment); });
         if (oursFirst)
             measureFloor();
+        keeping.push_back(keepingMicrosPerFile(keepFiles));
+        linkedGrow.push_back(microsPerFile(
+            linkedFiles, [&](const std::string &p) { return oursSet(p, nullptr, &comment); }));
         QDir(roundDir).removeRecursively();
     }
 
@@ -257,11 +305,17 @@ int main(int argc, char **argv)
         std::printf("%-30s %12.1f %12.1f %11.2fx %10s\n", row.what, ours, theirs, ours / theirs,
                     target);
     };
-    print(read, "<= 1.00x");
+    print(read, "<= 0.70x");
     print(inPlace, "<= 1.00x");
     print(grow, "<= 1.90x");
     const double floor = median(floorGrow);
     std::printf("%-30s %12.1f %12s %11.2fx %10s\n", "  floor of the safe rewrite", floor, "-",
-                median(grow.ours) / floor, "ours/floor");
+                median(grow.ours) / floor, "<= 1.10x");
+    const double keep = median(keeping);
+    std::printf("%-30s %12.1f %12s %11.1f%% %10s\n", "  keeping owner and attributes", keep, "-",
+                100.0 * keep / median(grow.ours), "< 5% grow");
+    const double linked = median(linkedGrow);
+    std::printf("%-30s %12.1f %12s %11.2fx %10s\n", "  grow a hard-linked file", linked, "-",
+                linked / median(grow.ours), "(of grow)");
     return 0;
 }

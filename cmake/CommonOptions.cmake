@@ -30,3 +30,9 @@ if(CORVANE_SANITIZE)
   target_compile_options(corvane_options INTERFACE ${_corvane_san})
   target_link_options(corvane_options INTERFACE ${_corvane_san})
 endif()
+
+# The fuzzer steers by the coverage of the code it drives, so every library it links is
+# instrumented; the fuzzer's own entry point links the fuzzing engine (fuzz/CMakeLists.txt).
+if(CORVANE_BUILD_FUZZ)
+  target_compile_options(corvane_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

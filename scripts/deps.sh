@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils appstream
   tzdata shared-mime-info findutils
   clang-format
+  dosfstools fusefat
   "$@"
 )
 

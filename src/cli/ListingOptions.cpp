@@ -54,11 +54,12 @@ struct RowSource
     QString folder;
     QString listFile; // "-": standard input
     PathSeparator separator = PathSeparator::Nul;
-    QString error;
 };
 
-RowSource rowSource(const CommandParser &parser)
+// A failure here is a usage error: it is about the arguments.
+Result<RowSource> rowSource(const CommandParser &parser)
 {
+    using Source = Result<RowSource>;
     const QCommandLineParser &options = parser.options();
     const QStringList positionals = parser.positionals();
     RowSource source;
@@ -66,78 +67,70 @@ RowSource rowSource(const CommandParser &parser)
     const bool lines = options.isSet(u"files-from-lines"_s);
     if (!nul && !lines) {
         if (positionals.size() != 1)
-            source.error = u"expected exactly one folder, or --files-from FILE"_s;
-        else
-            source.folder = positionals.constFirst();
-        return source;
+            return Source::failure(u"expected exactly one folder, or --files-from FILE"_s);
+        source.folder = positionals.constFirst();
+        return Source::success(source);
     }
-    if (nul && lines) {
-        source.error = u"--files-from and --files-from-lines cannot be combined"_s;
-        return source;
-    }
-    if (!positionals.isEmpty()) {
-        source.error = u"a folder cannot be given together with a list of paths"_s;
-        return source;
-    }
+    if (nul && lines)
+        return Source::failure(u"--files-from and --files-from-lines cannot be combined"_s);
+    if (!positionals.isEmpty())
+        return Source::failure(u"a folder cannot be given together with a list of paths"_s);
     // Options that shape a folder listing have nothing to act on when the rows are named one
     // by one; taking them silently would hide a mistake in a script.
     for (const QString &option : {u"folders"_s, u"recurse"_s, u"hidden"_s, u"filter"_s}) {
         if (options.isSet(option)) {
-            source.error =
-                u"--%1 applies to a folder listing, not to a list of paths"_s.arg(option);
-            return source;
+            return Source::failure(
+                u"--%1 applies to a folder listing, not to a list of paths"_s.arg(option));
         }
     }
     source.listFile = options.value(nul ? u"files-from"_s : u"files-from-lines"_s);
     source.separator = nul ? PathSeparator::Nul : PathSeparator::LineFeed;
-    return source;
+    return Source::success(source);
 }
 
 // The bytes of the list of paths; "-" reads standard input.
-std::optional<QByteArray> readPathList(const QString &listFile, QString &error)
+Result<QByteArray> readPathList(const QString &listFile)
 {
+    using Read = Result<QByteArray>;
     QFile file;
     bool opened = false;
     if (listFile == u"-") {
         opened = file.open(stdin, QIODevice::ReadOnly);
     } else {
         file.setFileName(listFile);
-        if (QFileInfo(listFile).isDir()) {
-            error = u"cannot read the list of paths \"%1\": it is a folder"_s.arg(listFile);
-            return std::nullopt;
-        }
+        if (QFileInfo(listFile).isDir())
+            return Read::failure(
+                u"cannot read the list of paths \"%1\": it is a folder"_s.arg(listFile));
         opened = file.open(QIODevice::ReadOnly);
     }
     QByteArray data;
     if (opened)
         data = file.readAll();
-    if (!opened || file.error() != QFileDevice::NoError) {
-        error = u"cannot read the list of paths \"%1\": %2"_s.arg(listFile, file.errorString());
-        return std::nullopt;
-    }
-    return data;
+    if (!opened || file.error() != QFileDevice::NoError)
+        return Read::failure(
+            u"cannot read the list of paths \"%1\": %2"_s.arg(listFile, file.errorString()));
+    return Read::success(data);
 }
 
-bool listFolderRows(const QCommandLineParser &options, const QString &folder, FileGrid &grid,
-                    bool fileDetails, ListedFolder &result)
+// Lists the folder; gives it as CurrentFolder.
+Result<QString> listFolderRows(const QCommandLineParser &options, const QString &folder,
+                               FileGrid &grid, bool fileDetails)
 {
+    using Listed = Result<QString>;
     const QFileInfo info(folder);
     if (!info.isDir()) {
-        result.error = (info.exists() ? u"cannot list \"%1\": not a folder"_s
-                                      : u"cannot list \"%1\": no such folder"_s)
-                           .arg(folder);
-        return false;
+        return Listed::failure((info.exists() ? u"cannot list \"%1\": not a folder"_s
+                                              : u"cannot list \"%1\": no such folder"_s)
+                                   .arg(folder));
     }
-    if (!info.isReadable() || !info.isExecutable()) {
-        result.error = u"cannot list \"%1\": permission denied"_s.arg(folder);
-        return false;
-    }
-    result.folder = QDir::cleanPath(info.absoluteFilePath());
-    if (!result.folder.endsWith(u'/'))
-        result.folder += u'/';
+    if (!info.isReadable() || !info.isExecutable())
+        return Listed::failure(u"cannot list \"%1\": permission denied"_s.arg(folder));
+    QString currentFolder = QDir::cleanPath(info.absoluteFilePath());
+    if (!currentFolder.endsWith(u'/'))
+        currentFolder += u'/';
 
     SearchOptions search;
-    search.folder = result.folder;
+    search.folder = currentFolder;
     search.listFolders = options.isSet(u"folders"_s);
     search.includeSubfolders = options.isSet(u"recurse"_s);
     search.recurseAllowed = search.includeSubfolders;
@@ -146,29 +139,27 @@ bool listFolderRows(const QCommandLineParser &options, const QString &folder, Fi
     search.fileDetails = fileDetails;
     FolderListing listing(search);
     listing.runToEnd(grid);
-    if (!listing.status().ok()) {
-        result.error = u"cannot list \"%1\": %2"_s.arg(folder, listing.status().error());
-        return false;
-    }
-    return true;
+    if (!listing.status().ok())
+        return Listed::failure(u"cannot list \"%1\": %2"_s.arg(folder, listing.status().error()));
+    return Listed::success(currentFolder);
 }
 
-bool listPathRows(const RowSource &source, FileGrid &grid, bool fileDetails, ListedFolder &result)
+// Makes the rows of the listed paths; gives the working folder as CurrentFolder.
+Result<QString> listPathRows(const RowSource &source, FileGrid &grid, bool fileDetails)
 {
-    const std::optional<QByteArray> data = readPathList(source.listFile, result.error);
+    using Listed = Result<QString>;
+    const Result<QByteArray> data = readPathList(source.listFile);
     if (!data)
-        return false;
-    result.folder = QDir::currentPath();
-    if (!result.folder.endsWith(u'/'))
-        result.folder += u'/';
+        return Listed::failure(data.error());
+    QString currentFolder = QDir::currentPath();
+    if (!currentFolder.endsWith(u'/'))
+        currentFolder += u'/';
     PathRows made =
-        rowsForPaths(splitPathList(*data, source.separator), result.folder, fileDetails);
-    if (!made.error.isEmpty()) {
-        result.error = made.error;
-        return false;
-    }
+        rowsForPaths(splitPathList(data.value(), source.separator), currentFolder, fileDetails);
+    if (!made.error.isEmpty())
+        return Listed::failure(made.error);
     grid.appendRows(std::move(made.rows));
-    return true;
+    return Listed::success(currentFolder);
 }
 
 } // namespace
@@ -201,12 +192,13 @@ ListedFolder listRows(const CommandParser &parser, FileGrid &grid, Cells cells)
     const QCommandLineParser &options = parser.options();
     ListedFolder result;
 
-    const RowSource source = rowSource(parser);
-    if (!source.error.isEmpty()) {
-        result.error = source.error;
+    const Result<RowSource> chosen = rowSource(parser);
+    if (!chosen) {
+        result.error = chosen.error();
         result.usage = true;
         return result;
     }
+    const RowSource &source = chosen.value();
     SortRequest sort;
     if (options.isSet(u"sort"_s)) {
         const Result<SortRequest> request = sortRequest(options.value(u"sort"_s));
@@ -227,11 +219,14 @@ ListedFolder listRows(const CommandParser &parser, FileGrid &grid, Cells cells)
 
     const bool fileDetails = cells == Cells::All || sort.column == FileGrid::Size ||
                              sort.column == FileGrid::Type || sort.column == FileGrid::Modified;
-    const bool listed = source.listFile.isNull()
-                            ? listFolderRows(options, source.folder, grid, fileDetails, result)
-                            : listPathRows(source, grid, fileDetails, result);
-    if (!listed)
+    const Result<QString> listed = source.listFile.isNull()
+                                       ? listFolderRows(options, source.folder, grid, fileDetails)
+                                       : listPathRows(source, grid, fileDetails);
+    if (!listed) {
+        result.error = listed.error();
         return result;
+    }
+    result.folder = listed.value();
 
     if (sort.column >= 0)
         grid.sortByColumn(sort.column, sort.order);

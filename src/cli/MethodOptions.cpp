@@ -7,6 +7,7 @@
 #include "methods/InsertDeleteOptions.h"
 #include "methods/PrefixSuffixOptions.h"
 #include "methods/ReplaceRemoveOptions.h"
+#include "methods/SharedOptions.h"
 
 #include <algorithm>
 
@@ -42,9 +43,14 @@ const MethodOptionBlock *blockOf(const QString &method)
     return nullptr;
 }
 
+// Options of every method, apart from the blocks.
+const MethodOption *const kEveryMethod[] = {&numberRepeatsOption};
+
 bool takes(const MethodOptionBlock &block, const MethodOption &option)
 {
-    return std::find(block.options.begin(), block.options.end(), &option) != block.options.end();
+    return std::find(block.options.begin(), block.options.end(), &option) != block.options.end() ||
+           std::find(std::begin(kEveryMethod), std::end(kEveryMethod), &option) !=
+               std::end(kEveryMethod);
 }
 
 } // namespace
@@ -105,7 +111,7 @@ std::span<const MethodOptionBlock *const> methodOptionBlocks()
 std::vector<const MethodOption *> allMethodOptions()
 {
     // Methods share an option only as one entry (the same name, text and value).
-    std::vector<const MethodOption *> options;
+    std::vector<const MethodOption *> options(std::begin(kEveryMethod), std::end(kEveryMethod));
     for (const MethodOptionBlock *block : kBlocks) {
         for (const MethodOption *option : block->options) {
             if (std::find(options.begin(), options.end(), option) == options.end())
@@ -149,9 +155,11 @@ Result<MethodParameters> methodFromOptions(const QCommandLineParser &parser,
     }
 
     MethodParameters parameters = defaultMethodParameters(settings);
-    const Status filled = block->fill(MethodOptionValues(parser), parameters, settings);
+    const MethodOptionValues values(parser);
+    const Status filled = block->fill(values, parameters, settings);
     if (!filled)
         return Outcome::failure(filled.error());
+    parameters.chkNumberRepeats = values.isSet(numberRepeatsOption);
     return Outcome::success(std::move(parameters));
 }
 

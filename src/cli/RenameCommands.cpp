@@ -6,8 +6,10 @@
 #include "JsonRows.h"
 #include "ListingOptions.h"
 #include "MethodOptions.h"
+#include "common/NameBytes.h"
 #include "discovery/FileGrid.h"
 #include "engine/MethodTab.h"
+#include "engine/RenameCheck.h"
 #include "engine/RenameSession.h"
 #include "execution/ApplyRun.h"
 #include "execution/JournalPath.h"
@@ -83,7 +85,7 @@ void addFolderPositional(CommandParser &parser)
 
 // Runs the preview as the window's Preview button does; on a refusal the message goes to err.
 bool previewNames(const CommandParser &parser, Listed &listed, RenameSession &session,
-                  MethodParameters &parameters, QTextStream &err)
+                  MethodParameters &parameters, PreviewOutcome &outcome, QTextStream &err)
 {
     Result<MethodParameters> chosen = methodFromOptions(parser.options(), parser.settings());
     if (!chosen) {
@@ -93,7 +95,7 @@ bool previewNames(const CommandParser &parser, Listed &listed, RenameSession &se
     parameters = std::move(chosen.value());
     session.folderSelected(listed.folder);
     session.listed();
-    const PreviewOutcome outcome = session.preview(listed.grid, parameters, parser.settings());
+    outcome = session.preview(listed.grid, parameters, parser.settings());
     if (!outcome.previewed) {
         err << withLineFeeds(outcome.message ? outcome.message->text
                                              : u"Unable to generate new file name."_s)
@@ -118,6 +120,7 @@ struct Previewed
     Listed listed;
     RenameSession session;
     MethodParameters parameters;
+    PreviewOutcome outcome; // with the check's problems, one per record
 };
 
 std::optional<int> listAndPreview(CommandParser &parser, const QStringList &arguments,
@@ -126,7 +129,8 @@ std::optional<int> listAndPreview(CommandParser &parser, const QStringList &argu
     listCommandRows(parser, arguments, out, err, previewed.listed, Cells::ForRenaming);
     if (previewed.listed.exit)
         return previewed.listed.exit;
-    if (!previewNames(parser, previewed.listed, previewed.session, previewed.parameters, err))
+    if (!previewNames(parser, previewed.listed, previewed.session, previewed.parameters,
+                      previewed.outcome, err))
         return ExitUsage;
     return std::nullopt;
 }
@@ -237,13 +241,30 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (const auto exit = listAndPreview(parser, arguments, out, err, previewed))
         return *exit;
     const bool json = parser.options().isSet(u"json"_s);
-    for (const CFile &record : previewed.session.RenameRecords()) {
-        if (json)
-            writeJsonLine(out, JsonRows::previewed(record, {}, {}));
-        else
-            out << record.OriginalFile << u'\t' << record.NewFile << u'\n';
+    const std::span<const CFile> records = previewed.session.RenameRecords().records();
+    const std::vector<RenameProblem> &problems = previewed.outcome.problems;
+    // The whole batch is checked before any name is printed.
+    for (size_t i = 0; i < records.size() && i < problems.size(); ++i) {
+        for (const QString &problem : {problems[i].error, problems[i].warning}) {
+            if (!problem.isEmpty())
+                err << previewProblemLine(records[i], problem) << u'\n';
+        }
     }
-    return ExitOk;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const CFile &record = records[i];
+        if (json) {
+            const RenameProblem problem = i < problems.size() ? problems[i] : RenameProblem{};
+            const QStringList errors =
+                problem.error.isEmpty() ? QStringList() : QStringList{problem.error};
+            const QStringList warnings =
+                problem.warning.isEmpty() ? QStringList() : QStringList{problem.warning};
+            writeJsonLine(out, JsonRows::previewed(record, errors, warnings));
+        } else {
+            out << displayName(record.OriginalFile) << u'\t' << displayName(record.NewFile)
+                << u'\n';
+        }
+    }
+    return previewed.outcome.errorCount > 0 ? ExitSomeFailed : ExitOk;
 }
 
 int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,

@@ -7,10 +7,16 @@
 #include "discovery/TagDisplay.h"
 #include "engine/MethodParameters.h"
 #include "execution/SetTagCommand.h"
+#include "history/History.h"
+#include "history/TagBatch.h"
 #include "pages/TagEditorBox.h"
+#include "tags/TagEditorChanges.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
+
+#include <optional>
 
 namespace corvane {
 
@@ -111,11 +117,28 @@ void TagEditor::SetTag()
     if (!m_prompter.askYesNo(&window, plan.question))
         return;
     SetTagRun run(fields, m_settings);
+    // The history keeps every file's old tags before it is written, for a later undo.
+    History::NewBatch batch = History::create(QDateTime::currentDateTime());
+    std::optional<TagBatchRecorder> recorder;
+    if (batch.file) {
+        recorder.emplace(
+            *batch.file,
+            BatchHeader{batch.id,
+                        QStringLiteral("tags"),
+                        QDateTime::currentDateTime(),
+                        QStringLiteral("window"),
+                        QString(),
+                        tagBatchWhat(run.version(), tagEditorFieldCaptions(fields.changed)),
+                        {}});
+        run.recordIn(*recorder);
+    }
     run.start(m_grid);
     m_runs.showMessage(run.messageText());
     const QPointer<QWidget> focus =
         m_runs.run(run, m_runs.wholeWindow(QStringLiteral("prgSetTag"), m_sliceMs));
     m_runs.showMessage(run.messageText());
+    if (recorder)
+        recorder->finish(run.message().has_value() ? false : true);
     m_runs.restoreFocus(focus);
     if (run.message())
         m_prompter.showMessage(&window, *run.message());

@@ -58,7 +58,7 @@ bool restoreWindowState(frmMain &window, const QString &path)
     // Qt moves a window whose screen has gone onto one that exists, and shrinks it to fit.
     if (!window.restoreGeometry(geometry))
         return false;
-    window.spSplitter->restoreState(file.value(kSplitter).toByteArray());
+    window.splitter()->restoreState(file.value(kSplitter).toByteArray());
 
     FileGridView *grid = window.gridView();
     const QList<int> widths = toInts(file.value(kColumnWidths));
@@ -78,7 +78,7 @@ bool saveWindowState(const frmMain &window, const QString &path)
         return false;
     QSettings file(path, QSettings::IniFormat);
     file.setValue(kGeometry, window.saveGeometry());
-    file.setValue(kSplitter, window.spSplitter->saveState());
+    file.setValue(kSplitter, window.splitter()->saveState());
 
     const FileGridView *grid = window.gridView();
     QList<int> widths;

@@ -14,6 +14,7 @@
 #include "discovery/FolderListing.h"
 #include "discovery/OpenRequest.h"
 #include "discovery/SelectionSteps.h"
+#include "dlgHistory.h"
 #include "dlgMaskEditor.h"
 #include "dlgPreferences.h"
 #include "dlgSettings.h"
@@ -25,8 +26,13 @@
 #include "execution/UndoRun.h"
 #include "files/ItemPath.h"
 #include "frmAbout.h"
+#include "history/History.h"
+#include "history/HistoryUndo.h"
 #include "pages/TagEditorBox.h"
 #include "settings/ProgramSettings.h"
+#include "ui_CommandButtons.h"
+#include "ui_SearchArea.h"
+#include "ui_SelectionArea.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,14 +75,6 @@ constexpr int kListingSliceMs = 50;
 constexpr int kMinimumGridRows = 6;
 constexpr int kRenameSliceMs = 50;
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                        const QIcon &icon = {})
-{
-    auto *button = new QPushButton(icon, caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prompter,
@@ -84,7 +82,10 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     : QMainWindow(parent), m_settings(settings), m_settingsPath(std::move(settingsPath)),
       m_prompter(prompter),
       m_runs(*this, [this](const QString &text) { SetStatus(text, messagePanel()); }),
-      m_listingSliceMs(kListingSliceMs), m_renameSliceMs(kRenameSliceMs)
+      m_listingSliceMs(kListingSliceMs), m_renameSliceMs(kRenameSliceMs),
+      m_searchArea(std::make_unique<Ui::SearchArea>()),
+      m_selectionArea(std::make_unique<Ui::SelectionArea>()),
+      m_commandButtons(std::make_unique<Ui::CommandButtons>())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(programTitle());
@@ -334,6 +335,11 @@ void frmMain::buildMenus()
                                    &frmMain::showCurrentItemFolder);
     m_showFolder->setObjectName(QStringLiteral("mnuShowContainingFolder"));
     file->addSeparator();
+    QAction *history =
+        file->addAction(themeIcon(QStringLiteral("document-open-recent"), QStyle::SP_BrowserReload),
+                        QStringLiteral("Rename &History..."), this, &frmMain::showRenameHistory);
+    history->setObjectName(QStringLiteral("mnuRenameHistory"));
+    file->addSeparator();
     m_viewLog =
         file->addAction(themeIcon(QStringLiteral("text-x-generic"), QStyle::SP_FileIcon),
                         QStringLiteral("View Last Rename Log"), this, &frmMain::showLastLog);
@@ -374,62 +380,21 @@ void frmMain::buildMenus()
 
 QWidget *frmMain::buildSearchArea()
 {
-    fmeSearch = new QGroupBox(this);
-    fmeSearch->setObjectName(QStringLiteral("fmeSearch"));
-    auto *grid = new QGridLayout(fmeSearch);
-    grid->setContentsMargins(8, 6, 8, 6);
-    grid->setVerticalSpacing(4);
-
-    txtAddress = new QLineEdit(fmeSearch);
-    txtAddress->setObjectName(QStringLiteral("txtAddress"));
-    txtAddress->setReadOnly(true);
-    // Read-only: it can be clicked to copy the path, but it is no stop on the way through the
-    // window, and the window's first focus goes to the folder tree instead.
-    txtAddress->setFocusPolicy(Qt::ClickFocus);
-    cmbFilterPattern = new QComboBox(fmeSearch);
-    cmbFilterPattern->setObjectName(QStringLiteral("cmbFilterPattern"));
-    cmbFilterPattern->setEditable(true);
-    cmbFilterPattern->setInsertPolicy(QComboBox::NoInsert);
-    cmbFilterPattern->setMinimumContentsLength(14);
-    optSearchFiles = new QRadioButton(QStringLiteral("Files"), fmeSearch);
-    optSearchFiles->setObjectName(QStringLiteral("optSearchFiles"));
-    optSearchFolders = new QRadioButton(QStringLiteral("Folders"), fmeSearch);
-    optSearchFolders->setObjectName(QStringLiteral("optSearchFolders"));
-    optSearchFiles->setChecked(true);
-    chkSearchIncSubFlder = new QCheckBox(QStringLiteral("Include Subfolder"), fmeSearch);
-    chkSearchIncSubFlder->setObjectName(QStringLiteral("chkSearchIncSubFlder"));
-    chkShowHidden = new QCheckBox(QStringLiteral("Show Hidden Files"), fmeSearch);
-    chkShowHidden->setObjectName(QStringLiteral("chkShowHidden"));
-    chkResetOnEachFolder =
-        new QCheckBox(resetOnEachFolderCaption(MethodTab::AlphaNumeric), fmeSearch);
-    chkResetOnEachFolder->setObjectName(QStringLiteral("chkResetOnEachFolder"));
+    m_searchArea->setupUi(fmeSearch = new QGroupBox(this));
+    txtAddress = m_searchArea->txtAddress;
+    cmbFilterPattern = m_searchArea->cmbFilterPattern;
+    optSearchFiles = m_searchArea->optSearchFiles;
+    optSearchFolders = m_searchArea->optSearchFolders;
+    chkSearchIncSubFlder = m_searchArea->chkSearchIncSubFlder;
+    chkShowHidden = m_searchArea->chkShowHidden;
+    chkResetOnEachFolder = m_searchArea->chkResetOnEachFolder;
+    cmdSearch = m_searchArea->cmdSearch;
+    // The form makes the Address box read-only and clickable only: it can be clicked to copy
+    // the path, but it is no stop on the way through the window, and the window's first focus
+    // goes to the folder tree instead.
+    chkResetOnEachFolder->setText(resetOnEachFolderCaption(MethodTab::AlphaNumeric));
     chkResetOnEachFolder->setVisible(false);
-    cmdSearch =
-        makeButton(fmeSearch, QStringLiteral("cmdSearch"), QStringLiteral("&Search"),
-                   themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
-
-    auto *options = new QHBoxLayout;
-    options->addWidget(optSearchFiles);
-    options->addWidget(optSearchFolders);
-    options->addSpacing(12);
-    options->addWidget(chkSearchIncSubFlder);
-    options->addWidget(chkShowHidden);
-    options->addWidget(chkResetOnEachFolder);
-    options->addStretch();
-
-    auto *lblAddress = new QLabel(QStringLiteral("Address"), fmeSearch);
-    lblAddress->setObjectName(QStringLiteral("lblAddress"));
-    lblAddress->setBuddy(txtAddress);
-    grid->addWidget(lblAddress, 0, 0);
-    grid->addWidget(txtAddress, 0, 1);
-    auto *lblFilter = new QLabel(QStringLiteral("Filter"), fmeSearch);
-    lblFilter->setObjectName(QStringLiteral("lblFilter"));
-    lblFilter->setBuddy(cmbFilterPattern);
-    grid->addWidget(lblFilter, 0, 2);
-    grid->addWidget(cmbFilterPattern, 0, 3);
-    grid->addWidget(cmdSearch, 0, 4);
-    grid->addLayout(options, 1, 1, 1, 4);
-    grid->setColumnStretch(1, 1);
+    cmdSearch->setIcon(themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
 
     connect(optSearchFiles, &QRadioButton::toggled, this, &frmMain::searchOptionChanged);
     connect(chkSearchIncSubFlder, &QCheckBox::clicked, this, [this](bool checked) {
@@ -442,60 +407,28 @@ QWidget *frmMain::buildSearchArea()
 QWidget *frmMain::buildSelectionArea()
 {
     auto *frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("fmeSelection"));
-    auto *row = new QHBoxLayout(frame);
-    row->setContentsMargins(0, 0, 0, 0);
-    cmdSelectAll =
-        makeButton(frame, QStringLiteral("cmdSelectAll"), QStringLiteral("Select All"),
-                   themeIcon(QStringLiteral("edit-select-all"), QStyle::SP_DialogApplyButton));
-    cmdDeselectAll =
-        makeButton(frame, QStringLiteral("cmdDeselectAll"), QStringLiteral("Deselect All"),
-                   themeIcon(QStringLiteral("edit-select-none"), QStyle::SP_DialogCancelButton));
-    cmdInvertSelection =
-        makeButton(frame, QStringLiteral("cmdInvertSelection"), QStringLiteral("Invert Selection"),
-                   themeIcon(QStringLiteral("edit-select-invert"), QStyle::SP_BrowserReload));
-    txtSteps = new QLineEdit(QStringLiteral("1"), frame);
-    txtSteps->setObjectName(QStringLiteral("txtSteps"));
+    m_selectionArea->setupUi(frame);
+    cmdSelectAll = m_selectionArea->cmdSelectAll;
+    cmdDeselectAll = m_selectionArea->cmdDeselectAll;
+    cmdInvertSelection = m_selectionArea->cmdInvertSelection;
+    txtSteps = m_selectionArea->txtSteps;
+    txtStartStepsFrom = m_selectionArea->txtStartStepsFrom;
+    udSteps = m_selectionArea->udSteps;
+    udStartStepsFrom = m_selectionArea->udStartStepsFrom;
+    udMoveUpDown = m_selectionArea->udMoveUpDown;
+    cmdSelectAll->setIcon(
+        themeIcon(QStringLiteral("edit-select-all"), QStyle::SP_DialogApplyButton));
+    cmdDeselectAll->setIcon(
+        themeIcon(QStringLiteral("edit-select-none"), QStyle::SP_DialogCancelButton));
+    cmdInvertSelection->setIcon(
+        themeIcon(QStringLiteral("edit-select-invert"), QStyle::SP_BrowserReload));
     applyRule(txtSteps, InputRule::Digits);
-    txtSteps->setMaxLength(5);
-    txtSteps->setFixedWidth(50);
-    udSteps = new UpDownControl(txtSteps, frame);
-    udSteps->setObjectName(QStringLiteral("udSteps"));
+    udSteps->setBuddy(txtSteps);
     udSteps->setRange(0, kSelectionSpinMaximum);
-    txtStartStepsFrom = new QLineEdit(QStringLiteral("1"), frame);
-    txtStartStepsFrom->setObjectName(QStringLiteral("txtStartStepsFrom"));
     applyRule(txtStartStepsFrom, InputRule::Digits);
-    txtStartStepsFrom->setMaxLength(5);
-    txtStartStepsFrom->setFixedWidth(50);
-    udStartStepsFrom = new UpDownControl(txtStartStepsFrom, frame);
-    udStartStepsFrom->setObjectName(QStringLiteral("udStartStepsFrom"));
+    udStartStepsFrom->setBuddy(txtStartStepsFrom);
     udStartStepsFrom->setRange(1, kSelectionSpinMaximum);
-    udMoveUpDown = new UpDownControl(nullptr, frame);
-    udMoveUpDown->setObjectName(QStringLiteral("udMoveUpDown"));
-    udMoveUpDown->setToolTip(
-        QStringLiteral("Move the selected rows up or down (Ctrl+Up, Ctrl+Down)"));
     udMoveUpDown->setFixedHeight(txtSteps->sizeHint().height() + 6);
-
-    auto *lblSteps = new QLabel(QStringLiteral("Selection Steps"), frame);
-    lblSteps->setObjectName(QStringLiteral("lblSelectionSteps"));
-    lblSteps->setBuddy(txtSteps);
-    auto *lblStart = new QLabel(QStringLiteral("Start From"), frame);
-    lblStart->setObjectName(QStringLiteral("lblStartStepFrom"));
-    lblStart->setBuddy(txtStartStepsFrom);
-
-    row->addWidget(cmdSelectAll);
-    row->addWidget(cmdDeselectAll);
-    row->addWidget(cmdInvertSelection);
-    row->addSpacing(12);
-    row->addWidget(lblSteps);
-    row->addWidget(txtSteps);
-    row->addWidget(udSteps);
-    row->addSpacing(8);
-    row->addWidget(lblStart);
-    row->addWidget(txtStartStepsFrom);
-    row->addWidget(udStartStepsFrom);
-    row->addStretch();
-    row->addWidget(udMoveUpDown);
 
     connect(cmdSelectAll, &QPushButton::clicked, this,
             [this] { m_grid.setAllChecks(GridRow::Check::Checked); });
@@ -512,33 +445,20 @@ QWidget *frmMain::buildSelectionArea()
 QWidget *frmMain::buildButtons()
 {
     auto *frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("fmeButtons"));
-    auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(0, 24, 0, 0);
-    cmdPreview = makeButton(
-        frame, QStringLiteral("cmdPreview"), previewCaption(),
+    m_commandButtons->setupUi(frame);
+    cmdPreview = m_commandButtons->cmdPreview;
+    cmdApply = m_commandButtons->cmdApply;
+    cmdUndo = m_commandButtons->cmdUndo;
+    cmdReset = m_commandButtons->cmdReset;
+    cmdExit = m_commandButtons->cmdExit;
+    chkNumberRepeats = m_commandButtons->chkNumberRepeats;
+    cmdPreview->setText(previewCaption());
+    cmdPreview->setIcon(
         themeIcon(QStringLiteral("document-preview"), QStyle::SP_FileDialogContentsView));
-    cmdApply =
-        makeButton(frame, QStringLiteral("cmdApply"), QStringLiteral("&Apply"),
-                   themeIcon(QStringLiteral("dialog-ok-apply"), QStyle::SP_DialogApplyButton));
-    cmdUndo = makeButton(frame, QStringLiteral("cmdUndo"), QStringLiteral("&Undo"),
-                         themeIcon(QStringLiteral("edit-undo"), QStyle::SP_ArrowBack));
-    cmdReset = makeButton(frame, QStringLiteral("cmdReset"), QStringLiteral("&Reset"),
-                          themeIcon(QStringLiteral("edit-clear"), QStyle::SP_DialogResetButton));
-    cmdExit =
-        makeButton(frame, QStringLiteral("cmdExit"), QStringLiteral("E&xit"),
-                   themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton));
-    for (QPushButton *button : {cmdPreview, cmdApply, cmdUndo, cmdReset, cmdExit}) {
-        button->setMinimumWidth(100);
-        column->addWidget(button);
-    }
-    chkNumberRepeats = new QCheckBox(QStringLiteral("&Number Repeats"), frame);
-    chkNumberRepeats->setObjectName(QStringLiteral("chkNumberRepeats"));
-    chkNumberRepeats->setToolTip(QStringLiteral("New names that repeat in one folder get \" (2)\", "
-                                                "\" (3)\", ... before the extension."));
-    column->addSpacing(6);
-    column->addWidget(chkNumberRepeats);
-    column->addStretch();
+    cmdApply->setIcon(themeIcon(QStringLiteral("dialog-ok-apply"), QStyle::SP_DialogApplyButton));
+    cmdUndo->setIcon(themeIcon(QStringLiteral("edit-undo"), QStyle::SP_ArrowBack));
+    cmdReset->setIcon(themeIcon(QStringLiteral("edit-clear"), QStyle::SP_DialogResetButton));
+    cmdExit->setIcon(themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton));
     connect(cmdPreview, &QPushButton::clicked, this, &frmMain::previewClicked);
     connect(cmdApply, &QPushButton::clicked, this, &frmMain::applyClicked);
     connect(cmdUndo, &QPushButton::clicked, this, &frmMain::undoClicked);
@@ -847,9 +767,23 @@ void frmMain::applyClicked()
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
+    // Every Apply is kept in the history, so that it can be undone later too.
+    History::NewBatch batch = History::create(QDateTime::currentDateTime());
+    std::vector<BatchFile *> records;
+    if (batch.file)
+        records.push_back(batch.file.get());
+    RenameJournal::Writer writer(records);
     ApplyRun run(m_session, m_grid, parameters, m_settings, m_systemClock);
+    if (batch.file)
+        run.recordIn(
+            writer,
+            BatchHeader{
+                batch.id, {}, {}, QStringLiteral("window"), m_session.CurrentFolder(), {}, {}});
     const QPointer<QWidget> focus = runRename(run);
     const ApplyOutcome &outcome = run.outcome();
+    History::discardUnused(batch);
+    if (outcome.ran && !batch.id.isEmpty())
+        m_lastApplyBatch = batch.id;
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
     updateCommandButtons();
@@ -891,6 +825,8 @@ void frmMain::undoClicked()
     UndoRun run(m_session, m_grid, m_settings, &m_systemClock);
     const QPointer<QWidget> focus = runRename(run);
     const ExecutionOutcome &outcome = run.outcome();
+    if (outcome.ran && !m_lastApplyBatch.isEmpty())
+        History::noteUndone(m_lastApplyBatch);
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
     if (!outcome.logText.isEmpty())
@@ -906,6 +842,15 @@ void frmMain::undoClicked()
 QPointer<QWidget> frmMain::runRename(LongRun &run)
 {
     return m_runs.run(run, m_runs.wholeWindow(QStringLiteral("prgRename"), m_renameSliceMs));
+}
+
+void frmMain::showRenameHistory()
+{
+    if (m_runs.running())
+        return;
+    auto *dialog = new dlgHistory(m_runs, m_settings, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void frmMain::moveCheckedRows(bool up)

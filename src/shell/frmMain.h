@@ -12,6 +12,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -26,6 +28,12 @@ class QRadioButton;
 class QSplitter;
 class QTimer;
 class QTreeView;
+
+namespace Ui {
+class CommandButtons;
+class SearchArea;
+class SelectionArea;
+} // namespace Ui
 
 namespace corvane {
 
@@ -54,6 +62,8 @@ public:
     FileGridView *gridView() const { return m_vsFiles; }
     MethodTabs *tabs() const { return m_tabFN; }
     TagEditor *tagEditor() const { return m_tagEditor; }
+    // The splitter between the folder tree and the grid, whose state the window keeps.
+    QSplitter *splitter() const { return spSplitter; }
 
     // Writes a text into the status-bar panel keyed "Message", "Files" or "Clock".
     void SetStatus(const QString &text, const QString &panelKey);
@@ -113,6 +123,7 @@ private:
     void previewClicked();
     void applyClicked();
     void undoClicked();
+    void showRenameHistory();
     QPointer<QWidget> runRename(LongRun &run);
     void searchClicked();
     void searchOptionChanged();
@@ -143,6 +154,8 @@ private:
     Prompter &m_prompter;
     FileGrid m_grid;
     RenameSession m_session;
+    // The history's batch of the last Apply, which the Undo button's undo is noted in.
+    QString m_lastApplyBatch;
     FileTypeNames m_typeNames;
     // The one long run under way, if any: a listing, a preview, Apply, Undo or Set Tag.
     LongRunLoop m_runs;
@@ -160,8 +173,8 @@ private:
     bool m_closePending = false;
     SystemClock m_systemClock;
 
-public:
-    // Controls by their names.
+private:
+    // Controls by their names; tests and other windows find them by these object names.
     QGroupBox *fmeSearch = nullptr;
     QLineEdit *txtAddress = nullptr;
     QComboBox *cmbFilterPattern = nullptr;
@@ -189,8 +202,6 @@ public:
     QPushButton *cmdReset = nullptr;
     QPushButton *cmdExit = nullptr;
     QMenu *mnuPopup = nullptr;
-
-private:
     FileGridView *m_vsFiles = nullptr;
     MethodTabs *m_tabFN = nullptr;
     TagEditor *m_tagEditor = nullptr;
@@ -207,6 +218,10 @@ private:
     QString m_lastLog;
     // Brings the tree's current folder back into view while the tree is still loading.
     QPointer<QObject> m_treeScroller;
+    // The forms of the search area, the selection tools and the command buttons.
+    std::unique_ptr<Ui::SearchArea> m_searchArea;
+    std::unique_ptr<Ui::SelectionArea> m_selectionArea;
+    std::unique_ptr<Ui::CommandButtons> m_commandButtons;
 };
 
 } // namespace corvane

@@ -128,5 +128,5 @@ TEST(MethodOptionsTest, TheBlocksListEachOptionOnceWithTheWordsItAccepts)
             }
         }
     }
-    EXPECT_EQ(names.size(), 32);
+    EXPECT_EQ(names.size(), 33); // --number-repeats is every method's
 }

@@ -4,6 +4,7 @@ corvane_test_suite(cli SOURCES
   InterruptWatchTest.cpp
   MethodOptionsTest.cpp
   OutputFailureTest.cpp
+  PreviewCheckTest.cpp
   RenameCommandsTest.cpp
   ScriptingTest.cpp
   TagsCommandTest.cpp

@@ -111,6 +111,9 @@ TEST(RenameFile, RefusesNamesThatLeaveTheFolderOrNameNothing)
         {"sub/", "The new name \"sub/\" contains \"/\": an item cannot be moved into another "
                  "folder."},
         {QString("b") + QChar(0) + "c", "The new name contains a NUL character."},
+        {"tab\there", "The new name contains a control character (code 9)."},
+        {"line\r", "The new name contains a control character (code 13)."},
+        {"del\x7f", "The new name contains a control character (code 127)."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.newName.toStdString());

@@ -4,6 +4,7 @@ corvane_test_suite(execution SOURCES
   RenameFileTest.cpp
   RenameJournalTest.cpp
   RenameLogTest.cpp
+  RenamePlanOnDiskTest.cpp
   SlicedRunTest.cpp
   Unprivileged.cpp
   Unprivileged.h

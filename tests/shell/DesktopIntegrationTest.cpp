@@ -107,10 +107,10 @@ TEST_F(ShellTest, LayoutComesBackFromTheStateFile)
     const QString state = folder.filePath("state/corvane/window.ini");
     window->resize(900, 640);
     window->gridView()->setColumnWidth(FileGrid::Type, 211);
-    window->spSplitter->setSizes({180, 700});
+    window->splitter()->setSizes({180, 700});
     // The order the Preferences list gives the columns: "Type" first.
     window->gridView()->horizontalHeader()->moveSection(FileGrid::Type, 0);
-    const QList<int> sizes = window->spSplitter->sizes();
+    const QList<int> sizes = window->splitter()->sizes();
     ASSERT_TRUE(saveWindowState(*window, state));
 
     frmMain again(settings, folder.filePath("Settings.ini"), prompter);
@@ -118,7 +118,7 @@ TEST_F(ShellTest, LayoutComesBackFromTheStateFile)
     EXPECT_EQ(again.size(), QSize(900, 640));
     EXPECT_EQ(again.gridView()->columnWidth(FileGrid::Type), 211);
     EXPECT_EQ(again.gridView()->horizontalHeader()->visualIndex(FileGrid::Type), 0);
-    EXPECT_EQ(again.spSplitter->sizes(), sizes);
+    EXPECT_EQ(again.splitter()->sizes(), sizes);
 
     // A place on a screen that has gone (a second monitor unplugged): back onto this one.
     window->move(30000, 30000);

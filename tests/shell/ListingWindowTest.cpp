@@ -125,7 +125,7 @@ TEST_F(ShellTest, KeyboardFocusStaysInTheTreeWhileItListsFolders)
     auto *tree = find<QTreeView>("ftv");
     tree->setFocus();
     for (const char *name : {"one", "two"}) {
-        tree->setCurrentIndex(window->m_folders->index(folder.filePath(name)));
+        tree->setCurrentIndex(folderModel()->index(folder.filePath(name)));
         EXPECT_EQ(window->session().CurrentFolder(), folder.filePath(name) + "/");
         EXPECT_EQ(window->grid().rows(), 1) << name;
         EXPECT_TRUE(tree->hasFocus()) << name;
@@ -188,7 +188,8 @@ TEST_F(ShellTest, ATreeSelectionAfterApplyEndsTheUndo)
 TEST_F(ShellTest, MovingOrRenamingRowsAfterAPreviewDisablesApply)
 {
     const std::pair<const char *, std::function<void(frmMain &)>> changes[] = {
-        {"row move", [](frmMain &w) { Q_EMIT w.udMoveUpDown->steppedDown(); }},
+        {"row move",
+         [](frmMain &w) { Q_EMIT w.findChild<UpDownControl *>("udMoveUpDown")->steppedDown(); }},
         {"in-place rename",
          [](frmMain &w) {
              Q_EMIT w.gridView()->gridDelegate()->renameRequested(2, "b.txt", "c.txt");
@@ -257,15 +258,15 @@ TEST_F(ShellTest, AListedFolderDeletedByAnotherProgramLeavesTheGridAlone)
     folder.writeFile("one/a.txt");
     folder.writeFile("two/b.txt");
     auto *tree = find<QTreeView>("ftv");
-    const QModelIndex one = window->m_folders->index(folder.filePath("one"));
+    const QModelIndex one = folderModel()->index(folder.filePath("one"));
     tree->setCurrentIndex(one);
     ASSERT_EQ(column(FileGrid::FileName), QStringList{"a.txt"});
 
     // The tree loses the row and moves its current item to the neighbour: no choice of the
     // user's, so nothing is listed.
-    QSignalSpy removed(window->m_folders, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy removed(folderModel(), &QAbstractItemModel::rowsRemoved);
     ASSERT_TRUE(QDir(folder.filePath("one")).removeRecursively());
-    while (window->m_folders->index(folder.filePath("one")).isValid())
+    while (folderModel()->index(folder.filePath("one")).isValid())
         ASSERT_TRUE(removed.wait(10000)) << "the tree never noticed the removal";
     // Whatever the removal set going has been handled: a listing would have started by now.
     QCoreApplication::processEvents();
@@ -273,6 +274,6 @@ TEST_F(ShellTest, AListedFolderDeletedByAnotherProgramLeavesTheGridAlone)
     EXPECT_EQ(column(FileGrid::FileName), QStringList{"a.txt"});
 
     // Any folder the user then chooses is listed, the one the tree moved to as well.
-    tree->setCurrentIndex(window->m_folders->index(folder.filePath("two")));
+    tree->setCurrentIndex(folderModel()->index(folder.filePath("two")));
     EXPECT_EQ(column(FileGrid::FileName), QStringList{"b.txt"});
 }

@@ -11,8 +11,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,6 +56,11 @@ protected:
     }
     QLineEdit *field(const char *name) const { return find<QLineEdit>(name); }
     void click(const char *name) const { find<QAbstractButton>(name)->click(); }
+    // The folder tree's model.
+    QFileSystemModel *folderModel() const
+    {
+        return qobject_cast<QFileSystemModel *>(find<QTreeView>("ftv")->model());
+    }
 
     // Appends rows with the given names (extension after the last dot), all checked.
     void addRows(const QStringList &names, const QString &location = {})

@@ -4,6 +4,7 @@ corvane_test_suite(shell OWN_MAIN SOURCES
   FakePrompter.h
   GridLinePainterTest.cpp
   GridViewTest.cpp
+  HistoryWindowTest.cpp
   InputRulesTest.cpp
   ListingAndApplyTest.cpp
   ListingWindowTest.cpp
@@ -12,6 +13,7 @@ corvane_test_suite(shell OWN_MAIN SOURCES
   MethodTabCouplingTest.cpp
   PreferencesDialogTest.cpp
   PreviewProgressTest.cpp
+  RenamePlanWindowTest.cpp
   RenameProgressTest.cpp
   SettingsDialogTest.cpp
   ShellFixture.h

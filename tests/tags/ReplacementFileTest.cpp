@@ -23,7 +23,9 @@ TEST(ReplacementFileTest, CommitPutsTheNewContentInPlaceWithThePermissionsKept)
     ASSERT_TRUE(QFile::link(path, folder.filePath("link.mp3")));
 
     ReplacementFile replacement(folder.filePath("link.mp3"));
-    ASSERT_TRUE(replacement.open().ok());
+    QFile original(path);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(replacement.open(original.handle()).ok());
     ASSERT_TRUE(replacement.write("new ").ok());
     ASSERT_TRUE(replacement.write("content").ok());
     EXPECT_EQ(folder.readFile("song.mp3"), "old content");
@@ -42,14 +44,16 @@ TEST(ReplacementFileTest, NothingIsLeftBehindWithoutACommit)
     const QString path = folder.writeFile("song.mp3", "old content");
     {
         ReplacementFile replacement(path);
-        ASSERT_TRUE(replacement.open().ok());
+        QFile original(path);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(replacement.open(original.handle()).ok());
         ASSERT_TRUE(replacement.write("new content").ok());
     }
     EXPECT_EQ(folder.readFile("song.mp3"), "old content");
     EXPECT_EQ(filesIn(folder.path()), QStringList{"song.mp3"});
 
     ReplacementFile missing(folder.filePath("absent.mp3"));
-    const Status opened = missing.open();
+    const Status opened = missing.open(-1);
     EXPECT_FALSE(opened.ok());
     EXPECT_FALSE(opened.error().isEmpty());
     EXPECT_FALSE(folder.exists("absent.mp3"));
@@ -97,7 +101,7 @@ TEST(ReplacementFileTest, EveryFallbackCopiesTheSameBytesAndFailuresLeaveNothing
                 return false;
             const int source = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
             ReplacementFile replacement(path);
-            Status status = replacement.open();
+            Status status = replacement.open(source);
             if (status)
                 status = replacement.write("NEW, LONGER HEAD|");
             if (status)

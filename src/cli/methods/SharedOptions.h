@@ -10,5 +10,7 @@ extern const MethodOption decrementOption;
 extern const MethodOption resetEachFolderOption;
 extern const MethodOption prefixOption;
 extern const MethodOption suffixOption;
+// Taken by every method, whatever its block lists.
+extern const MethodOption numberRepeatsOption;
 
 } // namespace corvane::cli

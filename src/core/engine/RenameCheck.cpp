@@ -228,6 +228,13 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
     return result;
 }
 
+QString previewProblemLine(const CFile &record, const QString &problem)
+{
+    return QStringLiteral("row %1: %2 -> %3: %4")
+        .arg(record.RowLocation)
+        .arg(displayName(record.OriginalFile), displayName(record.NewFile), problem);
+}
+
 RenameCheckResult checkRenames(std::span<const CFile> records)
 {
     SystemFolders folders;

@@ -64,4 +64,8 @@ struct RenameCheckResult
 RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &folders);
 RenameCheckResult checkRenames(std::span<const CFile> records);
 
+// "row N: OLD -> NEW: PROBLEM", the names as a person reads them: one problem of a record in a
+// report of the check.
+QString previewProblemLine(const CFile &record, const QString &problem);
+
 } // namespace corvane

@@ -99,6 +99,17 @@ NewBatch create(const QDateTime &time, const QString &historyFolder)
     return batch;
 }
 
+void discardUnused(NewBatch &batch)
+{
+    if (!batch.file)
+        return;
+    const QString path = batch.file->path();
+    (void)batch.file->close();
+    batch.file.reset();
+    if (QFileInfo(path).size() == 0)
+        QFile::remove(path);
+}
+
 QString pathOf(const QString &id, const QString &historyFolder)
 {
     if (id.isEmpty() || id.contains(QLatin1Char('/')))

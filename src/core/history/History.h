@@ -28,6 +28,8 @@ struct NewBatch
 };
 // A new, empty batch record in the history folder (created when missing).
 NewBatch create(const QDateTime &time, const QString &historyFolder = folder());
+// Removes a new batch's record again when nothing was written to it (the command did not run).
+void discardUnused(NewBatch &batch);
 
 // What the list of batches shows of one.
 struct Summary

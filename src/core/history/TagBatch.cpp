@@ -183,7 +183,7 @@ namespace {
 Status restore(const Entry &entry, const TagFile &file, const TagAreas &now)
 {
     ReplacementFile replacement(entry.path);
-    Status step = replacement.open();
+    Status step = replacement.open(file.descriptor());
     if (step.ok())
         step = replacement.write(entry.id3v2);
     if (step.ok())

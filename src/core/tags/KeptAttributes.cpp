@@ -30,11 +30,11 @@ bool isPrivilegedNamespace(const char *name)
     return std::strncmp(name, "security.", 9) == 0 || std::strncmp(name, "trusted.", 8) == 0;
 }
 
-Status keepExtendedAttributes(const QByteArray &original, int to)
+Status keepExtendedAttributes(int original, int to)
 {
     QByteArray names;
     for (;;) {
-        const ssize_t length = ::listxattr(original.constData(), nullptr, 0);
+        const ssize_t length = ::flistxattr(original, nullptr, 0);
         if (length < 0)
             return errno == EOPNOTSUPP || errno == ENOSYS
                        ? Status::success()
@@ -42,8 +42,7 @@ Status keepExtendedAttributes(const QByteArray &original, int to)
         if (length == 0)
             return Status::success();
         names.resize(length);
-        const ssize_t got =
-            ::listxattr(original.constData(), names.data(), static_cast<size_t>(names.size()));
+        const ssize_t got = ::flistxattr(original, names.data(), static_cast<size_t>(names.size()));
         if (got >= 0) {
             names.resize(got);
             break;
@@ -57,11 +56,10 @@ Status keepExtendedAttributes(const QByteArray &original, int to)
     for (qsizetype at = 0; at < names.size();) {
         const char *name = names.constData() + at;
         at += static_cast<qsizetype>(std::strlen(name)) + 1;
-        ssize_t length = ::getxattr(original.constData(), name, nullptr, 0);
+        ssize_t length = ::fgetxattr(original, name, nullptr, 0);
         if (length >= 0) {
             value.resize(length);
-            length = ::getxattr(original.constData(), name, value.data(),
-                                static_cast<size_t>(value.size()));
+            length = ::fgetxattr(original, name, value.data(), static_cast<size_t>(value.size()));
         }
         if (length < 0) {
             // Gone since the list was read, or not readable by this process: nothing to copy.
@@ -80,7 +78,7 @@ Status keepExtendedAttributes(const QByteArray &original, int to)
 
 } // namespace
 
-Status keepOwnerModeAndAttributes(const QByteArray &original, const struct stat &info, int to)
+Status keepOwnerModeAndAttributes(int original, const struct stat &info, int to)
 {
     // Only a privileged process may give a file away; any owner may pick one of its groups.
     if (::fchown(to, info.st_uid, info.st_gid) != 0) {

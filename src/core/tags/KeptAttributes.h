@@ -2,17 +2,15 @@
 
 #include "common/Status.h"
 
-#include <QByteArray>
-
 #include <sys/stat.h>
 
 namespace corvane {
 
-// Gives a file that is to replace another (to) what the user set on the original (its path
-// and its stat): the owner and group where this process may set them, the mode, and the
-// extended attributes, access control lists among them. A file system that keeps no modes
-// or attributes (FAT through FUSE, some network shares) refuses them, and that is no failure:
+// Gives a file that is to replace another (to) what the user set on the original (an open
+// descriptor of it and its stat): the owner and group where this process may set them, the
+// mode, and the extended attributes, access control lists among them. A file system that keeps no
+// modes or attributes (FAT through FUSE, some network shares) refuses them, and that is no failure:
 // there is nothing to keep.
-Status keepOwnerModeAndAttributes(const QByteArray &original, const struct stat &info, int to);
+Status keepOwnerModeAndAttributes(int original, const struct stat &info, int to);
 
 } // namespace corvane

@@ -73,7 +73,7 @@ void ReplacementFile::discard()
     m_namedTemporary.clear();
 }
 
-Status ReplacementFile::open()
+Status ReplacementFile::open(int original)
 {
     struct stat st = {};
     if (::lstat(m_target.constData(), &st) != 0)
@@ -105,7 +105,7 @@ Status ReplacementFile::open()
         return failure("Cannot create the replacement file");
     // The linked file itself stays, with all it has; only its content changes.
     if (!m_hardLinked) {
-        if (const Status kept = keepOwnerModeAndAttributes(m_target, st, m_fd); !kept) {
+        if (const Status kept = keepOwnerModeAndAttributes(original, st, m_fd); !kept) {
             discard();
             return kept;
         }
@@ -254,15 +254,16 @@ Status ReplacementFile::commitByRename()
 
 Status ReplacementFile::commitIntoLinkedFile()
 {
-    // The whole new content is on the disk beside the file before the file is touched.
-    if (::fsync(m_fd) != 0)
+    // The whole new content is on the disk beside the file before the file is touched (its
+    // data and length are all a recovery needs, so the lighter data sync will do).
+    if (::fdatasync(m_fd) != 0)
         return abandon("Cannot write the replacement file");
     const int target = ::open(m_target.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (target < 0)
         return abandon("Cannot write the file");
     CopyEnd copied = copyRange(m_fd, 0, target, m_written);
     bool ok =
-        copied == CopyEnd::Done && ::ftruncate(target, m_written) == 0 && ::fsync(target) == 0;
+        copied == CopyEnd::Done && ::ftruncate(target, m_written) == 0 && ::fdatasync(target) == 0;
     const int savedErrno = errno;
     ok = ::close(target) == 0 && ok;
     if (!ok) {

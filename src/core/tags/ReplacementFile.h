@@ -27,7 +27,8 @@ public:
     ReplacementFile(const ReplacementFile &) = delete;
     ReplacementFile &operator=(const ReplacementFile &) = delete;
 
-    Status open();
+    // original: the target, open; its owner, mode and attributes go to the replacement.
+    Status open(int original);
     Status write(QByteArrayView bytes);
     // Appends length bytes of another open file from position offset, inside the kernel where
     // the file system allows it.

@@ -480,6 +480,13 @@ std::optional<QByteArray> cMP3ID3v2::buildTag(quint8 version, QString &error) co
                 tag.append(id).append(6, '\0').append(frameData(id, stored.text));
             }
             const qsizetype size = tag.size() - frameStart - kFrameHeaderSize;
+            // A frame without data is not allowed, and many readers stop at one: written
+            // before other frames (frames of one identifier stand together) it would hide
+            // them. It holds nothing, so leaving it out loses nothing.
+            if (size == 0) {
+                tag.truncate(frameStart);
+                continue;
+            }
             if (size > kLargestSynchsafe) {
                 error = QStringLiteral("the frame \"") + frame.id +
                         QStringLiteral("\" is too large for a tag; the file is left unchanged.");
@@ -528,8 +535,12 @@ bool cMP3ID3v2::UpdateTag()
         }
         // Whatever lies behind the old tag is audio, and only bytes that provably belong to
         // the tag may be written over or left out of the copy.
-        const QByteArray start =
-            file.read(0, kHeaderSize + qint64(decodeSynchsafe(header.sliced(6))) + kHeaderSize);
+        // The chunk the search read already holds most tags whole (with room for a footer).
+        const qint64 wanted = qMin(
+            file.size(), kHeaderSize + qint64(decodeSynchsafe(header.sliced(6))) + kHeaderSize);
+        const QByteArray start = search.chunkStart == 0 && search.chunk.size() >= wanted
+                                     ? search.chunk.first(wanted)
+                                     : file.read(0, wanted);
         const Result<qint64> proven = provenTagLength(start, file.size());
         if (!proven) {
             m_errorDescription = failure(proven.error());
@@ -580,7 +591,7 @@ bool cMP3ID3v2::writeGrown(TagFile &file, QByteArray tag, qint64 oldLength)
     // The new content goes to a file beside the old one that replaces it only when complete,
     // so a failure on the way leaves the old file as it was and nothing behind.
     ReplacementFile replacement(m_mp3File);
-    Status status = replacement.open();
+    Status status = replacement.open(file.descriptor());
     if (status)
         status = replacement.write(tag);
     if (status)

@@ -1,0 +1,161 @@
+#include "dlgHistory.h"
+
+#include "ColorMapping.h"
+#include "LongRunLoop.h"
+#include "ThemeIcons.h"
+#include "common/Colors.h"
+#include "history/History.h"
+#include "history/HistoryUndoRun.h"
+#include "settings/ProgramSettings.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+QTableWidget *table(const QString &name, const QStringList &headers, QWidget *parent)
+{
+    auto *view = new QTableWidget(0, int(headers.size()), parent);
+    view->setObjectName(name);
+    view->setHorizontalHeaderLabels(headers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->setWordWrap(false);
+    return view;
+}
+
+QTableWidgetItem *cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setToolTip(text);
+    return item;
+}
+
+} // namespace
+
+dlgHistory::dlgHistory(LongRunLoop &runs, const ProgramSettings &settings, QWidget *parent)
+    : QDialog(parent), m_runs(runs), m_settings(settings)
+{
+    setObjectName(QStringLiteral("dlgHistory"));
+    setWindowTitle(QStringLiteral("Rename History"));
+    setMinimumSize(560, 360);
+    resize(820, 520);
+
+    m_batches = table(QStringLiteral("lstBatches"),
+                      {QStringLiteral("Time"), QStringLiteral("Kind"), QStringLiteral("Folder"),
+                       QStringLiteral("Method or Fields"), QStringLiteral("Items"),
+                       QStringLiteral("State")},
+                      this);
+    m_results = table(
+        QStringLiteral("lstResults"),
+        {QStringLiteral("Result"), QStringLiteral("Item"), QStringLiteral("Description")}, this);
+    m_damaged = new QLabel(this);
+    m_damaged->setObjectName(QStringLiteral("lblDamaged"));
+    m_damaged->setWordWrap(true);
+    m_damaged->hide();
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_undo = buttons->addButton(QStringLiteral("&Undo"), QDialogButtonBox::ActionRole);
+    m_undo->setObjectName(QStringLiteral("cmdUndoBatch"));
+    m_undo->setIcon(themeIcon(QStringLiteral("edit-undo"), QStyle::SP_ArrowBack));
+    m_undo->setToolTip(QStringLiteral("Undo the selected batch, for the items no newer batch "
+                                      "changed"));
+    connect(m_undo, &QPushButton::clicked, this, &dlgHistory::undoSelected);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_batches, &QTableWidget::itemSelectionChanged, this, &dlgHistory::selectionChanged);
+
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(m_batches);
+    split->addWidget(m_results);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(split);
+    layout->addWidget(m_damaged);
+    layout->addWidget(buttons);
+    setTabOrder(m_batches, m_results);
+    setTabOrder(m_results, m_undo);
+
+    reload();
+}
+
+void dlgHistory::reload()
+{
+    const History::Listing listing = History::list();
+    m_batches->setRowCount(0);
+    m_batches->setRowCount(int(listing.batches.size()));
+    const QLocale locale = QLocale::system();
+    for (int r = 0; r < int(listing.batches.size()); ++r) {
+        const History::Summary &batch = listing.batches[size_t(r)];
+        QTableWidgetItem *time =
+            cell(locale.toString(batch.header.time.toLocalTime(), QLocale::ShortFormat));
+        time->setData(Qt::UserRole, batch.id);
+        m_batches->setItem(r, 0, time);
+        m_batches->setItem(r, 1, cell(History::kindText(batch.header.kind)));
+        m_batches->setItem(r, 2, cell(batch.header.folder));
+        m_batches->setItem(r, 3, cell(batch.header.what));
+        m_batches->setItem(r, 4, cell(QString::number(batch.items)));
+        m_batches->setItem(r, 5, cell(batch.state));
+    }
+    m_batches->resizeColumnsToContents();
+    m_damaged->setText(listing.damaged.join(QLatin1Char('\n')));
+    m_damaged->setVisible(!listing.damaged.isEmpty());
+    if (m_batches->rowCount() > 0)
+        m_batches->selectRow(0);
+    selectionChanged();
+}
+
+void dlgHistory::selectionChanged()
+{
+    const int r = m_batches->currentRow();
+    const QTableWidgetItem *state = r >= 0 ? m_batches->item(r, 5) : nullptr;
+    m_undo->setEnabled(state && state->text() != QLatin1String("undone") &&
+                       state->text() != QLatin1String("running") && !m_runs.running());
+}
+
+void dlgHistory::undoSelected()
+{
+    const int r = m_batches->currentRow();
+    if (r < 0 || m_runs.running())
+        return;
+    const QString id = m_batches->item(r, 0)->data(Qt::UserRole).toString();
+    HistoryUndoRun run(id);
+    m_undo->setEnabled(false);
+    m_runs.showMessage(run.messageText());
+    m_runs.run(run, m_runs.wholeWindow(QStringLiteral("prgHistoryUndo"), 50));
+    m_runs.showMessage(run.messageText());
+
+    const QColor normal = toQColor(m_settings.ForeColor, palette());
+    const QColor red = toQColor(kColorRed, palette());
+    const auto &lines = run.result().lines;
+    m_results->setRowCount(0);
+    m_results->setRowCount(int(lines.size()));
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const RenameJournal::UndoLine &line = lines[size_t(i)];
+        QTableWidgetItem *result =
+            cell(line.ok ? QStringLiteral("Undo (OK)") : QStringLiteral("Undo (Error)"));
+        result->setForeground(line.ok ? normal : red);
+        m_results->setItem(i, 0, result);
+        m_results->setItem(i, 1, cell(line.path));
+        m_results->setItem(i, 2, cell(line.description));
+    }
+    m_results->resizeColumnsToContents();
+    reload();
+    for (int row = 0; row < m_batches->rowCount(); ++row) {
+        if (m_batches->item(row, 0)->data(Qt::UserRole).toString() == id)
+            m_batches->selectRow(row);
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace corvane {
+
+class LongRunLoop;
+struct ProgramSettings;
+
+// The batches of the history, newest first (time, kind, folder, method or fields, items,
+// state), with Undo for the one selected and a result per item, coloured as the grid's.
+class dlgHistory final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    dlgHistory(LongRunLoop &runs, const ProgramSettings &settings, QWidget *parent = nullptr);
+
+    // Lists the batches again.
+    void reload();
+
+private:
+    void undoSelected();
+    void selectionChanged();
+
+    LongRunLoop &m_runs;
+    const ProgramSettings &m_settings;
+    QTableWidget *m_batches = nullptr;
+    QTableWidget *m_results = nullptr;
+    QLabel *m_damaged = nullptr;
+    QPushButton *m_undo = nullptr;
+};
+
+} // namespace corvane

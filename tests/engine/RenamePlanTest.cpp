@@ -1,0 +1,235 @@
+#include "engine/NumberRepeats.h"
+#include "engine/RenameCheck.h"
+#include "engine/RenameOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace corvane;
+
+namespace {
+
+// Folders as the check sees them, without a disk: what each holds and whether it folds case.
+class FakeFolders final : public FolderLookup
+{
+public:
+    bool foldsCase(const QString &folder) override { return folding.count(folder) > 0; }
+    bool exists(const QString &folder, const QString &name) override
+    {
+        ++lookups;
+        for (const QString &each : contents[folder]) {
+            if (each == name || (foldsCase(folder) && each.toCaseFolded() == name.toCaseFolded()))
+                return true;
+        }
+        return false;
+    }
+    QSet<QString> names(const QString &folder) override
+    {
+        ++reads;
+        const QStringList &list = contents[folder];
+        return QSet<QString>(list.begin(), list.end());
+    }
+
+    std::map<QString, QStringList> contents;
+    std::set<QString> folding;
+    int lookups = 0;
+    int reads = 0;
+};
+
+std::vector<CFile> batch(const std::vector<std::pair<QString, QString>> &renames,
+                         const QString &folder = QStringLiteral("/f"))
+{
+    std::vector<CFile> records;
+    int row = 0;
+    for (const auto &[from, to] : renames)
+        records.push_back(CFile{from, to, ++row, folder});
+    return records;
+}
+
+// Each record's error, or "" when it has none.
+QStringList errors(const RenameCheckResult &result)
+{
+    QStringList list;
+    for (const RenameProblem &problem : result.problems)
+        list << problem.error;
+    return list;
+}
+
+TEST(RenameCheck, FindsEveryRowThatWouldFail)
+{
+    const QString name255(251, 'n');
+    struct Case
+    {
+        const char *name;
+        std::vector<std::pair<QString, QString>> renames;
+        QStringList onDisk; // besides the batch's own items
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {"shift: each name is freed by the next row",
+         {{"1", "2"}, {"2", "3"}, {"3", "4"}},
+         {},
+         {"", "", ""}},
+        {"swap", {{"a", "b"}, {"b", "a"}}, {}, {"", ""}},
+        {"two rows onto one name",
+         {{"a", "x"}, {"b", "x"}},
+         {},
+         {"", "Row 1 gets the same new name."}},
+        {"an item the batch does not list",
+         {{"a", "b"}},
+         {"b"},
+         {"An item of this name already exists in the folder."}},
+        {"a row that keeps its name", {{"a", "b"}, {"b", "b"}}, {}, {"Row 2 keeps this name.", ""}},
+        {"a failure travels up the chain",
+         {{"a", "b"}, {"b", "c"}, {"c", "d/e"}},
+         {},
+         {"Row 2 cannot be renamed, so this name stays taken.",
+          "Row 3 cannot be renamed, so this name stays taken.",
+          "The new name \"d/e\" contains \"/\": an item cannot be moved into another folder."}},
+        {"names RenameFile refuses",
+         {{"a", ""}, {"b", ".."}, {"c", "tab\there"}, {"d", "nul" + QString(QChar(0))}},
+         {},
+         {"The new name is empty.", "\"..\" is not a valid file name.",
+          "The new name contains a control character (code 9).",
+          "The new name contains a NUL character."}},
+        {"255 bytes fit, 256 do not",
+         {{"a", name255 + ".mp3"}, {"b", name255 + "x.mp3"}},
+         {},
+         {"", "The new name is 256 bytes long; a name may have at most 255."}},
+        {"a name unchanged is no problem", {{"a", "a"}}, {"a"}, {""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeFolders folders;
+        folders.contents["/f"] = c.onDisk;
+        const std::vector<CFile> records = batch(c.renames);
+        const RenameCheckResult result = checkRenames(records, folders);
+        EXPECT_EQ(errors(result), c.errors);
+        EXPECT_EQ(result.errorCount, int(c.errors.size() - c.errors.count(QString())));
+    }
+}
+
+TEST(RenameCheck, AFolderThatFoldsCaseTakesCaseOnlyDifferencesForOneName)
+{
+    const std::vector<CFile> records =
+        batch({{"a.txt", "A.txt"}, {"b.txt", "C.TXT"}, {"d.txt", "c.txt"}, {"e.txt", "X.txt"}});
+    FakeFolders folding;
+    folding.folding.insert("/f");
+    folding.contents["/f"] = {"x.TXT"};
+    EXPECT_EQ(errors(checkRenames(records, folding)),
+              (QStringList{"", "",
+                           "Row 2 gets the same new name in another letter case, which this "
+                           "folder does not tell apart.",
+                           "An item of this name already exists in the folder, which does not "
+                           "tell letter case apart."}));
+    FakeFolders plain;
+    plain.contents["/f"] = {"x.TXT"};
+    EXPECT_EQ(errors(checkRenames(records, plain)), (QStringList{"", "", "", ""}));
+}
+
+TEST(RenameCheck, AHiddenNameIsAWarningAndSeparateFoldersDoNotClash)
+{
+    std::vector<CFile> records = batch({{"a", ".a"}, {"b", "x"}});
+    records.push_back(CFile{"c", "x", 3, "/g"});
+    FakeFolders folders;
+    const RenameCheckResult result = checkRenames(records, folders);
+    EXPECT_EQ(result.errorCount, 0);
+    EXPECT_EQ(result.warningCount, 1);
+    EXPECT_EQ(result.problems[0].warning,
+              "The new name starts with \".\": the item will be hidden.");
+    EXPECT_EQ(previewProblemLine(records[0], result.problems[0].warning),
+              "row 1: a -> .a: The new name starts with \".\": the item will be hidden.");
+}
+
+TEST(RenameCheck, ManyLookupsInOneFolderReadItOnce)
+{
+    std::vector<std::pair<QString, QString>> renames;
+    for (int i = 0; i < 200; ++i)
+        renames.push_back({QString::number(i), "new" + QString::number(i)});
+    FakeFolders folders;
+    folders.contents["/f"] = {"new7"};
+    const RenameCheckResult result = checkRenames(batch(renames), folders);
+    EXPECT_EQ(folders.reads, 1);
+    EXPECT_EQ(folders.lookups, 0);
+    EXPECT_EQ(result.errorCount, 1);
+    EXPECT_TRUE(result.problems[7].hasError());
+}
+
+// The order of the steps, as "row" (a whole rename), "row>" (to a temporary name) and ">row"
+// (from it).
+QStringList stepsOf(const std::vector<CFile> &records)
+{
+    FakeFolders folders;
+    QStringList steps;
+    for (const PlannedStep &step : orderRenames(checkRenames(records, folders))) {
+        const QString row = QString::number(records[size_t(step.record)].RowLocation);
+        switch (step.kind) {
+        case PlannedStep::Kind::Whole:
+            steps << row;
+            break;
+        case PlannedStep::Kind::ToTemporary:
+            steps << row + ">";
+            break;
+        case PlannedStep::Kind::FromTemporary:
+            steps << ">" + row;
+            break;
+        }
+    }
+    return steps;
+}
+
+TEST(RenameOrder, ChainsRunFromTheirEndAndCyclesGoThroughATemporaryName)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::pair<QString, QString>> renames;
+        QStringList steps;
+    };
+    const Case cases[] = {
+        {"independent rows keep their order", {{"a", "x"}, {"b", "y"}}, {"1", "2"}},
+        {"shift up", {{"1", "2"}, {"2", "3"}, {"3", "4"}}, {"3", "2", "1"}},
+        {"shift down", {{"2", "1"}, {"3", "2"}, {"4", "3"}}, {"1", "2", "3"}},
+        {"swap", {{"a", "b"}, {"b", "a"}}, {"1>", "2", ">1"}},
+        {"three-cycle", {{"a", "b"}, {"b", "c"}, {"c", "a"}}, {"1>", "3", "2", ">1"}},
+        {"a cycle beside a chain",
+         {{"a", "b"}, {"b", "a"}, {"1", "2"}, {"2", "3"}},
+         {"1>", "2", ">1", "4", "3"}},
+        {"of two rows onto one name, the first gets it",
+         {{"q", "y"}, {"y", "x"}, {"a", "x"}},
+         {"2", "1", "3"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(stepsOf(batch(c.renames)), c.steps);
+    }
+}
+
+TEST(NumberRepeats, LaterRepeatsGetANumberBeforeTheExtension)
+{
+    std::vector<CFile> records = batch({{"1", "song.mp3"},
+                                        {"2", "song.mp3"},
+                                        {"3", "song (2).mp3"},
+                                        {"4", "SONG.mp3"},
+                                        {"5", ".hidden"},
+                                        {"6", ".hidden"},
+                                        {"7", "song.mp3"}});
+    records.push_back(CFile{"8", "song.mp3", 8, "/g"});
+    FakeFolders folders;
+    numberRepeats(records, folders);
+    QStringList names;
+    for (const CFile &record : records)
+        names << record.NewFile;
+    // "song (2).mp3" is another row's name already, so the repeat skips to 3.
+    EXPECT_EQ(names, (QStringList{"song.mp3", "song (3).mp3", "song (2).mp3", "SONG.mp3", ".hidden",
+                                  ".hidden (2)", "song (4).mp3", "song.mp3"}));
+
+    FakeFolders folding;
+    folding.folding.insert("/f");
+    std::vector<CFile> cased = batch({{"1", "a.txt"}, {"2", "A.TXT"}});
+    numberRepeats(cased, folding);
+    EXPECT_EQ(cased[1].NewFile, "A (2).TXT");
+}
+
+} // namespace

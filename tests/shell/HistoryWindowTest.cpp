@@ -1,0 +1,78 @@
+#include "ShellFixture.h"
+#include "dlgHistory.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace corvane;
+using corvane::test::ShellTest;
+
+namespace {
+
+QStringList columnOf(const QTableWidget &table, int column)
+{
+    QStringList texts;
+    for (int r = 0; r < table.rowCount(); ++r)
+        texts << table.item(r, column)->text();
+    return texts;
+}
+
+} // namespace
+
+// The Undo button lives only until the next tab click; the history undoes the Apply later.
+TEST_F(ShellTest, RenameHistoryUndoesAnApplyAfterTheUndoButtonGreyed)
+{
+    folder.writeFile("a.txt", "a");
+    folder.writeFile("b.txt", "b");
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_TRUE(folder.exists("new_a.txt"));
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    EXPECT_FALSE(find<QPushButton>("cmdUndo")->isEnabled());
+
+    window->findChild<QAction *>("mnuRenameHistory")->trigger();
+    auto *dialog = window->findChild<dlgHistory *>("dlgHistory");
+    ASSERT_NE(dialog, nullptr);
+    auto *batches = dialog->findChild<QTableWidget *>("lstBatches");
+    ASSERT_EQ(batches->rowCount(), 1);
+    EXPECT_EQ(batches->item(0, 1)->text(), "rename");
+    EXPECT_EQ(batches->item(0, 3)->text(), "Prefix/Suffix");
+    EXPECT_EQ(batches->item(0, 4)->text(), "2");
+    EXPECT_EQ(batches->item(0, 5)->text(), "done");
+
+    dialog->findChild<QPushButton *>("cmdUndoBatch")->click();
+    EXPECT_TRUE(folder.exists("a.txt"));
+    EXPECT_TRUE(folder.exists("b.txt"));
+    EXPECT_FALSE(folder.exists("new_a.txt"));
+    auto *results = dialog->findChild<QTableWidget *>("lstResults");
+    EXPECT_EQ(columnOf(*results, 0), QStringList(2, "Undo (OK)"));
+    EXPECT_EQ(batches->item(0, 5)->text(), "undone");
+    EXPECT_FALSE(dialog->findChild<QPushButton *>("cmdUndoBatch")->isEnabled());
+    EXPECT_EQ(window->statusText("Message"), "2 file(s) renamed successfully.");
+    dialog->close();
+}
+
+// The Undo button's own undo is noted in the history, so the batch shows undone there.
+TEST_F(ShellTest, TheUndoButtonsUndoIsRecordedInTheHistory)
+{
+    folder.writeFile("a.txt", "a");
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    click("cmdApply");
+    click("cmdUndo");
+    ASSERT_TRUE(folder.exists("a.txt"));
+
+    window->findChild<QAction *>("mnuRenameHistory")->trigger();
+    auto *dialog = window->findChild<dlgHistory *>("dlgHistory");
+    ASSERT_NE(dialog, nullptr);
+    auto *batches = dialog->findChild<QTableWidget *>("lstBatches");
+    ASSERT_EQ(batches->rowCount(), 1);
+    EXPECT_EQ(batches->item(0, 5)->text(), "undone");
+    EXPECT_FALSE(dialog->findChild<QPushButton *>("cmdUndoBatch")->isEnabled());
+    dialog->close();
+}

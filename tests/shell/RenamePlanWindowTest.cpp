@@ -1,0 +1,142 @@
+#include "ShellFixture.h"
+
+#include "GridDelegate.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+int rowNamed(const FileGrid &grid, const QString &name)
+{
+    for (int r = 1; r <= grid.rows(); ++r) {
+        if (grid.cellText(r, FileGrid::FileName) == name)
+            return r;
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST_F(ShellTest, APreviewShowsAConflictInItsRowAndCountsIt)
+{
+    folder.writeFile("song1.mp3", "1");
+    folder.writeFile("song2.mp3", "2");
+    folder.writeFile("tune.mp3", "t");
+    window->selectFolder(folder.path());
+    window->grid().sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
+    window->clickTab(static_cast<int>(MethodTab::InsertDelete));
+    find<QRadioButton>("optDelete")->setChecked(true);
+    field("txtDelFromChar")->setText("5");
+    field("txtDelNoOfChars")->setText("1");
+    click("cmdPreview");
+
+    EXPECT_EQ(column(FileGrid::NewFileName), (QStringList{"song.mp3", "song.mp3", "tune.mp3"}));
+    EXPECT_EQ(window->statusText("Message"), "Done. 1 file(s) cannot be renamed as previewed.");
+    const FileGrid &grid = window->grid();
+    const QModelIndex clash = grid.index(1, FileGrid::NewFileName);
+    const QModelIndex clean = grid.index(0, FileGrid::NewFileName);
+    EXPECT_EQ(clash.data(Qt::ToolTipRole).toString(), "Row 1 gets the same new name.");
+    EXPECT_FALSE(clean.data(Qt::ToolTipRole).isValid());
+    // The delegate draws a cell's own colour; only the clash has one.
+    EXPECT_EQ(clash.data(FileGrid::TextColorRole).toInt(), kColorWarning);
+    EXPECT_NE(clean.data(FileGrid::TextColorRole).toInt(), kColorWarning);
+    // Apply still tries every row; the clash fails safely.
+    click("cmdApply");
+    EXPECT_EQ(column(FileGrid::NewFileName),
+              (QStringList{"Rename File (OK)", "Rename File (Error)", "Rename File (OK)"}));
+    EXPECT_EQ(folder.readFile("song.mp3"), "1");
+    EXPECT_EQ(folder.readFile("song2.mp3"), "2");
+}
+
+TEST_F(ShellTest, AShiftOfFiveFilesAppliesEveryRow)
+{
+    for (int i = 1; i <= 5; ++i)
+        folder.writeFile(QString::number(i) + ".jpg", QByteArray::number(i));
+    window->selectFolder(folder.path());
+    window->grid().sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
+    window->clickTab(static_cast<int>(MethodTab::AlphaNumeric));
+    field("txtStartWith")->setText("2");
+    click("cmdPreview");
+    EXPECT_EQ(window->statusText("Message"), "Done.");
+
+    click("cmdApply");
+    EXPECT_EQ(column(FileGrid::NewFileName), QStringList(5, "Rename File (OK)"));
+    EXPECT_EQ(column(FileGrid::FileName),
+              (QStringList{"2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg"}));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(folder.readFile(QString::number(i + 1) + ".jpg"), QByteArray::number(i));
+    EXPECT_FALSE(folder.exists("1.jpg"));
+
+    click("cmdUndo");
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(folder.readFile(QString::number(i) + ".jpg"), QByteArray::number(i));
+    EXPECT_FALSE(folder.exists("6.jpg"));
+}
+
+TEST_F(ShellTest, TickingAfterAPreviewDisablesApply)
+{
+    folder.writeFile("a.txt", "a");
+    folder.writeFile("b.txt", "b");
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    ASSERT_TRUE(find<QPushButton>("cmdApply")->isEnabled());
+
+    window->grid().setData(window->grid().index(0, FileGrid::Selected), Qt::Unchecked,
+                           Qt::CheckStateRole);
+
+    EXPECT_FALSE(find<QPushButton>("cmdApply")->isEnabled());
+}
+
+TEST_F(ShellTest, AnInPlaceRenameAfterApplyIsUndoneToTheNameOfBefore)
+{
+    folder.writeFile("a.txt", "a");
+    folder.writeFile("dir/inner.txt", "i");
+    window->selectFolder(folder.path());
+    find<QRadioButton>("optSearchFolders")->setChecked(true);
+    find<QCheckBox>("chkSearchIncSubFlder")->setChecked(true);
+    find<QRadioButton>("optSearchFiles")->setChecked(true);
+    click("cmdSearch");
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_TRUE(folder.exists("new_a.txt"));
+    ASSERT_TRUE(folder.exists("dir/new_inner.txt"));
+
+    const int row = rowNamed(window->grid(), "new_a.txt");
+    ASSERT_GT(row, 0);
+    Q_EMIT find<FileGridView>("vsFiles")->gridDelegate()->renameRequested(row, "new_a.txt",
+                                                                          "edited.txt");
+    ASSERT_TRUE(folder.exists("edited.txt"));
+
+    click("cmdUndo");
+    EXPECT_EQ(folder.readFile("a.txt"), "a");
+    EXPECT_EQ(folder.readFile("dir/inner.txt"), "i");
+    EXPECT_FALSE(folder.exists("edited.txt"));
+    EXPECT_EQ(window->grid().cellText(row, FileGrid::NewFileName), "Undo (OK)");
+}
+
+TEST_F(ShellTest, NumberRepeatsIsOffUntilTicked)
+{
+    folder.writeFile("song1.mp3", "1");
+    folder.writeFile("song2.mp3", "2");
+    window->selectFolder(folder.path());
+    window->grid().sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
+    auto *box = find<QCheckBox>("chkNumberRepeats");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(box->text(), "&Number Repeats");
+    window->clickTab(static_cast<int>(MethodTab::InsertDelete));
+    find<QRadioButton>("optDelete")->setChecked(true);
+    field("txtDelFromChar")->setText("5");
+    field("txtDelNoOfChars")->setText("1");
+    box->setChecked(true);
+    click("cmdPreview");
+    EXPECT_EQ(column(FileGrid::NewFileName), (QStringList{"song.mp3", "song (2).mp3"}));
+    EXPECT_EQ(window->statusText("Message"), "Done.");
+}
