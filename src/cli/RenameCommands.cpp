@@ -288,6 +288,11 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
     return previewed.outcome.errorCount > 0 ? ExitSomeFailed : ExitOk;
 }
 
+int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    return runApply(arguments, out, err, {});
+}
+
 int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
              const std::function<bool(int renamesDone)> &stopRequested)
 {

@@ -15,8 +15,9 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
 // A long apply ends early, between two renames, when Ctrl-C, a hang-up or a termination
 // request comes. stopRequested, when given, is asked instead before each rename, with the
 // number of renames done so far, and ends the apply the same way when it returns true.
+int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
-             const std::function<bool(int renamesDone)> &stopRequested = {});
+             const std::function<bool(int renamesDone)> &stopRequested);
 
 extern const CommandSpec listCommand;
 extern const CommandSpec previewCommand;
