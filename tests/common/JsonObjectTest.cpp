@@ -55,7 +55,9 @@ TEST(JsonObjectTest, ObjectsAndArraysNestAndEachObjectIsOneLine)
         .add(u"ok", false)
         .addNull(u"error")
         .addRaw(u"problems", problems.text())
-        .addRaw(u"none", JsonArray().text());
+        .addRaw(u"none", JsonArray().text())
+        .addPath(u"path", u"/music/a\tb", u"x\"y")
+        .addPath(u"root", u"/", u"top");
     QString text;
     QTextStream out(&text);
     corvane::writeJsonLine(out, row);
@@ -70,6 +72,8 @@ TEST(JsonObjectTest, ObjectsAndArraysNestAndEachObjectIsOneLine)
     EXPECT_EQ(parsed["problems"].toArray(),
               QJsonArray({QStringLiteral("one"), QStringLiteral("two\nlines")}));
     EXPECT_TRUE(parsed["none"].toArray().isEmpty());
+    EXPECT_EQ(parsed["path"].toString(), QStringLiteral("/music/a\tb/x\"y"));
+    EXPECT_EQ(parsed["root"].toString(), QStringLiteral("/top"));
     EXPECT_TRUE(JsonArray().isEmpty());
 }
 

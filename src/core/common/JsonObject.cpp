@@ -42,6 +42,12 @@ void appendDigits(QString &out, qint64 value, int width)
 void JsonObject::appendQuoted(QString &out, QStringView value)
 {
     out += QLatin1Char('"');
+    appendEscaped(out, value);
+    out += QLatin1Char('"');
+}
+
+void JsonObject::appendEscaped(QString &out, QStringView value)
+{
     const QChar *text = value.constData();
     const qsizetype size = value.size();
     qsizetype plainFrom = 0;
@@ -77,7 +83,6 @@ void JsonObject::appendQuoted(QString &out, QStringView value)
         }
     }
     out.append(text + plainFrom, size - plainFrom);
-    out += QLatin1Char('"');
 }
 
 QString JsonObject::quoted(QStringView value)
@@ -101,6 +106,18 @@ JsonObject &JsonObject::add(QStringView key, QStringView value)
 {
     addKey(key);
     appendQuoted(m_text, value);
+    return *this;
+}
+
+JsonObject &JsonObject::addPath(QStringView key, QStringView folder, QStringView name)
+{
+    addKey(key);
+    m_text += QLatin1Char('"');
+    appendEscaped(m_text, folder);
+    if (!folder.endsWith(QLatin1Char('/')))
+        m_text += QLatin1Char('/');
+    appendEscaped(m_text, name);
+    m_text += QLatin1Char('"');
     return *this;
 }
 
@@ -155,7 +172,8 @@ JsonArray &JsonArray::appendRaw(QStringView json)
 
 void writeJsonLine(QTextStream &out, const JsonObject &object)
 {
-    out << object.text() << QLatin1Char('\n');
+    // Written as it stands, without the copy that text() makes: listings run to many lines.
+    out << object.m_text << QLatin1String("}\n");
 }
 
 QString isoTimeText(qint64 secondsSinceEpoch, int offsetFromUtc)

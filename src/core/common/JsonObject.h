@@ -14,6 +14,8 @@ namespace corvane {
 class JsonObject
 {
 public:
+    JsonObject() { m_text.reserve(256); }
+
     JsonObject &add(QStringView key, QStringView value);
     JsonObject &add(QStringView key, const QString &value) { return add(key, QStringView(value)); }
     JsonObject &add(QStringView key, const char16_t *value) { return add(key, QStringView(value)); }
@@ -21,14 +23,20 @@ public:
     JsonObject &add(QStringView key, int value) { return add(key, qint64(value)); }
     JsonObject &add(QStringView key, bool value);
     JsonObject &addNull(QStringView key);
+    // The path of an item from its folder and name, joined as itemPath joins them, without
+    // building the path first.
+    JsonObject &addPath(QStringView key, QStringView folder, QStringView name);
     // A value that is already JSON (a nested object or an array).
     JsonObject &addRaw(QStringView key, QStringView json);
     QString text() const { return m_text + QLatin1Char('}'); }
 
     static QString quoted(QStringView value);
     static void appendQuoted(QString &out, QStringView value);
+    // The value's characters as they stand inside a JSON string, without the quotes.
+    static void appendEscaped(QString &out, QStringView value);
 
 private:
+    friend void writeJsonLine(QTextStream &out, const JsonObject &object);
     void addKey(QStringView key);
 
     QString m_text = QStringLiteral("{");
