@@ -48,8 +48,7 @@ JsonObject JsonRows::listed(const FileGrid &grid, int row)
         object.addNull(u"size");
     object.add(u"type", cells.type);
     if (!cells.modified.isEmpty())
-        object.add(u"modified",
-                   isoTimeText(cells.modifiedKey, m_times.offsetFromUtc(cells.modifiedKey)));
+        object.addTime(u"modified", cells.modifiedKey, m_times.offsetFromUtc(cells.modifiedKey));
     else
         object.addNull(u"modified");
     object.add(u"extension", cells.extension).add(u"ticked", grid.isChecked(row));

@@ -5,7 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+
 #include <gtest/gtest.h>
+#include <limits>
 
 using corvane::isoTimeText;
 using corvane::JsonArray;
@@ -99,4 +101,19 @@ TEST(JsonObjectTest, TimesAreIso8601WithTheirOffset)
         const QDateTime read = QDateTime::fromString(QString::fromLatin1(c.text), Qt::ISODate);
         EXPECT_EQ(read.toSecsSinceEpoch(), c.seconds) << c.text;
     }
+}
+
+TEST(JsonObjectTest, NumbersAreWrittenInFull)
+{
+    const std::pair<qint64, const char *> cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {-5, "-5"},
+        {-123, "-123"},
+        {std::numeric_limits<qint64>::max(), "9223372036854775807"},
+        {std::numeric_limits<qint64>::min(), "-9223372036854775808"},
+    };
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(JsonObject().add(u"n", value).text(),
+                  QStringLiteral("{\"n\": ") + QLatin1String(text) + u'}');
 }

@@ -21,7 +21,7 @@ void appendUnicodeEscape(QString &out, char16_t unit)
     out.append(escape, 6);
 }
 
-void appendDigits(QString &out, qint64 value, int width)
+void appendDigits(QString &out, quint64 value, int width)
 {
     char buffer[24];
     int length = 0;
@@ -124,7 +124,19 @@ JsonObject &JsonObject::addPath(QStringView key, QStringView folder, QStringView
 JsonObject &JsonObject::add(QStringView key, qint64 value)
 {
     addKey(key);
-    m_text += QString::number(value);
+    if (value < 0)
+        m_text += QLatin1Char('-');
+    // In unsigned arithmetic, so the most negative number has its magnitude too.
+    appendDigits(m_text, value < 0 ? 0 - quint64(value) : quint64(value), 1);
+    return *this;
+}
+
+JsonObject &JsonObject::addTime(QStringView key, qint64 secondsSinceEpoch, int offsetFromUtc)
+{
+    addKey(key);
+    m_text += QLatin1Char('"');
+    appendIsoTime(m_text, secondsSinceEpoch, offsetFromUtc);
+    m_text += QLatin1Char('"');
     return *this;
 }
 
@@ -178,6 +190,14 @@ void writeJsonLine(QTextStream &out, const JsonObject &object)
 
 QString isoTimeText(qint64 secondsSinceEpoch, int offsetFromUtc)
 {
+    QString text;
+    text.reserve(25);
+    appendIsoTime(text, secondsSinceEpoch, offsetFromUtc);
+    return text;
+}
+
+void appendIsoTime(QString &text, qint64 secondsSinceEpoch, int offsetFromUtc)
+{
     using namespace std::chrono;
     const qint64 local = secondsSinceEpoch + offsetFromUtc;
     qint64 days = local / 86400;
@@ -187,28 +207,25 @@ QString isoTimeText(qint64 secondsSinceEpoch, int offsetFromUtc)
         --days;
     }
     const year_month_day date{sys_days{std::chrono::days{days}}};
-    QString text;
-    text.reserve(25);
     const int year = int(date.year());
     if (year < 0)
         text += QLatin1Char('-');
-    appendDigits(text, std::abs(year), 4);
+    appendDigits(text, quint64(std::abs(year)), 4);
     text += QLatin1Char('-');
     appendDigits(text, unsigned(date.month()), 2);
     text += QLatin1Char('-');
     appendDigits(text, unsigned(date.day()), 2);
     text += QLatin1Char('T');
-    appendDigits(text, seconds / 3600, 2);
+    appendDigits(text, quint64(seconds / 3600), 2);
     text += QLatin1Char(':');
-    appendDigits(text, seconds / 60 % 60, 2);
+    appendDigits(text, quint64(seconds / 60 % 60), 2);
     text += QLatin1Char(':');
-    appendDigits(text, seconds % 60, 2);
+    appendDigits(text, quint64(seconds % 60), 2);
     const int offsetMinutes = std::abs(offsetFromUtc) / 60;
     text += QLatin1Char(offsetFromUtc < 0 ? '-' : '+');
-    appendDigits(text, offsetMinutes / 60, 2);
+    appendDigits(text, quint64(offsetMinutes / 60), 2);
     text += QLatin1Char(':');
-    appendDigits(text, offsetMinutes % 60, 2);
-    return text;
+    appendDigits(text, quint64(offsetMinutes % 60), 2);
 }
 
 } // namespace corvane

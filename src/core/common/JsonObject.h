@@ -23,6 +23,8 @@ public:
     JsonObject &add(QStringView key, int value) { return add(key, qint64(value)); }
     JsonObject &add(QStringView key, bool value);
     JsonObject &addNull(QStringView key);
+    // A time as isoTimeText writes it.
+    JsonObject &addTime(QStringView key, qint64 secondsSinceEpoch, int offsetFromUtc);
     // The path of an item from its folder and name, joined as itemPath joins them, without
     // building the path first.
     JsonObject &addPath(QStringView key, QStringView folder, QStringView name);
@@ -68,5 +70,6 @@ void writeJsonLine(QTextStream &out, const JsonObject &object);
 // every time carries the same shape). The offset is in seconds east of UTC; whole minutes are
 // written, as ISO 8601 has no seconds in an offset.
 QString isoTimeText(qint64 secondsSinceEpoch, int offsetFromUtc);
+void appendIsoTime(QString &out, qint64 secondsSinceEpoch, int offsetFromUtc);
 
 } // namespace corvane
