@@ -2,6 +2,7 @@
 
 #include <QTextStream>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -95,11 +96,17 @@ QString JsonObject::quoted(QStringView value)
 
 void JsonObject::addKey(QStringView key)
 {
-    if (!m_empty)
-        m_text += QLatin1String(", ");
+    m_text += m_empty ? QLatin1String("\"") : QLatin1String(", \"");
     m_empty = false;
-    appendQuoted(m_text, key);
-    m_text += QLatin1String(": ");
+    // Keys are the program's own plain words; only a key that needs it pays for the escaping.
+    const bool plain = std::all_of(key.begin(), key.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u'"' && c != u'\\';
+    });
+    if (plain)
+        m_text += key;
+    else
+        appendEscaped(m_text, key);
+    m_text += QLatin1String("\": ");
 }
 
 JsonObject &JsonObject::add(QStringView key, QStringView value)

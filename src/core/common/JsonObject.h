@@ -14,7 +14,7 @@ namespace corvane {
 class JsonObject
 {
 public:
-    JsonObject() { m_text.reserve(256); }
+    JsonObject() { m_text.reserve(512); }
 
     JsonObject &add(QStringView key, QStringView value);
     JsonObject &add(QStringView key, const QString &value) { return add(key, QStringView(value)); }
