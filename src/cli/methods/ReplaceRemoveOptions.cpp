@@ -13,17 +13,28 @@ const MethodOption first{"first", "N", "First occurrence to replace (Start on Oc
 const MethodOption occurrences{"occurrences", "N",
                                "Number of occurrences to replace (Occurance Count)."};
 
-const MethodOption *const kReplaceOptions[] = {&find, &with,  &caseSensitive,
-                                               &all,  &first, &occurrences};
-const MethodOption *const kRemoveOptions[] = {&find, &caseSensitive, &all, &first, &occurrences};
+const MethodOption regex{"regex", nullptr,
+                         "Find is a regular expression; $0-$9 and ${name} in --with insert its "
+                         "groups, $$ a dollar."};
+
+const MethodOption *const kReplaceOptions[] = {&find,  &with,        &caseSensitive, &all,
+                                               &first, &occurrences, &regex};
+const MethodOption *const kRemoveOptions[] = {&find,  &caseSensitive, &all,
+                                              &first, &occurrences,   &regex};
 
 Status fill(const MethodOptionValues &values, MethodParameters &p, bool remove)
 {
     p.selectedTab = MethodTab::ReplaceRemove;
     ReplaceRemoveParameters &r = p.replaceRemove;
     r.optRemove = remove;
-    values.take(find, r.txtReplaceThis);
-    values.take(with, r.txtReplaceWith);
+    // A pattern needs characters a file name cannot hold, as the window's field then takes them.
+    r.chkRegularExpression = values.isSet(regex);
+    const InputRule findRule =
+        r.chkRegularExpression ? InputRule::FreeText : InputRule::FileNameText;
+    if (Status taken = values.takeText(find, findRule, r.txtReplaceThis); !taken)
+        return taken;
+    if (Status taken = values.takeText(with, InputRule::FileNameText, r.txtReplaceWith); !taken)
+        return taken;
     r.chkCaseSensitive = values.isSet(caseSensitive);
     r.chkAllOccurance = values.isSet(all);
     // Every occurrence leaves the occurrence fields empty, as ticking the box does.
