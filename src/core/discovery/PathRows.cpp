@@ -13,8 +13,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -162,8 +162,8 @@ PathRows rowsForPaths(const std::vector<QByteArray> &paths, const QString &worki
         auto folder = realFolders.constFind(parent);
         if (folder == realFolders.cend()) {
             const QString absolute = parent.startsWith(QLatin1Char('/')) ? parent
-                                     : parent.isEmpty()                 ? base
-                                                                        : itemPath(base, parent);
+                                     : parent.isEmpty()                  ? base
+                                                                         : itemPath(base, parent);
             folder = realFolders.insert(parent, realFolder(absolute));
         }
         QString itemAt = itemPath(*folder, name);
