@@ -5,6 +5,8 @@
 #   preview --method numeric --padding    find -printf '%f\0' | rename -0 -n EXPR   (perl rename)
 #   apply   --method numeric --padding    find -printf '%f\0' | rename -0 -v EXPR   (fresh copies)
 #   tags show --json                      a TagLib program printing the same fields
+#   list/preview --json                   the same command's text lines
+#   find -print0 | preview --files-from - the same preview of the folder
 # then the peak memory of the 100,000-file commands.
 # EXPR numbers the names the way the numeric method with mask 00000 does: a counter from 0, cut
 # to five characters, followed by the extension after the last dot.
@@ -44,6 +46,17 @@ echo "$files files in one folder, medians of $rounds rounds:"
 "$helper" pair "$rounds" 1.2 \
   "preview" "'$cli' preview --settings '$settings' $quoted_method '$work/flat'" \
   "rename -n" "cd '$work/flat' && find . -mindepth 1 -maxdepth 1 -printf '%f\0' | rename -0 -n $quoted_expr"
+
+echo "machine output beside the text lines, $files files, medians of $rounds rounds:"
+"$helper" pair "$rounds" 1.2 \
+  "list --json" "'$cli' list --settings '$settings' --json '$work/flat'" \
+  "list" "'$cli' list --settings '$settings' '$work/flat'"
+"$helper" pair "$rounds" 1.2 \
+  "preview --json" "'$cli' preview --settings '$settings' $quoted_method --json '$work/flat'" \
+  "preview" "'$cli' preview --settings '$settings' $quoted_method '$work/flat'"
+"$helper" pair "$rounds" 1.2 \
+  "files-from" "cd '$work' && find flat -mindepth 1 -print0 | '$cli' preview --settings '$settings' $quoted_method --files-from - --json" \
+  "preview" "'$cli' preview --settings '$settings' $quoted_method --json '$work/flat'"
 
 echo "$apply_files files renamed in fresh identical folders, medians of $rounds rounds:"
 "$helper" pair "$rounds" 1.05 \

@@ -1,5 +1,5 @@
-# Installation: the two programs, the launcher, icon and AppStream data, the user guide and the
-# man page; and a Debian package of the same through CPack.
+# Installation: the two programs, the launcher, icon and AppStream data, the user guide, the
+# man page and the shell completions; and a Debian package of the same through CPack.
 include(GNUInstallDirs)
 
 install(TARGETS corvane corvane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -30,6 +30,13 @@ install(FILES ${CMAKE_BINARY_DIR}/compressed/corvane.1.gz ${CMAKE_BINARY_DIR}/co
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/corvane)
+# Shell completions, where each shell's own package looks for those of other packages.
+install(FILES ${CORVANE_COMPLETIONS_DIR}/corvane-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES ${CORVANE_COMPLETIONS_DIR}/_corvane-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+install(FILES ${CORVANE_COMPLETIONS_DIR}/corvane-cli.fish
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 if(EXISTS ${PROJECT_SOURCE_DIR}/docs/help)
   # The help files live in the program's data folder; the program looks there when its own
   # folder has none (a copy run from the build tree has them beside the binary).

@@ -12,6 +12,7 @@ packages=(
   libtag1-dev
   desktop-file-utils appstream
   tzdata shared-mime-info findutils
+  zsh fish
   clang-format
   dosfstools fusefat
   "$@"

@@ -1,9 +1,6 @@
 #include "CliApp.h"
 
-#include "HistoryCommand.h"
-#include "RenameCommands.h"
-#include "TagsCommand.h"
-#include "UndoCommand.h"
+#include "CommandTable.h"
 
 #include <QIODevice>
 
@@ -14,15 +11,21 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const char kUsage[] = R"(Usage:
-  corvane-cli list    [LISTING] DIR
-  corvane-cli preview [LISTING] --method NAME [METHOD OPTIONS] DIR
-  corvane-cli apply   [LISTING] --method NAME [METHOD OPTIONS] [--journal FILE [--force]] [--no-history] DIR
+  corvane-cli list    [LISTING] [--json] (DIR | --files-from FILE)
+  corvane-cli preview [LISTING] --method NAME [METHOD OPTIONS] [--json] (DIR | --files-from FILE)
+  corvane-cli apply   [LISTING] --method NAME [METHOD OPTIONS] [--json] [--journal FILE [--force]]
+                      [--no-history] (DIR | --files-from FILE)
   corvane-cli undo    [JOURNAL | --batch ID] [--json]
   corvane-cli history [--json] [--limit N]
   corvane-cli tags show [--json] FILE...
   corvane-cli tags set (--id3v1 | --id3v2) [--title T] [--artist A] [--album B] [--year Y]
                        [--genre N] [--comment C] FILE...
+  corvane-cli completion (bash | zsh | fish)
   corvane-cli --help | --version
+
+LISTING: --folders, --recurse, --hidden, --filter TEXT, --sort COLUMN[:desc], --rows LIST
+(counted after --sort); --files-from FILE or --files-from-lines FILE ("-": standard input)
+instead of DIR.
 
 Every command accepts --settings FILE. "corvane-cli COMMAND --help" lists a command's options.
 Exit status: 0 success; 1 the command ran but something failed (a rename, an undo, a tag file,
@@ -33,7 +36,6 @@ that cannot be listed.
 int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     const QString command = arguments.value(1);
-    const QStringList rest = arguments.mid(1);
     if (command == u"--help" || command == u"-h") {
         out << QString::fromUtf8(kUsage);
         return ExitOk;
@@ -42,19 +44,15 @@ int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
         out << u"corvane-cli "_s << QStringLiteral(CORVANE_VERSION) << u'\n';
         return ExitOk;
     }
-    if (command == u"list")
-        return runList(rest, out, err);
-    if (command == u"preview")
-        return runPreview(rest, out, err);
-    if (command == u"apply")
-        return runApply(rest, out, err);
-    if (command == u"history")
-        return runHistory(rest, out, err);
-    if (command == u"undo")
-        return runUndo(rest, out, err);
-    if (command == u"tags")
-        return runTags(rest, out, err);
+    qsizetype nameWords = 0;
+    if (const CommandSpec *spec = findCommand(arguments.mid(1), nameWords))
+        return spec->run(arguments.mid(nameWords), out, err);
 
+    if (const QStringList subcommands = subcommandsOf(command); !subcommands.isEmpty()) {
+        err << u"corvane-cli "_s << command << u": expected \""_s << subcommands.join(u"\" or \""_s)
+            << u"\"\n"_s;
+        return ExitUsage;
+    }
     if (command.isEmpty())
         err << u"corvane-cli: a command is required\n"_s;
     else

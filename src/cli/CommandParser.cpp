@@ -11,18 +11,36 @@ namespace corvane::cli {
 using namespace Qt::StringLiterals;
 
 CommandParser::CommandParser(const QString &command, const QString &description)
-    : m_command(command)
+    : m_command(command), m_description(description)
 {
     m_parser.setApplicationDescription(description);
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    m_parser.addHelpOption();
-    m_parser.addOption(QCommandLineOption(
+    const QCommandLineOption help = m_parser.addHelpOption();
+    m_optionList.push_back({help.names(), {}, help.description(), {}});
+    // The help option brings a second one along.
+    m_optionList.push_back(
+        {{u"help-all"_s}, {}, u"Displays help including Qt specific options."_s, {}});
+    addOption(QCommandLineOption(
         u"settings"_s, u"The settings file to read instead of the program's own."_s, u"FILE"_s));
 }
 
-void CommandParser::addPositional(const QString &name, const QString &description)
+CommandParser::CommandParser(const CommandSpec &spec)
+    : CommandParser(QString::fromUtf16(spec.name), QString::fromUtf16(spec.description))
+{
+    spec.configure(*this);
+}
+
+void CommandParser::addOption(const QCommandLineOption &option, const QStringList &choices)
+{
+    m_parser.addOption(option);
+    m_optionList.push_back({option.names(), option.valueName(), option.description(), choices});
+}
+
+void CommandParser::addPositional(const QString &name, const QString &description,
+                                  const QStringList &choices)
 {
     m_parser.addPositionalArgument(name, description);
+    m_positionalList.push_back({name, description, choices});
 }
 
 std::optional<int> CommandParser::parse(const QStringList &arguments, QTextStream &out,
@@ -32,8 +50,13 @@ std::optional<int> CommandParser::parse(const QStringList &arguments, QTextStrea
     if (!m_parser.parse(arguments))
         return usageError(m_parser.errorText(), err);
     if (m_parser.isSet(u"help"_s)) {
-        out << m_parser.helpText().replace(u"corvane-cli [options]"_s,
-                                           u"corvane-cli "_s + m_command + u" [options]"_s);
+        // The parser names the program as it was started (a full path, perhaps) and not the
+        // command: the usage line says what to type instead.
+        QString help = m_parser.helpText();
+        const qsizetype options = help.indexOf(u" [options]"_s);
+        if (help.startsWith(u"Usage: "_s) && options > 0 && !help.first(options).contains(u'\n'))
+            help.replace(7, options - 7, u"corvane-cli "_s + m_command);
+        out << help;
         return ExitOk;
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandSpec.h"
 #include "settings/ProgramSettings.h"
 
 #include <QCommandLineParser>
@@ -7,18 +8,46 @@
 #include <QTextStream>
 
 #include <optional>
+#include <vector>
 
 namespace corvane::cli {
+
+// An option as a command registered it, for the shell completions: they are made from these,
+// so they offer exactly what the parser takes.
+struct CommandOption
+{
+    QStringList names;
+    QString valueName; // empty for a flag
+    QString description;
+    QStringList choices; // the words the value may be; empty for free text, a file or a folder
+};
+
+struct CommandPositional
+{
+    QString name; // "DIR" for a folder, otherwise a file
+    QString description;
+    QStringList choices; // the words it may be; empty for a file or a folder
+};
 
 // A command's option parser with what every command shares: --help and --settings FILE.
 class CommandParser
 {
 public:
     CommandParser(const QString &command, const QString &description);
+    // The command's own parser, its options registered.
+    explicit CommandParser(const CommandSpec &spec);
 
+    // Options are added here, never on options() directly, so the completions know them.
+    void addOption(const QCommandLineOption &option, const QStringList &choices = {});
     QCommandLineParser &options() { return m_parser; }
     const QCommandLineParser &options() const { return m_parser; }
-    void addPositional(const QString &name, const QString &description);
+    void addPositional(const QString &name, const QString &description,
+                       const QStringList &choices = {});
+
+    const QString &command() const { return m_command; }
+    const QString &description() const { return m_description; }
+    const std::vector<CommandOption> &optionList() const { return m_optionList; }
+    const std::vector<CommandPositional> &positionalList() const { return m_positionalList; }
 
     // Parses the command's arguments (arguments[0] is the command's name). Returns an exit
     // status when the command must end here (--help, or a usage error already reported).
@@ -35,7 +64,10 @@ public:
 
 private:
     QString m_command;
+    QString m_description;
     QCommandLineParser m_parser;
+    std::vector<CommandOption> m_optionList;
+    std::vector<CommandPositional> m_positionalList;
     ProgramSettings m_settings;
 };
 

@@ -21,17 +21,24 @@ QString whatText(const History::Summary &batch)
     return batch.header.what;
 }
 
+void configureHistory(CommandParser &parser)
+{
+    parser.addOption(
+        QCommandLineOption(u"json"_s, u"One JSON object per batch instead of text lines."_s));
+    parser.addOption(QCommandLineOption(u"limit"_s, u"List only the newest N batches."_s, u"N"_s));
+}
+
 } // namespace
+
+const CommandSpec historyCommand{
+    u"history",
+    u"Lists the batches of the history (applies and tag writes), newest first: ID, time, what, "
+    u"folder, method or fields, items done, state.",
+    configureHistory, runHistory};
 
 int runHistory(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    CommandParser parser(u"history"_s,
-                         u"Lists the batches of the history (applies and tag writes), newest "
-                         "first: ID, time, what, folder, method or fields, items done, state."_s);
-    parser.options().addOption(
-        QCommandLineOption(u"json"_s, u"One JSON object per batch instead of text lines."_s));
-    parser.options().addOption(
-        QCommandLineOption(u"limit"_s, u"List only the newest N batches."_s, u"N"_s));
+    CommandParser parser(historyCommand);
     if (const auto exit = parser.parse(arguments, out, err))
         return *exit;
     if (!parser.positionals().isEmpty())

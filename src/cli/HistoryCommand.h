@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QStringList>
-#include <QTextStream>
+#include "CommandSpec.h"
 
 namespace corvane::cli {
 
 // corvane-cli history: the batches of the history, newest first.
 int runHistory(const QStringList &arguments, QTextStream &out, QTextStream &err);
+extern const CommandSpec historyCommand;
 
 } // namespace corvane::cli

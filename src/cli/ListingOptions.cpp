@@ -25,13 +25,29 @@ struct SortRequest
     Qt::SortOrder order = Qt::AscendingOrder;
 };
 
+// The columns --sort takes, in the order the grid shows them.
+const std::pair<const char16_t *, int> kSortColumns[] = {{u"name", FileGrid::FileName},
+                                                         {u"size", FileGrid::Size},
+                                                         {u"type", FileGrid::Type},
+                                                         {u"modified", FileGrid::Modified},
+                                                         {u"location", FileGrid::Location}};
+
+QStringList sortChoices()
+{
+    QStringList choices;
+    for (const auto &[name, column] : kSortColumns)
+        choices << QString::fromUtf16(name) << QString::fromUtf16(name) + u":desc"_s;
+    return choices;
+}
+
 Result<SortRequest> sortRequest(const QString &text)
 {
-    static const std::map<QString, int> columns = {{u"name"_s, FileGrid::FileName},
-                                                   {u"size"_s, FileGrid::Size},
-                                                   {u"type"_s, FileGrid::Type},
-                                                   {u"modified"_s, FileGrid::Modified},
-                                                   {u"location"_s, FileGrid::Location}};
+    static const std::map<QString, int> columns = [] {
+        std::map<QString, int> byName;
+        for (const auto &[name, column] : kSortColumns)
+            byName.emplace(QString::fromUtf16(name), column);
+        return byName;
+    }();
     SortRequest request;
     QString name = text;
     if (name.endsWith(u":desc"_s)) {
@@ -166,24 +182,25 @@ Result<QString> listPathRows(const RowSource &source, FileGrid &grid, bool fileD
 
 void addListingOptions(CommandParser &parser)
 {
-    QCommandLineParser &options = parser.options();
-    options.addOption(QCommandLineOption(u"folders"_s, u"List subfolders instead of files."_s));
-    options.addOption(QCommandLineOption(u"recurse"_s, u"Include the whole subfolder tree."_s));
-    options.addOption(QCommandLineOption(u"hidden"_s, u"Include hidden items."_s));
-    options.addOption(
+    parser.addOption(QCommandLineOption(u"folders"_s, u"List subfolders instead of files."_s));
+    parser.addOption(QCommandLineOption(u"recurse"_s, u"Include the whole subfolder tree."_s));
+    parser.addOption(QCommandLineOption(u"hidden"_s, u"Include hidden items."_s));
+    parser.addOption(
         QCommandLineOption(u"filter"_s, u"Wildcard patterns, separated by \";\"."_s, u"TEXT"_s));
-    options.addOption(QCommandLineOption(
+    parser.addOption(QCommandLineOption(
         u"rows"_s,
         u"Tick only these rows (1-based, in listing order after --sort), e.g. 1,3-5,9."_s,
         u"LIST"_s));
-    options.addOption(QCommandLineOption(
-        u"sort"_s, u"Sort by name, size, type, modified or location; \":desc\" reverses."_s,
-        u"COLUMN"_s));
-    options.addOption(QCommandLineOption(
+    parser.addOption(
+        QCommandLineOption(u"sort"_s,
+                           u"Sort by name, size, type, modified or location; \":desc\" reverses."_s,
+                           u"COLUMN"_s),
+        sortChoices());
+    parser.addOption(QCommandLineOption(
         u"files-from"_s,
         u"Take the rows from a list of paths separated by NUL bytes (\"-\": standard input)."_s,
         u"FILE"_s));
-    options.addOption(QCommandLineOption(
+    parser.addOption(QCommandLineOption(
         u"files-from-lines"_s, u"Take the rows from a list of paths, one per line."_s, u"FILE"_s));
 }
 

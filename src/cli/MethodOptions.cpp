@@ -1,5 +1,7 @@
 #include "MethodOptions.h"
 
+#include "CommandParser.h"
+
 #include "methods/AlphaNumericOptions.h"
 #include "methods/DateOptions.h"
 #include "methods/GeneralOptions.h"
@@ -121,18 +123,22 @@ std::vector<const MethodOption *> allMethodOptions()
     return options;
 }
 
-void addMethodOptions(QCommandLineParser &parser)
+void addMethodOptions(CommandParser &parser)
 {
     QStringList methods;
     for (const MethodOptionBlock *block : kBlocks)
         methods << QString::fromLatin1(block->method);
-    parser.addOption(QCommandLineOption(
-        u"method"_s, u"Rename method: "_s + methods.join(u", "_s) + u'.', u"NAME"_s));
+    parser.addOption(QCommandLineOption(u"method"_s,
+                                        u"Rename method: "_s + methods.join(u", "_s) + u'.',
+                                        u"NAME"_s),
+                     methods);
     for (const MethodOption *option : allMethodOptions()) {
         const QString description = QString::fromLatin1(option->description);
+        const QStringList choices = option->choices ? option->choices() : QStringList();
         if (option->valueName != nullptr)
             parser.addOption(QCommandLineOption(nameOf(*option), description,
-                                                QString::fromLatin1(option->valueName)));
+                                                QString::fromLatin1(option->valueName)),
+                             choices);
         else
             parser.addOption(QCommandLineOption(nameOf(*option), description));
     }

@@ -17,6 +17,8 @@ struct ProgramSettings;
 
 namespace corvane::cli {
 
+class CommandParser;
+
 // One option of a rename method, as --help shows it and a completion offers it.
 struct MethodOption
 {
@@ -66,7 +68,7 @@ std::span<const MethodOptionBlock *const> methodOptionBlocks();
 std::vector<const MethodOption *> allMethodOptions();
 
 // The --method option and every method parameter, registered on a command's parser.
-void addMethodOptions(QCommandLineParser &parser);
+void addMethodOptions(CommandParser &parser);
 
 // The parameter record the options describe; a failure is a usage error (no --method, an
 // unknown method, an option of another method, a value no field could hold).

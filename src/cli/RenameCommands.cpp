@@ -74,7 +74,7 @@ void listCommandRows(CommandParser &parser, const QStringList &arguments, QTextS
 
 void addJsonOption(CommandParser &parser)
 {
-    parser.options().addOption(QCommandLineOption(
+    parser.addOption(QCommandLineOption(
         u"json"_s, u"Print one JSON object per line instead of the text lines."_s));
 }
 
@@ -109,7 +109,7 @@ bool previewNames(const CommandParser &parser, Listed &listed, RenameSession &se
 void addRenameOptions(CommandParser &parser)
 {
     addListingOptions(parser);
-    addMethodOptions(parser.options());
+    addMethodOptions(parser);
     addJsonOption(parser);
     addFolderPositional(parser);
 }
@@ -197,14 +197,36 @@ void driveApply(ApplyRun &run)
     }
 }
 
-} // namespace
-
-int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
+void configureList(CommandParser &parser)
 {
-    CommandParser parser(u"list"_s, u"Lists a folder as the window's grid shows it."_s);
     addListingOptions(parser);
     addJsonOption(parser);
     addFolderPositional(parser);
+}
+
+void configureApply(CommandParser &parser)
+{
+    addRenameOptions(parser);
+    parser.addOption(QCommandLineOption(
+        u"journal"_s, u"Also write a journal of the renames, for a later undo."_s, u"FILE"_s));
+    parser.addOption(QCommandLineOption(u"force"_s, u"Replace the journal file when it exists."_s));
+    parser.addOption(
+        QCommandLineOption(u"no-history"_s, u"Do not keep this apply in the history."_s));
+}
+
+} // namespace
+
+const CommandSpec listCommand{u"list", u"Lists a folder as the window's grid shows it.",
+                              configureList, runList};
+const CommandSpec previewCommand{
+    u"preview", u"Shows the new name of every ticked row; nothing on disk changes.",
+    addRenameOptions, runPreview};
+const CommandSpec applyCommand{u"apply", u"Renames every ticked row and prints the rename log.",
+                               configureApply, runApply};
+
+int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    CommandParser parser(listCommand);
     Listed listed;
     listCommandRows(parser, arguments, out, err, listed, Cells::All);
     if (listed.exit)
@@ -232,9 +254,7 @@ int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
 int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    CommandParser parser(u"preview"_s,
-                         u"Shows the new name of every ticked row; nothing on disk changes."_s);
-    addRenameOptions(parser);
+    CommandParser parser(previewCommand);
     Previewed previewed;
     if (const auto exit = listAndPreview(parser, arguments, out, err, previewed))
         return *exit;
@@ -267,14 +287,7 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
 int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    CommandParser parser(u"apply"_s, u"Renames every ticked row and prints the rename log."_s);
-    addRenameOptions(parser);
-    parser.options().addOption(QCommandLineOption(
-        u"journal"_s, u"Also write a journal of the renames, for a later undo."_s, u"FILE"_s));
-    parser.options().addOption(
-        QCommandLineOption(u"force"_s, u"Replace the journal file when it exists."_s));
-    parser.options().addOption(
-        QCommandLineOption(u"no-history"_s, u"Do not keep this apply in the history."_s));
+    CommandParser parser(applyCommand);
     Previewed previewed;
     if (const auto exit = listAndPreview(parser, arguments, out, err, previewed))
         return *exit;

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QStringList>
-#include <QTextStream>
+#include "CommandSpec.h"
 
 namespace corvane::cli {
 
-// corvane-cli list [LISTING] DIR
+// corvane-cli list [LISTING] [--json] (DIR | --files-from FILE)
 int runList(const QStringList &arguments, QTextStream &out, QTextStream &err);
-// corvane-cli preview [LISTING] METHOD DIR
+// corvane-cli preview [LISTING] METHOD [--json] (DIR | --files-from FILE)
 int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err);
-// corvane-cli apply [LISTING] METHOD [--journal FILE] DIR
+// corvane-cli apply [LISTING] METHOD [--json] [--journal FILE] (DIR | --files-from FILE)
 int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+extern const CommandSpec listCommand;
+extern const CommandSpec previewCommand;
+extern const CommandSpec applyCommand;
 
 } // namespace corvane::cli

@@ -102,12 +102,43 @@ void showText(QTextStream &out, const QString &path, const cMP3ID3v1 &v1, const 
         out << u"    "_s << frame.id << u": "_s << visible(frame.text) << u'\n';
 }
 
-int runShow(const QStringList &arguments, QTextStream &out, QTextStream &err)
+// The text fields of tags set: option names and their value names.
+const std::pair<const char *, const char *> kTextFields[] = {
+    {"title", "T"}, {"artist", "A"}, {"album", "B"}, {"year", "Y"}, {"comment", "C"}};
+
+void configureShow(CommandParser &parser)
 {
-    CommandParser parser(u"tags show"_s, u"Shows the ID3v1 and ID3v2 tags of MP3 files."_s);
-    parser.options().addOption(
-        QCommandLineOption(u"json"_s, u"One JSON object per file per line."_s));
+    parser.addOption(QCommandLineOption(u"json"_s, u"One JSON object per file per line."_s));
     parser.addPositional(u"FILE"_s, u"The files."_s);
+}
+
+void configureSet(CommandParser &parser)
+{
+    parser.addOption(QCommandLineOption(u"id3v1"_s, u"Write the ID3v1 tag."_s));
+    parser.addOption(QCommandLineOption(u"id3v2"_s, u"Write the ID3v2 tag."_s));
+    for (const auto &[name, value] : kTextFields)
+        parser.addOption(QCommandLineOption(
+            QLatin1String(name), u"The "_s + QLatin1String(name) + u'.', QLatin1String(value)));
+    parser.addOption(QCommandLineOption(u"genre"_s, u"The genre number, 0 to 255."_s, u"N"_s));
+    parser.addOption(QCommandLineOption(
+        u"track"_s, u"The track: a number, or a number and the number of tracks (3/12)."_s,
+        u"N"_s));
+    parser.addOption(
+        QCommandLineOption(u"no-history"_s, u"Do not keep this tag write in the history."_s));
+    parser.addPositional(u"FILE"_s, u"The files."_s);
+}
+
+} // namespace
+
+const CommandSpec tagsShowCommand{u"tags show", u"Shows the ID3v1 and ID3v2 tags of MP3 files.",
+                                  configureShow, runTagsShow};
+const CommandSpec tagsSetCommand{
+    u"tags set", u"Writes tag fields into every file; fields not given keep the file's values.",
+    configureSet, runTagsSet};
+
+int runTagsShow(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    CommandParser parser(tagsShowCommand);
     if (const auto exit = parser.parse(arguments, out, err))
         return *exit;
     if (parser.positionals().isEmpty())
@@ -142,26 +173,10 @@ int runShow(const QStringList &arguments, QTextStream &out, QTextStream &err)
     return allRead ? ExitOk : ExitSomeFailed;
 }
 
-int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    CommandParser parser(
-        u"tags set"_s,
-        u"Writes tag fields into every file; fields not given keep the file's values."_s);
+    CommandParser parser(tagsSetCommand);
     QCommandLineParser &options = parser.options();
-    options.addOption(QCommandLineOption(u"id3v1"_s, u"Write the ID3v1 tag."_s));
-    options.addOption(QCommandLineOption(u"id3v2"_s, u"Write the ID3v2 tag."_s));
-    const std::pair<const char *, const char *> textFields[] = {
-        {"title", "T"}, {"artist", "A"}, {"album", "B"}, {"year", "Y"}, {"comment", "C"}};
-    for (const auto &[name, value] : textFields)
-        options.addOption(QCommandLineOption(
-            QLatin1String(name), u"The "_s + QLatin1String(name) + u'.', QLatin1String(value)));
-    options.addOption(QCommandLineOption(u"genre"_s, u"The genre number, 0 to 255."_s, u"N"_s));
-    options.addOption(QCommandLineOption(
-        u"track"_s, u"The track: a number, or a number and the number of tracks (3/12)."_s,
-        u"N"_s));
-    options.addOption(
-        QCommandLineOption(u"no-history"_s, u"Do not keep this tag write in the history."_s));
-    parser.addPositional(u"FILE"_s, u"The files."_s);
     if (const auto exit = parser.parse(arguments, out, err))
         return *exit;
     if (options.isSet(u"id3v1"_s) == options.isSet(u"id3v2"_s))
@@ -206,7 +221,7 @@ int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
         batch = History::create(QDateTime::currentDateTime());
         if (batch.status.ok()) {
             QStringList names;
-            for (const auto &[name, value] : textFields) {
+            for (const auto &[name, value] : kTextFields) {
                 if (options.isSet(QLatin1String(name)))
                     names << QLatin1String(name);
             }
@@ -251,19 +266,6 @@ int runSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (recorder)
         recorder->finish(true);
     return allOk ? ExitOk : ExitSomeFailed;
-}
-
-} // namespace
-
-int runTags(const QStringList &arguments, QTextStream &out, QTextStream &err)
-{
-    const QString sub = arguments.value(1);
-    if (sub == u"show")
-        return runShow(arguments.mid(1), out, err);
-    if (sub == u"set")
-        return runSet(arguments.mid(1), out, err);
-    err << u"corvane-cli tags: expected \"show\" or \"set\"\n"_s;
-    return ExitUsage;
 }
 
 } // namespace corvane::cli

@@ -1,11 +1,15 @@
 #pragma once
 
-#include <QStringList>
-#include <QTextStream>
+#include "CommandSpec.h"
 
 namespace corvane::cli {
 
-// corvane-cli tags show [--json] FILE... and corvane-cli tags set (--id3v1|--id3v2) ... FILE...
-int runTags(const QStringList &arguments, QTextStream &out, QTextStream &err);
+// corvane-cli tags show [--json] FILE...
+int runTagsShow(const QStringList &arguments, QTextStream &out, QTextStream &err);
+// corvane-cli tags set (--id3v1|--id3v2) ... FILE...
+int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+extern const CommandSpec tagsShowCommand;
+extern const CommandSpec tagsSetCommand;
 
 } // namespace corvane::cli

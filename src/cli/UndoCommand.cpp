@@ -30,18 +30,26 @@ void writeLine(QTextStream &out, const History::UndoResult &result,
     writeJsonLine(out, object);
 }
 
+void configureUndo(CommandParser &parser)
+{
+    parser.addOption(
+        QCommandLineOption(u"batch"_s, u"The ID of the batch to undo (see history)."_s, u"ID"_s));
+    parser.addOption(
+        QCommandLineOption(u"json"_s, u"One JSON object per item instead of text lines."_s));
+    parser.addPositional(u"JOURNAL"_s, u"A journal file written by apply --journal."_s);
+}
+
 } // namespace
+
+const CommandSpec undoCommand{
+    u"undo",
+    u"Undoes a batch of the history (the newest not undone, or --batch ID), or every rename of a "
+    u"journal written by apply --journal.",
+    configureUndo, runUndo};
 
 int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    CommandParser parser(u"undo"_s,
-                         u"Undoes a batch of the history (the newest not undone, or --batch ID), "
-                         "or every rename of a journal written by apply --journal."_s);
-    parser.options().addOption(
-        QCommandLineOption(u"batch"_s, u"The ID of the batch to undo (see history)."_s, u"ID"_s));
-    parser.options().addOption(
-        QCommandLineOption(u"json"_s, u"One JSON object per item instead of text lines."_s));
-    parser.addPositional(u"JOURNAL"_s, u"A journal file written by apply --journal."_s);
+    CommandParser parser(undoCommand);
     if (const auto exit = parser.parse(arguments, out, err))
         return *exit;
     const bool byBatch = parser.options().isSet(u"batch"_s);

@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -24,6 +25,8 @@ struct Options
 
     Options() : help(parser.addHelpOption()), version(parser.addVersionOption())
     {
+        // "-platform" is one option, as the window system reads it, not eight letters.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(
             QStringLiteral("Renames many files or folders at once and edits MP3 tags."));
         parser.addPositionalArgument(
@@ -43,6 +46,48 @@ void describeProgram()
 // --help and --version answer on the terminal, without a display: they are looked at before
 // the window system is touched. --help also says where the user guide is, which shows whether
 // an installed copy is complete.
+// The options the window system takes for itself (Qt's own), which this program's parser does
+// not know.
+bool isWindowSystemOption(const QString &name)
+{
+    static const QStringList names = {
+        QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),
+        QStringLiteral("reverse"),
+        QStringLiteral("session"),
+        QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
+        QStringLiteral("widgetcount"),
+        QStringLiteral("display"),
+        QStringLiteral("geometry"),
+        QStringLiteral("name"),
+        QStringLiteral("title"),
+        QStringLiteral("visual"),
+        QStringLiteral("ncols"),
+        QStringLiteral("cmap"),
+        QStringLiteral("nograb"),
+        QStringLiteral("dograb"),
+        QStringLiteral("qmljsdebugger"),
+        QStringLiteral("dialogs"),
+        QStringLiteral("fontengine"),
+        QStringLiteral("qwindowscreen"),
+        QStringLiteral("nomouse"),
+    };
+    return names.contains(name);
+}
+
+int usageError(const QCommandLineParser &parser)
+{
+    QTextStream(stderr) << QStringLiteral("corvane: ") << parser.errorText()
+                        << QStringLiteral("\nTry 'corvane --help'.\n");
+    return 2;
+}
+
 std::optional<int> answerOnTerminal(int argc, char *argv[])
 {
     QStringList arguments;
@@ -51,8 +96,17 @@ std::optional<int> answerOnTerminal(int argc, char *argv[])
     Options options;
     // Options of the window system (-platform, -style, ...) fail this parse; they are the
     // window's business and are looked at again once it has taken its own.
-    if (!options.parser.parse(arguments))
-        return std::nullopt;
+    if (!options.parser.parse(arguments)) {
+        // A mistyped option is answered here too, before a display is needed.
+        const QStringList unknown = options.parser.unknownOptionNames();
+        const bool ours = std::any_of(unknown.begin(), unknown.end(), [](const QString &name) {
+            return !isWindowSystemOption(name);
+        });
+        if (!ours)
+            return std::nullopt;
+        QCoreApplication app(argc, argv);
+        return usageError(options.parser);
+    }
     const bool version = options.parser.isSet(options.version);
     if (!version && !options.parser.isSet(options.help) &&
         !options.parser.isSet(QStringLiteral("help-all")))
@@ -85,10 +139,16 @@ int main(int argc, char *argv[])
                                                  QIcon::fromTheme(QStringLiteral("edit-rename"))));
 
     Options options;
-    if (!options.parser.parse(QApplication::arguments())) {
-        QTextStream(stderr) << QStringLiteral("corvane: ") << options.parser.errorText()
-                            << QStringLiteral("\nTry 'corvane --help'.\n");
-        return 2;
+    if (!options.parser.parse(QApplication::arguments()))
+        return usageError(options.parser);
+    if (options.parser.isSet(options.version) || options.parser.isSet(options.help) ||
+        options.parser.isSet(QStringLiteral("help-all"))) {
+        // Asked for beside options of the window system: answered all the same.
+        QTextStream(stdout) << (options.parser.isSet(options.version)
+                                    ? QStringLiteral("corvane ") + QStringLiteral(CORVANE_VERSION)
+                                    : options.parser.helpText())
+                            << '\n';
+        return 0;
     }
     const QStringList paths = options.parser.positionalArguments();
 

@@ -1,4 +1,5 @@
 #include "MethodOptions.h"
+#include "CommandParser.h"
 #include "RowList.h"
 #include "settings/ProgramSettings.h"
 
@@ -13,8 +14,9 @@ namespace {
 
 Result<MethodParameters> parse(QStringList args, const ProgramSettings &settings = {})
 {
-    QCommandLineParser parser;
-    addMethodOptions(parser);
+    CommandParser command("preview", {});
+    addMethodOptions(command);
+    QCommandLineParser &parser = command.options();
     args.prepend("corvane-cli");
     EXPECT_TRUE(parser.parse(args)) << parser.errorText().toStdString();
     return methodFromOptions(parser, settings);
@@ -128,5 +130,10 @@ TEST(MethodOptionsTest, TheBlocksListEachOptionOnceWithTheWordsItAccepts)
             }
         }
     }
-    EXPECT_EQ(names.size(), 33); // --number-repeats is every method's
+    // Every block's options are in the list, so --help and completions miss none.
+    for (const MethodOptionBlock *block : methodOptionBlocks()) {
+        for (const MethodOption *option : block->options)
+            EXPECT_TRUE(names.contains(option->name)) << block->method << " " << option->name;
+    }
+    EXPECT_TRUE(names.contains("number-repeats")); // every method's
 }

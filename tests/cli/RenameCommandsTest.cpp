@@ -111,6 +111,20 @@ TEST(CliPreviewTest, PrintsTheSameNamesAsTheWindowAndChangesNothing)
     EXPECT_EQ(lines(ticked.out), (QStringList{"b.txt\txb.txt", "c.jpg\txc.jpg"}));
 }
 
+TEST(CliPreviewTest, ARegularExpressionInsertsItsGroups)
+{
+    TempFolder dir;
+    for (const char *name : {"IMG_0801.jpg", "IMG_0802.jpg", "notes.txt"})
+        dir.writeFile(QString("pics/") + name);
+    const CliRun run = runCli({"preview", "--settings", settingsFile(dir), "--method", "replace",
+                               "--regex", "--find", "img_(\\d+)", "--with", "Holiday $1", "--sort",
+                               "name", dir.filePath("pics")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(lines(run.out),
+              (QStringList{"IMG_0801.jpg\tHoliday 0801.jpg", "IMG_0802.jpg\tHoliday 0802.jpg",
+                           "notes.txt\tnotes.txt"}));
+}
+
 TEST(CliPreviewTest, SortByNameIsNaturalAsInTheWindow)
 {
     TempFolder dir;
@@ -180,6 +194,8 @@ TEST(CliPreviewTest, RefusedParametersGiveTheWindowsMessageAndExitTwo)
         {{"--method", "general", "--extension", " "}, "Extension must be entered."},
         {{"--method", "id3-mask", "--mask", " "}, "ID3 Mask String must be entered."},
         {{"--method", "date", "--step", ""}, "Unable to generate new file name.\n\n"},
+        {{"--method", "replace", "--regex", "--find", "a("},
+         "Unable to generate new file name.\n\nThe regular expression is not valid"},
     };
     for (const Case &c : cases) {
         const CliRun run =

@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 #include "TempFolder.h"
+#include "common/NameBytes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -60,19 +63,25 @@ QByteArray nulList(const QStringList &paths)
 
 } // namespace
 
-// Names that shells and line-based tools trip over come through the list, the machine output
-// and the journal unchanged, each renamed in its own folder. (A new name may not hold a TAB or a
-// line break: RenameFile refuses control characters.)
+// Names that break TAB-separated lines, names that look like options and names that are not
+// UTF-8 come through the list of paths, the machine output and the journal byte for byte: a
+// script numbers them, each in its own folder, and the undo gives every name back.
 TEST(CliScriptingTest, AnyNameRoundTripsThroughFilesFromJsonAndUndo)
 {
     TempFolder dir;
-    const QStringList names = {"star*and?.mp3", "quote\"and\\back.mp3", "-leading dash.mp3",
-                               "plain.mp3"};
-    for (const QString &name : names) {
-        dir.writeFile("one/" + name, name.toUtf8());
-        dir.writeFile("two/" + name, name.toUtf8());
+    const QByteArray names[] = {"tab\there.mp3", "new\nline.mp3",   "-leading dash.mp3",
+                                "star*and?.mp3", "bad\xff\xfe.mp3", "latin1 caf\xe9"};
+    std::set<QByteArray> before(std::begin(names), std::end(names));
+    for (const char *folder : {"one", "two"}) {
+        const QByteArray path = QFile::encodeName(dir.makeFolder(folder)) + '/';
+        for (const QByteArray &name : names) {
+            const int fd = ::open(path + name, O_CREAT | O_WRONLY, 0644);
+            ASSERT_GE(fd, 0) << name.toStdString();
+            ASSERT_EQ(::write(fd, name.constData(), size_t(name.size())), name.size());
+            ::close(fd);
+        }
+        ASSERT_EQ(namesIn(dir.filePath(folder)), before);
     }
-    const std::set<QByteArray> before = namesIn(dir.filePath("one"));
     const QString settings = settingsFile(dir);
     const QString journal = dir.filePath("journal.json");
 
@@ -81,38 +90,48 @@ TEST(CliScriptingTest, AnyNameRoundTripsThroughFilesFromJsonAndUndo)
     script.setWorkingDirectory(dir.path());
     script.start("/bin/sh", {"-c",
                              "find one two -type f -print0 | \"$0\" apply --files-from - "
-                             "--settings \"$1\" --journal \"$2\" --method prefix-suffix "
-                             "--prefix x_ --json",
+                             "--settings \"$1\" --journal \"$2\" --no-history --method numeric "
+                             "--start 1 --padding 000 --json",
                              QStringLiteral(CORVANE_CLI_PATH), settings, journal});
     ASSERT_TRUE(script.waitForFinished(120000));
     const QString out = QString::fromUtf8(script.readAllStandardOutput());
     ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
 
     const std::vector<QJsonObject> lines = jsonLines(out);
-    ASSERT_EQ(lines.size(), 9u) << out.toStdString(); // eight rows and the summary
-    std::set<QString> renamedPaths;
-    for (size_t i = 0; i < 8; ++i) {
+    const size_t rows = 2 * std::size(names);
+    ASSERT_EQ(lines.size(), rows + 1) << out.toStdString(); // the rows, then the summary
+    std::set<QByteArray> listed;
+    for (size_t i = 0; i < rows; ++i) {
         const QJsonObject &row = lines[i];
-        EXPECT_EQ(row["result"].toString(), "ok");
-        const QString path = row["path"].toString();
-        EXPECT_TRUE(path.startsWith(dir.path())) << path.toStdString();
-        EXPECT_EQ(row["newPath"].toString(),
-                  path.left(path.lastIndexOf('/') + 1) + "x_" + row["name"].toString());
-        renamedPaths.insert(row["newPath"].toString());
+        EXPECT_EQ(row["result"].toString(), "ok") << row["error"].toString().toStdString();
+        const QByteArray path = corvane::nameToBytes(row["path"].toString());
+        const QByteArray name = corvane::nameToBytes(row["name"].toString());
+        const QByteArray newPath = corvane::nameToBytes(row["newPath"].toString());
+        EXPECT_TRUE(path.endsWith('/' + name)) << path.toStdString();
+        EXPECT_EQ(newPath.left(newPath.lastIndexOf('/')), path.left(path.lastIndexOf('/')));
+        listed.insert(path);
+        // The content shows that the renamed file is the one the row names.
+        QFile file(corvane::nameFromBytes(newPath));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << newPath.toStdString();
+        EXPECT_EQ(file.readAll(), name);
     }
-    EXPECT_EQ(lines[8]["renamed"].toInt(), 8);
-    EXPECT_EQ(lines[8]["summary"].toString(), "8 file(s) renamed successfully.");
-    for (const QString &name : names) {
-        for (const char *folder : {"one/", "two/"}) {
-            EXPECT_TRUE(renamedPaths.count(dir.filePath(folder + ("x_" + name))));
-            EXPECT_EQ(dir.readFile(folder + ("x_" + name)), name.toUtf8());
-        }
+    for (const char *folder : {"one/", "two/"}) {
+        for (const QByteArray &name : names)
+            EXPECT_TRUE(listed.count(QFile::encodeName(dir.filePath(folder)) + name));
     }
+    EXPECT_EQ(lines[rows]["renamed"].toInt(), int(rows));
+    EXPECT_FALSE(lines[rows]["interrupted"].toBool());
 
-    const CliRun undo = runCli({"undo", journal});
+    const CliRun undo = runCli({"undo", "--json", journal});
     EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
-    EXPECT_EQ(namesIn(dir.filePath("one")), before);
-    EXPECT_EQ(namesIn(dir.filePath("two")), before);
+    std::set<QByteArray> restored;
+    for (const QJsonObject &line : jsonLines(undo.out)) {
+        EXPECT_EQ(line["result"].toString(), "Undo (OK)") << line["error"].toString().toStdString();
+        restored.insert(corvane::nameToBytes(line["path"].toString()));
+    }
+    EXPECT_EQ(restored, listed);
+    for (const char *folder : {"one", "two"})
+        EXPECT_EQ(namesIn(dir.filePath(folder)), before);
 }
 
 TEST(CliScriptingTest, ListAndPreviewInJsonGiveFullPathsBytesAndTimes)

@@ -1,5 +1,6 @@
 corvane_test_suite(cli SOURCES
   CliRunner.h
+  CompletionsTest.cpp
   HistoryCommandsTest.cpp
   MethodOptionsTest.cpp
   OutputFailureTest.cpp

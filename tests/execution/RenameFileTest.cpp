@@ -290,3 +290,23 @@ TEST(RenameFile, CaseChangeOnACaseFoldingFileSystem)
 }
 
 } // namespace
+
+// A name with a control character may not be given, but one an item really had comes back on an
+// undo; the rules that keep an item in its folder hold all the same.
+TEST(RenameFile, GivesBackANameWithControlCharactersButNoOtherFolder)
+{
+    TempFolder folder;
+    folder.writeFile("a\tb.txt", "a");
+    EXPECT_TRUE(RenameFile(folder.filePath("a\tb.txt"), folder.filePath("a\tb.txt")).ok());
+    EXPECT_FALSE(RenameFile(folder.filePath("a\tb.txt"), folder.filePath("c\td.txt")).ok());
+    ASSERT_TRUE(RenameFile(folder.filePath("a\tb.txt"), folder.filePath("plain.txt")).ok());
+
+    for (const QString &refused : {QString("sub/x"), QString(".."), QString()})
+        EXPECT_FALSE(
+            corvane::RestoreName(folder.filePath("plain.txt"), folder.filePath(refused)).ok())
+            << refused.toStdString();
+    ASSERT_TRUE(
+        corvane::RestoreName(folder.filePath("plain.txt"), folder.filePath("a\tb.txt")).ok());
+    EXPECT_EQ(entries(folder), QStringList{"a\tb.txt"});
+    EXPECT_EQ(folder.readFile("a\tb.txt"), "a");
+}

@@ -72,7 +72,10 @@ TEST_F(InstallTest, InstallsTheProgramsLauncherIconGuideAndManPage)
           "share/metainfo/org.corvane.Corvane.metainfo.xml", "share/man/man1/corvane-cli.1.gz",
           "share/man/man1/corvane.1.gz", "share/doc/corvane/copyright",
           "share/doc/corvane/changelog.gz", "share/corvane/help.html",
-          "share/corvane/images/main-window.png", "share/corvane/bug-report.txt"})
+          "share/corvane/images/main-window.png", "share/corvane/bug-report.txt",
+          "share/bash-completion/completions/corvane-cli",
+          "share/zsh/vendor-completions/_corvane-cli",
+          "share/fish/vendor_completions.d/corvane-cli.fish"})
         EXPECT_TRUE(prefix->exists(file)) << file;
     // An installed copy keeps its settings per user, not beside the program.
     EXPECT_FALSE(prefix->exists("bin/Settings"));
@@ -110,6 +113,10 @@ TEST_F(InstallTest, TheInstalledWindowStartsAndFindsItsGuide)
     const ProcessRun version = run(corvane, {"--version"}, headless);
     EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
     EXPECT_TRUE(version.out.startsWith("corvane ")) << version.out.toStdString();
+    const ProcessRun mistyped = run(corvane, {"--verison"}, headless);
+    EXPECT_EQ(mistyped.exitCode, 2);
+    EXPECT_TRUE(mistyped.err.contains("corvane: Unknown option 'verison'."))
+        << mistyped.err.toStdString();
     const ProcessRun help = run(corvane, {"--help"}, headless);
     EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
     EXPECT_TRUE(help.out.contains(

@@ -5,4 +5,4 @@ corvane_test_suite(install SOURCES
 target_compile_definitions(test_install PRIVATE
   CORVANE_BUILD_DIR="${CMAKE_BINARY_DIR}"
   CORVANE_CMAKE_COMMAND="${CMAKE_COMMAND}")
-add_dependencies(test_install corvane corvane-cli)
+add_dependencies(test_install corvane corvane-cli corvane_completions)

@@ -19,6 +19,7 @@ struct V1
 {
     QByteArray title, artist, album, year, comment;
     char genre = 0;
+    char track = 0; // 0: the older layout without a track
 };
 
 // Title, artist and album come padded as the test gives them; year and comment NUL-padded.
@@ -26,7 +27,7 @@ QByteArray id3v1(const V1 &f)
 {
     return "TAG" + padded(f.title, 30, '\0') + padded(f.artist, 30, '\0') +
            padded(f.album, 30, '\0') + padded(f.year, 4, '\0') + padded(f.comment, 28, '\0') +
-           QByteArray(2, '\0') + f.genre;
+           '\0' + f.track + f.genre;
 }
 
 QByteArray frame(const char *id, const QByteArray &payload)
@@ -116,6 +117,28 @@ TEST_F(Id3MaskTest, Id3v2TokensAndTheUntrimmedComment)
         nameFor(file, "<ID3V2!Artist>|<ID3V2!Album>|<ID3V2!Title>|<ID3V2!Year>|<ID3V2!Genre>"),
         "Artist|Album|Title|2004|13");
     EXPECT_EQ(nameFor(file, "[<ID3V2!Comment>][<ID3V1!Comment>]"), "[  spaced ][spaced ]");
+}
+
+// Track numbers come with at least two digits, so the names sort in track order.
+TEST_F(Id3MaskTest, TrackTokensGiveTheNumberWithAtLeastTwoDigits)
+{
+    struct Case
+    {
+        char v1Track;
+        const char *v2Track; // nullptr: no TRCK frame
+        const char *expected;
+    };
+    const Case cases[] = {
+        {7, "3/12", "07|03"},    {12, "12", "12|12"},  {0, " 5 ", "|05"},
+        {0, "0042/99", "|0042"}, {1, "A-side", "01|"}, {0, nullptr, "|"},
+    };
+    for (const Case &c : cases) {
+        V1 f;
+        f.track = c.v1Track;
+        const QByteArray tag = c.v2Track ? id3v2(frame("TRCK", text(c.v2Track))) : QByteArray();
+        EXPECT_EQ(nameFor(tag + kAudio + id3v1(f), "<ID3V1!Track>|<ID3V2!Track>"), c.expected)
+            << (c.v2Track ? c.v2Track : "none");
+    }
 }
 
 TEST_F(Id3MaskTest, UntaggedOrUnreadableFilesLeaveGapsAndGenre255)

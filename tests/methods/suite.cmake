@@ -4,6 +4,7 @@ corvane_test_suite(methods SOURCES
   InsertDeleteTest.cpp
   MethodFixture.h
   PrefixSuffixGeneralTest.cpp
+  RegexReplaceTest.cpp
   ReplaceTest.cpp
   TabDispatchTest.cpp
 )

@@ -87,3 +87,26 @@ TEST_F(MethodTabCouplingTest, DateStepLimitAndDirectionLabelsFollowTheirControls
 }
 
 } // namespace
+
+// A pattern needs the characters a plain find text refuses; typed keys show what the field takes.
+TEST_F(MethodTabCouplingTest, ARegularExpressionFindTakesPatternCharactersAndPreviewsGroups)
+{
+    window->clickTab(static_cast<int>(MethodTab::ReplaceRemove));
+    QTest::keyClicks(field("txtReplaceThis"), "a\\d?");
+    EXPECT_EQ(field("txtReplaceThis")->text(), "ad");
+
+    field("txtReplaceThis")->clear();
+    find<QCheckBox>("chkRegularExpression")->setChecked(true);
+    QTest::keyClicks(field("txtReplaceThis"), "IMG_(\\d+)");
+    EXPECT_EQ(field("txtReplaceThis")->text(), "IMG_(\\d+)");
+    QTest::keyClicks(field("txtReplaceWith"), "x$1");
+    addRows({"IMG_0801.jpg", "notes.txt"});
+    click("cmdPreview");
+    EXPECT_EQ(column(FileGrid::NewFileName), QStringList({"x0801.jpg", "notes.txt"}));
+
+    // Reset takes the box back off, as every field of the tab.
+    click("cmdReset");
+    EXPECT_FALSE(find<QCheckBox>("chkRegularExpression")->isChecked());
+    QTest::keyClicks(field("txtReplaceThis"), "?");
+    EXPECT_EQ(field("txtReplaceThis")->text(), "");
+}

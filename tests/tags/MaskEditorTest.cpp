@@ -26,7 +26,7 @@ TEST(MaskEditorTest, InsertionAddsTheSeparatorOnlyBehindExistingText)
         EXPECT_EQ(maskInsertion(c.preview, c.checked, c.saperator, c.v2, c.field), c.expected)
             << c.preview << " / " << c.field;
     EXPECT_EQ(maskFieldCaptions(),
-              (QStringList{"Title", "Album", "Artist", "Genre", "Year", "Comment"}));
+              (QStringList{"Title", "Album", "Artist", "Genre", "Year", "Comment", "Track"}));
 }
 
 TEST(MaskEditorTest, TheSeparatorCarriesOverAndOnlyOkHandsTheMaskBack)

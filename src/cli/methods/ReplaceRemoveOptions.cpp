@@ -13,9 +13,14 @@ const MethodOption first{"first", "N", "First occurrence to replace (Start on Oc
 const MethodOption occurrences{"occurrences", "N",
                                "Number of occurrences to replace (Occurance Count)."};
 
-const MethodOption *const kReplaceOptions[] = {&find, &with,  &caseSensitive,
-                                               &all,  &first, &occurrences};
-const MethodOption *const kRemoveOptions[] = {&find, &caseSensitive, &all, &first, &occurrences};
+const MethodOption regex{"regex", nullptr,
+                         "Find is a regular expression; $0-$9 and ${name} in --with insert its "
+                         "groups, $$ a dollar."};
+
+const MethodOption *const kReplaceOptions[] = {&find,  &with,        &caseSensitive, &all,
+                                               &first, &occurrences, &regex};
+const MethodOption *const kRemoveOptions[] = {&find,  &caseSensitive, &all,
+                                              &first, &occurrences,   &regex};
 
 Status fill(const MethodOptionValues &values, MethodParameters &p, bool remove)
 {
@@ -26,6 +31,7 @@ Status fill(const MethodOptionValues &values, MethodParameters &p, bool remove)
     values.take(with, r.txtReplaceWith);
     r.chkCaseSensitive = values.isSet(caseSensitive);
     r.chkAllOccurance = values.isSet(all);
+    r.chkRegularExpression = values.isSet(regex);
     // Every occurrence leaves the occurrence fields empty, as ticking the box does.
     if (!r.chkAllOccurance) {
         values.take(first, r.txtStartOnOccurance);

@@ -7,29 +7,18 @@
 #include "discovery/ModifiedTimeText.h"
 #include "files/ItemPath.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
-#include <optional>
 #include <sys/stat.h>
 
 namespace corvane {
 
 namespace {
-
-// The text of a path, or nothing while a name that is not UTF-8 could not be renamed through
-// its text: the rename would then reach another item, or none.
-std::optional<QString> pathText(const QByteArray &bytes)
-{
-    QString text = nameFromBytes(bytes);
-    if (holdsEscapedBytes(text) && QFile::encodeName(text) != bytes)
-        return std::nullopt;
-    return text;
-}
 
 struct ItemInfo
 {
@@ -52,6 +41,18 @@ int statItem(const QByteArray &path, ItemInfo &item)
     item.size = info.st_size;
     item.modified = info.st_mtim.tv_sec;
     return 0;
+}
+
+// The folder without links, "." or "..", as the kernel resolves it; the bytes of a name that is
+// not UTF-8 kept.
+QString realFolder(const QString &folder)
+{
+    char *real = ::realpath(nameToBytes(folder).constData(), nullptr);
+    if (!real)
+        return folder;
+    const QString text = nameFromBytes(real, qsizetype(std::strlen(real)));
+    std::free(real);
+    return text;
 }
 
 QString missingItem(const QString &path, int error)
@@ -125,28 +126,25 @@ PathRows rowsForPaths(const std::vector<QByteArray> &paths, const QString &worki
         return result;
     };
     for (const QByteArray &bytes : paths) {
-        const std::optional<QString> given = pathText(bytes);
-        if (!given)
-            return fail(QStringLiteral("cannot take \"%1\": the name is not valid UTF-8")
-                            .arg(displayName(nameFromBytes(bytes))));
+        // A name that is not UTF-8 keeps its bytes in the text, so the rename reaches it.
+        const QString given = nameFromBytes(bytes);
         // The path is looked at as given, so the kernel decides what "..", a link or a
         // trailing "/" mean; the row's folder is then the real folder the item lies in.
-        QString path = given->startsWith(QLatin1Char('/')) ? *given : itemPath(base, *given);
+        QString path = given.startsWith(QLatin1Char('/')) ? given : itemPath(base, given);
         ItemInfo item;
         if (const int error = statItem(nameToBytes(path), item); error != 0)
-            return fail(missingItem(*given, error));
+            return fail(missingItem(displayName(given), error));
         while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
             path.chop(1);
         const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
         const QString name = path.mid(slash + 1);
         if (path == QLatin1String("/") || name == QLatin1String(".") || name == QLatin1String(".."))
             return fail(QStringLiteral("cannot take \"%1\": it does not end in the name of an item")
-                            .arg(*given));
+                            .arg(displayName(given)));
         const QString parent = slash == 0 ? QStringLiteral("/") : path.left(slash);
         auto folder = realFolders.constFind(parent);
         if (folder == realFolders.cend()) {
-            const QString real = QFileInfo(parent).canonicalFilePath();
-            folder = realFolders.insert(parent, real.isEmpty() ? parent : real);
+            folder = realFolders.insert(parent, realFolder(parent));
         }
         const QString itemAt = itemPath(*folder, name);
         if (seen.contains(itemAt))

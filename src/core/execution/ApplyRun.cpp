@@ -196,7 +196,8 @@ Status ApplyRun::makeStep(const PlannedStep &step)
             return Status::success();
         }
         // The new name is still taken: the item goes back to its own name if that is free.
-        if (renameStep(i, temporary, record.OriginalFile, CFile::Step::FromTemporary))
+        if (renameStep(i, temporary, record.OriginalFile, CFile::Step::FromTemporary,
+                       NameGiven::Restored))
             result.temporaryName.clear();
         failed(i, renamed.error());
         return Status::success();
@@ -205,14 +206,16 @@ Status ApplyRun::makeStep(const PlannedStep &step)
     return Status::success();
 }
 
-Status ApplyRun::renameStep(int i, const QString &from, const QString &to, CFile::Step kind)
+Status ApplyRun::renameStep(int i, const QString &from, const QString &to, CFile::Step kind,
+                            NameGiven given)
 {
     CFile &record = m_records[size_t(i)];
     const QString oldPath = itemPath(record.Location, from);
     const QString newPath = itemPath(record.Location, to);
     if (m_writer && kind == CFile::Step::ToTemporary)
         m_writer->moving(size_t(i), record.Location, to);
-    const Status renamed = RenameFile(oldPath, newPath);
+    const Status renamed =
+        given == NameGiven::Restored ? RestoreName(oldPath, newPath) : RenameFile(oldPath, newPath);
     if (!renamed)
         return renamed;
     if (m_writer)

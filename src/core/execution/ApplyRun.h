@@ -96,7 +96,10 @@ private:
     Status makeStep(const PlannedStep &step);
     // Renames the record's item from one name to another in its folder as it stands now; on
     // success the rows and records inside it follow, and the step is kept for Undo.
-    Status renameStep(int i, const QString &from, const QString &to, CFile::Step kind);
+    // Restored: the item goes back to its own name, which may hold what a new name may not.
+    enum class NameGiven { New, Restored };
+    Status renameStep(int i, const QString &from, const QString &to, CFile::Step kind,
+                      NameGiven given = NameGiven::New);
     void succeeded(int i);
     void failed(int i, const QString &error);
     void stop(const QString &description);

@@ -425,7 +425,7 @@ std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerCha
             line.description =
                 QStringLiteral("%1 is another item now; it is left as it is.").arg(current);
         } else {
-            const Status renamed = RenameFile(current, original);
+            const Status renamed = RestoreName(current, original);
             line.ok = renamed.ok();
             if (!renamed.ok())
                 line.description = undoFailure(current, original, renamed);

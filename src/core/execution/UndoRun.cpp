@@ -76,7 +76,7 @@ void UndoRun::undoRecord(qint32 i)
     // The first half of a rename back through a temporary name is not a result of its own: the
     // second half (the record made first) counts for the row.
     const bool counts = record.step != CFile::Step::FromTemporary;
-    const Status renamed = RenameFile(currentPath, originalPath);
+    const Status renamed = RestoreName(currentPath, originalPath);
     if (renamed) {
         if (m_log)
             m_log->renamed(currentPath, originalPath);

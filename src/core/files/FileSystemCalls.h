@@ -23,5 +23,7 @@ struct FileSystemCalls
 };
 
 Status RenameFile(const QString &oldPath, const QString &newPath, const FileSystemCalls &calls);
+Status RestoreName(const QString &currentPath, const QString &originalPath,
+                   const FileSystemCalls &calls);
 
 } // namespace corvane

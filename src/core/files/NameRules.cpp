@@ -14,7 +14,7 @@ bool isControl(QChar c)
 
 } // namespace
 
-std::optional<QString> newNameRefusal(QStringView name)
+std::optional<QString> restoredNameRefusal(QStringView name)
 {
     if (name.isEmpty())
         return QStringLiteral("The new name is empty.");
@@ -26,6 +26,13 @@ std::optional<QString> newNameRefusal(QStringView name)
         return QStringLiteral("The new name \"%1\" contains \"/\": an item cannot be moved into "
                               "another folder.")
             .arg(name);
+    return std::nullopt;
+}
+
+std::optional<QString> newNameRefusal(QStringView name)
+{
+    if (auto refused = restoredNameRefusal(name))
+        return refused;
     for (const QChar c : name) {
         if (isControl(c))
             return QStringLiteral("The new name contains a control character (code %1).")

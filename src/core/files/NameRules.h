@@ -16,6 +16,9 @@ constexpr qsizetype kPathMaxBytes = 4096;
 // a "/" (which would move the item into another folder), a NUL or another control character.
 // Nothing when the name itself is acceptable.
 std::optional<QString> newNameRefusal(QStringView name);
+// The same without the control characters: for giving an item back a name it really had (an
+// undo), which the file system held and which must come back byte for byte.
+std::optional<QString> restoredNameRefusal(QStringView name);
 
 // Why the name, or the path of the folder (folderBytes long on disk, a separating "/"
 // included) joined with it, is too long for the system; nothing when both fit.

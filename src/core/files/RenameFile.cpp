@@ -49,14 +49,17 @@ qsizetype nameStart(const QString &path)
     return path.lastIndexOf(QLatin1Char('/')) + 1;
 }
 
-std::optional<QString> refusal(const QString &oldPath, const QString &newPath)
+enum class NameRule { NewName, RestoredName };
+
+std::optional<QString> refusal(const QString &oldPath, const QString &newPath, NameRule rule)
 {
     if (oldPath.contains(QChar(0)))
         return QStringLiteral("The name of the item contains a NUL character.");
     const QString folder = oldPath.left(nameStart(oldPath));
     if (!newPath.startsWith(folder))
         return QStringLiteral("The new name must stay in the folder of the item.");
-    return newNameRefusal(QStringView(newPath).mid(folder.size()));
+    const QStringView name = QStringView(newPath).mid(folder.size());
+    return rule == NameRule::NewName ? newNameRefusal(name) : restoredNameRefusal(name);
 }
 
 // Returns 0 or the errno of the failure; never replaces an existing item.
@@ -140,15 +143,16 @@ const FileSystemCalls &FileSystemCalls::system()
     return calls;
 }
 
-Status RenameFile(const QString &oldPath, const QString &newPath, const FileSystemCalls &calls)
-{
-    if (const auto reason = refusal(oldPath, newPath))
-        return Status::failure(*reason);
+namespace {
 
+Status renameItem(const QString &oldPath, const QString &newPath, const FileSystemCalls &calls,
+                  NameRule rule)
+{
     const QByteArray from = nameToBytes(oldPath);
     const QByteArray to = nameToBytes(newPath);
-    if (oldPath == newPath) {
-        // The item already has the name: nothing to do, as long as it is there.
+    if (oldPath == newPath && !oldPath.contains(QChar(0))) {
+        // The item already has the name: nothing to do, as long as it is there. No rule about
+        // new names applies to the name the item has.
         struct stat source
         {
         };
@@ -156,6 +160,8 @@ Status RenameFile(const QString &oldPath, const QString &newPath, const FileSyst
             return Status::failure(describe(errno));
         return Status::success();
     }
+    if (const auto reason = refusal(oldPath, newPath, rule))
+        return Status::failure(*reason);
 
     int error = renameNoReplace(calls, from.constData(), to.constData());
     if (error == EEXIST && isCaseChange(oldPath, newPath))
@@ -165,9 +171,27 @@ Status RenameFile(const QString &oldPath, const QString &newPath, const FileSyst
     return Status::success();
 }
 
+} // namespace
+
+Status RenameFile(const QString &oldPath, const QString &newPath, const FileSystemCalls &calls)
+{
+    return renameItem(oldPath, newPath, calls, NameRule::NewName);
+}
+
+Status RestoreName(const QString &currentPath, const QString &originalPath,
+                   const FileSystemCalls &calls)
+{
+    return renameItem(currentPath, originalPath, calls, NameRule::RestoredName);
+}
+
 Status RenameFile(const QString &oldPath, const QString &newPath)
 {
     return RenameFile(oldPath, newPath, FileSystemCalls::system());
+}
+
+Status RestoreName(const QString &currentPath, const QString &originalPath)
+{
+    return RestoreName(currentPath, originalPath, FileSystemCalls::system());
 }
 
 } // namespace corvane

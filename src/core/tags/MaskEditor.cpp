@@ -5,7 +5,8 @@ namespace corvane {
 QStringList maskFieldCaptions()
 {
     return {QStringLiteral("Title"), QStringLiteral("Album"), QStringLiteral("Artist"),
-            QStringLiteral("Genre"), QStringLiteral("Year"),  QStringLiteral("Comment")};
+            QStringLiteral("Genre"), QStringLiteral("Year"),  QStringLiteral("Comment"),
+            QStringLiteral("Track")};
 }
 
 QString maskInsertion(const QString &preview, bool chkSaperator, const QString &saperator,

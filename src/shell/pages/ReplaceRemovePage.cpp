@@ -28,6 +28,8 @@ ReplaceRemovePage::ReplaceRemovePage(QWidget *parent)
     connect(m_ui->optRemove, &QRadioButton::clicked, this, [this] { replaceChosen(false); });
     connect(m_ui->chkAllOccurance, &QCheckBox::toggled, this,
             &ReplaceRemovePage::allOccuranceToggled);
+    connect(m_ui->chkRegularExpression, &QCheckBox::toggled, this,
+            &ReplaceRemovePage::regularExpressionToggled);
 }
 
 ReplaceRemovePage::~ReplaceRemovePage() = default;
@@ -42,6 +44,7 @@ void ReplaceRemovePage::read(MethodParameters &parameters) const
     p.chkAllOccurance = m_ui->chkAllOccurance->isChecked();
     p.txtStartOnOccurance = m_ui->txtStartOnOccurance->text();
     p.txtOccuranceCount = m_ui->txtOccuranceCount->text();
+    p.chkRegularExpression = m_ui->chkRegularExpression->isChecked();
 }
 
 void ReplaceRemovePage::fill(const MethodParameters &parameters)
@@ -51,11 +54,20 @@ void ReplaceRemovePage::fill(const MethodParameters &parameters)
     replaceChosen(!p.optRemove);
     m_ui->txtReplaceThis->setText(p.txtReplaceThis);
     m_ui->txtReplaceWith->setText(p.txtReplaceWith);
+    m_ui->chkRegularExpression->setChecked(p.chkRegularExpression);
+    regularExpressionToggled(p.chkRegularExpression);
     m_ui->chkCaseSensitive->setChecked(p.chkCaseSensitive);
     m_ui->chkAllOccurance->setChecked(p.chkAllOccurance);
     allOccuranceToggled(p.chkAllOccurance);
     m_ui->txtStartOnOccurance->setText(p.txtStartOnOccurance);
     m_ui->txtOccuranceCount->setText(p.txtOccuranceCount);
+}
+
+// A pattern needs the characters a file name cannot hold (\ | ? * ...); the new name is still
+// checked when it is made.
+void ReplaceRemovePage::regularExpressionToggled(bool checked)
+{
+    applyRule(m_ui->txtReplaceThis, checked ? InputRule::FreeText : InputRule::FileNameText);
 }
 
 void ReplaceRemovePage::replaceChosen(bool replace)

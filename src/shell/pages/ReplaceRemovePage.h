@@ -25,6 +25,7 @@ public:
 private:
     void replaceChosen(bool replace);
     void allOccuranceToggled(bool checked);
+    void regularExpressionToggled(bool checked);
 
     std::unique_ptr<Ui::ReplaceRemovePage> m_ui;
 };

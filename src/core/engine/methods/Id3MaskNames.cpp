@@ -16,6 +16,24 @@ QString trimBlanks(const QString &text)
     return withoutOuterSpaces(text).toString();
 }
 
+// A track number for a name: at least two digits, so the names sort in track order; empty
+// when the tag holds none. ID3v2 may hold "3/12" (of twelve) or a text that is no number.
+QString trackText(int number)
+{
+    return number > 0 ? QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')) : QString();
+}
+
+QString trackText(const QString &frame)
+{
+    const QString number = trimBlanks(frame.section(QLatin1Char('/'), 0, 0));
+    bool digits = !number.isEmpty();
+    for (const QChar c : number)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!digits)
+        return {};
+    return number.size() < 2 ? QLatin1Char('0') + number : number;
+}
+
 struct Token
 {
     QLatin1String text;
@@ -26,7 +44,7 @@ using V1 = const cMP3ID3v1 &;
 using V2 = const cMP3ID3v2 &;
 
 // Replaced in this order, so a tag value holding a later token's text is replaced again.
-constexpr std::array<Token, 12> kTokens = {{
+constexpr std::array<Token, 14> kTokens = {{
     {QLatin1String("<ID3V1!Artist>"), [](V1 t, V2) { return trimBlanks(t.Artist()); }},
     {QLatin1String("<ID3V1!Album>"), [](V1 t, V2) { return trimBlanks(t.Album()); }},
     {QLatin1String("<ID3V1!Title>"), [](V1 t, V2) { return trimBlanks(t.Title()); }},
@@ -39,6 +57,8 @@ constexpr std::array<Token, 12> kTokens = {{
     {QLatin1String("<ID3V2!Year>"), [](V1, V2 t) { return trimBlanks(t.Year()); }},
     {QLatin1String("<ID3V2!Genre>"), [](V1, V2 t) { return QString::number(t.Genre()); }},
     {QLatin1String("<ID3V2!Comment>"), [](V1, V2 t) { return t.Comment(); }},
+    {QLatin1String("<ID3V1!Track>"), [](V1 t, V2) { return trackText(t.Track()); }},
+    {QLatin1String("<ID3V2!Track>"), [](V1, V2 t) { return trackText(t.Track()); }},
 }};
 
 QString applyMask(const QString &mask, const cMP3ID3v1 &v1, const cMP3ID3v2 &v2)

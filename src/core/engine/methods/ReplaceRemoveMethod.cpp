@@ -5,6 +5,7 @@
 #include "engine/MethodParameters.h"
 #include "engine/ParameterValidation.h"
 #include "engine/methods/ParameterLines.h"
+#include "engine/methods/RegexReplace.h"
 #include "engine/methods/ReplaceMethod.h"
 
 namespace corvane {
@@ -42,8 +43,17 @@ Status run(MethodContext &context, const Id3MaskNames *)
         first = firstValue.value();
         count = countValue.value();
     }
-    return methodResult(GenerateReplaceNames(context, p.txtReplaceThis, replacement, first, count,
-                                             p.chkCaseSensitive));
+    if (!p.chkRegularExpression)
+        return methodResult(GenerateReplaceNames(context, p.txtReplaceThis, replacement, first,
+                                                 count, p.chkCaseSensitive));
+    const auto pattern = compileFindPattern(p.txtReplaceThis, p.chkCaseSensitive);
+    if (!pattern)
+        return Status::failure(pattern.error());
+    const auto expanded = RegexReplacement::parse(replacement, pattern.value());
+    if (!expanded)
+        return Status::failure(expanded.error());
+    return methodResult(
+        GenerateRegexReplaceNames(context, pattern.value(), expanded.value(), first, count));
 }
 
 QString logLines(const MethodParameters &parameters)
@@ -56,6 +66,8 @@ QString logLines(const MethodParameters &parameters)
     if (!p.optRemove)
         appendTabLine(lines, QLatin1String("With : "), p.txtReplaceWith);
     appendTabLine(lines, QLatin1String("Case Sensitive : "), yesNo(p.chkCaseSensitive));
+    if (p.chkRegularExpression)
+        appendTabLine(lines, QLatin1String("Regular Expression : "), yesNo(true));
     appendTabLine(lines, QLatin1String("All Occurance : "), yesNo(p.chkAllOccurance));
     if (!p.chkAllOccurance) {
         appendTabLine(lines, QLatin1String("Start On Occurance : "), p.txtStartOnOccurance);

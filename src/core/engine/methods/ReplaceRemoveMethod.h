@@ -6,7 +6,8 @@
 
 namespace corvane {
 
-// The Replace/Remove tab: ReplaceMethod, with an empty replacement for Remove.
+// The Replace/Remove tab: ReplaceMethod (RegexReplace when Find is a regular expression), with
+// an empty replacement for Remove.
 struct ReplaceRemoveParameters
 {
     bool optRemove = false; // optReplace / optRemove
@@ -16,6 +17,8 @@ struct ReplaceRemoveParameters
     bool chkAllOccurance = false;
     QString txtStartOnOccurance;
     QString txtOccuranceCount;
+    // Find is a regular expression, and With may insert its groups.
+    bool chkRegularExpression = false;
 };
 
 // Every occurrence leaves nothing for the occurrence fields to say: they are emptied.

@@ -1,0 +1,132 @@
+#include "engine/methods/RegexReplace.h"
+
+#include "discovery/FileGrid.h"
+
+namespace corvane {
+
+namespace {
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+Result<RegexReplacement> RegexReplacement::parse(const QString &text,
+                                                 const QRegularExpression &pattern)
+{
+    RegexReplacement replacement;
+    QString literal;
+    const auto flush = [&] {
+        if (!literal.isEmpty())
+            replacement.m_pieces.push_back({std::move(literal), -1});
+        literal.clear();
+    };
+    const auto addGroup = [&](int group) {
+        flush();
+        replacement.m_pieces.push_back({QString(), group});
+    };
+    const QStringList names = pattern.namedCaptureGroups();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
+        if (c != QLatin1Char('$')) {
+            literal += c;
+        } else if (next == QLatin1Char('$')) {
+            literal += c;
+            ++i;
+        } else if (isAsciiDigit(next)) {
+            const int group = next.digitValue();
+            if (group > pattern.captureCount())
+                return Result<RegexReplacement>::failure(
+                    QStringLiteral("The replacement refers to group $%1, which the pattern does "
+                                   "not have.")
+                        .arg(group));
+            addGroup(group);
+            ++i;
+        } else if (next == QLatin1Char('{')) {
+            const qsizetype close = text.indexOf(QLatin1Char('}'), i + 2);
+            if (close < 0) {
+                literal += c;
+                continue;
+            }
+            const QString name = text.mid(i + 2, close - i - 2);
+            const qsizetype group = names.indexOf(name);
+            if (name.isEmpty() || group < 1)
+                return Result<RegexReplacement>::failure(
+                    QStringLiteral("The replacement refers to group ${%1}, which the pattern "
+                                   "does not have.")
+                        .arg(name));
+            addGroup(static_cast<int>(group));
+            i = close;
+        } else {
+            literal += c;
+        }
+    }
+    flush();
+    return Result<RegexReplacement>::success(std::move(replacement));
+}
+
+QString RegexReplacement::expand(const QRegularExpressionMatch &match) const
+{
+    QString text;
+    for (const Piece &piece : m_pieces)
+        text += piece.group < 0 ? QStringView(piece.literal) : match.capturedView(piece.group);
+    return text;
+}
+
+Result<QRegularExpression> compileFindPattern(const QString &pattern, bool caseSensitive)
+{
+    QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+    if (!caseSensitive)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    QRegularExpression expression(pattern, options);
+    if (!expression.isValid())
+        return Result<QRegularExpression>::failure(
+            QStringLiteral("The regular expression is not valid: %1 (at character %2).")
+                .arg(expression.errorString())
+                .arg(expression.patternErrorOffset() + 1));
+    expression.optimize();
+    return Result<QRegularExpression>::success(std::move(expression));
+}
+
+bool GenerateRegexReplaceNames(MethodContext &context, const QRegularExpression &pattern,
+                               const RegexReplacement &replacement, qint16 firstOccurrence,
+                               qint16 occurrenceCount)
+{
+    context.beginRun();
+    const FileGrid &grid = context.grid;
+    // A first occurrence of 1, 0 or less is the first match, as for plain text.
+    const int skip = firstOccurrence > 1 ? firstOccurrence - 1 : 0;
+    for (int r = 1; r <= grid.rows(); ++r) {
+        if (!grid.isChecked(r))
+            continue;
+        if (occurrenceCount < -1)
+            return context.fail(QStringLiteral("Invalid argument: the occurrence count must be "
+                                               "-1 for all occurrences, or 0 or more."));
+
+        const GridRow &row = grid.row(r);
+        const QString base = baseName(row);
+        QString newBase;
+        qsizetype from = 0;
+        int seen = 0;
+        int replaced = 0;
+        QRegularExpressionMatchIterator matches = pattern.globalMatch(base);
+        while (matches.hasNext() && (occurrenceCount < 0 || replaced < occurrenceCount)) {
+            const QRegularExpressionMatch match = matches.next();
+            if (seen++ < skip)
+                continue;
+            newBase += QStringView(base).mid(from, match.capturedStart() - from);
+            newBase += replacement.expand(match);
+            from = match.capturedEnd();
+            ++replaced;
+        }
+        // Fewer matches than the first one asked for leave the name as it is.
+        newBase += QStringView(base).mid(from);
+        context.addRecord(r, withExtension(newBase, row.extension));
+    }
+    return true;
+}
+
+} // namespace corvane
