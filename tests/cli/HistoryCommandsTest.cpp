@@ -3,6 +3,7 @@
 #include "CliRunner.h"
 #include "TempFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -20,8 +21,9 @@ namespace {
 class Cli
 {
 public:
-    explicit Cli(const TempFolder &dir)
-        : m_settings(dir.writeFile("settings/Settings.ini", "[Settings]\nMinNumVal=0\n")),
+    explicit Cli(const TempFolder &dir, const QByteArray &moreSettings = {})
+        : m_settings(
+              dir.writeFile("settings/Settings.ini", "[Settings]\nMinNumVal=0\n" + moreSettings)),
           m_state(dir.filePath("state"))
     {
     }
@@ -441,4 +443,27 @@ TEST(CliHistoryTest, WhatAPartlyUndoneBatchLeftIsUndoneOnceItIsBack)
     EXPECT_EQ(dir.readFile("songs/b.mp3"), song);
     for (const QJsonObject &batch : cli.history())
         EXPECT_EQ(batch["state"].toString(), "undone");
+}
+
+// The history keeps what the settings file's own section allows; the oldest batches go first.
+TEST(CliHistoryTest, BatchesOlderThanTheLimitAreDropped)
+{
+    TempFolder dir;
+    const Cli cli(dir, "[History]\nMaxAgeDays=5\n");
+    const QString folder = dir.filePath("files");
+    makeFiles(dir, "files", 1);
+    ASSERT_EQ(cli.run(prefixApply(folder)).exitCode, 0);
+    ASSERT_EQ(cli.run(prefixApply(folder)).exitCode, 0);
+    const std::vector<QJsonObject> before = cli.history();
+    ASSERT_EQ(before.size(), 2u);
+    QFile old(dir.filePath("state/corvane/history/" + before[1]["id"].toString() + ".batch"));
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addDays(-10),
+                                QFileDevice::FileModificationTime));
+    old.close();
+
+    ASSERT_EQ(cli.run(prefixApply(folder)).exitCode, 0);
+    const std::vector<QJsonObject> after = cli.history();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[1]["id"].toString(), before[0]["id"].toString());
 }
