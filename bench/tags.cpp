@@ -203,6 +203,37 @@ double keepingMicrosPerFile(const std::vector<std::string> &paths)
     return total.count() / static_cast<double>(paths.size());
 }
 
+// Ours and the floor on twin files, a file of each in turn (which goes first alternating), so
+// the drift of a shared machine falls on both alike.
+std::pair<double, double> pairedMicrosPerFile(const std::vector<std::string> &ours,
+                                              const std::vector<std::string> &floors,
+                                              const std::function<bool(const std::string &)> &a,
+                                              const std::function<bool(const std::string &)> &b)
+{
+    std::chrono::duration<double, std::micro> first{0};
+    std::chrono::duration<double, std::micro> second{0};
+    const auto timed = [](const std::function<bool(const std::string &)> &work,
+                          const std::string &path, auto &total) {
+        const auto start = Timer::now();
+        if (!work(path)) {
+            std::fprintf(stderr, "failed on %s\n", path.c_str());
+            std::exit(1);
+        }
+        total += Timer::now() - start;
+    };
+    for (size_t i = 0; i < ours.size(); ++i) {
+        if (i % 2 == 0) {
+            timed(a, ours[i], first);
+            timed(b, floors[i], second);
+        } else {
+            timed(b, floors[i], second);
+            timed(a, ours[i], first);
+        }
+    }
+    const auto n = static_cast<double>(ours.size());
+    return {first.count() / n, second.count() / n};
+}
+
 struct Row
 {
     const char *what;
@@ -237,6 +268,7 @@ int main(int argc, char **argv)
     Row grow{"set a 5 KB comment (grows)", {}, {}};
     const QString comment(5 * 1024, QLatin1Char('c'));
     std::vector<double> floorGrow;
+    std::vector<double> pairedGrow;
     std::vector<double> keeping;
     std::vector<double> linkedGrow;
     // The grown tag of the sample files: header and frames padded to 6 KiB, as the class writes.
@@ -247,6 +279,7 @@ int main(int argc, char **argv)
         const QString roundDir = dir.path() + QStringLiteral("/r%1").arg(round);
         const auto ourFiles = makeFiles(roundDir + QStringLiteral("/ours"), count);
         const auto floorFiles = makeFiles(roundDir + QStringLiteral("/floor"), count);
+        const auto pairedFiles = makeFiles(roundDir + QStringLiteral("/paired"), count);
         const auto tagLibFiles = makeFiles(roundDir + QStringLiteral("/taglib"), count);
         const auto keepFiles = makeFiles(roundDir + QStringLiteral("/keep"), count);
         // Files with a second name elsewhere: their inode is kept, so the new content is
@@ -278,18 +311,15 @@ int main(int argc, char **argv)
         measure(
             inPlace, [&](const std::string &p) { return oursSet(p, &title, nullptr); },
             [&](const std::string &p) { return tagLibSet(p, &title, nullptr); });
-        const auto measureFloor = [&] {
-            floorGrow.push_back(microsPerFile(floorFiles, [&](const std::string &p) {
-                return replacementFloor(p, floorTag, sampleTagLength);
-            }));
-        };
-        if (!oursFirst)
-            measureFloor();
         measure(
             grow, [&](const std::string &p) { return oursSet(p, nullptr, &comment); },
             [&](const std::string &p) { return tagLibSet(p, nullptr, &comment); });
-        if (oursFirst)
-            measureFloor();
+        const auto [oursPaired, floorPaired] = pairedMicrosPerFile(
+            pairedFiles, floorFiles,
+            [&](const std::string &p) { return oursSet(p, nullptr, &comment); },
+            [&](const std::string &p) { return replacementFloor(p, floorTag, sampleTagLength); });
+        pairedGrow.push_back(oursPaired);
+        floorGrow.push_back(floorPaired);
         keeping.push_back(keepingMicrosPerFile(keepFiles));
         linkedGrow.push_back(microsPerFile(
             linkedFiles, [&](const std::string &p) { return oursSet(p, nullptr, &comment); }));
@@ -309,13 +339,15 @@ int main(int argc, char **argv)
     print(inPlace, "<= 1.00x");
     print(grow, "<= 1.90x");
     const double floor = median(floorGrow);
+    const double paired = median(pairedGrow);
+    std::printf("%-30s %12.1f %12s %11s %10s\n", "  the same, file by file", paired, "-", "", "");
     std::printf("%-30s %12.1f %12s %11.2fx %10s\n", "  floor of the safe rewrite", floor, "-",
-                median(grow.ours) / floor, "<= 1.10x");
+                paired / floor, "<= 1.10x");
     const double keep = median(keeping);
     std::printf("%-30s %12.1f %12s %11.1f%% %10s\n", "  keeping owner and attributes", keep, "-",
-                100.0 * keep / median(grow.ours), "< 5% grow");
+                100.0 * keep / paired, "< 5% grow");
     const double linked = median(linkedGrow);
     std::printf("%-30s %12.1f %12s %11.2fx %10s\n", "  grow a hard-linked file", linked, "-",
-                linked / median(grow.ours), "(of grow)");
+                linked / paired, "(of grow)");
     return 0;
 }

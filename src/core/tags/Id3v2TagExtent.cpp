@@ -37,6 +37,15 @@ Result<qint64> provenTagLength(QByteArrayView start, qint64 fileSize)
             return unproven(QStringLiteral("holds bytes that are not a frame at byte ") +
                             QString::number(kHeaderSize + frame.offset));
     }
+    const bool frameFollows =
+        isFrameId(QByteArrayView(body.bytes)
+                      .sliced(walk.end)
+                      .first(qMin<qsizetype>(4, body.bytes.size() - walk.end)));
+    if (walk.how == WalkEnd::Damaged && !frameFollows)
+        return unproven(QStringLiteral("declares ") + QString::number(declaredEnd) +
+                        QStringLiteral(" bytes, but its frames end at byte ") +
+                        QString::number(kHeaderSize + walk.end) +
+                        QStringLiteral(" and what follows is neither a frame nor padding"));
     if (walk.how == WalkEnd::Damaged)
         return unproven(QStringLiteral("holds a frame at byte ") +
                         QString::number(kHeaderSize + walk.end) +

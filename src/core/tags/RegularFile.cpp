@@ -39,9 +39,8 @@ Result<RegularDescriptor> openRegularDescriptor(const QString &path, bool forWri
     if (forWriting && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return closeWithFailure<Opened>(
             fd, QStringLiteral("The file is read-only: no one has permission to write to it"));
-    // O_NONBLOCK is the only status flag the open set, so clearing them all needs no F_GETFL.
-    if (::fcntl(fd, F_SETFL, 0) != 0)
-        return closeWithFailure<Opened>(fd, qt_error_string(errno));
+    // The non-blocking flag has no effect on reads and writes of a regular file, so it stays
+    // (clearing it would cost a call per file).
     return Opened::success(RegularDescriptor{fd, info.st_size});
 }
 
@@ -51,6 +50,10 @@ Status openRegularFile(QFile &file, QIODevice::OpenMode mode)
         openRegularDescriptor(file.fileName(), mode.testFlag(QIODevice::WriteOnly));
     if (!opened)
         return Status::failure(opened.error());
+    // QFile is told nothing of the flag; cleared, so it sees the descriptor as it opens one.
+    // O_NONBLOCK is the only status flag the open set, so clearing them all needs no F_GETFL.
+    if (::fcntl(opened.value().fd, F_SETFL, 0) != 0)
+        return closeWithFailure<Status>(opened.value().fd, qt_error_string(errno));
     mode &= ~(QIODevice::ExistingOnly | QIODevice::NewOnly);
     if (!file.open(opened.value().fd, mode, QFileDevice::AutoCloseHandle))
         return closeWithFailure<Status>(opened.value().fd, file.errorString());

@@ -14,7 +14,8 @@ namespace corvane {
 Status openRegularFile(QFile &file, QIODevice::OpenMode mode);
 
 // The same rule for callers that read by descriptor: the open descriptor and the size the
-// check found, so the caller needs no stat of its own.
+// check found, so the caller needs no stat of its own. The descriptor keeps the non-blocking
+// flag of the open, which changes nothing for a regular file.
 struct RegularDescriptor
 {
     int fd = -1;

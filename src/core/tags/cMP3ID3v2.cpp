@@ -17,6 +17,7 @@ namespace {
 
 constexpr qint64 kPaddingUnit = 2048;
 constexpr quint32 kLargestSynchsafe = (1u << 28) - 1;
+constexpr qint64 kWholeInMemory = 1024 * 1024;
 
 QString keyOf(const QString &frame, qsizetype number)
 {
@@ -592,10 +593,20 @@ bool cMP3ID3v2::writeGrown(TagFile &file, QByteArray tag, qint64 oldLength)
     // so a failure on the way leaves the old file as it was and nothing behind.
     ReplacementFile replacement(m_mp3File);
     Status status = replacement.open(file.descriptor());
-    if (status)
+    const qint64 audio = file.size() - oldLength;
+    // A small file goes out in one write, which costs less than a copy inside the kernel
+    // beside a write of its own; a large one is copied without passing through memory.
+    if (status && audio <= kWholeInMemory) {
+        const QByteArray rest = file.read(oldLength, audio);
+        if (rest.size() != audio)
+            status = Status::failure(QStringLiteral("The file became shorter while it was read"));
+        else
+            status = replacement.write(tag.append(rest));
+    } else if (status) {
         status = replacement.write(tag);
-    if (status)
-        status = replacement.copy(file.descriptor(), oldLength, file.size() - oldLength);
+        if (status)
+            status = replacement.copy(file.descriptor(), oldLength, audio);
+    }
     // Closed before the rename, so the old file is freed by it rather than left open.
     (void)file.close();
     if (status)
