@@ -135,8 +135,6 @@ std::optional<int> listAndPreview(CommandParser &parser, const QStringList &argu
     return std::nullopt;
 }
 
-constexpr int kSliceMilliseconds = 100;
-
 // The records an apply keeps: the journal asked for (refused before anything is renamed when
 // its path is not safe to write) and the history's batch (a warning when it cannot be kept).
 struct BatchRecords
@@ -172,7 +170,7 @@ std::optional<int> openBatchRecords(const CommandParser &parser, const Previewed
         }
     }
     if (!options.isSet(u"no-history"_s) && previewed.session.RenameRecords().Count() > 0) {
-        records.history = History::create(QDateTime::currentDateTime());
+        records.history = History::create(QDateTime::currentDateTime(), parser.settings());
         if (!records.history.status.ok()) {
             err << u"corvane-cli: the history cannot keep this apply: "_s
                 << records.history.status.error() << u'\n';
@@ -184,16 +182,21 @@ std::optional<int> openBatchRecords(const CommandParser &parser, const Previewed
 
 // Drives the run; with CORVANE_TEST_KILL_AFTER=N the process kills itself outright after N
 // renames, so tests can end it at an exact point, as a crash or a power cut would. An interrupt
-// stops the renames between two of them and leaves the run not done.
-void driveApply(ApplyRun &run)
+// (or the caller's stop request, when there is one) stops the renames between two of them and
+// leaves the run not done.
+void driveApply(ApplyRun &run, const std::function<bool(int renamesDone)> &stopRequested)
 {
     bool ok = false;
     const int killAfter = qEnvironmentVariableIntValue("CORVANE_TEST_KILL_AFTER", &ok);
     const InterruptWatch interrupts;
-    while (!run.done() && !interrupts.interrupted()) {
+    const auto stop = [&] {
+        return stopRequested ? stopRequested(run.renamesDone()) : interrupts.interrupted();
+    };
+    // One rename per call, so that a stop comes right after the rename under way.
+    while (!run.done() && !stop()) {
         if (ok && run.renamesDone() >= killAfter)
             ::raise(SIGKILL);
-        run.run(QDeadlineTimer(ok ? 0 : kSliceMilliseconds));
+        run.run(QDeadlineTimer(0));
     }
 }
 
@@ -287,6 +290,12 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
 int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    return runApply(arguments, out, err, {});
+}
+
+int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
+             const std::function<bool(int renamesDone)> &stopRequested)
+{
     CommandParser parser(applyCommand);
     Previewed previewed;
     if (const auto exit = listAndPreview(parser, arguments, out, err, previewed))
@@ -317,7 +326,7 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
                                                  previewed.listed.folder,
                                                  {},
                                                  {}});
-            driveApply(run);
+            driveApply(run, stopRequested);
             renameCount = run.renameCount();
             if (!run.done()) {
                 interruption = u"corvane-cli: interrupted after %1 of %2 renames"_s.arg(

@@ -21,7 +21,6 @@ public:
     void setRule(InputRule rule) { m_rule = rule; }
     // 0 removes the limit.
     void setLengthLimit(int limit) { m_lengthLimit = limit; }
-    int lengthLimit() const { return m_lengthLimit; }
 
     State validate(QString &input, int &pos) const override;
 

@@ -339,7 +339,7 @@ void frmMain::buildMenus()
         file->addAction(themeIcon(QStringLiteral("document-open-recent"), QStyle::SP_BrowserReload),
                         QStringLiteral("Rename &History..."), this, &frmMain::showRenameHistory);
     history->setObjectName(QStringLiteral("mnuRenameHistory"));
-    file->addSeparator();
+    // The history and the last log both look back at what was renamed: one group.
     m_viewLog =
         file->addAction(themeIcon(QStringLiteral("text-x-generic"), QStyle::SP_FileIcon),
                         QStringLiteral("View Last Rename Log"), this, &frmMain::showLastLog);
@@ -768,7 +768,7 @@ void frmMain::applyClicked()
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
     // Every Apply is kept in the history, so that it can be undone later too.
-    History::NewBatch batch = History::create(QDateTime::currentDateTime());
+    History::NewBatch batch = History::create(QDateTime::currentDateTime(), m_settings);
     std::vector<BatchFile *> records;
     if (batch.file)
         records.push_back(batch.file.get());

@@ -1,3 +1,4 @@
+#include "RenameCommands.h"
 #include "CliRunner.h"
 #include "MediaFixtures.h"
 #include "TempFolder.h"
@@ -12,10 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 using namespace corvane;
 using corvane::test::TempFolder;
@@ -308,41 +306,36 @@ TEST(CliApplyTest, AJournalThatCannotBeWrittenStopsTheApplyBeforeAnyRename)
     EXPECT_FALSE(dir.exists("files/xa.txt"));
 }
 
-// An interrupt during a long apply stops it between two renames; the journal then holds
-// exactly the renames made, and undoes them.
+// A stop during a long apply comes between two renames; the journal then holds exactly the
+// renames made, and undoes them.
 TEST(CliApplyTest, AnInterruptedApplyStillJournalsWhatItRenamed)
 {
     TempFolder dir;
-    const int count = 30000;
+    const int count = 500;
+    const int stopAfter = 123;
     for (int i = 0; i < count; ++i)
         dir.writeFile("files/" + QString::number(i));
     const QString folder = dir.filePath("files");
     const QString journal = dir.filePath("journal.json");
-    // The rows come in the file system's order; the first one is renamed first.
-    FileGrid grid;
-    SearchOptions search;
-    search.folder = folder;
-    FolderListing(search).runToEnd(grid);
-    const QString firstRenamed = folder + "/p" + grid.cellText(1, FileGrid::FileName);
 
-    QProcess process;
-    process.start(QStringLiteral(CORVANE_CLI_PATH),
-                  {"apply", "--settings", settingsFile(dir), "--method", "prefix-suffix",
-                   "--prefix", "p", "--journal", journal, folder});
-    ASSERT_TRUE(process.waitForStarted());
-    while (!QFileInfo::exists(firstRenamed) && process.state() == QProcess::Running)
-        QThread::msleep(1);
-    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
-    ASSERT_TRUE(process.waitForFinished(120000));
+    QString log;
+    QString errors;
+    QTextStream out(&log);
+    QTextStream err(&errors);
+    const int exitCode =
+        cli::runApply({"apply", "--settings", settingsFile(dir), "--method", "prefix-suffix",
+                       "--prefix", "p", "--journal", journal, folder},
+                      out, err, [&](int renamesDone) { return renamesDone == stopAfter; });
+    out.flush();
+    err.flush();
 
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_TRUE(process.readAllStandardError().contains("interrupted after"));
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_TRUE(errors.contains(
+        QStringLiteral("interrupted after %1 of %2 renames").arg(stopAfter).arg(count)))
+        << errors.toStdString();
     const QStringList renamed = QDir(folder).entryList({"p*"}, QDir::Files | QDir::NoDotAndDotDot);
-    EXPECT_GT(renamed.size(), 0);
-    EXPECT_LT(renamed.size(), count);
-    // The log tells what was done before the interrupt: each rename and the summary.
-    const QString log = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_EQ(renamed.size(), stopAfter);
+    // The log tells what was done before the stop: each rename and the summary.
     EXPECT_EQ(log.count("] = OK\n"), renamed.size());
     EXPECT_TRUE(log.endsWith(QString::number(renamed.size()) + " file(s) renamed successfully.\n"))
         << log.right(200).toStdString();

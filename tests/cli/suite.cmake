@@ -2,6 +2,7 @@ corvane_test_suite(cli SOURCES
   CliRunner.h
   CompletionsTest.cpp
   HistoryCommandsTest.cpp
+  InterruptWatchTest.cpp
   MethodOptionsTest.cpp
   OutputFailureTest.cpp
   PreviewCheckTest.cpp

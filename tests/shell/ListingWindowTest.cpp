@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QTreeView>
 
@@ -55,11 +56,13 @@ bool waitFor(const std::function<bool()> &condition)
 TEST_F(ShellTest, CancelDuringALongSearchKeepsTheFoldersListedSoFar)
 {
     const QString top = makeBigTree(folder, "big");
-    window->setListingSliceMs(1);
+    // Every slice's deadline has passed when it starts: each slice handles the fewest entries
+    // a slice may, however fast or busy the machine.
+    window->setListingSliceMs(0);
     window->selectFolder(top);
     find<QCheckBox>("chkSearchIncSubFlder")->setChecked(true);
 
-    // The cancel comes between two slices once some rows are in, however fast the machine.
+    // The cancel comes between two slices once some rows are in.
     bool busyWhileRunning = false;
     std::function<void()> cancelOnceRowsAreIn = [&] {
         auto *search = find<QPushButton>("cmdSearch");
@@ -261,9 +264,12 @@ TEST_F(ShellTest, AListedFolderDeletedByAnotherProgramLeavesTheGridAlone)
 
     // The tree loses the row and moves its current item to the neighbour: no choice of the
     // user's, so nothing is listed.
+    QSignalSpy removed(folderModel(), &QAbstractItemModel::rowsRemoved);
     ASSERT_TRUE(QDir(folder.filePath("one")).removeRecursively());
-    ASSERT_TRUE(waitFor([&] { return !folderModel()->index(folder.filePath("one")).isValid(); }));
-    QTest::qWait(50);
+    while (folderModel()->index(folder.filePath("one")).isValid())
+        ASSERT_TRUE(removed.wait(10000)) << "the tree never noticed the removal";
+    // Whatever the removal set going has been handled: a listing would have started by now.
+    QCoreApplication::processEvents();
     EXPECT_EQ(window->session().CurrentFolder(), folder.filePath("one") + "/");
     EXPECT_EQ(column(FileGrid::FileName), QStringList{"a.txt"});
 

@@ -74,15 +74,17 @@ Status fill(const MethodOptionValues &values, MethodParameters &p, const Program
         if (Status taken = values.takeExactItem(*option, datePartChoices(), *field); !taken)
             return taken;
     }
-    values.take(sep1, d.txtSep1);
-    values.take(sep2, d.txtSep2);
-    values.take(prefixOption, d.txtDtPrefix);
-    values.take(suffixOption, d.txtDtSuffix);
+    for (const auto &[option, field] :
+         {std::pair{&sep1, &d.txtSep1}, std::pair{&sep2, &d.txtSep2},
+          std::pair{&prefixOption, &d.txtDtPrefix}, std::pair{&suffixOption, &d.txtDtSuffix},
+          std::pair{&timeSeparator, &d.txtTimeSep}}) {
+        if (Status taken = values.takeText(*option, InputRule::FileNameText, *field); !taken)
+            return taken;
+    }
     if (Status taken = values.takeItem(dateOf, dateOfChoices(), d.cmbDateOf); !taken)
         return taken;
     if (Status taken = values.takeItem(timeOfDay, timeOfDayChoices(), d.cmbTimeOfDay); !taken)
         return taken;
-    values.take(timeSeparator, d.txtTimeSep);
     d.optDtDecrement = values.isSet(decrementOption);
     p.chkResetOnEachFolder = values.isSet(resetEachFolderOption);
     return Status::success();

@@ -96,11 +96,6 @@ QStringList SplitFilterPatterns(const QString &text)
     return {text};
 }
 
-bool MatchesPattern(const QString &name, const QString &pattern)
-{
-    return matchesCompiled(name, {compile(pattern)});
-}
-
 bool MatchesAnyPattern(const QString &name, const QStringList &patterns)
 {
     std::vector<std::u32string> compiled;

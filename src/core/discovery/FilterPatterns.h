@@ -15,12 +15,10 @@ bool FilterIsAll(const QString &text);
 // typed, empty ones included (they match nothing).
 QStringList SplitFilterPatterns(const QString &text);
 
-// DOS wildcards: "*" any run of characters, "?" exactly one character, anything else itself
-// without regard to case. Spaces at the start of the pattern are ignored, and "*.*" matches
-// every name, also one without a ".".
-bool MatchesPattern(const QString &name, const QString &pattern);
-
-// Tries the patterns in order and stops at the first match; false for an empty list.
+// Tries the patterns in order and stops at the first match; false for an empty list. Each
+// pattern is a DOS wildcard: "*" any run of characters, "?" exactly one character, anything else
+// itself without regard to case. Spaces at the start of a pattern are ignored, and "*.*"
+// matches every name, also one without a ".".
 bool MatchesAnyPattern(const QString &name, const QStringList &patterns);
 
 // A filter text compiled once for a whole listing.
@@ -29,7 +27,6 @@ class FilterPatternList
 public:
     explicit FilterPatternList(const QString &filterText);
 
-    bool isAll() const { return m_all; }
     bool matches(const QString &name) const;
 
 private:

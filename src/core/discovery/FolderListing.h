@@ -104,7 +104,6 @@ public:
     using LongRun::runToEnd;
     bool cancellable() const override { return true; }
     void cancel() override { m_cancelRequested = true; }
-    bool cancelRequested() const { return m_cancelRequested; }
     // A listing cannot tell how many entries lie ahead; the "Files" panel counts its rows.
     int stepsDone() const override { return 0; }
     int stepCount() const override { return 0; }

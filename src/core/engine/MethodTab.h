@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace corvane {
 
 // The seven rename-method tabs, in the order of the tab strip.
@@ -23,6 +21,5 @@ inline constexpr int kMethodTabCount = 7;
 QString tabKey(MethodTab tab);
 // The caption shown on the tab strip and in the log ("Insert/Delete", ...).
 QString tabCaption(MethodTab tab);
-std::optional<MethodTab> tabFromKey(const QString &key);
 
 } // namespace corvane

@@ -35,13 +35,4 @@ QString tabCaption(MethodTab tab)
     return QString::fromLatin1(methodUnit(tab).caption);
 }
 
-std::optional<MethodTab> tabFromKey(const QString &key)
-{
-    for (const MethodUnit *unit : kUnits) {
-        if (QLatin1String(unit->key) == key)
-            return unit->tab;
-    }
-    return std::nullopt;
-}
-
 } // namespace corvane

@@ -65,7 +65,6 @@ public:
     void setCurrentFolder(const QString &folder);
 
     QString cmdPreviewCaption() const;
-    bool isRefresh() const { return m_refresh; }
     bool cmdApplyEnabled() const { return m_applyEnabled; }
     bool cmdUndoEnabled() const { return m_undoEnabled; }
 

@@ -22,9 +22,7 @@ class MaskEditor
 {
 public:
     QString PreviewText() const { return m_previewText; }
-    void setPreviewText(const QString &text) { m_previewText = text; }
     QString Saperator() const { return m_saperator; }
-    void setSaperator(const QString &text) { m_saperator = text; }
     bool OK() const { return m_ok; }
 
     // Opening with the main window's mask.
