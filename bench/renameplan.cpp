@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -91,10 +92,22 @@ void checkCost(const QString &work, int count, int rounds)
     parameters.selectedTab = MethodTab::PrefixSuffix;
     parameters.prefixSuffix.txtPrefix = QStringLiteral("n_");
 
-    std::vector<double> previews, checks, perRow, share;
+    std::vector<double> previews, checks, perRow, share, reads;
     for (int round = 0; round < rounds; ++round) {
         double preview = 0;
         double check = 0;
+        {
+            // The floor of any check that looks at what the folder holds: reading it once.
+            const auto start = Timer::now();
+            DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+            int entries = 0;
+            while (::readdir(dir))
+                ++entries;
+            ::closedir(dir);
+            reads.push_back(msSince(start) * 1000.0 / count);
+            if (entries < count)
+                std::exit(1);
+        }
         RenameSession session;
         session.folderSelected(folder);
         const auto runPreview = [&] {
@@ -123,9 +136,11 @@ void checkCost(const QString &work, int count, int rounds)
         perRow.push_back(check * 1000.0 / count);
         share.push_back(check / (preview - check));
     }
-    std::printf("check of %d rows: %.1f ms = %.3f us a row (target at most 0.3); "
-                "preview without it %.1f ms; check / preview without it = %.2f\n",
-                count, median(checks), median(perRow), median(previews), median(share));
+    std::printf("check of %d rows: %.1f ms = %.3f us a row (target at most 0.3; reading the "
+                "folder alone %.3f us a row); preview without it %.1f ms; check / preview "
+                "without it = %.2f\n",
+                count, median(checks), median(perRow), median(reads), median(previews),
+                median(share));
 }
 
 // Part two: the shift through Apply, and the same renames by hand from the end.

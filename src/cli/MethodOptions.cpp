@@ -73,6 +73,20 @@ void MethodOptionValues::take(const MethodOption &option, QString &field) const
         field = value(option);
 }
 
+Status MethodOptionValues::takeText(const MethodOption &option, InputRule rule,
+                                    QString &field) const
+{
+    if (!isSet(option))
+        return Status::success();
+    const QString typed = value(option);
+    const QString ruled = applyInputRule(rule, typed);
+    // Only lowering is a change the field makes silently; a dropped character is a refusal.
+    if (ruled.size() != typed.size())
+        return invalid(option, inputRuleExpectation(rule));
+    field = ruled;
+    return Status::success();
+}
+
 Status MethodOptionValues::takeItem(const MethodOption &option, const QStringList &items,
                                     QString &field) const
 {

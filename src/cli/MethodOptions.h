@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 #include "common/Status.h"
+#include "engine/InputRules.h"
 #include "engine/MethodParameters.h"
 
 #include <QCommandLineParser>
@@ -38,6 +39,9 @@ public:
     QString value(const MethodOption &option) const;
     // The field takes the value as typed when the option is given.
     void take(const MethodOption &option, QString &field) const;
+    // The same for text the window's field types under an input rule: a value with a character
+    // the field would not take is refused; letters the field lowers are lowered.
+    Status takeText(const MethodOption &option, InputRule rule, QString &field) const;
     // The field takes the window's list item that the typed word names: the item in lower case
     // or its first word ("upper" for "Upper Case").
     Status takeItem(const MethodOption &option, const QStringList &items, QString &field) const;

@@ -170,7 +170,7 @@ std::optional<int> openBatchRecords(const CommandParser &parser, const Previewed
         }
     }
     if (!options.isSet(u"no-history"_s) && previewed.session.RenameRecords().Count() > 0) {
-        records.history = History::create(QDateTime::currentDateTime());
+        records.history = History::create(QDateTime::currentDateTime(), parser.settings());
         if (!records.history.status.ok()) {
             err << u"corvane-cli: the history cannot keep this apply: "_s
                 << records.history.status.error() << u'\n';

@@ -218,7 +218,7 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     History::NewBatch batch;
     std::optional<TagBatchRecorder> recorder;
     if (!options.isSet(u"no-history"_s)) {
-        batch = History::create(QDateTime::currentDateTime());
+        batch = History::create(QDateTime::currentDateTime(), parser.settings());
         if (batch.status.ok()) {
             QStringList names;
             for (const auto &[name, value] : kTextFields) {

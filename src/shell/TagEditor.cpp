@@ -118,7 +118,7 @@ void TagEditor::SetTag()
         return;
     SetTagRun run(fields, m_settings);
     // The history keeps every file's old tags before it is written, for a later undo.
-    History::NewBatch batch = History::create(QDateTime::currentDateTime());
+    History::NewBatch batch = History::create(QDateTime::currentDateTime(), m_settings);
     std::optional<TagBatchRecorder> recorder;
     if (batch.file) {
         recorder.emplace(

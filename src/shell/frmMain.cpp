@@ -768,7 +768,7 @@ void frmMain::applyClicked()
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
     // Every Apply is kept in the history, so that it can be undone later too.
-    History::NewBatch batch = History::create(QDateTime::currentDateTime());
+    History::NewBatch batch = History::create(QDateTime::currentDateTime(), m_settings);
     std::vector<BatchFile *> records;
     if (batch.file)
         records.push_back(batch.file.get());

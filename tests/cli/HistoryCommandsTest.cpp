@@ -3,7 +3,9 @@
 #include "CliRunner.h"
 #include "TempFolder.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -19,8 +21,9 @@ namespace {
 class Cli
 {
 public:
-    explicit Cli(const TempFolder &dir)
-        : m_settings(dir.writeFile("settings/Settings.ini", "[Settings]\nMinNumVal=0\n")),
+    explicit Cli(const TempFolder &dir, const QByteArray &moreSettings = {})
+        : m_settings(
+              dir.writeFile("settings/Settings.ini", "[Settings]\nMinNumVal=0\n" + moreSettings)),
           m_state(dir.filePath("state"))
     {
     }
@@ -374,4 +377,27 @@ TEST(CliHistoryTest, ATagUndoLeavesAFileWhoseAudioChanged)
     EXPECT_EQ(undo.exitCode, 1);
     EXPECT_TRUE(undo.out.startsWith("Undo (Error)\t" + song + "\t")) << undo.out.toStdString();
     EXPECT_EQ(dir.readFile("song.mp3"), changed);
+}
+
+// The history keeps what the settings file's own section allows; the oldest batches go first.
+TEST(CliHistoryTest, BatchesOlderThanTheLimitAreDropped)
+{
+    TempFolder dir;
+    const Cli cli(dir, "[History]\nMaxAgeDays=5\n");
+    const QString folder = dir.filePath("files");
+    makeFiles(dir, "files", 1);
+    ASSERT_EQ(cli.run(prefixApply(folder)).exitCode, 0);
+    ASSERT_EQ(cli.run(prefixApply(folder)).exitCode, 0);
+    const std::vector<QJsonObject> before = cli.history();
+    ASSERT_EQ(before.size(), 2u);
+    QFile old(dir.filePath("state/corvane/history/" + before[1]["id"].toString() + ".batch"));
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addDays(-10),
+                                QFileDevice::FileModificationTime));
+    old.close();
+
+    ASSERT_EQ(cli.run(prefixApply(folder)).exitCode, 0);
+    const std::vector<QJsonObject> after = cli.history();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[1]["id"].toString(), before[0]["id"].toString());
 }

@@ -137,3 +137,35 @@ TEST(MethodOptionsTest, TheBlocksListEachOptionOnceWithTheWordsItAccepts)
     }
     EXPECT_TRUE(names.contains("number-repeats")); // every method's
 }
+
+// Typed texts follow the window's input rules: what a field would not take is refused, naming
+// the option, and an alphabetic start is lowered as the field lowers it.
+TEST(MethodOptionsTest, TypedTextsFollowTheWindowsInputRules)
+{
+    struct Case
+    {
+        QStringList arguments;
+        const char *error;
+    };
+    const Case refused[] = {
+        {{"--method", "prefix-suffix", "--prefix", "a/b"},
+         "invalid --prefix \"a/b\": expected a text without | \\ ? > < : / * or \""},
+        {{"--method", "replace", "--find", "x", "--with", "a:b"},
+         "invalid --with \"a:b\": expected a text without | \\ ? > < : / * or \""},
+        {{"--method", "insert", "--text", "\"q\""},
+         "invalid --text \"\"q\"\": expected a text without | \\ ? > < : / * or \""},
+        {{"--method", "date", "--sep1", "*"},
+         "invalid --sep1 \"*\": expected a text without | \\ ? > < : / * or \""},
+        {{"--method", "alphabetic", "--start", "a1"},
+         "invalid --start \"a1\": expected letters from a to z"},
+    };
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result<MethodParameters> parsed = parse(c.arguments);
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_EQ(parsed.error(), c.error);
+    }
+    const Result<MethodParameters> lowered = parse({"--method", "alphabetic", "--start", "ABc"});
+    ASSERT_TRUE(lowered.ok()) << lowered.error().toStdString();
+    EXPECT_EQ(lowered.value().alphaNumeric.txtStartWith, "abc");
+}

@@ -1,8 +1,15 @@
+#include "common/NameBytes.h"
 #include "engine/NumberRepeats.h"
 #include "engine/RenameCheck.h"
 #include "engine/RenameOrder.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <set>
+#include <unistd.h>
 
 #include <map>
 
@@ -15,26 +22,22 @@ class FakeFolders final : public FolderLookup
 {
 public:
     bool foldsCase(const QString &folder) override { return folding.count(folder) > 0; }
-    bool exists(const QString &folder, const QString &name) override
+    std::vector<bool> existing(const QString &folder, std::span<const QString> names,
+                               bool folds) override
     {
-        ++lookups;
-        for (const QString &each : contents[folder]) {
-            if (each == name || (foldsCase(folder) && each.toCaseFolded() == name.toCaseFolded()))
-                return true;
+        std::vector<bool> found;
+        for (const QString &name : names) {
+            bool there = false;
+            for (const QString &each : contents[folder])
+                there =
+                    there || each == name || (folds && each.toCaseFolded() == name.toCaseFolded());
+            found.push_back(there);
         }
-        return false;
-    }
-    QSet<QString> names(const QString &folder) override
-    {
-        ++reads;
-        const QStringList &list = contents[folder];
-        return QSet<QString>(list.begin(), list.end());
+        return found;
     }
 
     std::map<QString, QStringList> contents;
     std::set<QString> folding;
-    int lookups = 0;
-    int reads = 0;
 };
 
 std::vector<CFile> batch(const std::vector<std::pair<QString, QString>> &renames,
@@ -142,18 +145,36 @@ TEST(RenameCheck, AHiddenNameIsAWarningAndSeparateFoldersDoNotClash)
               "row 1: a -> .a: The new name starts with \".\": the item will be hidden.");
 }
 
-TEST(RenameCheck, ManyLookupsInOneFolderReadItOnce)
+// A few names are asked for one by one, many by one read of the folder: both give the same
+// answers, names that are not UTF-8 included.
+TEST(RenameCheck, TheSystemsFoldersFindExistingItemsEitherWay)
 {
-    std::vector<std::pair<QString, QString>> renames;
-    for (int i = 0; i < 200; ++i)
-        renames.push_back({QString::number(i), "new" + QString::number(i)});
-    FakeFolders folders;
-    folders.contents["/f"] = {"new7"};
-    const RenameCheckResult result = checkRenames(batch(renames), folders);
-    EXPECT_EQ(folders.reads, 1);
-    EXPECT_EQ(folders.lookups, 0);
-    EXPECT_EQ(result.errorCount, 1);
-    EXPECT_TRUE(result.problems[7].hasError());
+    test::TempFolder disk;
+    disk.writeFile("new7");
+    disk.writeFile("new150");
+    const QString odd = nameFromBytes(QByteArray("caf\xe9"));
+    const int fd = ::open(nameToBytes(disk.filePath(odd)).constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    SystemFolders folders;
+    for (const int count : {10, 200}) {
+        SCOPED_TRACE(count);
+        std::vector<QString> names{odd};
+        for (int i = 0; i < count; ++i)
+            names.push_back("new" + QString::number(i));
+        const std::vector<bool> found = folders.existing(disk.path().chopped(1), names, false);
+        ASSERT_EQ(found.size(), names.size());
+        std::vector<QString> present;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (found[i])
+                present.push_back(names[i]);
+        }
+        std::vector<QString> expected{odd, "new7"};
+        if (count > 150)
+            expected.push_back("new150");
+        EXPECT_EQ(present, expected);
+    }
+    ::unlink(nameToBytes(disk.filePath(odd)).constData());
 }
 
 // The order of the steps, as "row" (a whole rename), "row>" (to a temporary name) and ">row"

@@ -24,9 +24,16 @@ Status fill(const MethodOptionValues &values, MethodParameters &p, const Program
     p.selectedTab = MethodTab::AlphaNumeric;
     AlphaNumericParameters &a = p.alphaNumeric;
     chooseSequenceKind(a, alphabetic, settings);
-    values.take(start, a.txtStartWith);
+    if (alphabetic) {
+        if (Status taken = values.takeText(start, InputRule::AlphabeticStart, a.txtStartWith);
+            !taken)
+            return taken;
+    } else {
+        values.take(start, a.txtStartWith);
+    }
     values.take(stepOption, a.txtIncrement);
-    values.take(padding, a.txtPadding);
+    if (Status taken = values.takeText(padding, InputRule::FileNameText, a.txtPadding); !taken)
+        return taken;
     a.optDecrement = values.isSet(decrementOption);
     a.chkInsertBefore = values.isSet(insertBefore);
     a.chkInsertAfter = values.isSet(insertAfter);

@@ -50,10 +50,12 @@ Status fill(const MethodOptionValues &values, MethodParameters &p, const Program
         if (Status taken = values.takeExactItem(*option, datePartChoices(), *field); !taken)
             return taken;
     }
-    values.take(sep1, d.txtSep1);
-    values.take(sep2, d.txtSep2);
-    values.take(prefixOption, d.txtDtPrefix);
-    values.take(suffixOption, d.txtDtSuffix);
+    for (const auto &[option, field] :
+         {std::pair{&sep1, &d.txtSep1}, std::pair{&sep2, &d.txtSep2},
+          std::pair{&prefixOption, &d.txtDtPrefix}, std::pair{&suffixOption, &d.txtDtSuffix}}) {
+        if (Status taken = values.takeText(*option, InputRule::FileNameText, *field); !taken)
+            return taken;
+    }
     d.optDtDecrement = values.isSet(decrementOption);
     p.chkResetOnEachFolder = values.isSet(resetEachFolderOption);
     return Status::success();

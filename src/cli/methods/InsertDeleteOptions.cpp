@@ -17,7 +17,8 @@ Status fill(const MethodOptionValues &values, MethodParameters &p, bool del)
     p.selectedTab = MethodTab::InsertDelete;
     InsertDeleteParameters &d = p.insertDelete;
     d.optDelete = del;
-    values.take(text, d.txtInsText);
+    if (Status taken = values.takeText(text, InputRule::FileNameText, d.txtInsText); !taken)
+        return taken;
     values.take(position, d.txtInsCharPos);
     values.take(from, d.txtDelFromChar);
     values.take(count, d.txtDelNoOfChars);

@@ -11,9 +11,11 @@ const MethodOption *const kOptions[] = {&prefixOption, &suffixOption};
 Status fill(const MethodOptionValues &values, MethodParameters &p, const ProgramSettings &)
 {
     p.selectedTab = MethodTab::PrefixSuffix;
-    values.take(prefixOption, p.prefixSuffix.txtPrefix);
-    values.take(suffixOption, p.prefixSuffix.txtSuffix);
-    return Status::success();
+    if (Status taken =
+            values.takeText(prefixOption, InputRule::FileNameText, p.prefixSuffix.txtPrefix);
+        !taken)
+        return taken;
+    return values.takeText(suffixOption, InputRule::FileNameText, p.prefixSuffix.txtSuffix);
 }
 
 } // namespace

@@ -27,11 +27,16 @@ Status fill(const MethodOptionValues &values, MethodParameters &p, bool remove)
     p.selectedTab = MethodTab::ReplaceRemove;
     ReplaceRemoveParameters &r = p.replaceRemove;
     r.optRemove = remove;
-    values.take(find, r.txtReplaceThis);
-    values.take(with, r.txtReplaceWith);
+    // A pattern needs characters a file name cannot hold, as the window's field then takes them.
+    r.chkRegularExpression = values.isSet(regex);
+    const InputRule findRule =
+        r.chkRegularExpression ? InputRule::FreeText : InputRule::FileNameText;
+    if (Status taken = values.takeText(find, findRule, r.txtReplaceThis); !taken)
+        return taken;
+    if (Status taken = values.takeText(with, InputRule::FileNameText, r.txtReplaceWith); !taken)
+        return taken;
     r.chkCaseSensitive = values.isSet(caseSensitive);
     r.chkAllOccurance = values.isSet(all);
-    r.chkRegularExpression = values.isSet(regex);
     // Every occurrence leaves the occurrence fields empty, as ticking the box does.
     if (!r.chkAllOccurance) {
         values.take(first, r.txtStartOnOccurance);

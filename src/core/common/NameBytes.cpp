@@ -112,6 +112,12 @@ QByteArray nameToBytes(QStringView text)
 {
     QByteArray out;
     out.reserve(text.size());
+    appendNameBytes(out, text);
+    return out;
+}
+
+void appendNameBytes(QByteArray &out, QStringView text)
+{
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = text[i].unicode();
@@ -129,7 +135,6 @@ QByteArray nameToBytes(QStringView text)
             appendUtf8(out, u);
         }
     }
-    return out;
 }
 
 qsizetype nameByteLength(QStringView text)

@@ -22,6 +22,8 @@ inline QString nameFromBytes(const QByteArray &bytes)
 // The bytes for the file system: a lone U+DC80..U+DCFF becomes its byte again. Any other
 // surrogate without its partner has no bytes of its own and is written as U+FFFD.
 QByteArray nameToBytes(QStringView text);
+// The same bytes appended to out, for many names in one buffer.
+void appendNameBytes(QByteArray &out, QStringView text);
 
 // The length of nameToBytes(text), without building it.
 qsizetype nameByteLength(QStringView text);

@@ -117,4 +117,16 @@ bool isAcceptableInput(InputRule rule, const QString &text)
     }
 }
 
+QString inputRuleExpectation(InputRule rule)
+{
+    switch (rule) {
+    case InputRule::FileNameText:
+        return QStringLiteral("a text without | \\ ? > < : / * or \"");
+    case InputRule::AlphabeticStart:
+        return QStringLiteral("letters from a to z");
+    default:
+        return QStringLiteral("digits");
+    }
+}
+
 } // namespace corvane

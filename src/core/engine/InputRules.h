@@ -30,6 +30,11 @@ inline constexpr int kAlphabeticStepLimit = 27;
 // The text with the characters the rule refuses discarded (and letters lowered where the rule
 // lowers them). cursor, when given, is moved left by the characters removed before it.
 QString applyInputRule(InputRule rule, const QString &text, int *cursor = nullptr);
+// What a field of the rule takes, for a refusal of typed text that does not fit it (the command
+// line refuses what the window's field would silently drop): "a text without | \ ? > < : / * or
+// \"" for file-name text, "letters from a to z" for an alphabetic start.
+QString inputRuleExpectation(InputRule rule);
+
 // Whether a text that already passed applyInputRule may stand in the field: the value limits
 // of the position and step fields, and the single-character fields that cannot be emptied.
 bool isAcceptableInput(InputRule rule, const QString &text);

@@ -1,12 +1,19 @@
 #include "engine/RenameCheck.h"
 
+#include "engine/NameTable.h"
+
 #include "common/NameBytes.h"
-#include "discovery/DirectoryReader.h"
 #include "files/CaseFolding.h"
 #include "files/ItemPath.h"
 #include "files/NameRules.h"
 
 #include <QHash>
+
+#include <deque>
+#include <dirent.h>
+#include <fcntl.h>
+#include <optional>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -26,53 +33,143 @@ bool SystemFolders::foldsCase(const QString &folder)
     return folderFoldsCase(folder);
 }
 
-bool SystemFolders::exists(const QString &folder, const QString &name)
-{
-    struct stat info
-    {
-    };
-    return ::lstat(nameToBytes(itemPath(folder, name)).constData(), &info) == 0 || errno != ENOENT;
-}
-
-QSet<QString> SystemFolders::names(const QString &folder)
-{
-    QSet<QString> names;
-    DirectoryReader reader(folder, DirectoryReader::Want::Files, false);
-    DirectoryEntry entry;
-    while (reader.next(entry) == DirectoryReader::Result::Entry)
-        names.insert(entry.name);
-    return names;
-}
-
 namespace {
 
 // Above this many names to look up in one folder, reading the folder once is cheaper than
 // asking for each name.
-constexpr qsizetype kLookupsBeforeReading = 48;
+constexpr size_t kLookupsBeforeReading = 48;
 
+class Folder
+{
+public:
+    explicit Folder(const QString &path) : m_dir(::opendir(nameToBytes(path).constData())) {}
+    ~Folder()
+    {
+        if (m_dir)
+            ::closedir(m_dir);
+    }
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
+
+    bool isOpen() const { return m_dir != nullptr; }
+    int fd() const { return ::dirfd(m_dir); }
+    // The next entry's name, or nothing at the end.
+    std::optional<std::string_view> next()
+    {
+        while (const dirent *entry = ::readdir(m_dir)) {
+            const std::string_view name(entry->d_name);
+            if (name != "." && name != "..")
+                return name;
+        }
+        return std::nullopt;
+    }
+
+private:
+    DIR *m_dir;
+};
+
+} // namespace
+
+std::vector<bool> SystemFolders::existing(const QString &folder, std::span<const QString> names,
+                                          bool foldsCase)
+{
+    std::vector<bool> found(names.size(), false);
+    Folder dir(folder);
+    if (!dir.isOpen())
+        return found;
+    if (names.size() <= kLookupsBeforeReading) {
+        // The file system itself answers in its own way of comparing names.
+        for (size_t i = 0; i < names.size(); ++i) {
+            struct stat info
+            {
+            };
+            found[i] = ::fstatat(dir.fd(), nameToBytes(names[i]).constData(), &info,
+                                 AT_SYMLINK_NOFOLLOW) == 0 ||
+                       errno != ENOENT;
+        }
+        return found;
+    }
+    if (foldsCase) {
+        QHash<QString, int> wanted;
+        wanted.reserve(qsizetype(names.size()));
+        for (size_t i = 0; i < names.size(); ++i)
+            wanted.insert(caseFoldKey(names[i]), int(i));
+        while (const auto entry = dir.next()) {
+            const auto it = wanted.constFind(
+                caseFoldKey(nameFromBytes(entry->data(), qsizetype(entry->size()))));
+            if (it != wanted.constEnd())
+                found[size_t(it.value())] = true;
+        }
+        return found;
+    }
+    // The names' bytes in one buffer, looked up by each entry as the folder is read: no text is
+    // made for the entries, and nothing is kept of those the batch does not ask about.
+    QByteArray bytes;
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    spans.reserve(names.size());
+    bytes.reserve(qsizetype(names.size()) * 16);
+    for (const QString &name : names) {
+        const qsizetype start = bytes.size();
+        appendNameBytes(bytes, name);
+        spans.emplace_back(start, bytes.size() - start);
+    }
+    NameTable wanted(spans.size());
+    for (size_t i = 0; i < spans.size(); ++i)
+        wanted.insert(qHash(QByteArrayView(bytes.constData() + spans[i].first, spans[i].second)),
+                      int(i));
+    while (const auto entry = dir.next()) {
+        const QByteArrayView name(entry->data(), qsizetype(entry->size()));
+        const int i = wanted.find(qHash(name), [&](int candidate) {
+            const auto &[start, length] = spans[size_t(candidate)];
+            return name == QByteArrayView(bytes.constData() + start, length);
+        });
+        if (i >= 0)
+            found[size_t(i)] = true;
+    }
+    return found;
+}
+
+namespace {
+
+// One folder of the batch: every name that matters there, with the record whose current name
+// it is and the first record that is to take it.
 struct FolderState
 {
+    struct Slot
+    {
+        QStringView key; // into a record's name, or into folded
+        int holder = -1;
+        int claimant = -1;
+    };
     QString folder;
     bool folds = false;
     qsizetype prefixBytes = 0;
-    QHash<QString, int> oldNames; // key of a record's current name -> record
-    QHash<QString, int> newNames; // key of a new name -> the first record that takes it
-    std::vector<int> lookups;     // records whose new name may be an item the batch does not list
-};
+    size_t records = 0;
+    std::vector<Slot> slots;
+    std::optional<NameTable> table;
+    std::deque<QString> folded; // the keys of a folder that folds case
+    std::vector<int> lookups;   // records whose new name may be an item the batch does not list
 
-QString keyOf(const FolderState &state, const QString &name)
-{
-    return state.folds ? caseFoldKey(name) : name;
-}
+    Slot &slotOf(const QString &name)
+    {
+        QStringView key = name;
+        if (folds) {
+            folded.push_back(caseFoldKey(name));
+            key = folded.back();
+        }
+        const size_t hash = qHash(key);
+        const int found = table->find(hash, [&](int i) { return slots[size_t(i)].key == key; });
+        if (found >= 0)
+            return slots[size_t(found)];
+        slots.push_back(Slot{key});
+        table->insert(hash, int(slots.size()) - 1);
+        return slots.back();
+    }
+};
 
 bool renames(const CFile &record)
 {
     return record.NewFile != record.OriginalFile;
-}
-
-QString rowText(int row)
-{
-    return QString::number(row);
 }
 
 } // namespace
@@ -107,9 +204,16 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
             lastState = found.value();
         }
         stateOf[i] = lastState;
-        FolderState &state = states[size_t(lastState)];
-        result.foldsCase[i] = state.folds;
-        state.oldNames.insert(keyOf(state, record.OriginalFile), int(i));
+        result.foldsCase[i] = states[size_t(lastState)].folds;
+        ++states[size_t(lastState)].records;
+    }
+    for (FolderState &state : states) {
+        state.table.emplace(2 * state.records);
+        state.slots.reserve(2 * state.records);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        FolderState &state = states[size_t(stateOf[i])];
+        state.slotOf(records[i].OriginalFile).holder = int(i);
     }
 
     auto setError = [&](size_t i, QString text) {
@@ -134,29 +238,26 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
             setError(i, std::move(*tooLong));
             continue;
         }
-        const QString key = keyOf(state, name);
-        const auto claimed = state.newNames.constFind(key);
-        if (claimed != state.newNames.constEnd()) {
-            const CFile &first = records[size_t(claimed.value())];
-            setError(i, first.NewFile == name
-                            ? QStringLiteral("Row %1 gets the same new name.")
-                                  .arg(rowText(first.RowLocation))
-                            : QStringLiteral("Row %1 gets the same new name in another letter "
-                                             "case, which this folder does not tell apart.")
-                                  .arg(rowText(first.RowLocation)));
+        FolderState::Slot &slot = state.slotOf(name);
+        if (slot.claimant >= 0) {
+            const CFile &first = records[size_t(slot.claimant)];
+            setError(i,
+                     first.NewFile == name
+                         ? QStringLiteral("Row %1 gets the same new name.").arg(first.RowLocation)
+                         : QStringLiteral("Row %1 gets the same new name in another letter "
+                                          "case, which this folder does not tell apart.")
+                               .arg(first.RowLocation));
             continue;
         }
-        state.newNames.insert(key, int(i));
-        if (key == keyOf(state, record.OriginalFile))
+        slot.claimant = int(i);
+        if (slot.holder == int(i))
             continue; // the item's own name in another letter case
-        const auto holder = state.oldNames.constFind(key);
-        if (holder != state.oldNames.constEnd()) {
-            const CFile &other = records[size_t(holder.value())];
+        if (slot.holder >= 0) {
+            const CFile &other = records[size_t(slot.holder)];
             if (renames(other))
-                result.waitsFor[i] = holder.value();
+                result.waitsFor[i] = slot.holder;
             else
-                setError(i,
-                         QStringLiteral("Row %1 keeps this name.").arg(rowText(other.RowLocation)));
+                setError(i, QStringLiteral("Row %1 keeps this name.").arg(other.RowLocation));
             continue;
         }
         state.lookups.push_back(int(i));
@@ -169,24 +270,14 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
             state.folds ? QStringLiteral("An item of this name already exists in the folder, "
                                          "which does not tell letter case apart.")
                         : QStringLiteral("An item of this name already exists in the folder.");
-        if (qsizetype(state.lookups.size()) > kLookupsBeforeReading) {
-            QSet<QString> present;
-            const QSet<QString> names = folders.names(state.folder);
-            if (state.folds) {
-                for (const QString &each : names)
-                    present.insert(caseFoldKey(each));
-            } else {
-                present = names;
-            }
-            for (const int i : state.lookups) {
-                if (present.contains(keyOf(state, records[size_t(i)].NewFile)))
-                    setError(size_t(i), taken);
-            }
-        } else {
-            for (const int i : state.lookups) {
-                if (folders.exists(state.folder, records[size_t(i)].NewFile))
-                    setError(size_t(i), taken);
-            }
+        std::vector<QString> names;
+        names.reserve(state.lookups.size());
+        for (const int i : state.lookups)
+            names.push_back(records[size_t(i)].NewFile);
+        const std::vector<bool> found = folders.existing(state.folder, names, state.folds);
+        for (size_t k = 0; k < state.lookups.size(); ++k) {
+            if (k < found.size() && found[k])
+                setError(size_t(state.lookups[k]), taken);
         }
     }
 
@@ -213,7 +304,7 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
                     continue;
                 setError(size_t(i), QStringLiteral("Row %1 cannot be renamed, so this name stays "
                                                    "taken.")
-                                        .arg(rowText(records[size_t(blocked)].RowLocation)));
+                                        .arg(records[size_t(blocked)].RowLocation));
                 pending.push_back(i);
             }
         }

@@ -2,7 +2,6 @@
 
 #include "engine/CFile.h"
 
-#include <QSet>
 #include <QString>
 
 #include <span>
@@ -29,19 +28,20 @@ class FolderLookup
 public:
     virtual ~FolderLookup() = default;
     virtual bool foldsCase(const QString &folder) = 0;
-    // Whether an item of that name is in the folder (a folder that folds case finds it in any
-    // case).
-    virtual bool exists(const QString &folder, const QString &name) = 0;
-    // Every name in the folder, for many questions about one folder at once.
-    virtual QSet<QString> names(const QString &folder) = 0;
+    // For each name, whether an item of that name is in the folder (a folder that folds case
+    // finds it in any case): found[i] for names[i].
+    virtual std::vector<bool> existing(const QString &folder, std::span<const QString> names,
+                                       bool foldsCase) = 0;
 };
 
+// Asks for a few names one by one; for many, reads the folder once and looks each entry up
+// among them.
 class SystemFolders final : public FolderLookup
 {
 public:
     bool foldsCase(const QString &folder) override;
-    bool exists(const QString &folder, const QString &name) override;
-    QSet<QString> names(const QString &folder) override;
+    std::vector<bool> existing(const QString &folder, std::span<const QString> names,
+                               bool foldsCase) override;
 };
 
 struct RenameCheckResult

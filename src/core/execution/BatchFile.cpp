@@ -85,9 +85,14 @@ Status BatchFile::openForAppend(const QString &path)
 
 void BatchFile::append(const QString &line)
 {
+    appendBytes(line.toUtf8());
+}
+
+void BatchFile::appendBytes(const QByteArray &line)
+{
     if (m_fd < 0)
         return;
-    m_buffer += line.toUtf8();
+    m_buffer += line;
     m_buffer += '\n';
     if (m_buffer.size() >= kFlushSize)
         flush();
@@ -116,6 +121,10 @@ void BatchFile::sync()
     flush();
     if (m_fd >= 0 && m_status.ok() && ::fdatasync(m_fd) != 0)
         fail(QStringLiteral("Unable to write the journal %1: %2"), errno);
+    if (!m_nameSynced) {
+        syncFolderOf(m_path);
+        m_nameSynced = true;
+    }
     m_sinceSync.restart();
 }
 
@@ -129,11 +138,10 @@ Status BatchFile::close()
 {
     if (m_fd < 0)
         return m_status;
-    sync();
+    flush();
     if (::close(m_fd) != 0)
         fail(QStringLiteral("Unable to write the journal %1: %2"), errno);
     m_fd = -1;
-    syncFolderOf(m_path);
     return m_status;
 }
 

@@ -37,13 +37,17 @@ public:
     // One line (the object's text without its line end). The first failure to write is kept
     // and reported by status(); later lines are dropped.
     void append(const QString &line);
+    // The same with the line already in UTF-8, so one line can go to several records.
+    void appendBytes(const QByteArray &line);
     // Hands the buffered lines to the system: after this they survive the process, whatever
     // ends it. Cheap enough to call after every few changes.
     void flush();
-    // flush() and then to the disk itself.
+    // flush() and then to the disk itself; the first sync also makes the file's name durable.
     void sync();
     // Syncs about once a second, from a running batch.
     void syncNowAndThen();
+    // Hands the rest to the system and closes. No wait for the disk: what a power cut could
+    // take from the end, readers settle by looking at the items themselves.
     Status close();
     const Status &status() const { return m_status; }
 
@@ -54,6 +58,7 @@ private:
     int m_fd = -1;
     QByteArray m_buffer;
     QElapsedTimer m_sinceSync;
+    bool m_nameSynced = false;
     Status m_status;
 };
 

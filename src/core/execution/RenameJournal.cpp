@@ -83,8 +83,9 @@ namespace RenameJournal {
 
 void Writer::append(const QString &line)
 {
+    const QByteArray bytes = line.toUtf8();
     for (BatchFile *file : m_files)
-        file->append(line);
+        file->appendBytes(bytes);
 }
 
 Status Writer::begin(const BatchHeader &header, std::vector<Step> items)
@@ -103,6 +104,7 @@ Status Writer::begin(const BatchHeader &header, std::vector<Step> items)
             .add(u"ino", qint64(item.item.inode));
         append(line.text());
         m_plannedFolders.push_back(folderKey(item.folder));
+        m_plannedNames.emplace_back(item.oldName, item.newName);
     }
     for (BatchFile *file : m_files) {
         file->sync();
@@ -128,7 +130,11 @@ void Writer::renamed(size_t i, const QString &folder, const QString &from, const
     line.add(u"made", qint64(i + 1));
     if (i < m_plannedFolders.size() && folderKey(folder) != m_plannedFolders[i])
         line.add(u"folder", folder);
-    append(line.add(u"from", from).add(u"to", to).text());
+    // The plain rename of an item from its old to its new name, the usual case, is the item's
+    // number alone; steps through a temporary name say which names they moved between.
+    if (i >= m_plannedNames.size() || m_plannedNames[i] != std::make_pair(from, to))
+        line.add(u"from", from).add(u"to", to);
+    append(line.text());
     for (BatchFile *file : m_files)
         file->syncNowAndThen();
 }
@@ -186,11 +192,11 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
             const qint64 i = index(line, QLatin1String("made"));
             if (i < 0)
                 continue;
-            batch.made.push_back(
-                {size_t(i),
-                 line.value(QLatin1String("folder")).toString(batch.items[size_t(i)].folder),
-                 line.value(QLatin1String("from")).toString(),
-                 line.value(QLatin1String("to")).toString(), false});
+            const Step &item = batch.items[size_t(i)];
+            batch.made.push_back({size_t(i),
+                                  line.value(QLatin1String("folder")).toString(item.folder),
+                                  line.value(QLatin1String("from")).toString(item.oldName),
+                                  line.value(QLatin1String("to")).toString(item.newName), false});
         } else if (line.contains(QLatin1String("moving"))) {
             const qint64 i = index(line, QLatin1String("moving"));
             if (i >= 0)

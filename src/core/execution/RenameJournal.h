@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -79,6 +80,7 @@ private:
 
     std::vector<BatchFile *> m_files;
     std::vector<QString> m_plannedFolders;
+    std::vector<std::pair<QString, QString>> m_plannedNames;
 };
 
 // One rename that was made (or, for a batch whose end is missing, found made on the disk).

@@ -1,5 +1,6 @@
 #include "history/History.h"
 
+#include "settings/ProgramSettings.h"
 #include "settings/StateFolder.h"
 
 #include <QDir>
@@ -79,8 +80,11 @@ QString kindText(const QString &kind)
     return kind == QLatin1String("tags") ? QStringLiteral("tags") : QStringLiteral("rename");
 }
 
-NewBatch create(const QDateTime &time, const QString &historyFolder)
+NewBatch create(const QDateTime &time, const ProgramSettings &settings,
+                const QString &historyFolder)
 {
+    prune(settings.HistoryMaxAgeDays, qint64(settings.HistoryMaxSizeMB) * 1024 * 1024, time,
+          historyFolder);
     NewBatch batch;
     if (!makeUserStateFolder(historyFolder)) {
         batch.status = Status::failure(
@@ -174,7 +178,8 @@ void prune(int maxAgeDays, qint64 maxSizeBytes, const QDateTime &now, const QStr
     for (const QFileInfo &file : files) {
         total += file.size();
         const bool tooOld = maxAgeDays > 0 && file.lastModified() < oldest;
-        const bool tooMuch = maxSizeBytes > 0 && total > maxSizeBytes;
+        // The newest batch stays, however large: it is the one most likely to be undone.
+        const bool tooMuch = maxSizeBytes > 0 && total > maxSizeBytes && &file != &files.first();
         if ((tooOld || tooMuch) && !batchIsRunning(file.filePath()))
             QFile::remove(file.filePath());
     }

@@ -13,6 +13,8 @@
 
 namespace corvane {
 
+struct ProgramSettings;
+
 // The user's history: every apply and every tag write is a batch, one record file each, in
 // "history" below the state folder. Files are only ever created and appended to, so a crash
 // leaves at worst one batch whose end is missing, which reads as interrupted.
@@ -26,8 +28,10 @@ struct NewBatch
     std::unique_ptr<BatchFile> file;
     Status status;
 };
-// A new, empty batch record in the history folder (created when missing).
-NewBatch create(const QDateTime &time, const QString &historyFolder = folder());
+// A new, empty batch record in the history folder (created when missing), after the oldest
+// batches beyond the settings' bounds are dropped.
+NewBatch create(const QDateTime &time, const ProgramSettings &settings,
+                const QString &historyFolder = folder());
 // Removes a new batch's record again when nothing was written to it (the command did not run).
 void discardUnused(NewBatch &batch);
 

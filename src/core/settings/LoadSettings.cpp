@@ -85,7 +85,9 @@ LoadedSettings LoadSettings(const QString &path)
         s.VisibilityFlags = splitVisibility(s.Visibility);
     const bool rest = ok && r.text(k::StartupFolder, s.StartupFolder) &&
                       r.text(k::ExportLocation, s.ExportLocation) &&
-                      r.integer(k::ShowRenameLog, 0, 255, s.ShowRenameLog);
+                      r.integer(k::ShowRenameLog, 0, 255, s.ShowRenameLog) &&
+                      r.integer(k::HistoryMaxAgeDays, 0, 999999, s.HistoryMaxAgeDays) &&
+                      r.integer(k::HistoryMaxSizeMB, 0, 999999, s.HistoryMaxSizeMB);
     if (!rest)
         result.status = Status::failure(failureMessage(readingMessageHead(), r.error()));
     return result;

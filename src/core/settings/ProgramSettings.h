@@ -37,6 +37,10 @@ struct ProgramSettings
     QString ExportLocation = QDir::homePath();
     quint8 ShowRenameLog = 0;
 
+    // The history of batches: kept for so many days and up to so many megabytes (0: no limit).
+    qint32 HistoryMaxAgeDays = 90;
+    qint32 HistoryMaxSizeMB = 500;
+
     bool operator==(const ProgramSettings &) const = default;
 };
 

@@ -51,6 +51,11 @@ inline constexpr SettingsKey ExportLocation{QLatin1StringView("General"),
                                             QLatin1StringView("ExportLocation"), 499};
 inline constexpr SettingsKey ShowRenameLog{QLatin1StringView("General"),
                                            QLatin1StringView("ShowRenameLog"), 2};
+// How long and how much of the history is kept; the oldest batches go first.
+inline constexpr SettingsKey HistoryMaxAgeDays{QLatin1StringView("History"),
+                                               QLatin1StringView("MaxAgeDays"), 6};
+inline constexpr SettingsKey HistoryMaxSizeMB{QLatin1StringView("History"),
+                                              QLatin1StringView("MaxSizeMB"), 6};
 } // namespace settingskeys
 
 // The text an option loads as: the stored value (surrounding whitespace already removed by

@@ -1,0 +1,203 @@
+// What keeping the records of a batch costs: Apply of many renames through the core, bare and
+// with the journal and the history's batch written ahead (rounds alternate which runs first;
+// compare the ratio), the journal's size per rename, and listing a history of many batches
+// beside its 50 ms reference.
+#include "history/History.h"
+#include "discovery/FileGrid.h"
+#include "engine/MethodParameters.h"
+#include "engine/RenameSession.h"
+#include "execution/ApplyRun.h"
+#include "execution/BatchFile.h"
+#include "execution/RenameJournal.h"
+#include "settings/ProgramSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace corvane;
+using Timer = std::chrono::steady_clock;
+
+namespace {
+
+void makeFiles(const QString &folder, int count)
+{
+    QDir().mkpath(folder);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray path =
+            QFile::encodeName(folder + QStringLiteral("/IMG_%1.jpg").arg(i, 5, 10, QChar('0')));
+        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_EXCL, 0644);
+        if (fd < 0) {
+            std::perror(path.constData());
+            std::exit(1);
+        }
+        ::close(fd);
+    }
+}
+
+void listRows(FileGrid &grid, const QString &folder, int count)
+{
+    std::vector<GridRow> rows;
+    for (int i = 0; i < count; ++i) {
+        GridRow row;
+        row.fileName = QStringLiteral("IMG_%1.jpg").arg(i, 5, 10, QChar('0'));
+        row.extension = QStringLiteral("jpg");
+        row.location = folder;
+        row.check = GridRow::Check::Checked;
+        rows.push_back(std::move(row));
+    }
+    grid.appendRows(std::move(rows));
+}
+
+struct Applied
+{
+    double seconds = 0;
+    qint64 journalBytes = 0;
+};
+
+// One Apply of a prefix over the folder; the files are renamed back afterwards, untimed.
+Applied applyOnce(const QString &folder, int count, bool records, const QString &stateFolder)
+{
+    FileGrid grid;
+    listRows(grid, folder, count);
+    ProgramSettings settings;
+    MethodParameters parameters = defaultMethodParameters(settings);
+    parameters.selectedTab = MethodTab::PrefixSuffix;
+    parameters.prefixSuffix.txtPrefix = QStringLiteral("Holiday ");
+    RenameSession session;
+    session.folderSelected(folder + QLatin1Char('/'));
+    session.listed();
+    if (!session.preview(grid, parameters, settings).previewed)
+        std::exit(1);
+
+    Applied result;
+    const SystemClock clock;
+    const QString journalPath = stateFolder + QStringLiteral("/journal.json");
+    const auto start = Timer::now();
+    {
+        BatchFile journal;
+        History::NewBatch batch;
+        std::vector<BatchFile *> files;
+        if (records) {
+            (void)journal.create(journalPath, BatchFile::Create::Replace);
+            batch = History::create(QDateTime::currentDateTime(), settings, stateFolder);
+            files = {&journal, batch.file.get()};
+        }
+        RenameJournal::Writer writer(files);
+        ApplyRun run(session, grid, parameters, settings, clock);
+        if (records)
+            run.recordIn(writer,
+                         BatchHeader{batch.id, {}, {}, QStringLiteral("bench"), folder, {}, {}});
+        while (!run.done())
+            run.run(QDeadlineTimer(100));
+        if (run.outcome().RenamedCount != count)
+            std::exit(2);
+    }
+    result.seconds = std::chrono::duration<double>(Timer::now() - start).count();
+    if (records) {
+        result.journalBytes = QFileInfo(journalPath).size();
+        QFile::remove(journalPath);
+        QDir history(stateFolder);
+        for (const QString &name : history.entryList({QStringLiteral("*.batch")}))
+            history.remove(name);
+    }
+    for (const CFile &record : session.RenameRecords())
+        ::rename(QFile::encodeName(folder + QLatin1Char('/') + record.NewFile).constData(),
+                 QFile::encodeName(folder + QLatin1Char('/') + record.OriginalFile).constData());
+    return result;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A history of many finished batches of a few renames each.
+void makeHistory(const QString &folder, int batches)
+{
+    for (int b = 0; b < batches; ++b) {
+        History::NewBatch batch =
+            History::create(QDateTime::currentDateTime().addSecs(-b), ProgramSettings(), folder);
+        RenameJournal::Writer writer({batch.file.get()});
+        std::vector<RenameJournal::Step> items;
+        for (int i = 0; i < 20; ++i)
+            items.push_back({QStringLiteral("/home/me/Photos"),
+                             QStringLiteral("a%1").arg(i),
+                             QStringLiteral("b%1").arg(i),
+                             {2049, quint64(1000 + i)}});
+        (void)writer.begin(BatchHeader{batch.id,
+                                       QStringLiteral("rename"),
+                                       QDateTime::currentDateTime(),
+                                       QStringLiteral("bench"),
+                                       QStringLiteral("/home/me/Photos"),
+                                       QStringLiteral("Prefix/Suffix"),
+                                       {QStringLiteral("Prefix : b")}},
+                           items);
+        for (int i = 0; i < 20; ++i)
+            writer.renamed(size_t(i), items[size_t(i)].folder, items[size_t(i)].oldName,
+                           items[size_t(i)].newName);
+        (void)writer.finish(true, 20, 0, QDateTime::currentDateTime());
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
+    QTemporaryDir temp;
+    const QString folder = temp.filePath(QStringLiteral("files"));
+    const QString state = temp.filePath(QStringLiteral("state/history"));
+    QDir().mkpath(state);
+    makeFiles(folder, count);
+
+    std::vector<double> bare;
+    std::vector<double> recorded;
+    qint64 journalBytes = 0;
+    applyOnce(folder, count, false, state); // warm the caches
+    for (int round = 0; round < rounds; ++round) {
+        const bool recordedFirst = round % 2 == 1;
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool records = (pass == 0) == recordedFirst;
+            const Applied applied = applyOnce(folder, count, records, state);
+            (records ? recorded : bare).push_back(applied.seconds);
+            if (records)
+                journalBytes = applied.journalBytes;
+        }
+    }
+    const double bareMedian = median(bare);
+    const double recordedMedian = median(recorded);
+    std::printf("apply of %d renames, median of %d rounds:\n", count, rounds);
+    std::printf("  without journal and history  %8.1f ms\n", bareMedian * 1000);
+    std::printf("  with journal and history     %8.1f ms   ratio %.3f (target at most 1.10)\n",
+                recordedMedian * 1000, recordedMedian / bareMedian);
+    std::printf("  journal                      %8.1f bytes per rename (target under 200)\n",
+                double(journalBytes) / count);
+
+    const QString many = temp.filePath(QStringLiteral("many/history"));
+    QDir().mkpath(many);
+    makeHistory(many, 1000);
+    std::vector<double> listings;
+    size_t listed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = Timer::now();
+        listed = History::list(0, many).batches.size();
+        listings.push_back(std::chrono::duration<double>(Timer::now() - start).count());
+    }
+    std::printf("history listing of %zu batches: %.1f ms (target under 50 ms, ratio %.2f)\n",
+                listed, median(listings) * 1000, median(listings) * 1000 / 50);
+    return 0;
+}
