@@ -45,10 +45,13 @@ public:
         return arguments;
     }
 
-    CliRun run(const QStringList &args, const QString &killAfter = {}) const
+    CliRun run(const QStringList &args, const QString &killAfter = {},
+               const QString &workingFolder = {}) const
     {
         QProcess process;
         process.setProcessEnvironment(environment(killAfter));
+        if (!workingFolder.isEmpty())
+            process.setWorkingDirectory(workingFolder);
         process.start(QStringLiteral(CORVANE_CLI_PATH), arguments(args));
         process.waitForFinished(300000);
         CliRun result;
@@ -377,6 +380,69 @@ TEST(CliHistoryTest, ATagUndoLeavesAFileWhoseAudioChanged)
     EXPECT_EQ(undo.exitCode, 1);
     EXPECT_TRUE(undo.out.startsWith("Undo (Error)\t" + song + "\t")) << undo.out.toStdString();
     EXPECT_EQ(dir.readFile("song.mp3"), changed);
+}
+
+// Files named relative to the working folder are found again by an undo run from elsewhere.
+TEST(CliHistoryTest, ATagBatchOfRelativePathsUndoesFromAnyFolder)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QByteArray before = taggedSong(3);
+    dir.writeFile("music/song.mp3", before);
+    dir.writeFile("elsewhere/.keep");
+    const CliRun set = cli.run({"tags", "set", "--id3v2", "--artist", "Someone", "song.mp3"}, {},
+                               dir.filePath("music"));
+    ASSERT_EQ(set.exitCode, 0) << set.out.toStdString() << set.err.toStdString();
+    ASSERT_NE(dir.readFile("music/song.mp3"), before);
+
+    const CliRun undo = cli.run({"undo"}, {}, dir.filePath("elsewhere"));
+    EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+    EXPECT_EQ(undo.out,
+              "Undo (OK)\t" + QDir(dir.filePath("music")).canonicalPath() + "/song.mp3\n");
+    EXPECT_EQ(dir.readFile("music/song.mp3"), before);
+}
+
+// An item that could not be undone stays to be undone later, whatever its place in the batch:
+// the record's count of items undone is no item of its own.
+TEST(CliHistoryTest, WhatAPartlyUndoneBatchLeftIsUndoneOnceItIsBack)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    const QStringList before = makeFiles(dir, "files", 3);
+    ASSERT_EQ(
+        cli.run({"apply", "--sort", "name", "--method", "prefix-suffix", "--prefix", "X", folder})
+            .exitCode,
+        0);
+    const QByteArray song = taggedSong(5);
+    const QStringList songs = {dir.writeFile("songs/a.mp3", song),
+                               dir.writeFile("songs/b.mp3", song)};
+    ASSERT_EQ(
+        cli.run({"tags", "set", "--id3v2", "--artist", "Someone", songs[0], songs[1]}).exitCode, 0);
+    const std::vector<QJsonObject> history = cli.history();
+    ASSERT_EQ(history.size(), 2u);
+
+    // The second of three renames and the first of two tag writes are out of reach at first:
+    // exactly the items whose places equal the count undone beside them.
+    const struct
+    {
+        QString batch;
+        QString away;
+    } cases[] = {{history[1]["id"].toString(), folder + "/X1.txt"},
+                 {history[0]["id"].toString(), songs[0]}};
+    for (const auto &c : cases) {
+        ASSERT_TRUE(QFile::rename(c.away, c.away + ".away"));
+        EXPECT_EQ(cli.run({"undo", "--batch", c.batch}).exitCode, 1);
+        ASSERT_TRUE(QFile::rename(c.away + ".away", c.away));
+        const CliRun rest = cli.run({"undo", "--batch", c.batch});
+        EXPECT_EQ(rest.exitCode, 0) << rest.out.toStdString() << rest.err.toStdString();
+        EXPECT_EQ(rest.out.count('\n'), 1) << rest.out.toStdString();
+    }
+    EXPECT_EQ(namesIn(folder), before);
+    EXPECT_EQ(dir.readFile("songs/a.mp3"), song);
+    EXPECT_EQ(dir.readFile("songs/b.mp3"), song);
+    for (const QJsonObject &batch : cli.history())
+        EXPECT_EQ(batch["state"].toString(), "undone");
 }
 
 // The history keeps what the settings file's own section allows; the oldest batches go first.

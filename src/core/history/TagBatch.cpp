@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 
 namespace corvane {
 
@@ -85,9 +86,10 @@ Status TagBatchRecorder::before(const QString &path)
         return read;
     const ItemIdentity item = identityOf(path);
     ++m_files;
+    // Kept absolute: an undo may run from another working folder than the write.
     m_file.append(JsonObject()
                       .add(u"file", m_files)
-                      .add(u"path", path)
+                      .add(u"path", QDir::current().absoluteFilePath(path))
                       .add(u"dev", qint64(item.device))
                       .add(u"ino", qint64(item.inode))
                       .add(u"id3v2", QString::fromLatin1(areas.id3v2.toBase64()))
@@ -168,6 +170,9 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
         } else if (line.contains(QLatin1String("failed"))) {
             if (Entry *entry = entryAt(line.value(QLatin1String("failed"))))
                 entry->failed = true;
+        } else if (line.contains(QLatin1String("state"))) {
+            // An undo's closing count: its "undone" is a number of files, not a file.
+            continue;
         } else if (line.contains(QLatin1String("undone"))) {
             if (Entry *entry = entryAt(line.value(QLatin1String("undone")))) {
                 batch.undone += entry->undone ? 0 : 1;
