@@ -53,6 +53,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
@@ -850,7 +851,27 @@ void frmMain::showRenameHistory()
         return;
     auto *dialog = new dlgHistory(m_runs, m_settings, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &dlgHistory::batchUndone, this, &frmMain::historyBatchUndone);
     dialog->open();
+}
+
+void frmMain::historyBatchUndone(const QString &folder)
+{
+    if (!History::touchesFolder(folder, m_session.CurrentFolder()))
+        return;
+    // The user's place in the grid stays: the same row and scroll, as far as the new listing
+    // reaches.
+    const QModelIndex current = m_vsFiles->currentIndex();
+    const int scrolled = m_vsFiles->verticalScrollBar()->value();
+    const QString filter = cmbFilterPattern->currentText();
+    if (!runListing())
+        return;
+    cmbFilterPattern->setCurrentText(filter);
+    if (current.isValid() && current.row() < m_vsFiles->model()->rowCount())
+        m_vsFiles->setCurrentIndex(m_vsFiles->model()->index(current.row(), current.column()));
+    m_vsFiles->verticalScrollBar()->setValue(scrolled);
+    // Undone tags show in the tag editor as a new listing would show them.
+    m_tagEditor->folderListed(m_vsFiles->currentRow(), m_tabFN->selectedTab() == MethodTab::ID3Tag);
 }
 
 void frmMain::moveCheckedRows(bool up)

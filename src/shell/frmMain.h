@@ -124,6 +124,8 @@ private:
     void applyClicked();
     void undoClicked();
     void showRenameHistory();
+    // After the history undid a batch: the grid is listed again where it showed its folder.
+    void historyBatchUndone(const QString &folder);
     QPointer<QWidget> runRename(LongRun &run);
     void searchClicked();
     void searchOptionChanged();

@@ -55,6 +55,36 @@ TEST_F(ShellTest, RenameHistoryUndoesAnApplyAfterTheUndoButtonGreyed)
     dialog->close();
 }
 
+// A history undo of the listed folder's batch lists it again, so the grid shows the names that
+// are there, at the row the user was on.
+TEST_F(ShellTest, RenameHistoryUndoListsTheFolderAgain)
+{
+    folder.writeFile("a.txt", "a");
+    folder.writeFile("b.txt", "b");
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_TRUE(folder.exists("new_b.txt"));
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    auto *view = window->gridView();
+    view->setCurrentIndex(view->model()->index(1, FileGrid::FileName));
+    ASSERT_EQ(view->currentIndex().row(), 1) << view->model()->rowCount();
+
+    window->findChild<QAction *>("mnuRenameHistory")->trigger();
+    auto *dialog = window->findChild<dlgHistory *>("dlgHistory");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(view->currentIndex().row(), 1);
+    dialog->findChild<QPushButton *>("cmdUndoBatch")->click();
+    dialog->close();
+    QStringList names = column(FileGrid::FileName);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"a.txt", "b.txt"}));
+    EXPECT_EQ(column(FileGrid::NewFileName), QStringList(2, QString()));
+    EXPECT_EQ(view->currentIndex().row(), 1);
+}
+
 // The Undo button's own undo is noted in the history, so the batch shows undone there.
 TEST_F(ShellTest, TheUndoButtonsUndoIsRecordedInTheHistory)
 {

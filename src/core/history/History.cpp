@@ -1,5 +1,6 @@
 #include "history/History.h"
 
+#include "files/ItemPath.h"
 #include "settings/ProgramSettings.h"
 #include "settings/StateFolder.h"
 
@@ -78,6 +79,18 @@ QString folder()
 QString kindText(const QString &kind)
 {
     return kind == QLatin1String("tags") ? QStringLiteral("tags") : QStringLiteral("rename");
+}
+
+bool touchesFolder(const QString &batchFolder, const QString &listed)
+{
+    if (batchFolder.isEmpty() || listed.isEmpty())
+        return false;
+    const QString batch = folderKey(batchFolder);
+    const QString shown = folderKey(listed);
+    const auto inside = [](const QString &inner, const QString &outer) {
+        return inner.startsWith(outer == QLatin1String("/") ? outer : outer + QLatin1Char('/'));
+    };
+    return batch == shown || inside(batch, shown) || inside(shown, batch);
 }
 
 NewBatch create(const QDateTime &time, const ProgramSettings &settings,

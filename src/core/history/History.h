@@ -64,6 +64,10 @@ void prune(int maxAgeDays, qint64 maxSizeBytes, const QDateTime &now,
 
 QString kindText(const QString &kind); // "rename" or "tags"
 
+// Whether undoing a batch of this folder may have changed what a listing of listed shows: the
+// same folder, or one inside the other.
+bool touchesFolder(const QString &batchFolder, const QString &listed);
+
 } // namespace History
 
 } // namespace corvane
