@@ -227,6 +227,8 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
             }
             if (options.isSet(u"genre"_s))
                 names << u"genre"_s;
+            if (options.isSet(u"track"_s))
+                names << u"track"_s;
             const QString version = options.isSet(u"id3v2"_s) ? u"ID3V2"_s : u"ID3V1"_s;
             QStringList parameters;
             for (const QString &name : names)

@@ -382,7 +382,8 @@ TEST(CliHistoryTest, ATagUndoLeavesAFileWhoseAudioChanged)
     EXPECT_EQ(dir.readFile("song.mp3"), changed);
 }
 
-// Files named relative to the working folder are found again by an undo run from elsewhere.
+// Files named relative to the working folder are found again by an undo run from elsewhere; the
+// history names every field the write set.
 TEST(CliHistoryTest, ATagBatchOfRelativePathsUndoesFromAnyFolder)
 {
     TempFolder dir;
@@ -390,10 +391,12 @@ TEST(CliHistoryTest, ATagBatchOfRelativePathsUndoesFromAnyFolder)
     const QByteArray before = taggedSong(3);
     dir.writeFile("music/song.mp3", before);
     dir.writeFile("elsewhere/.keep");
-    const CliRun set = cli.run({"tags", "set", "--id3v2", "--artist", "Someone", "song.mp3"}, {},
-                               dir.filePath("music"));
+    const CliRun set =
+        cli.run({"tags", "set", "--id3v2", "--artist", "Someone", "--track", "4", "song.mp3"}, {},
+                dir.filePath("music"));
     ASSERT_EQ(set.exitCode, 0) << set.out.toStdString() << set.err.toStdString();
     ASSERT_NE(dir.readFile("music/song.mp3"), before);
+    EXPECT_EQ(cli.history()[0]["what"].toString(), "ID3V2: artist, track");
 
     const CliRun undo = cli.run({"undo"}, {}, dir.filePath("elsewhere"));
     EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
