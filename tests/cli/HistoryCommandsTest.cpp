@@ -564,3 +564,26 @@ TEST(CliHistoryTest, ATagBatchShowsItsFolderAndFields)
     EXPECT_EQ(history[0]["folder"].toString(), dir.filePath("music"));
     EXPECT_EQ(history[0]["what"].toString(), "ID3V2: artist, year, track");
 }
+
+// A cycle goes through a temporary name; killed after its first step, the item is found under
+// that name by its identity and the undo brings every name back.
+TEST(CliHistoryTest, AKilledCycleUndoesThroughItsTemporaryName)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    dir.writeFile("files/ab", "first");
+    dir.writeFile("files/ba", "second");
+    const QStringList reverse = {"apply", "--method", "general", "--reverse", folder};
+    ASSERT_EQ(cli.run({"preview", "--method", "general", "--reverse", folder}).exitCode, 0);
+
+    const CliRun killed = cli.run(reverse, "1");
+    EXPECT_EQ(killed.exitCode, -1);
+    EXPECT_NE(namesIn(folder), (QStringList{"ab", "ba"})) << "one item is on its temporary name";
+
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+    EXPECT_EQ(namesIn(folder), (QStringList{"ab", "ba"}));
+    EXPECT_EQ(dir.readFile("files/ab"), "first");
+    EXPECT_EQ(dir.readFile("files/ba"), "second");
+}
