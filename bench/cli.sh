@@ -54,7 +54,9 @@ echo "machine output beside the text lines, $files files, medians of $rounds rou
 "$helper" pair "$rounds" 1.2 \
   "preview --json" "'$cli' preview --settings '$settings' $quoted_method --json '$work/flat'" \
   "preview" "'$cli' preview --settings '$settings' $quoted_method '$work/flat'"
-"$helper" pair "$rounds" 1.2 \
+# A listed path costs a stat (it must exist before anything is renamed) and find's own run; the
+# folder's preview reads names alone.
+"$helper" pair "$rounds" 2.5 \
   "files-from" "cd '$work' && find flat -mindepth 1 -print0 | '$cli' preview --settings '$settings' $quoted_method --files-from - --json" \
   "preview" "'$cli' preview --settings '$settings' $quoted_method --json '$work/flat'"
 

@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   linux-libc-dev
   libtag1-dev
+  libexiv2-dev
   desktop-file-utils appstream
   tzdata shared-mime-info findutils
   zsh fish

@@ -3,7 +3,6 @@
 #include "discovery/FileGrid.h"
 #include "engine/CFile.h"
 #include "execution/ExecutionOutcome.h"
-#include "files/ItemPath.h"
 
 namespace corvane::cli {
 
@@ -24,8 +23,8 @@ JsonObject renameObject(qint32 row, const QString &folder, const QString &name,
 {
     JsonObject object;
     object.add(u"row", row)
-        .add(u"path", itemPath(folder, name))
-        .add(u"newPath", itemPath(folder, newName))
+        .addPath(u"path", folder, name)
+        .addPath(u"newPath", folder, newName)
         .add(u"name", name)
         .add(u"newName", newName);
     return object;
@@ -39,7 +38,7 @@ JsonObject JsonRows::listed(const FileGrid &grid, int row)
     const bool folder = !cells.pictureKey.isEmpty();
     JsonObject object;
     object.add(u"row", row)
-        .add(u"path", itemPath(cells.location, cells.fileName))
+        .addPath(u"path", cells.location, cells.fileName)
         .add(u"name", cells.fileName)
         .add(u"location", cells.location)
         .add(u"kind", folder ? u"folder" : u"file");
@@ -49,8 +48,7 @@ JsonObject JsonRows::listed(const FileGrid &grid, int row)
         object.addNull(u"size");
     object.add(u"type", cells.type);
     if (!cells.modified.isEmpty())
-        object.add(u"modified",
-                   isoTimeText(cells.modifiedKey, m_times.offsetFromUtc(cells.modifiedKey)));
+        object.addTime(u"modified", cells.modifiedKey, m_times.offsetFromUtc(cells.modifiedKey));
     else
         object.addNull(u"modified");
     object.add(u"extension", cells.extension).add(u"ticked", grid.isChecked(row));

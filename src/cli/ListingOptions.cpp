@@ -234,7 +234,10 @@ ListedFolder listRows(const CommandParser &parser, FileGrid &grid, Cells cells)
         }
     }
 
-    const bool fileDetails = cells == Cells::All || sort.column == FileGrid::Size ||
+    // A date from the items' own times reads their modification times from the listing.
+    const bool itemTimes = cells == Cells::ForRenaming && options.isSet(u"source"_s) &&
+                           options.value(u"source"_s).toLower() != u"fixed"_s;
+    const bool fileDetails = cells == Cells::All || itemTimes || sort.column == FileGrid::Size ||
                              sort.column == FileGrid::Type || sort.column == FileGrid::Modified;
     const Result<QString> listed = source.listFile.isNull()
                                        ? listFolderRows(options, source.folder, grid, fileDetails)

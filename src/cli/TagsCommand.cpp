@@ -227,14 +227,16 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
             }
             if (options.isSet(u"genre"_s))
                 names << u"genre"_s;
+            if (options.isSet(u"track"_s))
+                names << u"track"_s;
             const QString version = options.isSet(u"id3v2"_s) ? u"ID3V2"_s : u"ID3V1"_s;
             QStringList parameters;
             for (const QString &name : names)
                 parameters << name + u" : "_s + options.value(name);
             recorder.emplace(*batch.file,
                              BatchHeader{batch.id, u"tags"_s, QDateTime::currentDateTime(),
-                                         u"command line"_s, QString(), tagBatchWhat(version, names),
-                                         parameters});
+                                         u"command line"_s, tagBatchFolder(parser.positionals()),
+                                         tagBatchWhat(version, names), parameters});
         } else {
             err << u"corvane-cli: the history cannot keep this tag write: "_s
                 << batch.status.error() << u'\n';

@@ -1,11 +1,11 @@
 #include "RenameCommands.h"
 #include "CliRunner.h"
+#include "MediaFixtures.h"
 #include "TempFolder.h"
 #include "discovery/FileGrid.h"
 #include "discovery/FolderListing.h"
 #include "engine/MethodParameters.h"
 #include "engine/RenameSession.h"
-#include "execution/Apply.h"
 #include "settings/ProgramSettings.h"
 
 #include <QDateTime>
@@ -121,6 +121,32 @@ TEST(CliPreviewTest, ARegularExpressionInsertsItsGroups)
     EXPECT_EQ(lines(run.out),
               (QStringList{"IMG_0801.jpg\tHoliday 0801.jpg", "IMG_0802.jpg\tHoliday 0802.jpg",
                            "notes.txt\tnotes.txt"}));
+}
+
+TEST(CliPreviewTest, DatesFromCaptureOrModificationTimes)
+{
+    TempFolder dir;
+    dir.writeFile("pics/photo.jpg", corvane::test::jpegWithExifTime("2026:12:05 14:03:59"));
+    QFile notes(dir.writeFile("pics/notes.txt", "x"));
+    ASSERT_TRUE(notes.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(notes.setFileTime(QDateTime(QDate(2024, 3, 2), QTime(10, 20, 30), Qt::UTC),
+                                  QFileDevice::FileModificationTime));
+    notes.close();
+    const QStringList args = {"preview",  "--settings", settingsFile(dir),
+                              "--method", "date",       "--part1",
+                              "YYYY",     "--sep1",     "-",
+                              "--part2",  "MM",         "--sep2",
+                              "-",        "--part3",    "DD",
+                              "--time",   "hhnn",       "--time-sep",
+                              "_",        "--sort",     "name",
+                              "--source"};
+    const CliRun taken = runCli(args + QStringList{"taken", dir.filePath("pics")});
+    ASSERT_EQ(taken.exitCode, 0) << taken.err.toStdString();
+    EXPECT_EQ(lines(taken.out),
+              (QStringList{"notes.txt\t2024-03-02_1020.txt", "photo.jpg\t2026-12-05_1403.jpg"}));
+    const CliRun bad = runCli(args + QStringList{"exif", dir.filePath("pics")});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.contains("expected fixed, modified or taken")) << bad.err.toStdString();
 }
 
 TEST(CliPreviewTest, SortByNameIsNaturalAsInTheWindow)

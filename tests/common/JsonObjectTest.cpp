@@ -5,7 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+
 #include <gtest/gtest.h>
+#include <limits>
 
 using corvane::isoTimeText;
 using corvane::JsonArray;
@@ -55,7 +57,9 @@ TEST(JsonObjectTest, ObjectsAndArraysNestAndEachObjectIsOneLine)
         .add(u"ok", false)
         .addNull(u"error")
         .addRaw(u"problems", problems.text())
-        .addRaw(u"none", JsonArray().text());
+        .addRaw(u"none", JsonArray().text())
+        .addPath(u"path", u"/music/a\tb", u"x\"y")
+        .addPath(u"root", u"/", u"top");
     QString text;
     QTextStream out(&text);
     corvane::writeJsonLine(out, row);
@@ -70,6 +74,8 @@ TEST(JsonObjectTest, ObjectsAndArraysNestAndEachObjectIsOneLine)
     EXPECT_EQ(parsed["problems"].toArray(),
               QJsonArray({QStringLiteral("one"), QStringLiteral("two\nlines")}));
     EXPECT_TRUE(parsed["none"].toArray().isEmpty());
+    EXPECT_EQ(parsed["path"].toString(), QStringLiteral("/music/a\tb/x\"y"));
+    EXPECT_EQ(parsed["root"].toString(), QStringLiteral("/top"));
     EXPECT_TRUE(JsonArray().isEmpty());
 }
 
@@ -95,4 +101,19 @@ TEST(JsonObjectTest, TimesAreIso8601WithTheirOffset)
         const QDateTime read = QDateTime::fromString(QString::fromLatin1(c.text), Qt::ISODate);
         EXPECT_EQ(read.toSecsSinceEpoch(), c.seconds) << c.text;
     }
+}
+
+TEST(JsonObjectTest, NumbersAreWrittenInFull)
+{
+    const std::pair<qint64, const char *> cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {-5, "-5"},
+        {-123, "-123"},
+        {std::numeric_limits<qint64>::max(), "9223372036854775807"},
+        {std::numeric_limits<qint64>::min(), "-9223372036854775808"},
+    };
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(JsonObject().add(u"n", value).text(),
+                  QStringLiteral("{\"n\": ") + QLatin1String(text) + u'}');
 }

@@ -26,6 +26,10 @@ TEST(PathListTest, SplitsOnTheChosenSeparatorAndSkipsEmptyEntries)
         {QByteArray("x\ny\0-t\tz\0", 9), PathSeparator::Nul, {"x\ny", "-t\tz"}},
         {"one\ntwo\n\nthree", PathSeparator::LineFeed, {"one", "two", "three"}},
         {"with space \n", PathSeparator::LineFeed, {"with space "}},
+        {"saved\r\non\r\n\r\nanother system\r",
+         PathSeparator::LineFeed,
+         {"saved", "on", "another system"}},
+        {QByteArray("cr\r\0", 4), PathSeparator::Nul, {"cr\r"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(splitPathList(c.data, c.separator), c.paths) << c.data.toStdString();

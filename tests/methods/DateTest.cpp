@@ -1,5 +1,8 @@
 #include "MethodFixture.h"
 
+#include "MediaFixtures.h"
+#include "TempFolder.h"
+#include "engine/MethodDispatch.h"
 #include "engine/methods/DateMethod.h"
 
 using namespace corvane;
@@ -232,3 +235,53 @@ TEST_F(DateTest, LeavingTheYearRangeFailsAndKeepsTheEarlierRecords)
 }
 
 } // namespace
+
+// With "Date of" on Modified or Taken each row is named from its own time, not a sequence.
+TEST_F(DateTest, ItemTimesNameEachRowFromItsModificationOrCaptureTime)
+{
+    TempFolder dir;
+    dir.writeFile("photo.jpg", jpegWithExifTime("2026:12:05 14:03:59"));
+    dir.writeFile("clip.mov", quickTimeWithCreation(
+                                  QDateTime(QDate(2025, 7, 1), QTime(8, 30)).toSecsSinceEpoch()));
+    dir.writeFile("notes.txt", "no metadata");
+    const qint64 modified = QDateTime(QDate(2024, 3, 2), QTime(10, 20, 30)).toSecsSinceEpoch();
+    grid.clear();
+    for (const char *name : {"photo.jpg", "clip.mov", "notes.txt"}) {
+        GridRow row = makeGridRow({name, true, dir.path()});
+        row.modifiedKey = modified;
+        grid.appendRow(row);
+    }
+    parameters.selectedTab = MethodTab::Date;
+    DateParameters &d = parameters.date;
+    d.cmbDtPart1 = "YYYY";
+    d.cmbDtPart2 = "MM";
+    d.cmbDtPart3 = "DD";
+    d.txtSep1 = d.txtSep2 = "-";
+    d.txtDtPrefix = "p";
+    d.txtDtSuffix = "s";
+    d.txtDtIncrementBy = ""; // the sequence's step is not used, so not converted either
+
+    struct Case
+    {
+        const char *dateOf;
+        const char *time;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Taken",
+         "hhnn",
+         {"p2026-12-05_1403s.jpg", "p2025-07-01_0830s.mov", "p2024-03-02_1020s.txt"}},
+        {"Taken", "None", {"p2026-12-05s.jpg", "p2025-07-01s.mov", "p2024-03-02s.txt"}},
+        {"Modified",
+         "hhnnss",
+         {"p2024-03-02_102030s.jpg", "p2024-03-02_102030s.mov", "p2024-03-02_102030s.txt"}},
+        {"Modified", "hh", {"p2024-03-02_10s.jpg", "p2024-03-02_10s.mov", "p2024-03-02_10s.txt"}},
+    };
+    for (const Case &c : cases) {
+        d.cmbDateOf = c.dateOf;
+        d.cmbTimeOfDay = c.time;
+        d.txtTimeSep = "_";
+        ASSERT_TRUE(runSelectedMethod(context).ok()) << errorText.toStdString();
+        EXPECT_EQ(newNames(), c.expected) << c.dateOf << " " << c.time;
+    }
+}

@@ -1,4 +1,5 @@
 corvane_test_suite(tags SOURCES
+  CaptureTimeTest.cpp
   CodePage1252Test.cpp
   GenreTableTest.cpp
   Id3v1TestSupport.h

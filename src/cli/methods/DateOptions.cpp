@@ -18,6 +18,22 @@ QStringList periodWords()
     return words;
 }
 
+QStringList sourceWords()
+{
+    QStringList words;
+    for (const QString &source : dateOfChoices())
+        words << source.toLower();
+    return words;
+}
+
+QStringList timeWords()
+{
+    QStringList words;
+    for (const QString &time : timeOfDayChoices())
+        words << time.toLower();
+    return words;
+}
+
 const MethodOption date{"date", "YYYY-MM-DD", "First date (default today)."};
 const MethodOption period{"period", "day|month|year", "Unit of the date step.", periodWords};
 const MethodOption part1{
@@ -27,10 +43,18 @@ const MethodOption part2{"part2", "P", "Second date part.", datePartChoices};
 const MethodOption part3{"part3", "P", "Third date part.", datePartChoices};
 const MethodOption sep1{"sep1", "S", "Separator after the first date part."};
 const MethodOption sep2{"sep2", "S", "Separator after the second date part."};
+const MethodOption dateOf{"source", "fixed|modified|taken",
+                          "Whose date: the sequence from --date (fixed, the default), each item's "
+                          "modification time, or each file's capture time (taken).",
+                          sourceWords};
+const MethodOption timeOfDay{"time", "none|hh|hhnn|hhnnss",
+                             "A time of day after the date, for modified and taken.", timeWords};
+const MethodOption timeSeparator{"time-sep", "S", "Separator before the time of day."};
 
 const MethodOption *const kOptions[] = {
-    &date, &stepOption, &period,       &part1,        &part2,           &part3,
-    &sep1, &sep2,       &prefixOption, &suffixOption, &decrementOption, &resetEachFolderOption};
+    &date,   &stepOption, &period,       &part1,        &part2,           &part3,
+    &sep1,   &sep2,       &prefixOption, &suffixOption, &decrementOption, &resetEachFolderOption,
+    &dateOf, &timeOfDay,  &timeSeparator};
 
 Status fill(const MethodOptionValues &values, MethodParameters &p, const ProgramSettings &)
 {
@@ -52,10 +76,15 @@ Status fill(const MethodOptionValues &values, MethodParameters &p, const Program
     }
     for (const auto &[option, field] :
          {std::pair{&sep1, &d.txtSep1}, std::pair{&sep2, &d.txtSep2},
-          std::pair{&prefixOption, &d.txtDtPrefix}, std::pair{&suffixOption, &d.txtDtSuffix}}) {
+          std::pair{&prefixOption, &d.txtDtPrefix}, std::pair{&suffixOption, &d.txtDtSuffix},
+          std::pair{&timeSeparator, &d.txtTimeSep}}) {
         if (Status taken = values.takeText(*option, InputRule::FileNameText, *field); !taken)
             return taken;
     }
+    if (Status taken = values.takeItem(dateOf, dateOfChoices(), d.cmbDateOf); !taken)
+        return taken;
+    if (Status taken = values.takeItem(timeOfDay, timeOfDayChoices(), d.cmbTimeOfDay); !taken)
+        return taken;
     d.optDtDecrement = values.isSet(decrementOption);
     p.chkResetOnEachFolder = values.isSet(resetEachFolderOption);
     return Status::success();

@@ -2,6 +2,7 @@
 
 #include <QTextStream>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -21,7 +22,7 @@ void appendUnicodeEscape(QString &out, char16_t unit)
     out.append(escape, 6);
 }
 
-void appendDigits(QString &out, qint64 value, int width)
+void appendDigits(QString &out, quint64 value, int width)
 {
     char buffer[24];
     int length = 0;
@@ -42,6 +43,12 @@ void appendDigits(QString &out, qint64 value, int width)
 void JsonObject::appendQuoted(QString &out, QStringView value)
 {
     out += QLatin1Char('"');
+    appendEscaped(out, value);
+    out += QLatin1Char('"');
+}
+
+void JsonObject::appendEscaped(QString &out, QStringView value)
+{
     const QChar *text = value.constData();
     const qsizetype size = value.size();
     qsizetype plainFrom = 0;
@@ -77,7 +84,6 @@ void JsonObject::appendQuoted(QString &out, QStringView value)
         }
     }
     out.append(text + plainFrom, size - plainFrom);
-    out += QLatin1Char('"');
 }
 
 QString JsonObject::quoted(QStringView value)
@@ -90,11 +96,17 @@ QString JsonObject::quoted(QStringView value)
 
 void JsonObject::addKey(QStringView key)
 {
-    if (!m_empty)
-        m_text += QLatin1String(", ");
+    m_text += m_empty ? QLatin1String("\"") : QLatin1String(", \"");
     m_empty = false;
-    appendQuoted(m_text, key);
-    m_text += QLatin1String(": ");
+    // Keys are the program's own plain words; only a key that needs it pays for the escaping.
+    const bool plain = std::all_of(key.begin(), key.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u'"' && c != u'\\';
+    });
+    if (plain)
+        m_text += key;
+    else
+        appendEscaped(m_text, key);
+    m_text += QLatin1String("\": ");
 }
 
 JsonObject &JsonObject::add(QStringView key, QStringView value)
@@ -104,10 +116,34 @@ JsonObject &JsonObject::add(QStringView key, QStringView value)
     return *this;
 }
 
+JsonObject &JsonObject::addPath(QStringView key, QStringView folder, QStringView name)
+{
+    addKey(key);
+    m_text += QLatin1Char('"');
+    appendEscaped(m_text, folder);
+    if (!folder.endsWith(QLatin1Char('/')))
+        m_text += QLatin1Char('/');
+    appendEscaped(m_text, name);
+    m_text += QLatin1Char('"');
+    return *this;
+}
+
 JsonObject &JsonObject::add(QStringView key, qint64 value)
 {
     addKey(key);
-    m_text += QString::number(value);
+    if (value < 0)
+        m_text += QLatin1Char('-');
+    // In unsigned arithmetic, so the most negative number has its magnitude too.
+    appendDigits(m_text, value < 0 ? 0 - quint64(value) : quint64(value), 1);
+    return *this;
+}
+
+JsonObject &JsonObject::addTime(QStringView key, qint64 secondsSinceEpoch, int offsetFromUtc)
+{
+    addKey(key);
+    m_text += QLatin1Char('"');
+    appendIsoTime(m_text, secondsSinceEpoch, offsetFromUtc);
+    m_text += QLatin1Char('"');
     return *this;
 }
 
@@ -155,10 +191,19 @@ JsonArray &JsonArray::appendRaw(QStringView json)
 
 void writeJsonLine(QTextStream &out, const JsonObject &object)
 {
-    out << object.text() << QLatin1Char('\n');
+    // Written as it stands, without the copy that text() makes: listings run to many lines.
+    out << object.m_text << QLatin1String("}\n");
 }
 
 QString isoTimeText(qint64 secondsSinceEpoch, int offsetFromUtc)
+{
+    QString text;
+    text.reserve(25);
+    appendIsoTime(text, secondsSinceEpoch, offsetFromUtc);
+    return text;
+}
+
+void appendIsoTime(QString &text, qint64 secondsSinceEpoch, int offsetFromUtc)
 {
     using namespace std::chrono;
     const qint64 local = secondsSinceEpoch + offsetFromUtc;
@@ -169,28 +214,25 @@ QString isoTimeText(qint64 secondsSinceEpoch, int offsetFromUtc)
         --days;
     }
     const year_month_day date{sys_days{std::chrono::days{days}}};
-    QString text;
-    text.reserve(25);
     const int year = int(date.year());
     if (year < 0)
         text += QLatin1Char('-');
-    appendDigits(text, std::abs(year), 4);
+    appendDigits(text, quint64(std::abs(year)), 4);
     text += QLatin1Char('-');
     appendDigits(text, unsigned(date.month()), 2);
     text += QLatin1Char('-');
     appendDigits(text, unsigned(date.day()), 2);
     text += QLatin1Char('T');
-    appendDigits(text, seconds / 3600, 2);
+    appendDigits(text, quint64(seconds / 3600), 2);
     text += QLatin1Char(':');
-    appendDigits(text, seconds / 60 % 60, 2);
+    appendDigits(text, quint64(seconds / 60 % 60), 2);
     text += QLatin1Char(':');
-    appendDigits(text, seconds % 60, 2);
+    appendDigits(text, quint64(seconds % 60), 2);
     const int offsetMinutes = std::abs(offsetFromUtc) / 60;
     text += QLatin1Char(offsetFromUtc < 0 ? '-' : '+');
-    appendDigits(text, offsetMinutes / 60, 2);
+    appendDigits(text, quint64(offsetMinutes / 60), 2);
     text += QLatin1Char(':');
-    appendDigits(text, offsetMinutes % 60, 2);
-    return text;
+    appendDigits(text, quint64(offsetMinutes % 60), 2);
 }
 
 } // namespace corvane

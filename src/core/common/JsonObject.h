@@ -14,6 +14,8 @@ namespace corvane {
 class JsonObject
 {
 public:
+    JsonObject() { m_text.reserve(512); }
+
     JsonObject &add(QStringView key, QStringView value);
     JsonObject &add(QStringView key, const QString &value) { return add(key, QStringView(value)); }
     JsonObject &add(QStringView key, const char16_t *value) { return add(key, QStringView(value)); }
@@ -21,14 +23,22 @@ public:
     JsonObject &add(QStringView key, int value) { return add(key, qint64(value)); }
     JsonObject &add(QStringView key, bool value);
     JsonObject &addNull(QStringView key);
+    // A time as isoTimeText writes it.
+    JsonObject &addTime(QStringView key, qint64 secondsSinceEpoch, int offsetFromUtc);
+    // The path of an item from its folder and name, joined as itemPath joins them, without
+    // building the path first.
+    JsonObject &addPath(QStringView key, QStringView folder, QStringView name);
     // A value that is already JSON (a nested object or an array).
     JsonObject &addRaw(QStringView key, QStringView json);
     QString text() const { return m_text + QLatin1Char('}'); }
 
     static QString quoted(QStringView value);
     static void appendQuoted(QString &out, QStringView value);
+    // The value's characters as they stand inside a JSON string, without the quotes.
+    static void appendEscaped(QString &out, QStringView value);
 
 private:
+    friend void writeJsonLine(QTextStream &out, const JsonObject &object);
     void addKey(QStringView key);
 
     QString m_text = QStringLiteral("{");
@@ -60,5 +70,6 @@ void writeJsonLine(QTextStream &out, const JsonObject &object);
 // every time carries the same shape). The offset is in seconds east of UTC; whole minutes are
 // written, as ISO 8601 has no seconds in an offset.
 QString isoTimeText(qint64 secondsSinceEpoch, int offsetFromUtc);
+void appendIsoTime(QString &out, qint64 secondsSinceEpoch, int offsetFromUtc);
 
 } // namespace corvane

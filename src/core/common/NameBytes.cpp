@@ -158,9 +158,13 @@ qsizetype nameByteLength(QStringView text)
     return length;
 }
 
-bool holdsEscapedBytes(QStringView text)
+namespace {
+
+// Where the next character from `from` on stands for a byte, or -1. The low half of a
+// surrogate pair lies in the same range but is part of a character.
+qsizetype nextEscaped(QStringView text, qsizetype from)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = from; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         if (QChar::isHighSurrogate(u) && i + 1 < text.size() &&
             QChar::isLowSurrogate(text[i + 1].unicode())) {
@@ -168,24 +172,23 @@ bool holdsEscapedBytes(QStringView text)
             continue;
         }
         if (escapedByte(QChar(u)) >= 0)
-            return true;
+            return i;
     }
-    return false;
+    return -1;
+}
+
+} // namespace
+
+bool holdsEscapedBytes(QStringView text)
+{
+    return nextEscaped(text, 0) >= 0;
 }
 
 QString displayName(QStringView text)
 {
     QString shown = text.toString();
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const char16_t u = shown[i].unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < shown.size() &&
-            QChar::isLowSurrogate(shown[i + 1].unicode())) {
-            ++i;
-            continue;
-        }
-        if (escapedByte(QChar(u)) >= 0)
-            shown[i] = QChar(QChar::ReplacementCharacter);
-    }
+    for (qsizetype i = nextEscaped(shown, 0); i >= 0; i = nextEscaped(shown, i + 1))
+        shown[i] = QChar(QChar::ReplacementCharacter);
     return shown;
 }
 

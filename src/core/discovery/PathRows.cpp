@@ -13,8 +13,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane {
 
@@ -29,12 +31,13 @@ struct ItemInfo
 
 // One stat, following a link as a listing does: a link to a folder is a folder row, a link
 // whose target is missing is listed as the link itself. Returns errno on failure.
-int statItem(const QByteArray &path, ItemInfo &item)
+int statItem(int folder, const char *path, ItemInfo &item)
 {
     struct stat info;
-    if (::stat(path.constData(), &info) != 0) {
+    if (::fstatat(folder, path, &info, 0) != 0) {
         const int error = errno;
-        if ((error != ENOENT && error != ELOOP) || ::lstat(path.constData(), &info) != 0)
+        if ((error != ENOENT && error != ELOOP) ||
+            ::fstatat(folder, path, &info, AT_SYMLINK_NOFOLLOW) != 0)
             return error;
     }
     item.isFolder = S_ISDIR(info.st_mode);
@@ -68,16 +71,15 @@ public:
     {
     }
 
-    GridRow row(const QString &path, const ItemInfo &item)
+    GridRow row(const QString &folder, const QString &name, const ItemInfo &item)
     {
         GridRow row;
-        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-        row.fileName = path.mid(slash + 1);
-        row.location = slash == 0 ? QStringLiteral("/") : path.left(slash);
+        row.fileName = name;
+        row.location = folder;
         row.extension = GetExtension(row.fileName);
         row.check = GridRow::Check::Checked;
         if (item.isFolder) {
-            row.pictureKey = m_pictures.keyFor(path, row.fileName);
+            row.pictureKey = m_pictures.keyFor(itemPath(folder, name), row.fileName);
             row.modified = m_timeText.text(item.modified);
             row.modifiedKey = item.modified;
         } else if (m_fileDetails) {
@@ -118,41 +120,59 @@ PathRows rowsForPaths(const std::vector<QByteArray> &paths, const QString &worki
     PathRows result;
     RowMaker maker(fileDetails, typeNames);
     QSet<QString> seen;
+    seen.reserve(qsizetype(paths.size()));
     QHash<QString, QString> realFolders;
     const QString base = folderKey(workingFolder);
+    // Relative paths are looked up from the working folder itself, so no path is built for
+    // the system call and a name is stat'ed as the bytes it was given in.
+    const int baseFolder = ::open(nameToBytes(base).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     const auto fail = [&result](const QString &error) {
         result.rows.clear();
         result.error = error;
         return result;
     };
+    const auto done = [&](PathRows &&made) {
+        if (baseFolder >= 0)
+            ::close(baseFolder);
+        return std::move(made);
+    };
     for (const QByteArray &bytes : paths) {
         // A name that is not UTF-8 keeps its bytes in the text, so the rename reaches it.
         const QString given = nameFromBytes(bytes);
+        ItemInfo item;
         // The path is looked at as given, so the kernel decides what "..", a link or a
         // trailing "/" mean; the row's folder is then the real folder the item lies in.
-        QString path = given.startsWith(QLatin1Char('/')) ? given : itemPath(base, given);
-        ItemInfo item;
-        if (const int error = statItem(nameToBytes(path), item); error != 0)
-            return fail(missingItem(displayName(given), error));
+        const int folderForStat = bytes.startsWith('/') ? AT_FDCWD : baseFolder;
+        if (folderForStat == -1)
+            return done(fail(missingItem(displayName(given), errno)));
+        if (const int error = statItem(folderForStat, bytes.constData(), item); error != 0)
+            return done(fail(missingItem(displayName(given), error)));
+        QStringView path = given;
         while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
             path.chop(1);
         const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-        const QString name = path.mid(slash + 1);
-        if (path == QLatin1String("/") || name == QLatin1String(".") || name == QLatin1String(".."))
-            return fail(QStringLiteral("cannot take \"%1\": it does not end in the name of an item")
-                            .arg(displayName(given)));
-        const QString parent = slash == 0 ? QStringLiteral("/") : path.left(slash);
+        const QString name = path.mid(slash + 1).toString();
+        if (path == u"/" || name == u"." || name == u".." || name.isEmpty())
+            return done(
+                fail(QStringLiteral("cannot take \"%1\": it does not end in the name of an item")
+                         .arg(displayName(given))));
+        const QString parent = slash < 0    ? QString()
+                               : slash == 0 ? QStringLiteral("/")
+                                            : path.left(slash).toString();
         auto folder = realFolders.constFind(parent);
         if (folder == realFolders.cend()) {
-            folder = realFolders.insert(parent, realFolder(parent));
+            const QString absolute = parent.startsWith(QLatin1Char('/')) ? parent
+                                     : parent.isEmpty()                  ? base
+                                                                         : itemPath(base, parent);
+            folder = realFolders.insert(parent, realFolder(absolute));
         }
-        const QString itemAt = itemPath(*folder, name);
+        QString itemAt = itemPath(*folder, name);
         if (seen.contains(itemAt))
             continue;
-        seen.insert(itemAt);
-        result.rows.push_back(maker.row(itemAt, item));
+        seen.insert(std::move(itemAt));
+        result.rows.push_back(maker.row(*folder, name, item));
     }
-    return result;
+    return done(std::move(result));
 }
 
 PathRows rowsForPaths(const QStringList &paths, const QString &workingFolder, bool fileDetails,

@@ -201,6 +201,9 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
             const qint64 i = index(line, QLatin1String("moving"));
             if (i >= 0)
                 batch.moving[size_t(i)] << line.value(QLatin1String("to")).toString();
+        } else if (line.contains(QLatin1String("state"))) {
+            // An undo's closing count: its "undone" is a number of items, not an item.
+            continue;
         } else if (line.contains(QLatin1String("undone"))) {
             const qint64 k = number(line, QLatin1String("undone"));
             if (k >= 1 && k <= qint64(batch.made.size()))

@@ -17,7 +17,10 @@ DatePage::DatePage(QWidget *parent) : MethodPage(parent), m_ui(std::make_unique<
     m_ui->cmbPeriod->addItems(periodChoices());
     for (QComboBox *part : {m_ui->cmbDtPart1, m_ui->cmbDtPart2, m_ui->cmbDtPart3})
         part->addItems(datePartChoices());
-    for (QLineEdit *field : {m_ui->txtSep1, m_ui->txtSep2, m_ui->txtDtPrefix, m_ui->txtDtSuffix})
+    m_ui->cmbDateOf->addItems(dateOfChoices());
+    m_ui->cmbTimeOfDay->addItems(timeOfDayChoices());
+    for (QLineEdit *field :
+         {m_ui->txtSep1, m_ui->txtSep2, m_ui->txtDtPrefix, m_ui->txtDtSuffix, m_ui->txtTimeSep})
         applyRule(field, InputRule::FileNameText);
 
     connect(m_ui->optDtIncrement, &QRadioButton::toggled, this, [this](bool increment) {
@@ -25,6 +28,7 @@ DatePage::DatePage(QWidget *parent) : MethodPage(parent), m_ui(std::make_unique<
                                                   : QStringLiteral("Decrement By"));
     });
     connect(m_ui->cmbPeriod, &QComboBox::currentIndexChanged, this, &DatePage::periodChanged);
+    connect(m_ui->cmbDateOf, &QComboBox::currentIndexChanged, this, &DatePage::dateOfChanged);
 }
 
 DatePage::~DatePage() = default;
@@ -43,6 +47,9 @@ void DatePage::read(MethodParameters &parameters) const
     p.txtSep2 = m_ui->txtSep2->text();
     p.txtDtPrefix = m_ui->txtDtPrefix->text();
     p.txtDtSuffix = m_ui->txtDtSuffix->text();
+    p.cmbDateOf = m_ui->cmbDateOf->currentText();
+    p.cmbTimeOfDay = m_ui->cmbTimeOfDay->currentText();
+    p.txtTimeSep = m_ui->txtTimeSep->text();
 }
 
 void DatePage::fill(const MethodParameters &parameters)
@@ -60,6 +67,24 @@ void DatePage::fill(const MethodParameters &parameters)
     m_ui->txtSep2->setText(p.txtSep2);
     m_ui->txtDtPrefix->setText(p.txtDtPrefix);
     m_ui->txtDtSuffix->setText(p.txtDtSuffix);
+    selectText(m_ui->cmbDateOf, p.cmbDateOf);
+    selectText(m_ui->cmbTimeOfDay, p.cmbTimeOfDay);
+    m_ui->txtTimeSep->setText(p.txtTimeSep);
+    dateOfChanged();
+}
+
+// The sequence's fields serve a fixed date, the time of day an item's own time.
+void DatePage::dateOfChanged()
+{
+    const bool fixed = m_ui->cmbDateOf->currentIndex() <= 0;
+    for (QWidget *control :
+         {static_cast<QWidget *>(m_ui->optDtIncrement),
+          static_cast<QWidget *>(m_ui->optDtDecrement), static_cast<QWidget *>(m_ui->dtpStartDate),
+          static_cast<QWidget *>(m_ui->txtDtIncrementBy),
+          static_cast<QWidget *>(m_ui->udDtIncrementby), static_cast<QWidget *>(m_ui->cmbPeriod)})
+        control->setEnabled(fixed);
+    m_ui->txtTimeSep->setEnabled(!fixed);
+    m_ui->cmbTimeOfDay->setEnabled(!fixed);
 }
 
 void DatePage::periodChanged()

@@ -24,6 +24,7 @@ public:
 
 private:
     void periodChanged();
+    void dateOfChanged();
 
     std::unique_ptr<Ui::DatePage> m_ui;
 };

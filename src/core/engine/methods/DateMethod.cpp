@@ -6,6 +6,7 @@
 #include "engine/methods/DatePattern.h"
 #include "engine/methods/ParameterLines.h"
 #include "engine/methods/SequenceLoop.h"
+#include "tags/CaptureTime.h"
 
 #include <QLocale>
 
@@ -51,6 +52,11 @@ void reset(MethodParameters &parameters, const ProgramSettings &)
 Status run(MethodContext &context, const Id3MaskNames *)
 {
     const DateParameters &p = context.parameters.date;
+    if (p.cmbDateOf != QLatin1String("Fixed"))
+        return methodResult(GenerateItemDateNames(context, p.cmbDateOf == QLatin1String("Taken"),
+                                                  p.cmbDtPart1, p.cmbDtPart2, p.cmbDtPart3,
+                                                  p.txtSep1, p.txtSep2, p.cmbTimeOfDay,
+                                                  p.txtTimeSep, p.txtDtPrefix, p.txtDtSuffix));
     // The step field has no default: an empty field is a conversion failure.
     const auto step = toInteger16Argument(p.txtDtIncrementBy);
     if (!step)
@@ -75,6 +81,10 @@ QString logLines(const MethodParameters &parameters)
                   p.cmbDtPart1 + p.txtSep1 + p.cmbDtPart2 + p.txtSep2 + p.cmbDtPart3);
     appendTabLine(lines, QLatin1String("Prefix : "), p.txtDtPrefix);
     appendTabLine(lines, QLatin1String("Suffix : "), p.txtDtSuffix);
+    if (p.cmbDateOf != QLatin1String("Fixed")) {
+        appendTabLine(lines, QLatin1String("Date Of : "), p.cmbDateOf);
+        appendTabLine(lines, QLatin1String("Time Of Day : "), p.cmbTimeOfDay);
+    }
     return lines;
 }
 
@@ -95,6 +105,17 @@ QStringList datePartChoices()
 QStringList periodChoices()
 {
     return {QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")};
+}
+
+QStringList dateOfChoices()
+{
+    return {QStringLiteral("Fixed"), QStringLiteral("Modified"), QStringLiteral("Taken")};
+}
+
+QStringList timeOfDayChoices()
+{
+    return {QStringLiteral("None"), QStringLiteral("hh"), QStringLiteral("hhnn"),
+            QStringLiteral("hhnnss")};
 }
 
 int dateStepMaximum(const QString &period)
@@ -129,6 +150,41 @@ bool GenerateDateNames(MethodContext &context, const QDate &startDate, qint16 st
             return Result<QString>::success(
                 withExtension(prefix + pattern.render(current) + suffix, row.extension));
         });
+}
+
+bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QString &datePart1,
+                           const QString &datePart2, const QString &datePart3,
+                           const QString &separator1, const QString &separator2,
+                           const QString &timeOfDay, const QString &timeSeparator,
+                           const QString &prefix, const QString &suffix)
+{
+    const DatePattern pattern(buildPattern(datePart1, datePart2, datePart3, separator1, separator2),
+                              QLocale::system());
+    // "hh", "hhnn", "hhnnss": hours on the 24-hour clock, then minutes, then seconds.
+    const QString timeFormat = timeOfDay == QLatin1String("hh")       ? QStringLiteral("HH")
+                               : timeOfDay == QLatin1String("hhnn")   ? QStringLiteral("HHmm")
+                               : timeOfDay == QLatin1String("hhnnss") ? QStringLiteral("HHmmss")
+                                                                      : QString();
+    context.beginRun();
+    const FileGrid &grid = context.grid;
+    for (int r = 1; r <= grid.rows(); ++r) {
+        if (!grid.isChecked(r))
+            continue;
+        const GridRow &row = grid.row(r);
+        std::optional<QDateTime> when;
+        if (fromCapture)
+            when = captureTime(grid.rowPath(r));
+        if (!when)
+            when = QDateTime::fromSecsSinceEpoch(row.modifiedKey);
+        if (!inRange(when->date()))
+            return context.fail(outOfRange());
+        QString name = prefix + pattern.render(when->date());
+        if (!timeFormat.isEmpty())
+            name += timeSeparator + when->time().toString(timeFormat);
+        if (!context.addRecord(r, withExtension(name + suffix, row.extension)))
+            return context.fail(QStringLiteral("Out of memory"));
+    }
+    return true;
 }
 
 std::optional<QDate> AddPeriod(const QDate &date, QChar period, int n)

@@ -25,11 +25,20 @@ struct DateParameters
     QString txtSep2;
     QString txtDtPrefix;
     QString txtDtSuffix;
+    // Whose date each row gets: "Fixed" (the sequence from the start date), "Modified" (the
+    // item's modification time) or "Taken" (the file's capture time, else its modification
+    // time); one of dateOfChoices().
+    QString cmbDateOf = QStringLiteral("Fixed");
+    // A time of day after the date, for "Modified" and "Taken": one of timeOfDayChoices().
+    QString cmbTimeOfDay = QStringLiteral("None");
+    QString txtTimeSep;
 };
 
 // The items of the tab's drop-down lists, in the order the lists show them.
-QStringList datePartChoices(); // cmbDtPart1 to cmbDtPart3: "None", "D", ..., "YYYY"
-QStringList periodChoices();   // cmbPeriod: "Day", "Month", "Year"
+QStringList datePartChoices();  // cmbDtPart1 to cmbDtPart3: "None", "D", ..., "YYYY"
+QStringList periodChoices();    // cmbPeriod: "Day", "Month", "Year"
+QStringList dateOfChoices();    // cmbDateOf: "Fixed", "Modified", "Taken"
+QStringList timeOfDayChoices(); // cmbTimeOfDay: "None", "hh", "hhnn", "hhnnss"
 // The largest step the step field's spinner offers for a period: 31 days, 12 months, 9999 years.
 int dateStepMaximum(const QString &period);
 
@@ -39,6 +48,14 @@ bool GenerateDateNames(MethodContext &context, const QDate &startDate, qint16 st
                        const QString &datePart1, const QString &datePart2, const QString &datePart3,
                        const QString &separator1, const QString &separator2, const QString &prefix,
                        const QString &suffix, bool decrement);
+// Names from each checked row's own time: its modification time, or with fromCapture the
+// file's capture time (the modification time where it has none). The date in the pattern, then
+// the separator and the time of day unless timeOfDay is "None", between prefix and suffix.
+bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QString &datePart1,
+                           const QString &datePart2, const QString &datePart3,
+                           const QString &separator1, const QString &separator2,
+                           const QString &timeOfDay, const QString &timeSeparator,
+                           const QString &prefix, const QString &suffix);
 // Calendar addition of n days ('D'), months ('M') or years ('Y'); a day of the month that the
 // target month lacks becomes its last day. Empty for another period or outside the years 100
 // to 9999.
