@@ -3,12 +3,10 @@
 // (forward, then back) on an identical folder, and the same Apply and Undo driven in 50 ms
 // slices as the window drives them. Rounds rotate which runs first; the figures to compare are
 // the ratios.
-#include "execution/Apply.h"
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
 #include "engine/RenameSession.h"
 #include "execution/ApplyRun.h"
-#include "execution/Undo.h"
 #include "execution/UndoRun.h"
 #include "settings/ProgramSettings.h"
 
@@ -146,7 +144,9 @@ CoreTimes runCore(const QString &folder, int count, bool numeric, bool sliced)
         runInSlices(run);
         outcome = run.takeOutcome();
     } else {
-        outcome = Apply(session, grid, parameters, settings, clock);
+        ApplyRun run(session, grid, parameters, settings, clock);
+        run.runToEnd();
+        outcome = run.takeOutcome();
     }
     const auto applied = Timer::now();
     if (outcome.RenamedCount != count) {
@@ -160,7 +160,9 @@ CoreTimes runCore(const QString &folder, int count, bool numeric, bool sliced)
         runInSlices(run);
         undone = run.takeOutcome();
     } else {
-        undone = Undo(session, grid, settings);
+        UndoRun run(session, grid, settings);
+        run.runToEnd();
+        undone = run.takeOutcome();
     }
     const auto undoneAt = Timer::now();
     if (undone.RenamedCount != count) {

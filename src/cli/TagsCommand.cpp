@@ -235,8 +235,8 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 parameters << name + u" : "_s + options.value(name);
             recorder.emplace(*batch.file,
                              BatchHeader{batch.id, u"tags"_s, QDateTime::currentDateTime(),
-                                         u"command line"_s, QString(), tagBatchWhat(version, names),
-                                         parameters});
+                                         u"command line"_s, tagBatchFolder(parser.positionals()),
+                                         tagBatchWhat(version, names), parameters});
         } else {
             err << u"corvane-cli: the history cannot keep this tag write: "_s
                 << batch.status.error() << u'\n';

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 
 using corvane::test::TempFolder;
 
@@ -469,4 +470,123 @@ TEST(CliHistoryTest, BatchesOlderThanTheLimitAreDropped)
     const std::vector<QJsonObject> after = cli.history();
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[1]["id"].toString(), before[0]["id"].toString());
+}
+
+// Undo puts old tags back by replacing the file; an older batch on the same file follows it
+// through that replacement, but a file someone else put there in its place is left alone.
+TEST(CliHistoryTest, AnOlderTagBatchUndoesAfterANewerOnesUndo)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QByteArray original = taggedSong(1);
+    const QString song = dir.writeFile("song.mp3", original);
+    const QString other = dir.writeFile("other.mp3", original);
+    for (const QString &file : {song, other}) {
+        ASSERT_EQ(cli.run({"tags", "set", "--id3v2", "--artist", "X", file}).exitCode, 0);
+        ASSERT_EQ(cli.run({"tags", "set", "--id3v1", "--artist", "Y", file}).exitCode, 0);
+    }
+    const std::vector<QJsonObject> batches = cli.history();
+    ASSERT_EQ(batches.size(), 4u);
+
+    // other.mp3: its newest batch undone, then replaced by a copy of itself (made beforehand, so
+    // it cannot take over an inode the undo freed).
+    dir.writeFile("copy.mp3", "");
+    ASSERT_EQ(cli.run({"undo", "--batch", batches[0]["id"].toString()}).exitCode, 0);
+    const QByteArray otherNow = dir.readFile("other.mp3");
+    dir.writeFile("copy.mp3", otherNow);
+    ASSERT_EQ(::rename(QFile::encodeName(dir.filePath("copy.mp3")).constData(),
+                       QFile::encodeName(other).constData()),
+              0);
+    const CliRun refused = cli.run({"undo", "--batch", batches[1]["id"].toString()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.out.contains("is another file now")) << refused.out.toStdString();
+    EXPECT_EQ(dir.readFile("other.mp3"), otherNow);
+
+    // song.mp3: both batches undo, newest first, back to the bytes of before.
+    for (const int b : {2, 3}) {
+        const CliRun undo = cli.run({"undo", "--batch", batches[size_t(b)]["id"].toString()});
+        EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+    }
+    EXPECT_EQ(dir.readFile("song.mp3"), original);
+}
+
+// An undo of the journal of a batch the history keeps too leaves both records saying so, so a
+// plain undo afterwards does not take the same batch back a second time.
+TEST(CliHistoryTest, UndoOfAJournalMarksTheHistorysBatchUndone)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    const QStringList before = makeFiles(dir, "files", 3);
+    const QString journal = dir.filePath("j.json");
+    ASSERT_EQ(cli.run(prefixApply(folder) << "--journal" << journal).exitCode, 0);
+    ASSERT_EQ(cli.run({"undo", journal}).exitCode, 0);
+    EXPECT_EQ(namesIn(folder), before);
+    ASSERT_EQ(cli.history().size(), 1u);
+    EXPECT_EQ(cli.history()[0]["state"].toString(), "undone");
+    EXPECT_EQ(cli.run({"undo"}).out, "");
+}
+
+// A plain undo keeps choosing the newest batch while some of it is left; when that part cannot
+// be undone, the message says how an older batch is reached.
+TEST(CliHistoryTest, APlainUndoThatFailsSaysHowOlderBatchesAreReached)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    makeFiles(dir, "older", 1);
+    makeFiles(dir, "newer", 2);
+    ASSERT_EQ(cli.run(prefixApply(dir.filePath("older"))).exitCode, 0);
+    ASSERT_EQ(cli.run(prefixApply(dir.filePath("newer"))).exitCode, 0);
+    const std::vector<QJsonObject> history = cli.history();
+    ASSERT_TRUE(QFile::rename(dir.filePath("newer/X0.txt"), dir.filePath("away.txt")));
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const CliRun undo = cli.run({"undo"});
+        EXPECT_EQ(undo.exitCode, 1);
+        EXPECT_TRUE(undo.err.contains(history[0]["id"].toString()) &&
+                    undo.err.contains("--batch ID"))
+            << undo.err.toStdString();
+    }
+    EXPECT_EQ(cli.run({"undo", "--batch", history[1]["id"].toString()}).exitCode, 0);
+    EXPECT_EQ(namesIn(dir.filePath("older")), QStringList{"0.txt"});
+}
+
+// The history shows a tag batch's folder and every field it wrote.
+TEST(CliHistoryTest, ATagBatchShowsItsFolderAndFields)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString a = dir.writeFile("music/a/1.mp3", taggedSong(1));
+    const QString b = dir.writeFile("music/b/2.mp3", taggedSong(2));
+    ASSERT_EQ(
+        cli.run({"tags", "set", "--id3v2", "--artist", "X", "--year", "2001", "--track", "3", a, b})
+            .exitCode,
+        0);
+    const std::vector<QJsonObject> history = cli.history();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0]["folder"].toString(), dir.filePath("music"));
+    EXPECT_EQ(history[0]["what"].toString(), "ID3V2: artist, year, track");
+}
+
+// A cycle goes through a temporary name; killed after its first step, the item is found under
+// that name by its identity and the undo brings every name back.
+TEST(CliHistoryTest, AKilledCycleUndoesThroughItsTemporaryName)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    dir.writeFile("files/ab", "first");
+    dir.writeFile("files/ba", "second");
+    const QStringList reverse = {"apply", "--method", "general", "--reverse", folder};
+    ASSERT_EQ(cli.run({"preview", "--method", "general", "--reverse", folder}).exitCode, 0);
+
+    const CliRun killed = cli.run(reverse, "1");
+    EXPECT_EQ(killed.exitCode, -1);
+    EXPECT_NE(namesIn(folder), (QStringList{"ab", "ba"})) << "one item is on its temporary name";
+
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+    EXPECT_EQ(namesIn(folder), (QStringList{"ab", "ba"}));
+    EXPECT_EQ(dir.readFile("files/ab"), "first");
+    EXPECT_EQ(dir.readFile("files/ba"), "second");
 }

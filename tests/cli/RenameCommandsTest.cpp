@@ -6,7 +6,6 @@
 #include "discovery/FolderListing.h"
 #include "engine/MethodParameters.h"
 #include "engine/RenameSession.h"
-#include "execution/Apply.h"
 #include "settings/ProgramSettings.h"
 
 #include <QDateTime>

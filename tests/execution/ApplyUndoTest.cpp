@@ -1,6 +1,5 @@
-#include "execution/Apply.h"
+#include "RunToEnd.h"
 #include "execution/RenameLog.h"
-#include "execution/Undo.h"
 
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
@@ -17,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace corvane;
+using namespace corvane::test;
 
 namespace {
 

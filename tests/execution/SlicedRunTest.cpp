@@ -1,6 +1,5 @@
-#include "execution/Apply.h"
+#include "RunToEnd.h"
 #include "execution/ApplyRun.h"
-#include "execution/Undo.h"
 #include "execution/UndoRun.h"
 
 #include "discovery/FileGrid.h"
@@ -18,6 +17,7 @@
 #include <functional>
 
 using namespace corvane;
+using namespace corvane::test;
 
 namespace {
 

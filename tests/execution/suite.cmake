@@ -5,6 +5,7 @@ corvane_test_suite(execution SOURCES
   RenameJournalTest.cpp
   RenameLogTest.cpp
   RenamePlanOnDiskTest.cpp
+  RunToEnd.h
   SlicedRunTest.cpp
   Unprivileged.cpp
   Unprivileged.h

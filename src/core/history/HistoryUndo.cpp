@@ -5,6 +5,7 @@
 #include "history/TagBatch.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <utility>
 
 namespace corvane::History {
@@ -41,6 +42,20 @@ RenameJournal::NewerChanges newerChanges(const Listing &listing, size_t index)
     return changes;
 }
 
+// What undoing the batches newer than the one at index made of the files their tag writes had
+// changed.
+TagBatch::UndoneWrites undoneWrites(const Listing &listing, size_t index)
+{
+    TagBatch::UndoneWrites writes;
+    for (size_t n = 0; n < index; ++n) {
+        const Summary &newer = listing.batches[n];
+        if (newer.header.kind == QLatin1String("tags"))
+            TagBatch::addUndoneWrites(TagBatch::fromLines(readBatchLines(newer.path).lines),
+                                      writes);
+    }
+    return writes;
+}
+
 // Items done and not undone, and items undone, by the record as it now stands.
 std::pair<qint64, qint64> leftAndUndone(const QString &path)
 {
@@ -60,7 +75,8 @@ std::pair<qint64, qint64> leftAndUndone(const QString &path)
     return {RenameJournal::itemsLeftToUndo(batch), RenameJournal::itemsUndone(batch)};
 }
 
-UndoResult undoRecord(const Summary &summary, const RenameJournal::NewerChanges &newer)
+UndoResult undoRecord(const Summary &summary, const RenameJournal::NewerChanges &newer,
+                      const TagBatch::UndoneWrites &writes = {})
 {
     UndoResult result;
     result.batch = summary;
@@ -76,7 +92,7 @@ UndoResult undoRecord(const Summary &summary, const RenameJournal::NewerChanges 
     if (summary.header.kind == QLatin1String("tags")) {
         const TagBatch::Batch batch = TagBatch::fromLines(lines.lines);
         ended = batch.ended;
-        result.lines = TagBatch::undo(batch, &record, newer);
+        result.lines = TagBatch::undo(batch, &record, newer, writes);
     } else {
         RenameJournal::Batch batch = RenameJournal::fromLines(lines.lines);
         RenameJournal::settle(batch);
@@ -117,7 +133,15 @@ UndoResult undo(const QString &id, const QString &historyFolder)
                                summary.state == QLatin1String("running")
                          : summary.id != id)
             continue;
-        return undoRecord(summary, newerChanges(listing, i));
+        UndoResult result = undoRecord(summary, newerChanges(listing, i), undoneWrites(listing, i));
+        // A plain undo chooses this batch again while anything of it is left, so say how the
+        // older ones are reached.
+        if (id.isEmpty() && result.status.ok() && !result.allOk())
+            result.advice = QStringLiteral("The batch %1 is left partly undone, and a plain "
+                                           "undo chooses it again; undo an older batch with "
+                                           "--batch ID (history lists them).")
+                                .arg(summary.id);
+        return result;
     }
     UndoResult result;
     result.status = Status::failure(
@@ -126,7 +150,7 @@ UndoResult undo(const QString &id, const QString &historyFolder)
     return result;
 }
 
-UndoResult undoJournal(const QString &path)
+UndoResult undoJournal(const QString &path, const QString &historyFolder)
 {
     UndoResult result;
     const RenameJournal::ReadResult journal = RenameJournal::read(path);
@@ -138,7 +162,13 @@ UndoResult undoJournal(const QString &path)
     summary.path = path;
     summary.id = journal.batch.header.id;
     summary.header = journal.batch.header;
-    return undoRecord(summary, {});
+    result = undoRecord(summary, {});
+    // The journal is a copy of a batch the history keeps too: its record must say the same, or
+    // a later undo would take that batch back a second time.
+    const QString recorded = pathOf(summary.id, historyFolder);
+    if (!recorded.isEmpty() && QFileInfo(recorded) != QFileInfo(path))
+        noteUndone(summary.id, historyFolder);
+    return result;
 }
 
 void noteUndone(const QString &id, const QString &historyFolder)

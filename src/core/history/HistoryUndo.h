@@ -15,6 +15,7 @@ struct UndoResult
     Status status; // the batch could not be undone at all (unknown, running, damaged)
     Summary batch; // which batch it was
     std::vector<RenameJournal::UndoLine> lines; // one per item, newest first
+    QString advice; // how to go on when the newest batch is left with items that cannot be undone
     bool allOk() const;
 };
 
@@ -27,7 +28,8 @@ UndoResult undo(const QString &id, const QString &historyFolder = folder());
 // under their names of before), so the history shows it undone.
 void noteUndone(const QString &id, const QString &historyFolder = folder());
 
-// The same undo over a journal file the user kept (apply --journal).
-UndoResult undoJournal(const QString &path);
+// The same undo over a journal file the user kept (apply --journal); the history's record of
+// the same batch notes what came back.
+UndoResult undoJournal(const QString &path, const QString &historyFolder = folder());
 
 } // namespace corvane::History

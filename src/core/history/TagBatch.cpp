@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 namespace corvane {
 
@@ -61,6 +62,26 @@ QString tagBatchWhat(const QString &version, const QStringList &fields)
 {
     return fields.isEmpty() ? version
                             : version + QStringLiteral(": ") + fields.join(QStringLiteral(", "));
+}
+
+QString tagBatchFolder(const QStringList &files)
+{
+    QStringList shared;
+    bool first = true;
+    for (const QString &file : files) {
+        QStringList parts = QFileInfo(file).absolutePath().split(QLatin1Char('/'));
+        if (first) {
+            shared = std::move(parts);
+            first = false;
+            continue;
+        }
+        qsizetype same = 0;
+        while (same < shared.size() && same < parts.size() && shared[same] == parts[same])
+            ++same;
+        shared.resize(same);
+    }
+    const QString folder = shared.join(QLatin1Char('/'));
+    return folder.isEmpty() && !first ? QStringLiteral("/") : folder;
 }
 
 Status readTagAreas(const QString &path, TagAreas &areas)
@@ -177,6 +198,9 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
             if (Entry *entry = entryAt(line.value(QLatin1String("undone")))) {
                 batch.undone += entry->undone ? 0 : 1;
                 entry->undone = true;
+                if (line.contains(QLatin1String("ino")))
+                    entry->undoneTo = {quint64(line.value(QLatin1String("dev")).toDouble()),
+                                       quint64(line.value(QLatin1String("ino")).toDouble())};
             }
         }
     }
@@ -200,10 +224,38 @@ Status restore(const Entry &entry, const TagFile &file, const TagAreas &now)
     return step;
 }
 
+// Whether the file now at the entry's path is the one the batch left there: the same file, or
+// what undoing newer batches' writes made of it, link by link.
+bool isTheBatchsFile(const Entry &entry, const ItemIdentity &now, const UndoneWrites &undoneWrites)
+{
+    if (now == entry.before || now == entry.after)
+        return true;
+    ItemIdentity link = entry.after;
+    // Bounded, in case a reused inode ever closes a loop.
+    for (qsizetype step = 0; step < undoneWrites.size(); ++step) {
+        const auto next = undoneWrites.constFind(link);
+        if (next == undoneWrites.cend())
+            return false;
+        link = *next;
+        if (link == now)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
+void addUndoneWrites(const Batch &batch, UndoneWrites &writes)
+{
+    for (const Entry &entry : batch.entries) {
+        if (entry.undone && entry.undoneTo.known() && entry.undoneTo != entry.before)
+            writes.insert(entry.before, entry.undoneTo);
+    }
+}
+
 std::vector<RenameJournal::UndoLine> undo(const Batch &batch, BatchFile *record,
-                                          const RenameJournal::NewerChanges &newer)
+                                          const RenameJournal::NewerChanges &newer,
+                                          const UndoneWrites &undoneWrites)
 {
     std::vector<RenameJournal::UndoLine> lines;
     for (size_t i = batch.entries.size(); i-- > 0;) {
@@ -226,7 +278,7 @@ std::vector<RenameJournal::UndoLine> undo(const Batch &batch, BatchFile *record,
                     .arg(changed != newer.cend() ? *changed : *changedBefore, entry.path);
         } else if (!item.known()) {
             line.description = QStringLiteral("%1 is no longer there.").arg(entry.path);
-        } else if (entry.written && item != entry.after && item != entry.before) {
+        } else if (entry.written && !isTheBatchsFile(entry, item, undoneWrites)) {
             line.description =
                 QStringLiteral("%1 is another file now; it is left as it is.").arg(entry.path);
         } else if (status = file.open(entry.path, TagFile::Access::Read); !status.ok()) {
@@ -247,8 +299,14 @@ std::vector<RenameJournal::UndoLine> undo(const Batch &batch, BatchFile *record,
         }
         // A file the batch never wrote is not counted as undone.
         if (!line.ok || entry.written || restored) {
-            if (line.ok && record)
-                record->append(JsonObject().add(u"undone", qint64(i + 1)).text());
+            if (line.ok && record) {
+                const ItemIdentity left = restored ? identityOf(entry.path) : item;
+                record->append(JsonObject()
+                                   .add(u"undone", qint64(i + 1))
+                                   .add(u"dev", qint64(left.device))
+                                   .add(u"ino", qint64(left.inode))
+                                   .text());
+            }
             lines.push_back(std::move(line));
         }
     }

@@ -54,6 +54,10 @@ private:
 // What the history shows for a tag batch: "ID3V2: Title, Artist".
 QString tagBatchWhat(const QString &version, const QStringList &fields);
 
+// The folder the history shows for a tag batch of these files: the one they share, or the
+// nearest folder holding them all.
+QString tagBatchFolder(const QStringList &files);
+
 namespace TagBatch {
 
 struct Entry
@@ -61,6 +65,7 @@ struct Entry
     QString path;
     ItemIdentity before;
     ItemIdentity after;
+    ItemIdentity undoneTo; // what the file was once its undo put the old tags back
     QByteArray id3v2;
     QByteArray id3v1;
     QByteArray audioChecksum;
@@ -78,11 +83,18 @@ struct Batch
 };
 Batch fromLines(const std::vector<QJsonObject> &lines);
 
+// Putting old tags back replaces the file, so it comes out of an undo with a new identity. For
+// the undone writes of newer batches: the file's identity before that write -> its identity
+// after the undo. An older batch follows these links from the identity it left the file with.
+using UndoneWrites = QHash<ItemIdentity, ItemIdentity>;
+void addUndoneWrites(const Batch &batch, UndoneWrites &writes);
+
 // Writes the old tags of every file back, newest first, where the file still holds the same
 // audio, and notes each in record. A file whose audio changed, that is another file, or that
 // a newer batch changed, is an error and stays as it is.
 std::vector<RenameJournal::UndoLine> undo(const Batch &batch, BatchFile *record,
-                                          const RenameJournal::NewerChanges &newer = {});
+                                          const RenameJournal::NewerChanges &newer = {},
+                                          const UndoneWrites &undoneWrites = {});
 
 } // namespace TagBatch
 
