@@ -121,8 +121,10 @@ TagExtent realTagExtent(const QByteArray &file)
     QByteArray body = file.left(end);
     if (version == 3 && (flags & 0x80)) {
         QByteArray plain = body.left(10);
+        // The scheme covers what follows the header only: a zero behind a 0xFF of the header
+        // itself stays.
         for (qsizetype i = 10; i < body.size(); ++i) {
-            if (!(body[i] == 0 && static_cast<uchar>(body[i - 1]) == 0xFF))
+            if (!(body[i] == 0 && i > 10 && static_cast<uchar>(body[i - 1]) == 0xFF))
                 plain += body[i];
         }
         body = plain;

@@ -383,7 +383,8 @@ TEST(CliHistoryTest, ATagUndoLeavesAFileWhoseAudioChanged)
     EXPECT_EQ(dir.readFile("song.mp3"), changed);
 }
 
-// Files named relative to the working folder are found again by an undo run from elsewhere.
+// Files named relative to the working folder are found again by an undo run from elsewhere; the
+// history names every field the write set.
 TEST(CliHistoryTest, ATagBatchOfRelativePathsUndoesFromAnyFolder)
 {
     TempFolder dir;
@@ -391,10 +392,12 @@ TEST(CliHistoryTest, ATagBatchOfRelativePathsUndoesFromAnyFolder)
     const QByteArray before = taggedSong(3);
     dir.writeFile("music/song.mp3", before);
     dir.writeFile("elsewhere/.keep");
-    const CliRun set = cli.run({"tags", "set", "--id3v2", "--artist", "Someone", "song.mp3"}, {},
-                               dir.filePath("music"));
+    const CliRun set =
+        cli.run({"tags", "set", "--id3v2", "--artist", "Someone", "--track", "4", "song.mp3"}, {},
+                dir.filePath("music"));
     ASSERT_EQ(set.exitCode, 0) << set.out.toStdString() << set.err.toStdString();
     ASSERT_NE(dir.readFile("music/song.mp3"), before);
+    EXPECT_EQ(cli.history()[0]["what"].toString(), "ID3V2: artist, track");
 
     const CliRun undo = cli.run({"undo"}, {}, dir.filePath("elsewhere"));
     EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
@@ -563,4 +566,27 @@ TEST(CliHistoryTest, ATagBatchShowsItsFolderAndFields)
     ASSERT_EQ(history.size(), 1u);
     EXPECT_EQ(history[0]["folder"].toString(), dir.filePath("music"));
     EXPECT_EQ(history[0]["what"].toString(), "ID3V2: artist, year, track");
+}
+
+// A cycle goes through a temporary name; killed after its first step, the item is found under
+// that name by its identity and the undo brings every name back.
+TEST(CliHistoryTest, AKilledCycleUndoesThroughItsTemporaryName)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    dir.writeFile("files/ab", "first");
+    dir.writeFile("files/ba", "second");
+    const QStringList reverse = {"apply", "--method", "general", "--reverse", folder};
+    ASSERT_EQ(cli.run({"preview", "--method", "general", "--reverse", folder}).exitCode, 0);
+
+    const CliRun killed = cli.run(reverse, "1");
+    EXPECT_EQ(killed.exitCode, -1);
+    EXPECT_NE(namesIn(folder), (QStringList{"ab", "ba"})) << "one item is on its temporary name";
+
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+    EXPECT_EQ(namesIn(folder), (QStringList{"ab", "ba"}));
+    EXPECT_EQ(dir.readFile("files/ab"), "first");
+    EXPECT_EQ(dir.readFile("files/ba"), "second");
 }
