@@ -17,7 +17,7 @@ build="$root/build/screenshot"
 "$root/scripts/deps.sh" xvfb xauth imagemagick xdotool
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target corvane -j6 >/dev/null
+cmake --build "$build" --target corvane -j12 >/dev/null
 
 bin_dir="$(dirname "$(find "$build" -name corvane -type f -perm -u+x | head -n1)")"
 settings="$bin_dir/Settings/Settings.ini"
@@ -300,9 +300,10 @@ type_text "Upper"
 press alt+p
 shoot tab-general
 
-# The File menu has no access key: open it with the mouse and pick "Preferences..." by keys.
+# The File menu has no access key: open it with the mouse and pick "Preferences..." by keys,
+# counted from the end (Exit is last), so entries added above it do not move the choice.
 click 20 8
-press Down Down Down Down Return
+press Up Up Return
 dialog="$(wait_window '^Preferences')"
 shoot preferences "$dialog"
 press Escape
