@@ -23,6 +23,12 @@ void ColumnListModel::selectAll()
     allChanged();
 }
 
+void ColumnListModel::showDefaultColumns()
+{
+    m_list.showDefaultColumns();
+    allChanged();
+}
+
 void ColumnListModel::deselectAll()
 {
     m_list.deselectAll();

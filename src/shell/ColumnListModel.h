@@ -22,6 +22,7 @@ public:
 
     void toggle(int row);
     void selectAll();
+    void showDefaultColumns();
     void deselectAll();
     void invertSelection();
     int moveUp(int row);

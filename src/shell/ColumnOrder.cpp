@@ -11,7 +11,7 @@ QList<int> columnDisplayOrder(const QHeaderView *header)
     QList<int> order;
     for (int visual = 0; visual < header->count(); ++visual) {
         const int column = header->logicalIndex(visual);
-        if (column >= 0 && column < kListedColumns)
+        if (isListedColumn(column))
             order.append(column);
     }
     return order;

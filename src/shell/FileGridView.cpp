@@ -2,12 +2,16 @@
 
 #include "ColorMapping.h"
 #include "ThemeIcons.h"
+#include "discovery/CaptureTimes.h"
+#include "discovery/ColumnSettings.h"
 #include "discovery/FileGrid.h"
 #include "settings/ProgramSettings.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+
+#include <utility>
 
 namespace corvane {
 
@@ -55,12 +59,54 @@ FileGridView::FileGridView(QWidget *parent) : QTableView(parent), m_delegate(new
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &FileGridView::sortByHeader);
+    // Capture times are read a slice per turn of the event loop, so the window keeps answering.
+    m_captureSlices.setInterval(0);
+    connect(&m_captureSlices, &QTimer::timeout, this, &FileGridView::readCaptureTimeSlice);
 }
+
+FileGridView::~FileGridView() = default;
 
 void FileGridView::setGrid(FileGrid *grid)
 {
     m_grid = grid;
     setModel(grid);
+    m_captureTimes = std::make_unique<CaptureTimes>(*grid);
+    m_pendingTakenSort.reset();
+    connect(grid, &QAbstractItemModel::rowsInserted, this, &FileGridView::startCaptureTimes);
+    connect(grid, &QAbstractItemModel::modelReset, this, [this] {
+        m_pendingTakenSort.reset();
+        startCaptureTimes();
+    });
+}
+
+void FileGridView::applyColumnFlags(const QStringList &flags)
+{
+    setColumnHidden(FileGrid::Extension, true);
+    setColumnHidden(FileGrid::SizeKey, true);
+    const ColumnList list = ColumnList::fromFlags(flags);
+    for (const ColumnListRow &row : list.rows())
+        setColumnHidden(row.column, !row.visible);
+    startCaptureTimes();
+}
+
+void FileGridView::startCaptureTimes()
+{
+    if (m_grid && m_grid->hasDataRows() && !isColumnHidden(FileGrid::Taken) &&
+        !m_captureSlices.isActive() && !m_captureTimes->complete())
+        m_captureSlices.start();
+}
+
+void FileGridView::readCaptureTimeSlice()
+{
+    if (!m_captureTimes)
+        return;
+    // Small slices: a photo's header is one read, a slow disk makes each one longer.
+    constexpr int kRowsPerSlice = 32;
+    if (m_captureTimes->readSlice(kRowsPerSlice))
+        return;
+    m_captureSlices.stop();
+    if (const auto order = std::exchange(m_pendingTakenSort, std::nullopt))
+        sortNow(FileGrid::Taken, *order);
 }
 
 void FileGridView::setupGridColumns(const ProgramSettings &settings)
@@ -74,13 +120,11 @@ void FileGridView::setupGridColumns(const ProgramSettings &settings)
     const QFontMetrics metrics = fontMetrics();
     setColumnWidth(FileGrid::Size,
                    qMax(twips(1000), metrics.horizontalAdvance(QStringLiteral("88,888 KB")) + 12));
-    setColumnWidth(
-        FileGrid::Modified,
-        qMax(twips(1200), metrics.horizontalAdvance(QStringLiteral("28-Dec-2026 12:59 PM")) + 12));
-    setColumnHidden(FileGrid::Extension, true);
-    setColumnHidden(FileGrid::SizeKey, true);
-    for (int k = 0; k < settings.VisibilityFlags.size() && k < FileGrid::ColumnCount; ++k)
-        setColumnHidden(k, settings.VisibilityFlags.at(k) != QLatin1String("1"));
+    const int timeWidth =
+        qMax(twips(1200), metrics.horizontalAdvance(QStringLiteral("28-Dec-2026 12:59 PM")) + 12);
+    setColumnWidth(FileGrid::Modified, timeWidth);
+    setColumnWidth(FileGrid::Taken, timeWidth);
+    applyColumnFlags(settings.VisibilityFlags);
 }
 
 void FileGridView::applyGridSettings(const ProgramSettings &settings, bool columns)
@@ -109,8 +153,7 @@ void FileGridView::applyGridSettings(const ProgramSettings &settings, bool colum
     setPalette(pal);
 
     if (columns) {
-        for (int k = 0; k < settings.VisibilityFlags.size() && k < FileGrid::ColumnCount; ++k)
-            setColumnHidden(k, settings.VisibilityFlags.at(k) != QLatin1String("1"));
+        applyColumnFlags(settings.VisibilityFlags);
     }
     viewport()->update();
 }
@@ -129,6 +172,18 @@ void FileGridView::sortByHeader(int column)
         m_grid->sortColumn() == column && m_grid->sortOrder() == Qt::AscendingOrder
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
+    if (column == FileGrid::Taken && !m_captureTimes->complete()) {
+        // Sorted once every capture time is known; until then the rows stay as they are.
+        m_pendingTakenSort = order;
+        m_captureSlices.start();
+        return;
+    }
+    m_pendingTakenSort.reset();
+    sortNow(column, order);
+}
+
+void FileGridView::sortNow(int column, Qt::SortOrder order)
+{
     // The cursor stays at its row number and column, as the rows move under it.
     const QModelIndex before = currentIndex();
     m_grid->sortByColumn(column, order);

@@ -4,9 +4,14 @@
 
 #include <QHeaderView>
 #include <QTableView>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
 
 namespace corvane {
 
+class CaptureTimes;
 class FileGrid;
 struct ProgramSettings;
 
@@ -30,6 +35,7 @@ class FileGridView final : public QTableView
 
 public:
     explicit FileGridView(QWidget *parent = nullptr);
+    ~FileGridView() override;
 
     void setGrid(FileGrid *grid);
     FileGrid *grid() const { return m_grid; }
@@ -44,6 +50,10 @@ public:
     int currentRow() const;
     // Sorts by a header as a click on it does: ascending first, then reversing.
     void sortByHeader(int column);
+    // Whether capture times are still being read for the "Date Taken" column.
+    bool readingCaptureTimes() const { return m_captureSlices.isActive(); }
+    // Reads one slice of capture times now (the timer's job; tests drive it by hand).
+    void readCaptureTimeSlice();
 
 Q_SIGNALS:
     void currentRowChanged(int row);
@@ -60,8 +70,17 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    void applyColumnFlags(const QStringList &flags);
+    // Starts reading capture times when the "Date Taken" column is shown and rows lack them.
+    void startCaptureTimes();
+    void sortNow(int column, Qt::SortOrder order);
+
     FileGrid *m_grid = nullptr;
     GridDelegate *m_delegate;
+    std::unique_ptr<CaptureTimes> m_captureTimes;
+    QTimer m_captureSlices;
+    // A "Date Taken" sort asked for while its times are still being read.
+    std::optional<Qt::SortOrder> m_pendingTakenSort;
 };
 
 // Twips, the unit of the stored layout, to device-independent pixels.

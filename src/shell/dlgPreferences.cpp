@@ -223,7 +223,7 @@ void dlgPreferences::SetDefault()
 {
     PreferenceValues defaults = preferenceValuesOf(ProgramSettings());
     showValues(defaults);
-    m_columns->selectAll();
+    m_columns->showDefaultColumns();
 }
 
 bool dlgPreferences::eventFilter(QObject *watched, QEvent *event)

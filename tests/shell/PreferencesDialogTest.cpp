@@ -1,6 +1,8 @@
 #include "ChildWidget.h"
 #include "ColorSwatch.h"
+#include "MediaFixtures.h"
 #include "ShellFixture.h"
+#include "discovery/ColumnSettings.h"
 #include "dlgPreferences.h"
 #include "settings/LoadSettings.h"
 #include "settings/SettingsFormat.h"
@@ -8,6 +10,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -95,9 +98,10 @@ TEST_F(PreferencesTest, LoadsTheSettingsAndOkStoresThemAsTheyWere)
     EXPECT_EQ(test::child<ColorSwatch>(*dialog, "shpGridBackColorSel")->value(), kSystemHighlight);
     EXPECT_EQ(test::child<ColorSwatch>(*dialog, "shpGridBackColorSel")->shownColor(),
               QApplication::palette().color(QPalette::Highlight));
-    EXPECT_EQ(names(*dialog), QStringList({"1 File Name", "2 Selection", "3 New File Name",
-                                           "4 Size", "5 Type", "6 Modified", "7 Location"}));
-    EXPECT_EQ(ticks(*dialog), "-xxxxxx");
+    EXPECT_EQ(names(*dialog),
+              QStringList({"1 File Name", "2 Selection", "3 New File Name", "4 Size", "5 Type",
+                           "6 Modified", "7 Location", "8 Date Taken"}));
+    EXPECT_EQ(ticks(*dialog), "-xxxxxx-");
     EXPECT_EQ(test::child<QLineEdit>(*dialog, "txtStartUpFolder")->text(), settings.StartupFolder);
     EXPECT_EQ(test::child<QLineEdit>(*dialog, "txtExportLocation")->text(),
               settings.ExportLocation);
@@ -143,7 +147,7 @@ TEST_F(PreferencesTest, SetDefaultShowsTheDefaultsAndCancelKeepsEverything)
     EXPECT_EQ(test::child<QLineEdit>(*dialog, "txtExportLocation")->text(),
               defaults.ExportLocation);
     EXPECT_FALSE(test::child<QCheckBox>(*dialog, "chkShowRenameLog")->isChecked());
-    EXPECT_EQ(ticks(*dialog), "xxxxxxx");
+    EXPECT_EQ(ticks(*dialog), "xxxxxxx-");
 
     test::child<QPushButton>(*dialog, "cmdCancel")->click();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
@@ -200,11 +204,53 @@ TEST_F(PreferencesTest, AnUntickedColumnIsHiddenAtOnce)
     list->scrollTo(location);
     dialog->show();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(location).center());
-    EXPECT_EQ(ticks(*dialog), "xxxxxx-");
+    EXPECT_EQ(ticks(*dialog), "xxxxxx--");
     test::child<QPushButton>(*dialog, "cmdOK")->click();
     EXPECT_TRUE(window->gridView()->isColumnHidden(FileGrid::Location));
     EXPECT_FALSE(window->gridView()->isColumnHidden(FileGrid::Modified));
     EXPECT_TRUE(folder.readFile("Settings.ini").contains("\nVisibility=1,1,1,1,1,1,0\n"));
+}
+
+TEST_F(PreferencesTest, DateTakenIsOfferedHiddenAndShowsAndSortsByCaptureTime)
+{
+    // A burst of two photos in one second, named against their listing order, an earlier
+    // photo, and a file without a capture time.
+    folder.writeFile("pics/b.jpg", jpegWithExifTime("2026:12:05 14:03:59"));
+    folder.writeFile("pics/a.jpg", jpegWithExifTime("2026:12:05 14:03:59"));
+    folder.writeFile("pics/c.jpg", jpegWithExifTime("2025:01:02 08:00:00"));
+    folder.writeFile("pics/d.txt", "no metadata");
+    addRows({"b.jpg", "d.txt", "a.jpg", "c.jpg"}, QFileInfo(folder.filePath("pics/a.jpg")).path());
+    FileGridView *view = window->gridView();
+    const FileGrid &grid = window->grid();
+    // Hidden by default, and nothing is read for a hidden column.
+    EXPECT_TRUE(view->isColumnHidden(FileGrid::Taken));
+    EXPECT_FALSE(view->readingCaptureTimes());
+    EXPECT_EQ(grid.row(1).takenState, GridRow::Taken::Unread);
+
+    auto dialog = open();
+    QTableView *list = test::child<QTableView>(*dialog, "vsColumnSettings");
+    EXPECT_EQ(names(*dialog).last(), "8 Date Taken");
+    list->setCurrentIndex(list->model()->index(7, 2));
+    QTest::keyClick(list, Qt::Key_Space);
+    test::child<QPushButton>(*dialog, "cmdOK")->click();
+    EXPECT_EQ(settings.Visibility, "1,1,1,1,1,1,1,0,0,1");
+    EXPECT_FALSE(view->isColumnHidden(FileGrid::Taken));
+    EXPECT_TRUE(view->isColumnHidden(FileGrid::Extension));
+    EXPECT_TRUE(view->readingCaptureTimes());
+
+    // A click on the header while the times are read sorts once they are all known.
+    view->sortByHeader(FileGrid::Taken);
+    EXPECT_EQ(column(FileGrid::FileName), QStringList({"b.jpg", "d.txt", "a.jpg", "c.jpg"}));
+    int slices = 0;
+    while (view->readingCaptureTimes() && ++slices < 100)
+        view->readCaptureTimeSlice();
+    EXPECT_FALSE(view->readingCaptureTimes());
+    EXPECT_EQ(column(FileGrid::FileName), QStringList({"c.jpg", "a.jpg", "b.jpg", "d.txt"}));
+    EXPECT_EQ(column(FileGrid::Taken), QStringList({"02-Jan-2025 08:00 AM", "05-Dec-2026 02:03 PM",
+                                                    "05-Dec-2026 02:03 PM", ""}));
+    view->sortByHeader(FileGrid::Taken);
+    EXPECT_EQ(column(FileGrid::FileName), QStringList({"a.jpg", "b.jpg", "c.jpg", "d.txt"}));
+    EXPECT_EQ(grid.headerData(FileGrid::Taken, Qt::Horizontal).toString(), "Date Taken");
 }
 
 TEST_F(PreferencesTest, ColumnListCommandsAndKeys)
@@ -214,37 +260,38 @@ TEST_F(PreferencesTest, ColumnListCommandsAndKeys)
     QTableView *list = test::child<QTableView>(*dialog, "vsColumnSettings");
     list->setFocus();
     test::child<QPushButton>(*dialog, "cmdInvertSelection")->click();
-    EXPECT_EQ(ticks(*dialog), "-------");
+    EXPECT_EQ(ticks(*dialog), "-------x");
     test::child<QPushButton>(*dialog, "cmdSelectAll")->click();
-    EXPECT_EQ(ticks(*dialog), "xxxxxxx");
+    EXPECT_EQ(ticks(*dialog), "xxxxxxxx");
     test::child<QPushButton>(*dialog, "cmdDeselectAll")->click();
-    EXPECT_EQ(ticks(*dialog), "-------");
+    EXPECT_EQ(ticks(*dialog), "--------");
 
     // Space toggles the current row's box from any column.
     list->setCurrentIndex(list->model()->index(1, 1));
     QTest::keyClick(list, Qt::Key_Space);
     list->setCurrentIndex(list->model()->index(3, 2));
     QTest::keyClick(list, Qt::Key_Space);
-    EXPECT_EQ(ticks(*dialog), "-x-x---");
+    EXPECT_EQ(ticks(*dialog), "-x-x----");
     QTest::keyClick(list, Qt::Key_Space);
-    EXPECT_EQ(ticks(*dialog), "-x-----");
+    EXPECT_EQ(ticks(*dialog), "-x------");
 
     // The current row moves with its box and the numbers are rewritten from the top.
     list->setCurrentIndex(list->model()->index(1, 1));
     test::child<QPushButton>(*dialog, "cmdDown")->click();
     test::child<QPushButton>(*dialog, "cmdDown")->click();
     EXPECT_EQ(list->currentIndex().row(), 3);
-    EXPECT_EQ(names(*dialog), QStringList({"1 File Name", "2 New File Name", "3 Size",
-                                           "4 Selection", "5 Type", "6 Modified", "7 Location"}));
-    EXPECT_EQ(ticks(*dialog), "---x---");
+    EXPECT_EQ(names(*dialog),
+              QStringList({"1 File Name", "2 New File Name", "3 Size", "4 Selection", "5 Type",
+                           "6 Modified", "7 Location", "8 Date Taken"}));
+    EXPECT_EQ(ticks(*dialog), "---x----");
     list->setCurrentIndex(list->model()->index(0, 1));
     test::child<QPushButton>(*dialog, "cmdUp")->click();
     EXPECT_EQ(list->currentIndex().row(), 0);
-    list->setCurrentIndex(list->model()->index(6, 1));
+    list->setCurrentIndex(list->model()->index(7, 1));
     test::child<QPushButton>(*dialog, "cmdDown")->click();
-    EXPECT_EQ(list->currentIndex().row(), 6);
+    EXPECT_EQ(list->currentIndex().row(), 7);
     EXPECT_EQ(names(*dialog).first(), "1 File Name");
-    EXPECT_EQ(names(*dialog).last(), "7 Location");
+    EXPECT_EQ(names(*dialog).last(), "8 Date Taken");
 }
 
 TEST_F(PreferencesTest, AReorderedListReordersTheGridAndHidesTheRightColumns)
@@ -266,11 +313,13 @@ TEST_F(PreferencesTest, AReorderedListReordersTheGridAndHidesTheRightColumns)
     EXPECT_FALSE(view->isColumnHidden(FileGrid::FileName));
     EXPECT_EQ(view->horizontalHeader()->visualIndex(FileGrid::Location), 0);
     EXPECT_EQ(view->horizontalHeader()->visualIndex(FileGrid::FileName), 1);
-    EXPECT_EQ(view->horizontalHeader()->visualIndex(FileGrid::Extension), FileGrid::Extension);
+    // The listed columns, "Date Taken" the last of them, stand before the two never shown.
+    EXPECT_EQ(view->horizontalHeader()->visualIndex(FileGrid::Taken), kListedColumns - 1);
+    EXPECT_EQ(view->horizontalHeader()->visualIndex(FileGrid::Extension), kListedColumns);
 
     auto again = open();
     EXPECT_EQ(names(*again).mid(0, 2), QStringList({"1 Location", "2 File Name"}));
-    EXPECT_EQ(ticks(*again), "xxxx-xx");
+    EXPECT_EQ(ticks(*again), "xxxx-xx-");
 }
 
 TEST_F(PreferencesTest, ColourButtons)

@@ -2,22 +2,37 @@
 
 #include "discovery/FileGrid.h"
 
+#include <algorithm>
+
 namespace corvane {
+
+int listedColumn(int n)
+{
+    return n < kListedColumns - 1 ? n : FileGrid::Taken;
+}
+
+bool isListedColumn(int column)
+{
+    return (column >= 0 && column < kListedColumns - 1) || column == FileGrid::Taken;
+}
 
 ColumnList ColumnList::fromFlags(const QStringList &flags, const QList<int> &displayOrder)
 {
     QList<int> order;
     for (int column : displayOrder) {
-        if (column >= 0 && column < kListedColumns && !order.contains(column))
+        if (isListedColumn(column) && !order.contains(column))
             order.append(column);
     }
-    for (int column = 0; column < kListedColumns; ++column) {
-        if (!order.contains(column))
-            order.append(column);
+    for (int n = 0; n < kListedColumns; ++n) {
+        if (!order.contains(listedColumn(n)))
+            order.append(listedColumn(n));
     }
     ColumnList list;
     for (int column : order) {
-        const bool visible = column >= flags.size() || flags.at(column) == QLatin1String("1");
+        const bool flagged = column < flags.size();
+        const bool visible = column == FileGrid::Taken
+                                 ? flagged && flags.at(column) == QLatin1String("1")
+                                 : !flagged || flags.at(column) == QLatin1String("1");
         list.m_rows.append({column, columnName(column), visible});
     }
     return list;
@@ -45,6 +60,12 @@ void ColumnList::selectAll()
 {
     for (ColumnListRow &row : m_rows)
         row.visible = true;
+}
+
+void ColumnList::showDefaultColumns()
+{
+    for (ColumnListRow &row : m_rows)
+        row.visible = row.column != FileGrid::Taken;
 }
 
 void ColumnList::deselectAll()
@@ -77,7 +98,10 @@ int ColumnList::moveDown(int row)
 
 QString ColumnList::visibilityText() const
 {
-    QStringList flags(kListedColumns, QStringLiteral("0"));
+    const bool takenShown = std::any_of(m_rows.begin(), m_rows.end(), [](const ColumnListRow &row) {
+        return row.column == FileGrid::Taken && row.visible;
+    });
+    QStringList flags(takenShown ? FileGrid::Taken + 1 : FileGrid::Extension, QStringLiteral("0"));
     for (const ColumnListRow &row : m_rows) {
         if (row.visible)
             flags[row.column] = QStringLiteral("1");

@@ -17,8 +17,13 @@ struct ColumnListRow
 };
 
 // The grid columns the preferences let the user show, hide and reorder: "File Name" to
-// "Location". The extension and size-key columns stay hidden and are not listed.
-inline constexpr int kListedColumns = 7;
+// "Location", then "Date Taken" (grid column 9, hidden unless its flag says otherwise, so a
+// settings file written before it existed keeps its look). The extension and size-key columns
+// stay hidden and are not listed.
+inline constexpr int kListedColumns = 8;
+// The grid column of the n-th listed column, and whether a grid column is listed.
+int listedColumn(int n);
+bool isListedColumn(int column);
 
 // The column list of the preferences, one row per listed grid column in display order. Row
 // numbers here are 0-based positions from the top.
@@ -39,6 +44,8 @@ public:
     void setVisible(int row, bool visible);
     void toggle(int row);
     void selectAll();
+    // Every column shown but the optional "Date Taken", as a new settings file has them.
+    void showDefaultColumns();
     void deselectAll();
     void invertSelection();
 
@@ -47,7 +54,8 @@ public:
     int moveUp(int row);
     int moveDown(int row);
 
-    // The stored flags: one per grid column 0 to 6 in column order, "1" shown, "0" hidden.
+    // The stored flags: one per grid column 0 to 6 in column order, "1" shown, "0" hidden, and
+    // while "Date Taken" is shown, flags for columns 7 to 9 (the hidden 7 and 8 as "0").
     // Ordered by column rather than by list row, so a reordered list still hides exactly the
     // columns the user unticked.
     QString visibilityText() const;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace corvane {
@@ -44,6 +45,8 @@ QString &cell(GridRow &row, int column)
         return row.extension;
     case FileGrid::SizeKey:
         return row.sizeKey;
+    case FileGrid::Taken:
+        return row.taken;
     default:
         break;
     }
@@ -86,6 +89,8 @@ QString FileGrid::headerText(int column)
         return QStringLiteral("Location");
     case Extension:
         return QStringLiteral("Extension");
+    case Taken:
+        return QStringLiteral("Date Taken");
     default:
         return {};
     }
@@ -133,6 +138,15 @@ void FileGrid::setResultReason(int r, const QString &reason)
 std::optional<ColorValue> FileGrid::cellColor(int r, int column) const
 {
     return row(r).textColor.at(static_cast<size_t>(column));
+}
+
+void FileGrid::setTaken(int r, const std::optional<qint64> &msecsSinceEpoch, const QString &text)
+{
+    GridRow &item = mutableRow(r);
+    item.takenState = msecsSinceEpoch ? GridRow::Taken::Known : GridRow::Taken::None;
+    item.takenKey = msecsSinceEpoch.value_or(0);
+    item.taken = text;
+    emitRowChanged(r, Taken, Taken);
 }
 
 void FileGrid::setCellColor(int r, int column, ColorValue color)
@@ -279,6 +293,25 @@ void FileGrid::sortByColumn(int column, Qt::SortOrder order)
         byKey(sizeNumber);
     } else if (column == Modified) {
         byKey([](const GridRow &r) { return std::pair(r.modifiedKey, r.modifiedNanoseconds); });
+    } else if (column == Taken) {
+        // Rows without a capture time after the rest whichever the direction; photos of one
+        // moment (a burst) by name, so they stay in shooting order either way.
+        const NaturalOrder natural;
+        std::vector<std::tuple<bool, qint64, NaturalKey>> keys;
+        keys.reserve(m_rows.size());
+        for (const GridRow &each : m_rows) {
+            const bool known = each.takenState == GridRow::Taken::Known;
+            keys.emplace_back(known, known ? each.takenKey : 0, natural.key(each.fileName));
+        }
+        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+            const auto &[knownA, timeA, nameA] = keys[static_cast<size_t>(a)];
+            const auto &[knownB, timeB, nameB] = keys[static_cast<size_t>(b)];
+            if (knownA != knownB)
+                return knownA;
+            if (timeA != timeB)
+                return ascending ? timeA < timeB : timeB < timeA;
+            return nameA < nameB;
+        });
     } else if (column == Selected) {
         byKey([](const GridRow &r) { return r.check == GridRow::Check::Checked ? 1 : 0; });
     } else {

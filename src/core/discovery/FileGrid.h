@@ -25,21 +25,26 @@ struct GridRow
     QString location;          // column 6, the item's folder (no trailing "/" except for the root)
     QString extension;         // column 7 (hidden)
     QString sizeKey;           // column 8 (hidden), the size number without " KB"
+    QString taken;             // column 9, when a photo or video was taken, as displayed
 
     qint64 modifiedKey = 0; // seconds since the epoch, the order of column 5
     // The part of a second after modifiedKey: files saved within one second still sort in the
     // order they were saved.
     qint32 modifiedNanoseconds = 0;
+    // Capture times cost a read of the file, so they are read only once the column is wanted.
+    enum class Taken : quint8 { Unread, None, Known };
+    Taken takenState = Taken::Unread;
+    qint64 takenKey = 0;   // milliseconds since the epoch, when takenState is Known
     qint64 sizeBytes = -1; // a file's size in bytes, for machine output; -1 when not read
     QString pictureKey;    // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My
                            // Documents" or empty
-    std::array<std::optional<ColorValue>, 9> textColor{}; // empty: the grid's text colour
+    std::array<std::optional<ColorValue>, 10> textColor{}; // empty: the grid's text colour
     // Why the result in the "New File Name" cell failed ("File exists"), or what stands in the
     // way of a previewed new name, shown as the cell's tooltip; a new text in that cell clears it.
     QString resultReason;
 };
 
-// The file grid: header row 0 and data rows 1..n in display order, nine columns.
+// The file grid: header row 0 and data rows 1..n in display order, ten columns.
 // Row numbers in this interface are the grid's own (1-based); the Qt model rows are 0-based.
 class FileGrid final : public QAbstractTableModel
 {
@@ -57,6 +62,7 @@ public:
         Location = 6,
         Extension = 7,
         SizeKey = 8,
+        Taken = 9, // optional, hidden unless the user shows it
         ColumnCount
     };
 
@@ -88,6 +94,8 @@ public:
     // The reason behind a failed result, or the problem of a previewed name, in the row's "New
     // File Name" cell; set it after the cell's text.
     void setResultReason(int r, const QString &reason);
+    // A row's capture time, as read from its file (empty: the file holds none).
+    void setTaken(int r, const std::optional<qint64> &msecsSinceEpoch, const QString &text);
 
     // The full path of a row's item: its folder joined with its name.
     QString rowPath(int r) const;
@@ -104,8 +112,9 @@ public:
     void appendRow(GridRow row);
     void appendRows(std::vector<GridRow> rows);
 
-    // Header-click sort: "Size" by the number of column 8, "Modified" by time, the rest by text in
-    // natural order (NaturalOrder).
+    // Header-click sort: "Size" by the number of column 8, "Modified" by time, "Date Taken" by
+    // capture time and then name (rows without one last), the rest by text in natural order
+    // (NaturalOrder). Capture times not yet read sort as none: read them first (CaptureTimes).
     void sortByColumn(int column, Qt::SortOrder order);
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
