@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 #include "dlgHistory.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -105,4 +106,31 @@ TEST_F(ShellTest, TheUndoButtonsUndoIsRecordedInTheHistory)
     EXPECT_EQ(batches->item(0, 5)->text(), "undone");
     EXPECT_FALSE(dialog->findChild<QPushButton *>("cmdUndoBatch")->isEnabled());
     dialog->close();
+}
+
+// A Set Tag batch belongs to the listed folder: the history shows that folder, and its undo lists
+// the folder again, so the tag editor shows the tags that are back in the file.
+TEST_F(ShellTest, RenameHistoryUndoOfASetTagShowsItsFolderAndListsItAgain)
+{
+    const QByteArray song = QByteArray("\xFF\xFB\x90\x64", 4) + QByteArray(1500, '\x33');
+    folder.writeFile("songs/s.mp3", song);
+    window->selectFolder(folder.filePath("songs"));
+    window->clickTab(static_cast<int>(MethodTab::ID3Tag));
+    window->gridView()->setCurrentIndex(window->grid().index(0, 0));
+    field("txtTitle")->setText("New Title");
+    click("cmdSetTag");
+    ASSERT_NE(folder.readFile("songs/s.mp3"), song);
+
+    window->findChild<QAction *>("mnuRenameHistory")->trigger();
+    auto *dialog = window->findChild<dlgHistory *>("dlgHistory");
+    ASSERT_NE(dialog, nullptr);
+    auto *batches = dialog->findChild<QTableWidget *>("lstBatches");
+    ASSERT_GE(batches->rowCount(), 1);
+    EXPECT_EQ(batches->item(0, 1)->text(), "tags");
+    EXPECT_EQ(batches->item(0, 2)->text(), folder.filePath("songs") + "/");
+    dialog->findChild<QPushButton *>("cmdUndoBatch")->click();
+    dialog->close();
+    EXPECT_EQ(folder.readFile("songs/s.mp3"), song);
+    EXPECT_EQ(window->grid().rows(), 1);
+    EXPECT_EQ(field("txtTitle")->text().trimmed(), "");
 }
