@@ -3,6 +3,8 @@
 #include "TempFolder.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -98,4 +100,36 @@ TEST(CliSettingsTest, AnUnreadableSettingsFileIsRefused)
     const QString err = QString::fromUtf8(process.readAllStandardError());
     EXPECT_TRUE(err.contains(settings) && err.contains("Permission denied")) << err.toStdString();
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+}
+
+// Journals kept from before the journal became a record of lines still take their renames back,
+// newest first, and are left as they were.
+TEST(CliUndoTest, UndoesAJournalOfTheEarlierForm)
+{
+    TempFolder dir;
+    dir.writeFile("b", "first a");
+    dir.writeFile("a", "first c");
+    QByteArray bytes = R"({"format":"corvane-rename-journal","version":1,"renames":[)"
+                       "\n";
+    const QStringList renames{"a", "b", "c", "a", "d", "e"}; // a->b, then c->a, then d->e
+    for (qsizetype i = 0; i < renames.size(); i += 2) {
+        const QJsonObject rename{
+            {"folder", dir.path()}, {"old", renames[i]}, {"new", renames[i + 1]}};
+        bytes += QJsonDocument(rename).toJson(QJsonDocument::Compact) +
+                 (i + 2 < renames.size() ? ",\n" : "\n");
+    }
+    const QString journal = dir.writeFile("journal.json", bytes + "]}\n");
+
+    const CliRun run = runCli({"undo", journal});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out.split('\n', Qt::SkipEmptyParts),
+              QStringList({"Undo (Error)\t" + dir.filePath("d") + "\t" + dir.filePath("e") +
+                               " is missing: No such file or directory",
+                           "Undo (OK)\t" + dir.filePath("c"), "Undo (OK)\t" + dir.filePath("a")}))
+        << run.out.toStdString();
+    EXPECT_EQ(dir.readFile("a"), "first a");
+    EXPECT_EQ(dir.readFile("c"), "first c");
+    EXPECT_FALSE(dir.exists("b"));
+    EXPECT_EQ(dir.readFile("journal.json"), bytes + "]}\n");
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 }

@@ -70,6 +70,28 @@ TEST_F(FileGridTest, SizeSortsAsNumbersAndReversesOnSecondClick)
         grid.headerData(FileGrid::FileName, Qt::Horizontal, FileGrid::SortArrowRole).isValid());
 }
 
+TEST_F(FileGridTest, ModifiedSortsByTheFullTimeNotOnlyItsSeconds)
+{
+    // Saved within one second: "late" after "early" though the seconds are equal and the
+    // names would order them the other way.
+    struct Case
+    {
+        const char *name;
+        qint64 seconds;
+        qint32 nanoseconds;
+    };
+    for (const Case &each : {Case{"late", 100, 900'000'000}, Case{"early", 100, 100'000'000},
+                             Case{"before", 99, 999'999'999}}) {
+        GridRow row = makeRow(QString::fromLatin1(each.name), {}, each.seconds);
+        row.modifiedNanoseconds = each.nanoseconds;
+        grid.appendRow(std::move(row));
+    }
+    grid.sortByColumn(FileGrid::Modified, Qt::AscendingOrder);
+    EXPECT_EQ(names(grid), QStringList({"before", "early", "late"}));
+    grid.sortByColumn(FileGrid::Modified, Qt::DescendingOrder);
+    EXPECT_EQ(names(grid), QStringList({"late", "early", "before"}));
+}
+
 TEST_F(FileGridTest, MovesBlocksOfCheckedRowsAndStopsAtTheEdges)
 {
     fill({"A", "B", "C", "D"});

@@ -222,7 +222,8 @@ TEST_F(FolderListingTest, FileRowCells)
         QDateTime(QDate(2026, 12, 24), QTime(15, 4, 30), Qt::UTC).toSecsSinceEpoch();
     QFile file(tmp.filePath("Song.Title.MP3"));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(when, Qt::UTC),
+    // 250 ms into the second: the grid keeps the part of a second for the Modified order.
+    ASSERT_TRUE(file.setFileTime(QDateTime::fromMSecsSinceEpoch(when * 1000 + 250, Qt::UTC),
                                  QFileDevice::FileModificationTime));
     file.close();
 
@@ -240,6 +241,7 @@ TEST_F(FolderListingTest, FileRowCells)
     EXPECT_FALSE(row.type.isEmpty());
     EXPECT_EQ(row.modified, QString("24-Dec-2026 03:04 PM"));
     EXPECT_EQ(row.modifiedKey, when);
+    EXPECT_EQ(row.modifiedNanoseconds, 250'000'000);
     EXPECT_EQ(row.location + "/", tmp.path()); // no trailing "/"
     EXPECT_TRUE(row.newFileName.isEmpty());
     EXPECT_TRUE(row.pictureKey.isEmpty());

@@ -75,6 +75,7 @@ DirectoryReader::Result DirectoryReader::next(DirectoryEntry &entry)
             entry.isLink = false;
             entry.size = 0;
             entry.modified = 0;
+            entry.modifiedNanoseconds = 0;
             return Result::Entry;
         }
         if (known && !wantFolders && !m_fileDetails) {
@@ -84,6 +85,7 @@ DirectoryReader::Result DirectoryReader::next(DirectoryEntry &entry)
             entry.isLink = false;
             entry.size = 0;
             entry.modified = 0;
+            entry.modifiedNanoseconds = 0;
             return Result::Entry;
         }
         if (fill(entry, name, item->d_type == DT_LNK)) {
@@ -117,12 +119,14 @@ bool DirectoryReader::fill(DirectoryEntry &entry, const char *name, bool isLink)
         entry.isLink = true;
         entry.size = info.st_size;
         entry.modified = info.st_mtim.tv_sec;
+        entry.modifiedNanoseconds = static_cast<qint32>(info.st_mtim.tv_nsec);
         return true;
     }
     entry.isFolder = S_ISDIR(info.st_mode);
     entry.isLink = isLink;
     entry.size = info.st_size;
     entry.modified = info.st_mtim.tv_sec;
+    entry.modifiedNanoseconds = static_cast<qint32>(info.st_mtim.tv_nsec);
     return true;
 }
 

@@ -11,10 +11,11 @@ namespace corvane {
 struct DirectoryEntry
 {
     QString name;
-    bool isFolder = false; // a folder, or a link to one
-    bool isLink = false;   // a symbolic link (to anything, or broken)
-    qint64 size = 0;       // bytes; only read for the entries asked for
-    qint64 modified = 0;   // seconds since the epoch; likewise
+    bool isFolder = false;          // a folder, or a link to one
+    bool isLink = false;            // a symbolic link (to anything, or broken)
+    qint64 size = 0;                // bytes; only read for the entries asked for
+    qint64 modified = 0;            // seconds since the epoch; likewise
+    qint32 modifiedNanoseconds = 0; // the part of a second after `modified`
 };
 
 // Reads one folder's entries in the file system's own order ("." and ".." left out). Listing

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace corvane {
 
@@ -277,7 +278,7 @@ void FileGrid::sortByColumn(int column, Qt::SortOrder order)
     if (column == Size || column == SizeKey) {
         byKey(sizeNumber);
     } else if (column == Modified) {
-        byKey([](const GridRow &r) { return r.modifiedKey; });
+        byKey([](const GridRow &r) { return std::pair(r.modifiedKey, r.modifiedNanoseconds); });
     } else if (column == Selected) {
         byKey([](const GridRow &r) { return r.check == GridRow::Check::Checked ? 1 : 0; });
     } else {

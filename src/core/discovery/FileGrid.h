@@ -27,9 +27,12 @@ struct GridRow
     QString sizeKey;           // column 8 (hidden), the size number without " KB"
 
     qint64 modifiedKey = 0; // seconds since the epoch, the order of column 5
-    qint64 sizeBytes = -1;  // a file's size in bytes, for machine output; -1 when not read
-    QString pictureKey;     // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My
-                            // Documents" or empty
+    // The part of a second after modifiedKey: files saved within one second still sort in the
+    // order they were saved.
+    qint32 modifiedNanoseconds = 0;
+    qint64 sizeBytes = -1; // a file's size in bytes, for machine output; -1 when not read
+    QString pictureKey;    // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My
+                           // Documents" or empty
     std::array<std::optional<ColorValue>, 9> textColor{}; // empty: the grid's text colour
     // Why the result in the "New File Name" cell failed ("File exists"), or what stands in the
     // way of a previewed new name, shown as the cell's tooltip; a new text in that cell clears it.

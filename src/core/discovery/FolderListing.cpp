@@ -239,6 +239,7 @@ void FolderListing::addFileRow(const Frame &frame, const DirectoryEntry &entry, 
         row.type = m_typeNames->describe(entry.name);
         row.modified = m_timeText.text(entry.modified);
         row.modifiedKey = entry.modified;
+        row.modifiedNanoseconds = entry.modifiedNanoseconds;
     }
     row.location = frame.location;
     m_found.AddFoundExtension(row.extension);
@@ -254,6 +255,7 @@ void FolderListing::addFolderRow(const Frame &frame, const DirectoryEntry &entry
     row.extension = GetExtension(entry.name);
     row.modified = m_timeText.text(entry.modified);
     row.modifiedKey = entry.modified;
+    row.modifiedNanoseconds = entry.modifiedNanoseconds;
     row.location = frame.location;
     m_found.AddFoundExtension(row.extension);
     slice.rows.push_back(std::move(row));

@@ -27,6 +27,7 @@ struct ItemInfo
     bool isFolder = false;
     qint64 size = 0;
     qint64 modified = 0;
+    qint32 modifiedNanoseconds = 0;
 };
 
 // One stat, following a link as a listing does: a link to a folder is a folder row, a link
@@ -43,6 +44,7 @@ int statItem(int folder, const char *path, ItemInfo &item)
     item.isFolder = S_ISDIR(info.st_mode);
     item.size = info.st_size;
     item.modified = info.st_mtim.tv_sec;
+    item.modifiedNanoseconds = static_cast<qint32>(info.st_mtim.tv_nsec);
     return 0;
 }
 
@@ -82,6 +84,7 @@ public:
             row.pictureKey = m_pictures.keyFor(itemPath(folder, name), row.fileName);
             row.modified = m_timeText.text(item.modified);
             row.modifiedKey = item.modified;
+            row.modifiedNanoseconds = item.modifiedNanoseconds;
         } else if (m_fileDetails) {
             const qint64 kilobytes = SizeText::kilobytes(item.size);
             row.size = m_sizeText.display(kilobytes);
@@ -90,6 +93,7 @@ public:
             row.type = typeNames().describe(row.fileName);
             row.modified = m_timeText.text(item.modified);
             row.modifiedKey = item.modified;
+            row.modifiedNanoseconds = item.modifiedNanoseconds;
         }
         return row;
     }

@@ -5,6 +5,7 @@
 #include "files/RenameFile.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -356,6 +357,45 @@ ReadResult read(const QString &path)
         }
     }
     settle(result.batch);
+    return result;
+}
+
+std::optional<ReadResult> readEarlierForm(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt; // the record reader reports it
+    // That form was always written compact, its format first: a record never starts so.
+    static const QByteArray opening = QByteArrayLiteral("{\"format\":\"corvane-rename-journal\"");
+    if (file.peek(opening.size()) != opening)
+        return std::nullopt;
+    ReadResult result;
+    QJsonParseError parseError;
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll(), &parseError).object();
+    if (parseError.error != QJsonParseError::NoError ||
+        root.value(QLatin1String("version")).toInt() != 1 ||
+        !root.value(QLatin1String("renames")).isArray()) {
+        result.status = Status::failure(QStringLiteral("%1 is not a rename journal").arg(path));
+        return result;
+    }
+    result.batch.header.kind = QStringLiteral("rename");
+    result.batch.ended = true;
+    result.batch.completed = true;
+    for (const QJsonValue &value : root.value(QLatin1String("renames")).toArray()) {
+        const QJsonObject rename = value.toObject();
+        Step item{rename.value(QLatin1String("folder")).toString(),
+                  rename.value(QLatin1String("old")).toString(),
+                  rename.value(QLatin1String("new")).toString(), ItemIdentity{}};
+        if (item.folder.isEmpty() || item.oldName.isEmpty() || item.newName.isEmpty()) {
+            result.status =
+                Status::failure(QStringLiteral("%1 holds an incomplete rename").arg(path));
+            result.batch = {};
+            return result;
+        }
+        result.batch.made.push_back(
+            MadeStep{result.batch.items.size(), item.folder, item.oldName, item.newName});
+        result.batch.items.push_back(std::move(item));
+    }
     return result;
 }
 

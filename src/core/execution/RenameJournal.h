@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,11 @@ struct ReadResult
 // Reads a record, settled.
 ReadResult read(const QString &path);
 Batch fromLines(const std::vector<QJsonObject> &lines);
+// A journal of the earlier single-document form, {"format": "corvane-rename-journal",
+// "version": 1, "renames": [{"folder", "old", "new"}, ...]}, as a batch whose renames were all
+// made and ended; it knows no identities, so its items are checked only by their names. Nothing
+// when the file does not start as one (it is then read as a record).
+std::optional<ReadResult> readEarlierForm(const QString &path);
 // For a batch whose end is missing: each item is looked for by its identity where the record
 // says it is, under its new name, a temporary name it was taking and its old name; a rename
 // whose line was lost is added as made. Never guessed: an item not found stays as recorded.

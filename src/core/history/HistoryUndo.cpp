@@ -153,6 +153,16 @@ UndoResult undo(const QString &id, const QString &historyFolder)
 UndoResult undoJournal(const QString &path, const QString &historyFolder)
 {
     UndoResult result;
+    // A journal of the earlier form is undone as it is: it belongs to no batch of the history,
+    // and nothing is written into it.
+    if (const auto earlier = RenameJournal::readEarlierForm(path)) {
+        result.status = earlier->status;
+        result.batch.path = path;
+        result.batch.header = earlier->batch.header;
+        if (result.status.ok())
+            result.lines = RenameJournal::undo(earlier->batch, nullptr);
+        return result;
+    }
     const RenameJournal::ReadResult journal = RenameJournal::read(path);
     if (!journal.status.ok()) {
         result.status = journal.status;
