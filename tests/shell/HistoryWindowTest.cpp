@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "dlgHistory.h"
+#include "history/HistoryUndoRun.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,4 +134,36 @@ TEST_F(ShellTest, RenameHistoryUndoOfASetTagShowsItsFolderAndListsItAgain)
     EXPECT_EQ(folder.readFile("songs/s.mp3"), song);
     EXPECT_EQ(window->grid().rows(), 1);
     EXPECT_EQ(field("txtTitle")->text().trimmed(), "");
+}
+
+// The history's undo works a slice at a time like Apply, so the status bar's progress moves
+// during a large undo; an expired deadline gives each slice exactly one rename back.
+TEST_F(ShellTest, AHistoryUndoRunsOneItemPerSliceWithItsProgress)
+{
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        folder.writeFile(name, name);
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_TRUE(folder.exists("new_c.txt"));
+
+    const History::Listing listing = History::list(1);
+    ASSERT_EQ(listing.batches.size(), 1u);
+    HistoryUndoRun run(listing.batches[0].id);
+    ASSERT_EQ(run.stepCount(), 3);
+    for (int slice = 1; slice <= 3; ++slice) {
+        EXPECT_FALSE(run.done());
+        EXPECT_EQ(run.messageText(), "Undoing Rename Files...");
+        run.run(QDeadlineTimer(0));
+        EXPECT_EQ(run.stepsDone(), slice);
+        int back = 0;
+        for (const char *name : {"a.txt", "b.txt", "c.txt"})
+            back += folder.exists(name) ? 1 : 0;
+        EXPECT_EQ(back, slice);
+    }
+    EXPECT_TRUE(run.done());
+    EXPECT_EQ(run.messageText(), "3 file(s) renamed successfully.");
+    EXPECT_EQ(History::list(1).batches[0].state, "undone");
 }
