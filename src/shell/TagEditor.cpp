@@ -101,7 +101,7 @@ void TagEditor::folderChosen()
     ClearTagFields();
 }
 
-void TagEditor::SetTag()
+void TagEditor::SetTag(const QString &listedFolder)
 {
     QWidget &window = m_runs.window();
     if (m_runs.running())
@@ -127,7 +127,7 @@ void TagEditor::SetTag()
                         QStringLiteral("tags"),
                         QDateTime::currentDateTime(),
                         QStringLiteral("window"),
-                        QString(),
+                        listedFolder,
                         tagBatchWhat(run.version(), tagEditorFieldCaptions(fields.changed)),
                         {}});
         run.recordIn(*recorder);

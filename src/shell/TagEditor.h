@@ -42,8 +42,9 @@ public:
     TagEditorFieldSet changedFields() const { return m_changed; }
 
     // The Set Tag command, after the user's confirmation; the window runs it as its one long
-    // run.
-    void SetTag();
+    // run. The history records the batch under the listed folder, so that the history shows
+    // where it wrote and an undo of it lists that folder again.
+    void SetTag(const QString &listedFolder);
     // How long Set Tag works before the window handles its events again; tests shorten it so
     // that even a fast machine cannot finish their runs within one slice.
     void setSliceMs(int ms) { m_sliceMs = ms; }

@@ -959,7 +959,7 @@ void frmMain::setTagClicked()
 {
     if (m_runs.running())
         return;
-    m_tagEditor->SetTag();
+    m_tagEditor->SetTag(m_session.CurrentFolder());
     if (m_closePending)
         close();
 }

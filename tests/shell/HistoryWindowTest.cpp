@@ -1,6 +1,8 @@
 #include "ShellFixture.h"
 #include "dlgHistory.h"
+#include "history/HistoryUndoRun.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -105,4 +107,63 @@ TEST_F(ShellTest, TheUndoButtonsUndoIsRecordedInTheHistory)
     EXPECT_EQ(batches->item(0, 5)->text(), "undone");
     EXPECT_FALSE(dialog->findChild<QPushButton *>("cmdUndoBatch")->isEnabled());
     dialog->close();
+}
+
+// A Set Tag batch belongs to the listed folder: the history shows that folder, and its undo lists
+// the folder again, so the tag editor shows the tags that are back in the file.
+TEST_F(ShellTest, RenameHistoryUndoOfASetTagShowsItsFolderAndListsItAgain)
+{
+    const QByteArray song = QByteArray("\xFF\xFB\x90\x64", 4) + QByteArray(1500, '\x33');
+    folder.writeFile("songs/s.mp3", song);
+    window->selectFolder(folder.filePath("songs"));
+    window->clickTab(static_cast<int>(MethodTab::ID3Tag));
+    window->gridView()->setCurrentIndex(window->grid().index(0, 0));
+    field("txtTitle")->setText("New Title");
+    click("cmdSetTag");
+    ASSERT_NE(folder.readFile("songs/s.mp3"), song);
+
+    window->findChild<QAction *>("mnuRenameHistory")->trigger();
+    auto *dialog = window->findChild<dlgHistory *>("dlgHistory");
+    ASSERT_NE(dialog, nullptr);
+    auto *batches = dialog->findChild<QTableWidget *>("lstBatches");
+    ASSERT_GE(batches->rowCount(), 1);
+    EXPECT_EQ(batches->item(0, 1)->text(), "tags");
+    EXPECT_EQ(batches->item(0, 2)->text(), folder.filePath("songs") + "/");
+    dialog->findChild<QPushButton *>("cmdUndoBatch")->click();
+    dialog->close();
+    EXPECT_EQ(folder.readFile("songs/s.mp3"), song);
+    EXPECT_EQ(window->grid().rows(), 1);
+    EXPECT_EQ(field("txtTitle")->text().trimmed(), "");
+}
+
+// The history's undo works a slice at a time like Apply, so the status bar's progress moves
+// during a large undo; an expired deadline gives each slice exactly one rename back.
+TEST_F(ShellTest, AHistoryUndoRunsOneItemPerSliceWithItsProgress)
+{
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        folder.writeFile(name, name);
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_TRUE(folder.exists("new_c.txt"));
+
+    const History::Listing listing = History::list(1);
+    ASSERT_EQ(listing.batches.size(), 1u);
+    HistoryUndoRun run(listing.batches[0].id);
+    ASSERT_EQ(run.stepCount(), 3);
+    for (int slice = 1; slice <= 3; ++slice) {
+        EXPECT_FALSE(run.done());
+        EXPECT_EQ(run.messageText(), "Undoing Rename Files...");
+        run.run(QDeadlineTimer(0));
+        EXPECT_EQ(run.stepsDone(), slice);
+        int back = 0;
+        for (const char *name : {"a.txt", "b.txt", "c.txt"})
+            back += folder.exists(name) ? 1 : 0;
+        EXPECT_EQ(back, slice);
+    }
+    EXPECT_TRUE(run.done());
+    EXPECT_EQ(run.messageText(), "3 file(s) renamed successfully.");
+    EXPECT_EQ(History::list(1).batches[0].state, "undone");
 }

@@ -434,9 +434,17 @@ QString undoStateLine(qint64 undone, qint64 left, const QDateTime &time)
 std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer)
 {
     std::vector<UndoLine> lines;
+    UndoCursor cursor;
+    undoSome(batch, record, newer, cursor, QDeadlineTimer(QDeadlineTimer::Forever), lines);
+    return lines;
+}
+
+bool undoSome(const Batch &batch, BatchFile *record, const NewerChanges &newer, UndoCursor &cursor,
+              QDeadlineTimer deadline, std::vector<UndoLine> &lines)
+{
     // The renames found on the disk that the record missed become part of it first.
     size_t recorded = batch.made.size();
-    if (record && !batch.ended) {
+    if (!cursor.started && record && !batch.ended) {
         const BatchLines written = readBatchLines(record->path());
         recorded = fromLines(written.lines).made.size();
         for (size_t k = recorded; k < batch.made.size(); ++k) {
@@ -449,7 +457,13 @@ std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerCha
                                .text());
         }
     }
-    for (size_t k = batch.made.size(); k-- > 0;) {
+    cursor.started = true;
+    bool first = true;
+    while (cursor.looked < batch.made.size()) {
+        if (!first && deadline.hasExpired())
+            return false;
+        first = false;
+        const size_t k = batch.made.size() - ++cursor.looked;
         const MadeStep &made = batch.made[k];
         if (made.undone)
             continue;
@@ -480,7 +494,7 @@ std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerCha
             record->append(JsonObject().add(u"undone", qint64(k + 1)).text());
         lines.push_back(std::move(line));
     }
-    return lines;
+    return true;
 }
 
 } // namespace RenameJournal

@@ -5,6 +5,7 @@
 #include "execution/ItemIdentity.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -145,6 +146,18 @@ using NewerChanges = QHash<ItemIdentity, QString>;
 // folders come apart cleanly; each is noted in record (when open). An item that is not the one
 // renamed, or that a newer batch changed, is an error and stays.
 std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer = {});
+
+// Where an undo taken a slice at a time stands: how many steps (made renames, or written tag
+// files, newest first) it has looked at so far.
+struct UndoCursor
+{
+    bool started = false;
+    size_t looked = 0;
+};
+// The same undo until the deadline passes (after at least one step) or every step is looked at;
+// the lines are added to lines. True once the undo is complete.
+bool undoSome(const Batch &batch, BatchFile *record, const NewerChanges &newer, UndoCursor &cursor,
+              QDeadlineTimer deadline, std::vector<UndoLine> &lines);
 // The state line an undo appends at its end.
 QString undoStateLine(qint64 undone, qint64 left, const QDateTime &time);
 

@@ -75,42 +75,6 @@ std::pair<qint64, qint64> leftAndUndone(const QString &path)
     return {RenameJournal::itemsLeftToUndo(batch), RenameJournal::itemsUndone(batch)};
 }
 
-UndoResult undoRecord(const Summary &summary, const RenameJournal::NewerChanges &newer,
-                      const TagBatch::UndoneWrites &writes = {})
-{
-    UndoResult result;
-    result.batch = summary;
-    BatchFile record;
-    if (result.status = record.openForAppend(summary.path); !result.status.ok())
-        return result;
-    const BatchLines lines = readBatchLines(summary.path);
-    if (!lines.status.ok()) {
-        result.status = lines.status;
-        return result;
-    }
-    bool ended = true;
-    if (summary.header.kind == QLatin1String("tags")) {
-        const TagBatch::Batch batch = TagBatch::fromLines(lines.lines);
-        ended = batch.ended;
-        result.lines = TagBatch::undo(batch, &record, newer, writes);
-    } else {
-        RenameJournal::Batch batch = RenameJournal::fromLines(lines.lines);
-        RenameJournal::settle(batch);
-        ended = batch.ended;
-        result.lines = RenameJournal::undo(batch, &record, newer);
-    }
-    if (!ended) {
-        // The apply's own end never came: the record ends here, as interrupted.
-        record.append(QStringLiteral("{\"end\": \"stopped\"}"));
-    }
-    record.flush();
-    // What is left is what the record now says was done and is not undone.
-    const auto [left, undone] = leftAndUndone(summary.path);
-    record.append(RenameJournal::undoStateLine(undone, left, QDateTime::currentDateTime()));
-    (void)record.close();
-    return result;
-}
-
 } // namespace
 
 bool UndoResult::allOk() const
@@ -126,6 +90,13 @@ bool UndoResult::allOk() const
 
 UndoResult undo(const QString &id, const QString &historyFolder)
 {
+    BatchUndo batch(id, historyFolder);
+    batch.run(QDeadlineTimer(QDeadlineTimer::Forever));
+    return batch.result();
+}
+
+BatchUndo::BatchUndo(const QString &id, const QString &historyFolder) : m_plain(id.isEmpty())
+{
     const Listing listing = list(0, historyFolder);
     for (size_t i = 0; i < listing.batches.size(); ++i) {
         const Summary &summary = listing.batches[i];
@@ -133,21 +104,79 @@ UndoResult undo(const QString &id, const QString &historyFolder)
                                summary.state == QLatin1String("running")
                          : summary.id != id)
             continue;
-        UndoResult result = undoRecord(summary, newerChanges(listing, i), undoneWrites(listing, i));
-        // A plain undo chooses this batch again while anything of it is left, so say how the
-        // older ones are reached.
-        if (id.isEmpty() && result.status.ok() && !result.allOk())
-            result.advice = QStringLiteral("The batch %1 is left partly undone, and a plain "
-                                           "undo chooses it again; undo an older batch with "
-                                           "--batch ID (history lists them).")
-                                .arg(summary.id);
-        return result;
+        begin(summary, listing, i);
+        return;
     }
-    UndoResult result;
-    result.status = Status::failure(
+    m_result.status = Status::failure(
         id.isEmpty() ? QStringLiteral("There is no batch left to undo.")
                      : QStringLiteral("There is no batch %1 in the history.").arg(id));
-    return result;
+    m_done = true;
+}
+
+BatchUndo::BatchUndo(const Summary &record)
+{
+    begin(record, Listing{}, 0);
+}
+
+void BatchUndo::begin(const Summary &summary, const Listing &listing, size_t index)
+{
+    m_result.batch = summary;
+    m_done = true;
+    if (m_result.status = m_record.openForAppend(summary.path); !m_result.status.ok())
+        return;
+    const BatchLines lines = readBatchLines(summary.path);
+    if (!lines.status.ok()) {
+        m_result.status = lines.status;
+        return;
+    }
+    m_newer = newerChanges(listing, index);
+    m_tags = summary.header.kind == QLatin1String("tags");
+    if (m_tags) {
+        m_undoneWrites = undoneWrites(listing, index);
+        m_tagWrites = TagBatch::fromLines(lines.lines);
+        m_steps = m_tagWrites.entries.size();
+    } else {
+        m_renames = RenameJournal::fromLines(lines.lines);
+        RenameJournal::settle(m_renames);
+        m_steps = m_renames.made.size();
+    }
+    m_done = false;
+}
+
+void BatchUndo::run(QDeadlineTimer deadline)
+{
+    if (m_done)
+        return;
+    const bool complete = m_tags
+                              ? TagBatch::undoSome(m_tagWrites, &m_record, m_newer, m_undoneWrites,
+                                                   m_cursor, deadline, m_result.lines)
+                              : RenameJournal::undoSome(m_renames, &m_record, m_newer, m_cursor,
+                                                        deadline, m_result.lines);
+    // What is done goes to the system after every slice, so a crash between slices loses none.
+    m_record.flush();
+    if (complete)
+        finish();
+}
+
+void BatchUndo::finish()
+{
+    if (!(m_tags ? m_tagWrites.ended : m_renames.ended)) {
+        // The apply's own end never came: the record ends here, as interrupted.
+        m_record.append(QStringLiteral("{\"end\": \"stopped\"}"));
+    }
+    m_record.flush();
+    // What is left is what the record now says was done and is not undone.
+    const auto [left, undone] = leftAndUndone(m_result.batch.path);
+    m_record.append(RenameJournal::undoStateLine(undone, left, QDateTime::currentDateTime()));
+    (void)m_record.close();
+    // A plain undo chooses this batch again while anything of it is left, so say how the older
+    // ones are reached.
+    if (m_plain && !m_result.allOk())
+        m_result.advice = QStringLiteral("The batch %1 is left partly undone, and a plain undo "
+                                         "chooses it again; undo an older batch with --batch ID "
+                                         "(history lists them).")
+                              .arg(m_result.batch.id);
+    m_done = true;
 }
 
 UndoResult undoJournal(const QString &path, const QString &historyFolder)
@@ -172,7 +201,9 @@ UndoResult undoJournal(const QString &path, const QString &historyFolder)
     summary.path = path;
     summary.id = journal.batch.header.id;
     summary.header = journal.batch.header;
-    result = undoRecord(summary, {});
+    BatchUndo undo(summary);
+    undo.run(QDeadlineTimer(QDeadlineTimer::Forever));
+    result = undo.result();
     // The journal is a copy of a batch the history keeps too: its record must say the same, or
     // a later undo would take that batch back a second time.
     const QString recorded = pathOf(summary.id, historyFolder);

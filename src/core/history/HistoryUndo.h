@@ -1,8 +1,12 @@
 #pragma once
 
 #include "common/Status.h"
+#include "execution/BatchFile.h"
 #include "execution/RenameJournal.h"
 #include "history/History.h"
+#include "history/TagBatch.h"
+
+#include <QDeadlineTimer>
 
 #include <QString>
 
@@ -23,6 +27,40 @@ struct UndoResult
 // not undone. Items a newer batch changed since are errors that name it; what is left can be
 // undone again later.
 UndoResult undo(const QString &id, const QString &historyFolder = folder());
+
+// The same undo a slice at a time, for a front end that keeps its window responsive: the batch
+// is chosen and its record opened at once, then run() works through its items, newest first.
+class BatchUndo
+{
+public:
+    explicit BatchUndo(const QString &id, const QString &historyFolder = folder());
+    // A record of its own, such as a journal the user kept: no newer batch is looked at.
+    explicit BatchUndo(const Summary &record);
+
+    // Works until the deadline passes (after at least one item) or the undo ends.
+    void run(QDeadlineTimer deadline);
+    bool done() const { return m_done; }
+    // Items looked at so far, of all the batch has.
+    int stepsDone() const { return int(m_cursor.looked); }
+    int stepCount() const { return int(m_steps); }
+    const UndoResult &result() const { return m_result; }
+
+private:
+    void begin(const Summary &summary, const Listing &listing, size_t index);
+    void finish();
+
+    bool m_plain = false;
+    bool m_done = false;
+    bool m_tags = false;
+    UndoResult m_result;
+    BatchFile m_record;
+    RenameJournal::Batch m_renames;
+    TagBatch::Batch m_tagWrites;
+    RenameJournal::NewerChanges m_newer;
+    TagBatch::UndoneWrites m_undoneWrites;
+    RenameJournal::UndoCursor m_cursor;
+    size_t m_steps = 0;
+};
 
 // Notes in a batch's record which of its renames the window's Undo took back (the items found
 // under their names of before), so the history shows it undone.

@@ -4,33 +4,25 @@
 
 namespace corvane {
 
-HistoryUndoRun::HistoryUndoRun(QString id, QString historyFolder)
-    : m_id(std::move(id)), m_folder(std::move(historyFolder))
+HistoryUndoRun::HistoryUndoRun(const QString &id, const QString &historyFolder)
+    : m_undo(id, historyFolder)
 {
-}
-
-void HistoryUndoRun::run(QDeadlineTimer)
-{
-    if (m_done)
-        return;
-    m_result = History::undo(m_id, m_folder);
-    m_done = true;
 }
 
 QString HistoryUndoRun::summary() const
 {
     qint32 ok = 0;
     qint32 failed = 0;
-    for (const RenameJournal::UndoLine &line : m_result.lines)
+    for (const RenameJournal::UndoLine &line : m_undo.result().lines)
         ++(line.ok ? ok : failed);
     return renameSummary(ok, failed);
 }
 
 QString HistoryUndoRun::messageText() const
 {
-    if (!m_done)
+    if (!m_undo.done())
         return QStringLiteral("Undoing Rename Files...");
-    return m_result.status.ok() ? summary() : m_result.status.error();
+    return result().status.ok() ? summary() : result().status.error();
 }
 
 } // namespace corvane

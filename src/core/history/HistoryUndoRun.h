@@ -10,23 +10,20 @@ namespace corvane {
 class HistoryUndoRun final : public LongRun
 {
 public:
-    explicit HistoryUndoRun(QString id, QString historyFolder = History::folder());
+    explicit HistoryUndoRun(const QString &id, const QString &historyFolder = History::folder());
 
-    void run(QDeadlineTimer deadline) override;
-    bool done() const override { return m_done; }
-    int stepsDone() const override { return m_done ? 1 : 0; }
-    int stepCount() const override { return 1; }
+    void run(QDeadlineTimer deadline) override { m_undo.run(deadline); }
+    bool done() const override { return m_undo.done(); }
+    int stepsDone() const override { return m_undo.stepsDone(); }
+    int stepCount() const override { return m_undo.stepCount(); }
     QString messageText() const override;
 
-    const History::UndoResult &result() const { return m_result; }
+    const History::UndoResult &result() const { return m_undo.result(); }
     // "3 file(s) renamed successfully. Unable to rename 1 file(s)", as the Undo button says it.
     QString summary() const;
 
 private:
-    QString m_id;
-    QString m_folder;
-    History::UndoResult m_result;
-    bool m_done = false;
+    History::BatchUndo m_undo;
 };
 
 } // namespace corvane

@@ -258,7 +258,23 @@ std::vector<RenameJournal::UndoLine> undo(const Batch &batch, BatchFile *record,
                                           const UndoneWrites &undoneWrites)
 {
     std::vector<RenameJournal::UndoLine> lines;
-    for (size_t i = batch.entries.size(); i-- > 0;) {
+    RenameJournal::UndoCursor cursor;
+    undoSome(batch, record, newer, undoneWrites, cursor, QDeadlineTimer(QDeadlineTimer::Forever),
+             lines);
+    return lines;
+}
+
+bool undoSome(const Batch &batch, BatchFile *record, const RenameJournal::NewerChanges &newer,
+              const UndoneWrites &undoneWrites, RenameJournal::UndoCursor &cursor,
+              QDeadlineTimer deadline, std::vector<RenameJournal::UndoLine> &lines)
+{
+    cursor.started = true;
+    bool first = true;
+    while (cursor.looked < batch.entries.size()) {
+        if (!first && deadline.hasExpired())
+            return false;
+        first = false;
+        const size_t i = batch.entries.size() - ++cursor.looked;
         const Entry &entry = batch.entries[i];
         // A file whose write failed is as it was; one whose outcome is missing may have been
         // written, which only its bytes can tell.
@@ -310,7 +326,7 @@ std::vector<RenameJournal::UndoLine> undo(const Batch &batch, BatchFile *record,
             lines.push_back(std::move(line));
         }
     }
-    return lines;
+    return true;
 }
 
 } // namespace TagBatch

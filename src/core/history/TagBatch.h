@@ -95,6 +95,11 @@ void addUndoneWrites(const Batch &batch, UndoneWrites &writes);
 std::vector<RenameJournal::UndoLine> undo(const Batch &batch, BatchFile *record,
                                           const RenameJournal::NewerChanges &newer = {},
                                           const UndoneWrites &undoneWrites = {});
+// The same undo until the deadline passes (after at least one file) or every file is looked
+// at; the lines are added to lines. True once the undo is complete.
+bool undoSome(const Batch &batch, BatchFile *record, const RenameJournal::NewerChanges &newer,
+              const UndoneWrites &undoneWrites, RenameJournal::UndoCursor &cursor,
+              QDeadlineTimer deadline, std::vector<RenameJournal::UndoLine> &lines);
 
 } // namespace TagBatch
 
