@@ -16,28 +16,29 @@ struct GridRow
 {
     enum class Check : quint8 { None, Checked, Unchecked };
 
-    QString fileName;          // column 0, name with extension
-    Check check = Check::None; // column 1
-    QString newFileName;       // column 2
-    QString size;              // column 3, "1,024 KB" (files only)
-    QString type;              // column 4
-    QString modified;          // column 5, as displayed
-    QString location;          // column 6, the item's folder (no trailing "/" except for the root)
-    QString extension;         // column 7 (hidden)
-    QString sizeKey;           // column 8 (hidden), the size number without " KB"
-    QString taken;             // column 9, when a photo or video was taken, as displayed
+    QString fileName;    // column 0, name with extension
+    QString newFileName; // column 2
+    QString size;        // column 3, "1,024 KB" (files only)
+    QString type;        // column 4
+    QString modified;    // column 5, as displayed
+    QString location;    // column 6, the item's folder (no trailing "/" except for the root)
+    QString extension;   // column 7 (hidden)
+    QString sizeKey;     // column 8 (hidden), the size number without " KB"
+    QString taken;       // column 9, when a photo or video was taken, as displayed
 
-    qint64 modifiedKey = 0; // seconds since the epoch, the order of column 5
-    // The part of a second after modifiedKey: files saved within one second still sort in the
-    // order they were saved.
-    qint32 modifiedNanoseconds = 0;
+    // The small fields side by side: a listing holds a row per file.
+    Check check = Check::None; // column 1
     // Capture times cost a read of the file, so they are read only once the column is wanted.
     enum class Taken : quint8 { Unread, None, Known };
     Taken takenState = Taken::Unread;
-    qint64 takenKey = 0;   // milliseconds since the epoch, when takenState is Known
-    qint64 sizeBytes = -1; // a file's size in bytes, for machine output; -1 when not read
-    QString pictureKey;    // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My
-                           // Documents" or empty
+    // The part of a second after modifiedKey: files saved within one second still sort in the
+    // order they were saved.
+    qint32 modifiedNanoseconds = 0;
+    qint64 modifiedKey = 0; // seconds since the epoch, the order of column 5
+    qint64 takenKey = 0;    // milliseconds since the epoch, when takenState is Known
+    qint64 sizeBytes = -1;  // a file's size in bytes, for machine output; -1 when not read
+    QString pictureKey;     // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My
+                            // Documents" or empty
     std::array<std::optional<ColorValue>, 10> textColor{}; // empty: the grid's text colour
     // Why the result in the "New File Name" cell failed ("File exists"), or what stands in the
     // way of a previewed new name, shown as the cell's tooltip; a new text in that cell clears it.
