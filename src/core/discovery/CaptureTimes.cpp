@@ -19,9 +19,9 @@ bool CaptureTimes::readSlice(int budget)
             return true;
         }
         if (const std::optional<QDateTime> when = captureTime(m_grid.rowPath(r)))
-            m_grid.setTaken(r, when->toMSecsSinceEpoch(), m_text.text(when->toSecsSinceEpoch()));
+            m_grid.setTaken(r, when->toMSecsSinceEpoch());
         else
-            m_grid.setTaken(r, std::nullopt, {});
+            m_grid.setTaken(r, std::nullopt);
     }
     m_next = 0;
     return false;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "discovery/ModifiedTimeText.h"
-
 namespace corvane {
 
 class FileGrid;
@@ -21,7 +19,6 @@ public:
 
 private:
     FileGrid &m_grid;
-    ModifiedTimeText m_text;
     int m_next = 0; // 0-based row where the next slice starts
 };
 

@@ -4,6 +4,8 @@
 #include "discovery/NaturalOrder.h"
 #include "files/ItemPath.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <stdexcept>
 #include <tuple>
@@ -45,8 +47,6 @@ QString &cell(GridRow &row, int column)
         return row.extension;
     case FileGrid::SizeKey:
         return row.sizeKey;
-    case FileGrid::Taken:
-        return row.taken;
     default:
         break;
     }
@@ -117,6 +117,8 @@ QString FileGrid::cellText(int r, int column) const
 {
     if (column == Selected)
         return {};
+    if (column == Taken)
+        return takenText(row(r));
     return cell(row(r), column);
 }
 
@@ -135,29 +137,40 @@ void FileGrid::setResultReason(int r, const QString &reason)
     emitRowChanged(r, NewFileName, NewFileName);
 }
 
+QString FileGrid::takenText(const GridRow &row) const
+{
+    if (row.takenState != GridRow::Taken::Known)
+        return {};
+    return m_takenText.text(QDateTime::fromMSecsSinceEpoch(row.takenKey).toSecsSinceEpoch());
+}
+
+// "Date Taken" has no colour of its own: it is drawn in the grid's text colour.
 std::optional<ColorValue> FileGrid::cellColor(int r, int column) const
 {
+    if (column == Taken)
+        return std::nullopt;
     return row(r).textColor.at(static_cast<size_t>(column));
 }
 
-void FileGrid::setTaken(int r, const std::optional<qint64> &msecsSinceEpoch, const QString &text)
+void FileGrid::setTaken(int r, const std::optional<qint64> &msecsSinceEpoch)
 {
     GridRow &item = mutableRow(r);
     item.takenState = msecsSinceEpoch ? GridRow::Taken::Known : GridRow::Taken::None;
     item.takenKey = msecsSinceEpoch.value_or(0);
-    item.taken = text;
     emitRowChanged(r, Taken, Taken);
 }
 
 void FileGrid::setCellColor(int r, int column, ColorValue color)
 {
+    if (column == Taken)
+        return;
     mutableRow(r).textColor.at(static_cast<size_t>(column)) = color;
     emitRowChanged(r, column, column);
 }
 
 void FileGrid::setColumnColor(int column, ColorValue color)
 {
-    if (m_rows.empty())
+    if (m_rows.empty() || column == Taken)
         return;
     for (GridRow &each : m_rows)
         each.textColor.at(static_cast<size_t>(column)) = color;
@@ -397,6 +410,8 @@ QVariant FileGrid::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (column == Selected)
             return {};
+        if (column == Taken)
+            return takenText(item);
         // Bytes of a name that are not UTF-8 are drawn as the replacement mark.
         if (const QString &text = cell(item, column); holdsEscapedBytes(text))
             return displayName(text);
@@ -404,6 +419,8 @@ QVariant FileGrid::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
         if (column == Selected)
             return {};
+        if (column == Taken)
+            return takenText(item);
         return cell(item, column);
     case Qt::CheckStateRole:
         if (column == Selected)
@@ -413,6 +430,8 @@ QVariant FileGrid::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(
             Qt::Alignment((column == Size ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     case TextColorRole:
+        if (column == Taken)
+            return {};
         if (const auto color = item.textColor.at(static_cast<size_t>(column)))
             return *color;
         return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Colors.h"
+#include "discovery/ModifiedTimeText.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -24,7 +25,6 @@ struct GridRow
     QString location;    // column 6, the item's folder (no trailing "/" except for the root)
     QString extension;   // column 7 (hidden)
     QString sizeKey;     // column 8 (hidden), the size number without " KB"
-    QString taken;       // column 9, when a photo or video was taken, as displayed
 
     // The small fields side by side: a listing holds a row per file.
     Check check = Check::None; // column 1
@@ -35,11 +35,12 @@ struct GridRow
     // order they were saved.
     qint32 modifiedNanoseconds = 0;
     qint64 modifiedKey = 0; // seconds since the epoch, the order of column 5
-    qint64 takenKey = 0;    // milliseconds since the epoch, when takenState is Known
-    qint64 sizeBytes = -1;  // a file's size in bytes, for machine output; -1 when not read
-    QString pictureKey;     // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My
-                            // Documents" or empty
-    std::array<std::optional<ColorValue>, 10> textColor{}; // empty: the grid's text colour
+    // Column 9, when a photo or video was taken: its text is made when shown, not kept per row.
+    qint64 takenKey = 0;   // milliseconds since the epoch, when takenState is Known
+    qint64 sizeBytes = -1; // a file's size in bytes, for machine output; -1 when not read
+    QString pictureKey;    // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My
+                           // Documents" or empty
+    std::array<std::optional<ColorValue>, 9> textColor{}; // empty: the grid's text colour
     // Why the result in the "New File Name" cell failed ("File exists"), or what stands in the
     // way of a previewed new name, shown as the cell's tooltip; a new text in that cell clears it.
     QString resultReason;
@@ -96,7 +97,7 @@ public:
     // File Name" cell; set it after the cell's text.
     void setResultReason(int r, const QString &reason);
     // A row's capture time, as read from its file (empty: the file holds none).
-    void setTaken(int r, const std::optional<qint64> &msecsSinceEpoch, const QString &text);
+    void setTaken(int r, const std::optional<qint64> &msecsSinceEpoch);
 
     // The full path of a row's item: its folder joined with its name.
     QString rowPath(int r) const;
@@ -143,12 +144,14 @@ public:
 
 private:
     GridRow &mutableRow(int r);
+    QString takenText(const GridRow &row) const;
     void emitRowChanged(int r, int firstColumn, int lastColumn);
 
     std::vector<GridRow> m_rows;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     quint64 m_revision = 0;
+    mutable ModifiedTimeText m_takenText; // remembers the last minute it wrote
 };
 
 } // namespace corvane
