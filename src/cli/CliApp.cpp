@@ -45,8 +45,8 @@ int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return ExitOk;
     }
     qsizetype nameWords = 0;
-    if (const CommandSpec *spec = findCommand(arguments.mid(1), nameWords))
-        return spec->run(arguments.mid(nameWords), out, err);
+    if (const CommandEntry *entry = findCommand(arguments.mid(1), nameWords))
+        return entry->run(arguments.mid(nameWords), out, err);
 
     if (const QStringList subcommands = subcommandsOf(command); !subcommands.isEmpty()) {
         err << u"corvane-cli "_s << command << u": expected \""_s << subcommands.join(u"\" or \""_s)

@@ -24,10 +24,10 @@ CommandParser::CommandParser(const QString &command, const QString &description)
         u"settings"_s, u"The settings file to read instead of the program's own."_s, u"FILE"_s));
 }
 
-CommandParser::CommandParser(const CommandSpec &spec)
-    : CommandParser(QString::fromUtf16(spec.name), QString::fromUtf16(spec.description))
+CommandParser::CommandParser(const CommandEntry &entry)
+    : CommandParser(QString::fromUtf16(entry.name), QString::fromUtf16(entry.description))
 {
-    spec.configure(*this);
+    entry.configure(*this);
 }
 
 void CommandParser::addOption(const QCommandLineOption &option, const QStringList &choices)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandSpec.h"
+#include "CommandEntry.h"
 #include "settings/ProgramSettings.h"
 
 #include <QCommandLineParser>
@@ -35,7 +35,7 @@ class CommandParser
 public:
     CommandParser(const QString &command, const QString &description);
     // The command's own parser, its options registered.
-    explicit CommandParser(const CommandSpec &spec);
+    explicit CommandParser(const CommandEntry &entry);
 
     // Options are added here, never on options() directly, so the completions know them.
     void addOption(const QCommandLineOption &option, const QStringList &choices = {});

@@ -10,29 +10,29 @@ namespace corvane::cli {
 
 namespace {
 
-const CommandSpec *const kCommands[] = {&listCommand,    &previewCommand,   &applyCommand,
-                                        &undoCommand,    &historyCommand,   &tagsShowCommand,
-                                        &tagsSetCommand, &completionCommand};
+const CommandEntry *const kCommands[] = {&listCommand,    &previewCommand,   &applyCommand,
+                                         &undoCommand,    &historyCommand,   &tagsShowCommand,
+                                         &tagsSetCommand, &completionCommand};
 
-QStringList nameWords(const CommandSpec &spec)
+QStringList nameWords(const CommandEntry &entry)
 {
-    return QString::fromUtf16(spec.name).split(QLatin1Char(' '));
+    return QString::fromUtf16(entry.name).split(QLatin1Char(' '));
 }
 
 } // namespace
 
-std::span<const CommandSpec *const> commandTable()
+std::span<const CommandEntry *const> commandTable()
 {
     return kCommands;
 }
 
-const CommandSpec *findCommand(const QStringList &words, qsizetype &count)
+const CommandEntry *findCommand(const QStringList &words, qsizetype &count)
 {
-    for (const CommandSpec *spec : kCommands) {
-        const QStringList name = nameWords(*spec);
+    for (const CommandEntry *entry : kCommands) {
+        const QStringList name = nameWords(*entry);
         if (words.size() >= name.size() && words.first(name.size()) == name) {
             count = name.size();
-            return spec;
+            return entry;
         }
     }
     return nullptr;
@@ -41,8 +41,8 @@ const CommandSpec *findCommand(const QStringList &words, qsizetype &count)
 QStringList subcommandsOf(const QString &word)
 {
     QStringList subcommands;
-    for (const CommandSpec *spec : kCommands) {
-        const QStringList name = nameWords(*spec);
+    for (const CommandEntry *entry : kCommands) {
+        const QStringList name = nameWords(*entry);
         if (name.size() > 1 && name.first() == word)
             subcommands << name[1];
     }

@@ -26,8 +26,8 @@ struct Shape
 std::vector<Shape> commandShapes()
 {
     std::vector<Shape> shapes;
-    for (const CommandSpec *spec : commandTable()) {
-        const CommandParser parser(*spec);
+    for (const CommandEntry *entry : commandTable()) {
+        const CommandParser parser(*entry);
         shapes.push_back(
             {parser.command(), parser.description(), parser.optionList(), parser.positionalList()});
     }
@@ -183,7 +183,7 @@ QString bashScript(const std::vector<Shape> &shapes)
     return s;
 }
 
-// An option's description inside a zsh _arguments spec: brackets and colons would end it.
+// An option's description inside a zsh _arguments entry: brackets and colons would end it.
 QString zshDescription(QString text)
 {
     text.replace(u'[', u'(').replace(u']', u')').replace(u':', u"\\:"_s);
@@ -259,7 +259,7 @@ QString zshScript(const std::vector<Shape> &shapes)
             const QStringList names = spelledNames(option);
             const ValueKind kind = valueKind(option);
             const QString description = zshDescription(option.description);
-            // Several names share one spec through brace expansion outside the quotes:
+            // Several names share one entry through brace expansion outside the quotes:
             // '(-h --help)'{-h,--help}'[...]'.
             const QString head =
                 names.size() > 1
@@ -383,9 +383,9 @@ void configureCompletion(CommandParser &parser)
 
 } // namespace
 
-const CommandSpec completionCommand{u"completion",
-                                    u"Prints the shell completion script for bash, zsh or fish.",
-                                    configureCompletion, runCompletion};
+const CommandEntry completionCommand{u"completion",
+                                     u"Prints the shell completion script for bash, zsh or fish.",
+                                     configureCompletion, runCompletion};
 
 QStringList completionShells()
 {

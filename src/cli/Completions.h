@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandSpec.h"
+#include "CommandEntry.h"
 
 #include <QString>
 
@@ -15,6 +15,6 @@ QStringList completionShells();
 
 // corvane-cli completion SHELL
 int runCompletion(const QStringList &arguments, QTextStream &out, QTextStream &err);
-extern const CommandSpec completionCommand;
+extern const CommandEntry completionCommand;
 
 } // namespace corvane::cli

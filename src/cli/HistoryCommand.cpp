@@ -30,7 +30,7 @@ void configureHistory(CommandParser &parser)
 
 } // namespace
 
-const CommandSpec historyCommand{
+const CommandEntry historyCommand{
     u"history",
     u"Lists the batches of the history (applies and tag writes), newest first: ID, time, what, "
     u"folder, method or fields, items done, state.",

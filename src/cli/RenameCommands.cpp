@@ -219,13 +219,13 @@ void configureApply(CommandParser &parser)
 
 } // namespace
 
-const CommandSpec listCommand{u"list", u"Lists a folder as the window's grid shows it.",
-                              configureList, runList};
-const CommandSpec previewCommand{
+const CommandEntry listCommand{u"list", u"Lists a folder as the window's grid shows it.",
+                               configureList, runList};
+const CommandEntry previewCommand{
     u"preview", u"Shows the new name of every ticked row; nothing on disk changes.",
     addRenameOptions, runPreview};
-const CommandSpec applyCommand{u"apply", u"Renames every ticked row and prints the rename log.",
-                               configureApply, runApply};
+const CommandEntry applyCommand{u"apply", u"Renames every ticked row and prints the rename log.",
+                                configureApply, runApply};
 
 int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {

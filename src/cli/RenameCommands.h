@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandSpec.h"
+#include "CommandEntry.h"
 
 #include <functional>
 
@@ -19,8 +19,8 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
              const std::function<bool(int renamesDone)> &stopRequested);
 
-extern const CommandSpec listCommand;
-extern const CommandSpec previewCommand;
-extern const CommandSpec applyCommand;
+extern const CommandEntry listCommand;
+extern const CommandEntry previewCommand;
+extern const CommandEntry applyCommand;
 
 } // namespace corvane::cli

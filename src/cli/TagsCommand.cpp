@@ -130,9 +130,9 @@ void configureSet(CommandParser &parser)
 
 } // namespace
 
-const CommandSpec tagsShowCommand{u"tags show", u"Shows the ID3v1 and ID3v2 tags of MP3 files.",
-                                  configureShow, runTagsShow};
-const CommandSpec tagsSetCommand{
+const CommandEntry tagsShowCommand{u"tags show", u"Shows the ID3v1 and ID3v2 tags of MP3 files.",
+                                   configureShow, runTagsShow};
+const CommandEntry tagsSetCommand{
     u"tags set", u"Writes tag fields into every file; fields not given keep the file's values.",
     configureSet, runTagsSet};
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandSpec.h"
+#include "CommandEntry.h"
 
 namespace corvane::cli {
 
@@ -9,7 +9,7 @@ int runTagsShow(const QStringList &arguments, QTextStream &out, QTextStream &err
 // corvane-cli tags set (--id3v1|--id3v2) ... FILE...
 int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err);
 
-extern const CommandSpec tagsShowCommand;
-extern const CommandSpec tagsSetCommand;
+extern const CommandEntry tagsShowCommand;
+extern const CommandEntry tagsSetCommand;
 
 } // namespace corvane::cli

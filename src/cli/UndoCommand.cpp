@@ -41,7 +41,7 @@ void configureUndo(CommandParser &parser)
 
 } // namespace
 
-const CommandSpec undoCommand{
+const CommandEntry undoCommand{
     u"undo",
     u"Undoes a batch of the history (the newest not undone, or --batch ID), or every rename of a "
     u"journal written by apply --journal.",

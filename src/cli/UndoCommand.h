@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CommandSpec.h"
+#include "CommandEntry.h"
 
 namespace corvane::cli {
 
 // corvane-cli undo JOURNAL: renames back every rename the journal holds, newest first.
 int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err);
-extern const CommandSpec undoCommand;
+extern const CommandEntry undoCommand;
 
 } // namespace corvane::cli

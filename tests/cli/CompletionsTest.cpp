@@ -20,9 +20,9 @@ using corvane::test::TempFolder;
 
 namespace {
 
-QStringList commandWords(const CommandSpec &spec)
+QStringList commandWords(const CommandEntry &entry)
 {
-    return QString::fromUtf16(spec.name).split(' ');
+    return QString::fromUtf16(entry.name).split(' ');
 }
 
 // The options a command's own --help lists: what its parser really takes.
@@ -106,8 +106,8 @@ TEST(CompletionsTest, EveryShellOffersEveryOptionOfEveryCommand)
 {
     Scripts scripts;
     ASSERT_EQ(run("zsh", {"-n", "-c", scripts.zsh}, scripts.dir.path()), QString());
-    for (const CommandSpec *spec : commandTable()) {
-        const QStringList command = commandWords(*spec);
+    for (const CommandEntry *entry : commandTable()) {
+        const QStringList command = commandWords(*entry);
         const QStringList options = helpOptions(command);
         const std::set<QString> bash =
             bashOffers(scripts.bash, command + QStringList{"-"}, scripts.dir.path());

@@ -10,7 +10,7 @@ class CommandParser;
 // One command of corvane-cli: its name as typed ("list", "tags set"), what it does, the
 // options and arguments it registers, and the code that runs it. The command table lists them;
 // the dispatch, --help and the shell completions all read that one table.
-struct CommandSpec
+struct CommandEntry
 {
     const char16_t *name;
     const char16_t *description;
