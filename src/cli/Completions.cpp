@@ -4,6 +4,7 @@
 #include "CommandParser.h"
 #include "CommandTable.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace corvane::cli {
@@ -82,6 +83,29 @@ QStringList topWords(const std::vector<Shape> &shapes)
     return words;
 }
 
+// Commands of two words under their first word ("tags": "show", "set"), in the table's order.
+struct CommandGroup
+{
+    QString group;
+    QStringList subs;
+};
+
+std::vector<CommandGroup> commandGroups(const std::vector<Shape> &shapes)
+{
+    std::vector<CommandGroup> groups;
+    for (const Shape &shape : shapes) {
+        if (!shape.name.contains(u' '))
+            continue;
+        const QString first = shape.name.section(u' ', 0, 0);
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const CommandGroup &g) { return g.group == first; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), CommandGroup{first, {}});
+        group->subs << shape.name.section(u' ', 1);
+    }
+    return groups;
+}
+
 // Text inside a single-quoted shell word.
 QString singleQuoted(QString text)
 {
@@ -107,19 +131,7 @@ QString bashScript(const std::vector<Shape> &shapes)
          u"\" -- \"$cur\"))\n"_s
          u"        return\n    fi\n"_s
          u"    case $command in\n"_s;
-    QStringList groups;
-    for (const Shape &shape : shapes) {
-        if (!shape.name.contains(u' '))
-            continue;
-        const QString group = shape.name.section(u' ', 0, 0);
-        if (groups.contains(group))
-            continue;
-        groups << group;
-        QStringList subs;
-        for (const Shape &other : shapes) {
-            if (other.name.section(u' ', 0, 0) == group && other.name.contains(u' '))
-                subs << other.name.section(u' ', 1);
-        }
+    for (const auto &[group, subs] : commandGroups(shapes)) {
         s += u"    "_s + group +
              u")\n"_s
              u"        if (( COMP_CWORD == 2 )); then\n"_s
@@ -230,19 +242,7 @@ QString zshScript(const std::vector<Shape> &shapes)
          u"  local command=$words[2]\n"_s
          u"  shift words; (( CURRENT-- ))\n"_s
          u"  case $command in\n"_s;
-    QStringList groups;
-    for (const Shape &shape : shapes) {
-        if (!shape.name.contains(u' '))
-            continue;
-        const QString group = shape.name.section(u' ', 0, 0);
-        if (groups.contains(group))
-            continue;
-        groups << group;
-        QStringList subs;
-        for (const Shape &other : shapes) {
-            if (other.name.section(u' ', 0, 0) == group && other.name.contains(u' '))
-                subs << other.name.section(u' ', 1);
-        }
+    for (const auto &[group, subs] : commandGroups(shapes)) {
         s += u"    "_s + group +
              u")\n"_s
              u"      if (( CURRENT == 2 )); then\n"_s
@@ -318,12 +318,7 @@ QString fishScript(const std::vector<Shape> &shapes)
                  u" -d "_s + singleQuoted(u"Tag commands"_s) + u'\n';
         }
     }
-    for (const QString &group : groups) {
-        QStringList subs;
-        for (const Shape &shape : shapes) {
-            if (shape.name.section(u' ', 0, 0) == group && shape.name.contains(u' '))
-                subs << shape.name.section(u' ', 1);
-        }
+    for (const auto &[group, subs] : commandGroups(shapes)) {
         for (const Shape &shape : shapes) {
             if (shape.name.section(u' ', 0, 0) != group || !shape.name.contains(u' '))
                 continue;
