@@ -131,7 +131,7 @@ bool tagLibRead(const std::string &path)
 bool oursSet(const std::string &path, const QString *title, const QString *comment)
 {
     cMP3ID3v2 v2;
-    v2.setMP3File(QFile::decodeName(path.c_str()));
+    v2.setMP3FileForUpdate(QFile::decodeName(path.c_str()));
     if (title)
         v2.setTitle(*title);
     if (comment)

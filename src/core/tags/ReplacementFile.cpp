@@ -84,7 +84,11 @@ Status ReplacementFile::open(int original)
         if (m_target.isEmpty() || ::stat(m_target.constData(), &st) != 0)
             return failure("Cannot replace the file");
     }
+    return open(original, st);
+}
 
+Status ReplacementFile::open(int original, const struct stat &st)
+{
     m_hardLinked = st.st_nlink > 1;
     if (!m_hardLinked) {
         // An unnamed file vanishes by itself should the program stop before the commit.
@@ -209,9 +213,11 @@ bool ReplacementFile::linkUnnamed()
     // Linking the descriptor itself spares resolving its /proc path; older kernels allow that
     // only to privileged callers and answer ENOENT otherwise.
     bool byDescriptor = true;
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+    QByteArray self;
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QByteArray name = temporaryName(m_target);
+        if (!byDescriptor && self.isEmpty())
+            self = "/proc/self/fd/" + QByteArray::number(m_fd);
         const int linked = byDescriptor
                                ? ::linkat(m_fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH)
                                : ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
