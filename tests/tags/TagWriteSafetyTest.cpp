@@ -263,6 +263,23 @@ TEST(TagWriteSafetyTest, AGrowingWriteKeepsOwnerModeAttributesAndHardLinks)
     EXPECT_EQ(folder.readFile("also.mp3"), folder.readFile("song.mp3"));
     EXPECT_EQ(tagLibText(linked, "TIT2"), QString(3000, 'N'));
     EXPECT_EQ(filesIn(folder.path()), (QStringList{"also.mp3", "single.mp3", "song.mp3"}));
+
+    // New files in a folder with the set-group bit take the folder's group; the file keeps its
+    // own. Only root may give the folder a group of its own here.
+    if (root) {
+        TempFolder grouped;
+        const QByteArray folderName = QFile::encodeName(grouped.path());
+        ASSERT_EQ(::chown(folderName.constData(), 0, 65534), 0);
+        ASSERT_EQ(::chmod(folderName.constData(), 02775), 0);
+        const QString file = grouped.writeFile("song.mp3", old);
+        ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 0, 0), 0);
+        cMP3ID3v2 tag;
+        tag.setMP3FileForUpdate(file);
+        tag.setTitle(QString(3000, 'G'));
+        ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
+        EXPECT_EQ(statOf(file).st_gid, 0u);
+        EXPECT_EQ(tagLibText(file, "TIT2"), QString(3000, 'G'));
+    }
 }
 
 TEST(TagWriteSafetyTest, AFileSystemWithoutModesOrOwnersStillTakesGrowingWrites)
@@ -271,8 +288,14 @@ TEST(TagWriteSafetyTest, AFileSystemWithoutModesOrOwnersStillTakesGrowingWrites)
     const QByteArray audio = mpegAudio(10);
     const QString path =
         folder.writeFile("song.mp3", id3Tag(3, frame3("TIT2", text("Old"))) + audio);
+    // Owned by another, the file needs its owner set, which is refused too.
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
     for (int refused : {EPERM, ENOSYS}) {
         const bool written = runInChild([&] {
+            // New files get no group or other permissions, so the mode has to be set.
+            ::umask(077);
             if (!refuseInThisProcess({{SYS_fchmod, refused}, {SYS_fchown, refused}}))
                 return false;
             cMP3ID3v2 tag;

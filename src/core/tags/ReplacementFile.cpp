@@ -91,8 +91,11 @@ Status ReplacementFile::open(int original, const struct stat &st)
 {
     m_hardLinked = st.st_nlink > 1;
     if (!m_hardLinked) {
-        // An unnamed file vanishes by itself should the program stop before the commit.
-        m_fd = ::open(folderOf(m_target).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        // An unnamed file vanishes by itself should the program stop before the commit. No
+        // one can open it by a name before it is complete, so it takes the original's
+        // permissions at once, and mostly needs no change of mode afterwards.
+        m_fd = ::open(folderOf(m_target).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC,
+                      st.st_mode & 0777);
     }
     if (m_hardLinked || (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))) {
         for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
