@@ -335,26 +335,39 @@ TEST(TagWriteSafetyTest, AFileWithoutAnyWritePermissionIsReadOnlyForEveryone)
     }
 }
 
-TEST(TagWriteSafetyTest, AFrameWithoutDataIsLeftOutSoReadersStillSeeTheFramesAfterIt)
+TEST(TagWriteSafetyTest, AFrameWithoutUsableDataIsLeftOutSoReadersStillSeeTheFramesAfterIt)
 {
-    TempFolder folder;
-    QByteArray picture = QByteArray("\0image/png\0\x03\0", 13) + QByteArray(40, '\x89');
-    // The empty link frame stands last, but joins the first link frame when written back,
-    // ahead of the picture: readers that stop at an empty frame would lose the picture.
-    const QByteArray body = frame3("WXXX", QByteArray("\0http://x", 9)) + frame3("APIC", picture) +
-                            frame3("WXXX", QByteArray());
-    const QByteArray audio = mpegAudio(3);
-    const QString path = folder.writeFile("song.mp3", id3Tag(3, body, 100) + audio);
+    const QByteArray picture = QByteArray("\0image/png\0\x03\0", 13) + QByteArray(40, '\x89');
+    const struct
+    {
+        const char *what;
+        int version;
+        QByteArray damaged;
+    } cases[] = {
+        {"no data at all", 3, frame(3, "WXXX", QByteArray())},
+        // The flags announce a four-byte data length that the one byte of data cannot hold.
+        {"less data than its flags announce", 4, frame(4, "WXXX", "\x01", QByteArray("\0\x01", 2))},
+    };
+    for (const auto &c : cases) {
+        TempFolder folder;
+        // The damaged link frame stands last, but joins the first link frame when written
+        // back, ahead of the picture: readers that stop at such a frame would lose the picture.
+        const QByteArray body = frame(c.version, "WXXX", QByteArray("\0http://x", 9)) +
+                                frame(c.version, "APIC", picture) + c.damaged;
+        const QByteArray audio = mpegAudio(3);
+        const QString path = folder.writeFile("song.mp3", id3Tag(c.version, body, 100) + audio);
 
-    cMP3ID3v2 tag;
-    tag.setMP3File(path);
-    tag.setTitle("T");
-    tag.setArtistURL("");
-    ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
-    EXPECT_EQ(frameData(path, "APIC"), picture);
-    EXPECT_EQ(tagLibText(path, "TIT2"), "T");
-    EXPECT_TRUE(folder.readFile("song.mp3").endsWith(audio));
-    cMP3ID3v2 again;
-    again.setMP3File(path);
-    EXPECT_EQ(again.FrameIds(), (QStringList{"WXXX", "APIC", "TIT2"}));
+        cMP3ID3v2 tag;
+        tag.setMP3File(path);
+        tag.setTitle("T");
+        tag.setArtistURL("");
+        ASSERT_TRUE(tag.UpdateTag()) << c.what << ": " << tag.ErrorDescription().toStdString();
+        EXPECT_EQ(frameData(path, "APIC"), picture) << c.what;
+        EXPECT_EQ(tagLibText(path, "TIT2"), "T") << c.what;
+        EXPECT_TRUE(folder.readFile("song.mp3").endsWith(audio)) << c.what;
+        cMP3ID3v2 again;
+        again.setMP3File(path);
+        EXPECT_EQ(again.FrameIds(), (QStringList{"WXXX", "APIC", "TIT2"})) << c.what;
+        EXPECT_EQ(again.TagsInFrame("WXXX"), 1) << c.what;
+    }
 }

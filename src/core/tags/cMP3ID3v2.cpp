@@ -53,34 +53,55 @@ bool writableFrameId(const QString &id)
     return true;
 }
 
-// The part of a frame's data that holds its content, without the bytes its format flags add;
-// nothing when the content is compressed or encrypted. Content without unsynchronisation is a
-// part of the data itself; otherwise it is made in storage.
-std::optional<QByteArrayView> frameContent(quint8 version, QByteArrayView flags,
-                                           QByteArrayView data, bool tagUnsynchronised,
-                                           QByteArray &storage)
+// What the format flags of a frame put before its content, and whether that content is
+// unsynchronised; nothing when the content is compressed or encrypted.
+struct FrameFormat
 {
-    const auto format = static_cast<uchar>(flags[1]);
     qsizetype skip = 0;
     bool unsynchronised = false;
+};
+
+std::optional<FrameFormat> frameFormat(quint8 version, QByteArrayView flags, bool tagUnsynchronised)
+{
+    const auto format = static_cast<uchar>(flags[1]);
+    FrameFormat read;
     if (version == 3) {
         if (format & 0xC0)
             return std::nullopt;
         if (format & 0x20)
-            skip = 1;
+            read.skip = 1;
     } else {
         if (format & 0x0C)
             return std::nullopt;
         if (format & 0x40)
-            skip += 1;
+            read.skip += 1;
         if (format & 0x01)
-            skip += 4;
-        unsynchronised = (format & 0x02) || tagUnsynchronised;
+            read.skip += 4;
+        read.unsynchronised = (format & 0x02) || tagUnsynchronised;
     }
-    if (skip > data.size())
+    return read;
+}
+
+// A frame too short for the bytes its format flags announce is damaged; readers stop at one.
+bool isTooShortForItsFlags(quint8 version, QByteArrayView flags, QByteArrayView data)
+{
+    const std::optional<FrameFormat> format = frameFormat(version, flags, false);
+    return format && format->skip > data.size();
+}
+
+// The part of a frame's data that holds its content, without the bytes its format flags add;
+// nothing when the content is compressed or encrypted, or the frame is too short for what its
+// flags announce. Content without unsynchronisation is a part of the data itself; otherwise it
+// is made in storage.
+std::optional<QByteArrayView> frameContent(quint8 version, QByteArrayView flags,
+                                           QByteArrayView data, bool tagUnsynchronised,
+                                           QByteArray &storage)
+{
+    const std::optional<FrameFormat> format = frameFormat(version, flags, tagUnsynchronised);
+    if (!format || format->skip > data.size())
         return std::nullopt;
-    data = data.sliced(skip);
-    if (!unsynchronised)
+    data = data.sliced(format->skip);
+    if (!format->unsynchronised)
         return data;
     storage = removeUnsynchronisation(data);
     return QByteArrayView(storage);
@@ -514,6 +535,12 @@ std::optional<QByteArray> cMP3ID3v2::buildTag(quint8 version, QString &error) co
         for (const StoredTag &stored : frame.tags) {
             const qsizetype frameStart = tag.size();
             if (stored.read) {
+                // Written back among the frames of its identifier, possibly ahead of other
+                // frames, a damaged frame would hide them from readers; it holds nothing a
+                // reader can use, so leaving it out loses nothing.
+                if (isTooShortForItsFlags(stored.read->version, QByteArrayView(stored.read->flags),
+                                          stored.read->data))
+                    continue;
                 if (stored.read->version != version) {
                     error = QStringLiteral("the file's ID3v2 tag changed since it was read; the "
                                            "file is left unchanged.");
