@@ -131,7 +131,7 @@ bool tagLibRead(const std::string &path)
 bool oursSet(const std::string &path, const QString *title, const QString *comment)
 {
     cMP3ID3v2 v2;
-    v2.setMP3File(QFile::decodeName(path.c_str()));
+    v2.setMP3FileForUpdate(QFile::decodeName(path.c_str()));
     if (title)
         v2.setTitle(*title);
     if (comment)
@@ -184,9 +184,13 @@ double keepingMicrosPerFile(const std::vector<std::string> &paths)
     for (const std::string &path : paths) {
         struct stat st = {};
         const std::string folder = path.substr(0, path.rfind('/'));
-        const int out = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         const int original = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (out < 0 || original < 0 || ::fstat(original, &st) != 0) {
+        // Made with the original's permissions, as the growing write makes its file.
+        const int out =
+            original < 0 || ::fstat(original, &st) != 0
+                ? -1
+                : ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, st.st_mode & 0777);
+        if (out < 0 || original < 0) {
             std::fprintf(stderr, "cannot prepare %s\n", path.c_str());
             std::exit(1);
         }

@@ -235,8 +235,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             ? tagLibFrames(path)
             : QMap<QByteArray, QList<QByteArray>>();
 
+    // A write is assigned as the program's tag writes assign their files, kept open for it.
     corvane::cMP3ID3v2 v2;
-    v2.setMP3File(path);
+    if (writes)
+        v2.setMP3FileForUpdate(path);
+    else
+        v2.setMP3File(path);
     QSet<QByteArray> setIds{"TIT2", "TCON"};
     (void)v2.Comment();
     (void)v2.FrameIds();

@@ -71,5 +71,9 @@ TEST(CodePage1252Test, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
     for (const Case &c : cases) {
         EXPECT_EQ(CodePage1252::fromUnicode(c.text), c.bytes) << c.text.toStdString();
         EXPECT_EQ(CodePage1252::canEncode(c.text), c.encodable) << c.text.toStdString();
+        // Appending keeps what was there; a text it cannot hold whole adds nothing.
+        QByteArray appended("x");
+        EXPECT_EQ(CodePage1252::appendEncoded(appended, c.text), c.encodable);
+        EXPECT_EQ(appended, c.encodable ? "x" + c.bytes : QByteArray("x")) << c.text.toStdString();
     }
 }

@@ -263,6 +263,23 @@ TEST(TagWriteSafetyTest, AGrowingWriteKeepsOwnerModeAttributesAndHardLinks)
     EXPECT_EQ(folder.readFile("also.mp3"), folder.readFile("song.mp3"));
     EXPECT_EQ(tagLibText(linked, "TIT2"), QString(3000, 'N'));
     EXPECT_EQ(filesIn(folder.path()), (QStringList{"also.mp3", "single.mp3", "song.mp3"}));
+
+    // New files in a folder with the set-group bit take the folder's group; the file keeps its
+    // own. Only root may give the folder a group of its own here.
+    if (root) {
+        TempFolder grouped;
+        const QByteArray folderName = QFile::encodeName(grouped.path());
+        ASSERT_EQ(::chown(folderName.constData(), 0, 65534), 0);
+        ASSERT_EQ(::chmod(folderName.constData(), 02775), 0);
+        const QString file = grouped.writeFile("song.mp3", old);
+        ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 0, 0), 0);
+        cMP3ID3v2 tag;
+        tag.setMP3FileForUpdate(file);
+        tag.setTitle(QString(3000, 'G'));
+        ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
+        EXPECT_EQ(statOf(file).st_gid, 0u);
+        EXPECT_EQ(tagLibText(file, "TIT2"), QString(3000, 'G'));
+    }
 }
 
 TEST(TagWriteSafetyTest, AFileSystemWithoutModesOrOwnersStillTakesGrowingWrites)
@@ -271,8 +288,14 @@ TEST(TagWriteSafetyTest, AFileSystemWithoutModesOrOwnersStillTakesGrowingWrites)
     const QByteArray audio = mpegAudio(10);
     const QString path =
         folder.writeFile("song.mp3", id3Tag(3, frame3("TIT2", text("Old"))) + audio);
+    // Owned by another, the file needs its owner set, which is refused too.
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
     for (int refused : {EPERM, ENOSYS}) {
         const bool written = runInChild([&] {
+            // New files get no group or other permissions, so the mode has to be set.
+            ::umask(077);
             if (!refuseInThisProcess({{SYS_fchmod, refused}, {SYS_fchown, refused}}))
                 return false;
             cMP3ID3v2 tag;
@@ -312,26 +335,39 @@ TEST(TagWriteSafetyTest, AFileWithoutAnyWritePermissionIsReadOnlyForEveryone)
     }
 }
 
-TEST(TagWriteSafetyTest, AFrameWithoutDataIsLeftOutSoReadersStillSeeTheFramesAfterIt)
+TEST(TagWriteSafetyTest, AFrameWithoutUsableDataIsLeftOutSoReadersStillSeeTheFramesAfterIt)
 {
-    TempFolder folder;
-    QByteArray picture = QByteArray("\0image/png\0\x03\0", 13) + QByteArray(40, '\x89');
-    // The empty link frame stands last, but joins the first link frame when written back,
-    // ahead of the picture: readers that stop at an empty frame would lose the picture.
-    const QByteArray body = frame3("WXXX", QByteArray("\0http://x", 9)) + frame3("APIC", picture) +
-                            frame3("WXXX", QByteArray());
-    const QByteArray audio = mpegAudio(3);
-    const QString path = folder.writeFile("song.mp3", id3Tag(3, body, 100) + audio);
+    const QByteArray picture = QByteArray("\0image/png\0\x03\0", 13) + QByteArray(40, '\x89');
+    const struct
+    {
+        const char *what;
+        int version;
+        QByteArray damaged;
+    } cases[] = {
+        {"no data at all", 3, frame(3, "WXXX", QByteArray())},
+        // The flags announce a four-byte data length that the one byte of data cannot hold.
+        {"less data than its flags announce", 4, frame(4, "WXXX", "\x01", QByteArray("\0\x01", 2))},
+    };
+    for (const auto &c : cases) {
+        TempFolder folder;
+        // The damaged link frame stands last, but joins the first link frame when written
+        // back, ahead of the picture: readers that stop at such a frame would lose the picture.
+        const QByteArray body = frame(c.version, "WXXX", QByteArray("\0http://x", 9)) +
+                                frame(c.version, "APIC", picture) + c.damaged;
+        const QByteArray audio = mpegAudio(3);
+        const QString path = folder.writeFile("song.mp3", id3Tag(c.version, body, 100) + audio);
 
-    cMP3ID3v2 tag;
-    tag.setMP3File(path);
-    tag.setTitle("T");
-    tag.setArtistURL("");
-    ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
-    EXPECT_EQ(frameData(path, "APIC"), picture);
-    EXPECT_EQ(tagLibText(path, "TIT2"), "T");
-    EXPECT_TRUE(folder.readFile("song.mp3").endsWith(audio));
-    cMP3ID3v2 again;
-    again.setMP3File(path);
-    EXPECT_EQ(again.FrameIds(), (QStringList{"WXXX", "APIC", "TIT2"}));
+        cMP3ID3v2 tag;
+        tag.setMP3File(path);
+        tag.setTitle("T");
+        tag.setArtistURL("");
+        ASSERT_TRUE(tag.UpdateTag()) << c.what << ": " << tag.ErrorDescription().toStdString();
+        EXPECT_EQ(frameData(path, "APIC"), picture) << c.what;
+        EXPECT_EQ(tagLibText(path, "TIT2"), "T") << c.what;
+        EXPECT_TRUE(folder.readFile("song.mp3").endsWith(audio)) << c.what;
+        cMP3ID3v2 again;
+        again.setMP3File(path);
+        EXPECT_EQ(again.FrameIds(), (QStringList{"WXXX", "APIC", "TIT2"})) << c.what;
+        EXPECT_EQ(again.TagsInFrame("WXXX"), 1) << c.what;
+    }
 }

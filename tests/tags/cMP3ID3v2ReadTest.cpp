@@ -231,6 +231,24 @@ TEST(cMP3ID3v2ReadTest, FrameStoreKeepsIdentifiersTagsAndCountsTogether)
     EXPECT_EQ(tag.FrameTags("TIT2:1"), std::nullopt);
 }
 
+TEST(cMP3ID3v2ReadTest, FramesAfterARemovedOneAreStillFoundByTheirKeys)
+{
+    TempFolder folder;
+    cMP3ID3v2 tag =
+        readFile(folder, id3Tag(3, frame3("TIT2", text("t")) + frame3("TPE1", text("a")) +
+                                       frame3("TALB", text("b"))));
+    ASSERT_TRUE(tag.RemoveFrame("TIT2").ok());
+    EXPECT_EQ(tag.FrameIds(), (QStringList{"TPE1", "TALB"}));
+    EXPECT_EQ(tag.FrameTags("TPE1:1"), "a");
+    EXPECT_EQ(tag.FrameTags("TALB:1"), "b");
+    EXPECT_EQ(tag.Frame(2), "TALB");
+
+    tag.setArtist("x");
+    EXPECT_EQ(tag.FrameIds(), (QStringList{"TALB", "TPE1"}));
+    EXPECT_EQ(tag.FrameTags("TALB:1"), "b");
+    EXPECT_EQ(tag.FrameTags("TPE1:1"), "x");
+}
+
 TEST(cMP3ID3v2ReadTest, PropertyLetsRewriteTheirFrameAtTheEnd)
 {
     TempFolder folder;

@@ -399,3 +399,72 @@ TEST(cMP3ID3v2WriteTest, FramesUnsynchronisedByTheTagsFlagKeepTheirMeaningWhenWr
     EXPECT_EQ(view.texts.value("TPE2"), QStringList{QString::fromLatin1("\xFF\xE9")});
     EXPECT_EQ(view.texts.value("TIT2"), QStringList{"New"});
 }
+
+// A tag written through a symbolic link lands in the file it names, and the link stays a link,
+// whichever way the file was assigned and whether the tag fits or grows.
+TEST(cMP3ID3v2WriteTest, AWriteThroughALinkChangesTheFileItNamesAndKeepsTheLink)
+{
+    const struct
+    {
+        const char *what;
+        bool forUpdate;
+        int titleLength;
+    } cases[] = {
+        {"read, then written in place", false, 8},
+        {"opened for the update, written in place", true, 8},
+        {"read, then grown", false, 3000},
+        {"opened for the update, grown", true, 3000},
+    };
+    for (const auto &c : cases) {
+        TempFolder folder;
+        const QByteArray audio = mpegAudio(5) + v1Tail();
+        const QString path = folder.writeFile(
+            "song.mp3",
+            id3Tag(3, frame3("TIT2", text("Old")) + frame3("TPE1", text("Artist")), 200) + audio);
+        ASSERT_TRUE(QFile::link(QStringLiteral("song.mp3"), folder.filePath("link.mp3")));
+
+        cMP3ID3v2 tag;
+        if (c.forUpdate)
+            tag.setMP3FileForUpdate(folder.filePath("link.mp3"));
+        else
+            tag.setMP3File(folder.filePath("link.mp3"));
+        EXPECT_EQ(tag.Title(), "Old") << c.what;
+        const QString title(c.titleLength, 'T');
+        tag.setTitle(title);
+        ASSERT_TRUE(tag.UpdateTag()) << c.what << ": " << tag.ErrorDescription().toStdString();
+
+        EXPECT_TRUE(QFileInfo(folder.filePath("link.mp3")).isSymLink()) << c.what;
+        EXPECT_EQ(filesIn(folder.path()), (QStringList{"link.mp3", "song.mp3"})) << c.what;
+        EXPECT_TRUE(folder.readFile("song.mp3").endsWith(audio)) << c.what;
+        TagLib::MPEG::File file(QFile::encodeName(path).constData(), false);
+        const TagLibView view = tagLibView(file);
+        EXPECT_EQ(view.texts.value("TIT2"), QStringList{title}) << c.what;
+        EXPECT_EQ(view.texts.value("TPE1"), QStringList{"Artist"}) << c.what;
+    }
+}
+
+// A file opened for the update that cannot be written is still read, and the write says why.
+TEST(cMP3ID3v2WriteTest, AFileThatCannotBeWrittenIsReadForTheUpdateAndTheWriteRefused)
+{
+    TempFolder folder;
+    const QByteArray old = id3Tag(3, frame3("TIT2", text("Kept")), 100) + mpegAudio(2);
+    const QString path = folder.writeFile("song.mp3", old);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    ASSERT_TRUE(QFile::link(folder.filePath("absent.mp3"), folder.filePath("dangling.mp3")));
+
+    cMP3ID3v2 tag;
+    tag.setMP3FileForUpdate(path);
+    EXPECT_EQ(tag.Title(), "Kept");
+    tag.setTitle("New");
+    EXPECT_FALSE(tag.UpdateTag());
+    EXPECT_TRUE(tag.ErrorDescription().contains("read-only"))
+        << tag.ErrorDescription().toStdString();
+    EXPECT_EQ(folder.readFile("song.mp3"), old);
+
+    cMP3ID3v2 dangling;
+    dangling.setMP3FileForUpdate(folder.filePath("dangling.mp3"));
+    dangling.setTitle("New");
+    EXPECT_FALSE(dangling.UpdateTag());
+    EXPECT_FALSE(dangling.ErrorDescription().isEmpty());
+    EXPECT_FALSE(folder.exists("absent.mp3"));
+}

@@ -80,4 +80,30 @@ bool canEncode(QStringView text)
     return true;
 }
 
+bool appendEncoded(QByteArray &out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char *bytes = out.data() + start;
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
+    // Narrowed and checked in the same pass, which the compiler can vectorise; only a text
+    // with other characters is looked at again.
+    char16_t seen = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        seen |= units[i];
+        bytes[i] = static_cast<char>(units[i]);
+    }
+    if (seen < 0x80)
+        return true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const std::optional<char> byte = encode(units[i]);
+        if (!byte) {
+            out.truncate(start);
+            return false;
+        }
+        bytes[i] = *byte;
+    }
+    return true;
+}
+
 } // namespace corvane::CodePage1252

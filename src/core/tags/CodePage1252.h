@@ -21,4 +21,8 @@ QByteArray fromUnicode(QStringView text);
 // True when fromUnicode would keep every character of the text.
 bool canEncode(QStringView text);
 
+// Appends the text one byte per character when the code page holds every character of it, in
+// one pass for the plain ASCII most tag texts are; otherwise false, with out as it was.
+bool appendEncoded(QByteArray &out, QStringView text);
+
 } // namespace corvane::CodePage1252

@@ -171,21 +171,34 @@ QString frameText(QByteArrayView frameId, QByteArrayView data)
 
 QByteArray frameData(QByteArrayView frameId, QStringView text)
 {
-    if (isUrlFrame(frameId))
-        return CodePage1252::fromUnicode(text);
     QByteArray data;
-    if (frameId == "WXXX" || CodePage1252::canEncode(text)) {
-        data.reserve(text.size() + 1);
-        data.append('\0').append(CodePage1252::fromUnicode(text));
-        return data;
+    appendFrameData(data, frameId, text);
+    return data;
+}
+
+void appendFrameData(QByteArray &data, QByteArrayView frameId, QStringView text)
+{
+    if (isUrlFrame(frameId)) {
+        data.append(CodePage1252::fromUnicode(text));
+        return;
+    }
+    const qsizetype start = data.size();
+    data.append('\0');
+    if (CodePage1252::appendEncoded(data, text))
+        return;
+    // The URL of "WXXX" has one byte per character whatever the encoding byte says.
+    if (frameId == "WXXX") {
+        data.append(CodePage1252::fromUnicode(text));
+        return;
     }
 
+    data.truncate(start);
     data.append('\x01');
     if (hasLanguage(frameId)) {
         const QStringView language = text.first(qMin<qsizetype>(3, text.size()));
         for (QChar c : language)
             data.append(c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?');
-        data.append(QByteArray(3 - language.size(), '\0'));
+        data.append(3 - language.size(), '\0');
         text = text.sliced(language.size());
     }
     bool first = true;
@@ -195,7 +208,6 @@ QByteArray frameData(QByteArrayView frameId, QStringView text)
         appendUtf16WithBom(data, part);
         first = false;
     }
-    return data;
 }
 
 GenreText parseGenreText(const QString &text, quint8 currentGenre)

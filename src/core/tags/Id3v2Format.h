@@ -34,6 +34,8 @@ QString frameText(QByteArrayView frameId, QByteArrayView data);
 // when it holds every character and as UTF-16 with byte-order marks otherwise. "COMM" and
 // "USLT" texts start with their three language characters; URL frames carry no encoding byte.
 QByteArray frameData(QByteArrayView frameId, QStringView text);
+// The same data appended to out, as a tag being built wants it.
+void appendFrameData(QByteArray &out, QByteArrayView frameId, QStringView text);
 
 struct GenreText
 {

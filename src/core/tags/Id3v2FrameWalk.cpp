@@ -2,6 +2,8 @@
 
 #include "tags/Id3v2Format.h"
 
+#include <cstring>
+
 namespace corvane::id3v2 {
 
 namespace {
@@ -23,9 +25,14 @@ bool landsWell(QByteArrayView body, qsizetype next)
 
 bool isPadding(QByteArrayView bytes)
 {
-    for (const char byte : bytes) {
-        if (byte != 0)
+    // Padding runs to thousands of bytes: compared a block at a time against zeros, it costs
+    // a fraction of a test per byte.
+    static constexpr char kZeros[512] = {};
+    while (!bytes.isEmpty()) {
+        const qsizetype block = qMin<qsizetype>(bytes.size(), sizeof kZeros);
+        if (std::memcmp(bytes.data(), kZeros, static_cast<size_t>(block)) != 0)
             return false;
+        bytes = bytes.sliced(block);
     }
     return true;
 }
@@ -44,6 +51,8 @@ bool isFrameId(QByteArrayView id)
 FrameWalk walkFrames(QByteArrayView body, qsizetype start, quint8 version)
 {
     FrameWalk walk;
+    // Most tags hold a dozen frames or fewer: room for them at once spares regrowing the list.
+    walk.frames.reserve(16);
     qsizetype at = start;
     while (at + kFrameHeaderSize <= body.size()) {
         if (isPadding(body.sliced(at, 4))) {

@@ -80,15 +80,21 @@ Status keepExtendedAttributes(int original, int to)
 
 Status keepOwnerModeAndAttributes(int original, const struct stat &info, int to)
 {
+    // A new file mostly has its owner, group and mode right already (made by the owner, with
+    // the mode asked for when it was made); what it has right is not set again.
+    struct stat now = {};
+    const bool known = ::fstat(to, &now) == 0;
+    const bool ownerDiffers = !known || now.st_uid != info.st_uid || now.st_gid != info.st_gid;
     // Only a privileged process may give a file away; any owner may pick one of its groups.
-    if (::fchown(to, info.st_uid, info.st_gid) != 0) {
+    if (ownerDiffers && ::fchown(to, info.st_uid, info.st_gid) != 0) {
         if (!cannotBeKeptHere(errno))
             return failure(QStringLiteral("Cannot keep the owner of the file"));
         if (::fchown(to, static_cast<uid_t>(-1), info.st_gid) != 0 && !cannotBeKeptHere(errno))
             return failure(QStringLiteral("Cannot keep the group of the file"));
     }
     // After the owner: changing it clears the set-user and set-group bits.
-    if (::fchmod(to, info.st_mode & 07777) != 0 && !cannotBeKeptHere(errno))
+    if ((ownerDiffers || (now.st_mode & 07777) != (info.st_mode & 07777)) &&
+        ::fchmod(to, info.st_mode & 07777) != 0 && !cannotBeKeptHere(errno))
         return failure(QStringLiteral("Cannot set the permissions of the replacement file"));
     return keepExtendedAttributes(original, to);
 }

@@ -1,5 +1,7 @@
 #include "tags/RegularFile.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,14 +17,29 @@ template <typename T> T closeWithFailure(int fd, const QString &description)
     return T::failure(description);
 }
 
+int openExisting(const QString &path, bool forWriting)
+{
+    // Non-blocking only for the open itself: a FIFO without a writer must not hold it up.
+    const int flags = (forWriting ? O_RDWR | O_NOFOLLOW : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+    return ::open(QFile::encodeName(path).constData(), flags);
+}
+
 } // namespace
 
 Result<RegularDescriptor> openRegularDescriptor(const QString &path, bool forWriting)
 {
     using Opened = Result<RegularDescriptor>;
-    // Non-blocking only for the open itself: a FIFO without a writer must not hold it up.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
+    QString opened = path;
+    int fd = openExisting(opened, forWriting);
+    // Only a link refuses to open without being followed; the look-up it costs is made for
+    // links alone.
+    if (fd < 0 && forWriting && errno == ELOOP) {
+        opened = QFileInfo(path).canonicalFilePath();
+        if (opened.isEmpty())
+            errno = ENOENT;
+        else
+            fd = openExisting(opened, forWriting);
+    }
     if (fd < 0)
         return Opened::failure(qt_error_string(errno));
     struct stat info
@@ -41,7 +58,7 @@ Result<RegularDescriptor> openRegularDescriptor(const QString &path, bool forWri
             fd, QStringLiteral("The file is read-only: no one has permission to write to it"));
     // The non-blocking flag has no effect on reads and writes of a regular file, so it stays
     // (clearing it would cost a call per file).
-    return Opened::success(RegularDescriptor{fd, info.st_size});
+    return Opened::success(RegularDescriptor{fd, info.st_size, opened, info});
 }
 
 Status openRegularFile(QFile &file, QIODevice::OpenMode mode)

@@ -84,11 +84,18 @@ Status ReplacementFile::open(int original)
         if (m_target.isEmpty() || ::stat(m_target.constData(), &st) != 0)
             return failure("Cannot replace the file");
     }
+    return open(original, st);
+}
 
+Status ReplacementFile::open(int original, const struct stat &st)
+{
     m_hardLinked = st.st_nlink > 1;
     if (!m_hardLinked) {
-        // An unnamed file vanishes by itself should the program stop before the commit.
-        m_fd = ::open(folderOf(m_target).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        // An unnamed file vanishes by itself should the program stop before the commit. No
+        // one can open it by a name before it is complete, so it takes the original's
+        // permissions at once, and mostly needs no change of mode afterwards.
+        m_fd = ::open(folderOf(m_target).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC,
+                      st.st_mode & 0777);
     }
     if (m_hardLinked || (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))) {
         for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
@@ -209,9 +216,11 @@ bool ReplacementFile::linkUnnamed()
     // Linking the descriptor itself spares resolving its /proc path; older kernels allow that
     // only to privileged callers and answer ENOENT otherwise.
     bool byDescriptor = true;
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+    QByteArray self;
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QByteArray name = temporaryName(m_target);
+        if (!byDescriptor && self.isEmpty())
+            self = "/proc/self/fd/" + QByteArray::number(m_fd);
         const int linked = byDescriptor
                                ? ::linkat(m_fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH)
                                : ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),

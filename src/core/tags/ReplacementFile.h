@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <sys/stat.h>
+
 namespace corvane {
 
 // New content for an existing file, written beside it and put in its place by one rename:
@@ -29,6 +31,9 @@ public:
 
     // original: the target, open; its owner, mode and attributes go to the replacement.
     Status open(int original);
+    // The same for a target named by its own name, not through a link, whose stat (info) the
+    // caller has at hand: the name is not looked up again.
+    Status open(int original, const struct stat &info);
     Status write(QByteArrayView bytes);
     // Appends length bytes of another open file from position offset, inside the kernel where
     // the file system allows it.

@@ -24,6 +24,16 @@ void setGenre(cMP3ID3v2 &tag, quint8 genre)
         tag.setGenre(genre);
 }
 
+void assign(cMP3ID3v1 &tag, const QString &path)
+{
+    tag.setMP3File(path);
+}
+
+void assign(cMP3ID3v2 &tag, const QString &path)
+{
+    tag.setMP3FileForUpdate(path);
+}
+
 Status setTrack(cMP3ID3v1 &tag, const QString &typed)
 {
     const Result<quint8> number = id3v1TrackNumber(typed);
@@ -44,7 +54,7 @@ Status setTrack(cMP3ID3v2 &tag, const QString &typed)
 
 template <typename Tag> Status update(Tag &tag, const QString &path, const TagFieldUpdate &fields)
 {
-    tag.setMP3File(path);
+    assign(tag, path);
     if (fields.artist)
         tag.setArtist(*fields.artist);
     if (fields.year)

@@ -30,6 +30,8 @@ Status TagFile::open(const QString &path, Access access)
         return Status::failure(opened.error());
     m_fd = opened.value().fd;
     m_size = opened.value().size;
+    m_path = opened.value().path;
+    m_info = opened.value().info;
     return Status::success();
 }
 
@@ -46,9 +48,15 @@ QByteArray TagFile::read(qint64 at, qint64 length) const
 {
     length = qBound<qint64>(0, qMin(length, m_size - at), length);
     QByteArray bytes(length, Qt::Uninitialized);
+    bytes.truncate(readInto(at, bytes.data(), length));
+    return bytes;
+}
+
+qint64 TagFile::readInto(qint64 at, char *bytes, qint64 length) const
+{
     qint64 done = 0;
     while (done < length) {
-        const ssize_t got = ::pread(m_fd, bytes.data() + done, static_cast<size_t>(length - done),
+        const ssize_t got = ::pread(m_fd, bytes + done, static_cast<size_t>(length - done),
                                     static_cast<off_t>(at + done));
         if (got < 0 && errno == EINTR)
             continue;
@@ -56,8 +64,7 @@ QByteArray TagFile::read(qint64 at, qint64 length) const
             break;
         done += got;
     }
-    bytes.truncate(done);
-    return bytes;
+    return done;
 }
 
 Status TagFile::write(qint64 at, QByteArrayView bytes)

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <sys/stat.h>
+
 namespace corvane {
 
 // An existing MP3 file opened once for the reads (and the in-place write) of one tag
@@ -27,13 +29,20 @@ public:
 
     int descriptor() const { return m_fd; }
     qint64 size() const { return m_size; }
+    // The file's own name (a link opened for writing is resolved) and its stat at the open.
+    const QString &path() const { return m_path; }
+    const struct stat &info() const { return m_info; }
     // Up to length bytes from position at; fewer at the end of the file, none on a failure.
     QByteArray read(qint64 at, qint64 length) const;
+    // The same into memory the caller has; the number of bytes read.
+    qint64 readInto(qint64 at, char *bytes, qint64 length) const;
     Status write(qint64 at, QByteArrayView bytes);
 
 private:
     int m_fd = -1;
     qint64 m_size = 0;
+    QString m_path;
+    struct stat m_info = {};
 };
 
 } // namespace corvane

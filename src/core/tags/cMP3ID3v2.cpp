@@ -53,32 +53,58 @@ bool writableFrameId(const QString &id)
     return true;
 }
 
-// The part of a frame's data that holds its content, without the bytes its format flags add;
-// nothing when the content is compressed or encrypted.
-std::optional<QByteArray> frameContent(quint8 version, QByteArrayView flags, QByteArrayView data,
-                                       bool tagUnsynchronised)
+// What the format flags of a frame put before its content, and whether that content is
+// unsynchronised; nothing when the content is compressed or encrypted.
+struct FrameFormat
 {
-    const auto format = static_cast<uchar>(flags[1]);
     qsizetype skip = 0;
     bool unsynchronised = false;
+};
+
+std::optional<FrameFormat> frameFormat(quint8 version, QByteArrayView flags, bool tagUnsynchronised)
+{
+    const auto format = static_cast<uchar>(flags[1]);
+    FrameFormat read;
     if (version == 3) {
         if (format & 0xC0)
             return std::nullopt;
         if (format & 0x20)
-            skip = 1;
+            read.skip = 1;
     } else {
         if (format & 0x0C)
             return std::nullopt;
         if (format & 0x40)
-            skip += 1;
+            read.skip += 1;
         if (format & 0x01)
-            skip += 4;
-        unsynchronised = (format & 0x02) || tagUnsynchronised;
+            read.skip += 4;
+        read.unsynchronised = (format & 0x02) || tagUnsynchronised;
     }
-    if (skip > data.size())
+    return read;
+}
+
+// A frame too short for the bytes its format flags announce is damaged; readers stop at one.
+bool isTooShortForItsFlags(quint8 version, QByteArrayView flags, QByteArrayView data)
+{
+    const std::optional<FrameFormat> format = frameFormat(version, flags, false);
+    return format && format->skip > data.size();
+}
+
+// The part of a frame's data that holds its content, without the bytes its format flags add;
+// nothing when the content is compressed or encrypted, or the frame is too short for what its
+// flags announce. Content without unsynchronisation is a part of the data itself; otherwise it
+// is made in storage.
+std::optional<QByteArrayView> frameContent(quint8 version, QByteArrayView flags,
+                                           QByteArrayView data, bool tagUnsynchronised,
+                                           QByteArray &storage)
+{
+    const std::optional<FrameFormat> format = frameFormat(version, flags, tagUnsynchronised);
+    if (!format || format->skip > data.size())
         return std::nullopt;
-    data = data.sliced(skip);
-    return unsynchronised ? removeUnsynchronisation(data) : data.toByteArray();
+    data = data.sliced(format->skip);
+    if (!format->unsynchronised)
+        return data;
+    storage = removeUnsynchronisation(data);
+    return QByteArrayView(storage);
 }
 
 } // namespace
@@ -141,19 +167,22 @@ std::optional<QByteArray> cMP3ID3v2::FrameData(const QString &key) const
     const StoredTag *tag = storedTag(key);
     if (!tag || !tag->read)
         return std::nullopt;
-    return tag->read->data;
+    return tag->read->data.toByteArray();
 }
 
 Status cMP3ID3v2::RemoveFrame(const QString &frame)
 {
-    const auto it = m_frameIndex.constFind(frame);
-    if (it == m_frameIndex.cend())
+    const auto it = m_frameIndex.find(frame);
+    if (it == m_frameIndex.end())
         return Status::failure(QStringLiteral("The frame \"") + frame +
                                QStringLiteral("\" is not in the tag."));
-    m_frames.removeAt(*it);
-    m_frameIndex.clear();
-    for (qsizetype i = 0; i < m_frames.size(); ++i)
-        m_frameIndex.insert(m_frames[i].id, i);
+    const qsizetype removed = *it;
+    m_frameIndex.erase(it);
+    m_frames.removeAt(removed);
+    for (qsizetype &index : m_frameIndex) {
+        if (index > removed)
+            --index;
+    }
     return Status::success();
 }
 
@@ -313,10 +342,36 @@ QString cMP3ID3v2::GenreName(quint8 genre) const
     return corvane::GenreName(genre);
 }
 
+// A file open for a tag operation, with the chunk in which its tag header was looked for.
+struct cMP3ID3v2::OpenForUpdate
+{
+    TagFile file;
+    TagHeaderSearch search;
+};
+
+cMP3ID3v2::cMP3ID3v2() = default;
+cMP3ID3v2::~cMP3ID3v2() = default;
+cMP3ID3v2::cMP3ID3v2(cMP3ID3v2 &&) noexcept = default;
+cMP3ID3v2 &cMP3ID3v2::operator=(cMP3ID3v2 &&) noexcept = default;
+
 void cMP3ID3v2::setMP3File(const QString &path)
 {
     m_mp3File = path;
     ReadTag();
+}
+
+void cMP3ID3v2::setMP3FileForUpdate(const QString &path)
+{
+    m_mp3File = path;
+    auto opened = std::make_unique<OpenForUpdate>();
+    if (!opened->file.open(path, TagFile::Access::ReadWrite)) {
+        ReadTag();
+        return;
+    }
+    forgetTag();
+    opened->search = findTagHeader(opened->file);
+    readFrom(*opened);
+    m_openForUpdate = std::move(opened);
 }
 
 QString cMP3ID3v2::failure(const QString &what) const
@@ -324,10 +379,12 @@ QString cMP3ID3v2::failure(const QString &what) const
     return m_mp3File + QStringLiteral(": ") + what;
 }
 
-void cMP3ID3v2::ReadTag()
+void cMP3ID3v2::forgetTag()
 {
+    m_openForUpdate.reset();
     m_frames.clear();
     m_frameIndex.clear();
+    m_readBody.clear();
     m_tagPosition = 0;
     m_version = 0;
     for (QString *text :
@@ -336,17 +393,27 @@ void cMP3ID3v2::ReadTag()
           &m_comment, &m_lyrics, &m_otherGenreName, &m_track})
         text->clear();
     m_genre = 255;
+}
 
-    TagFile file;
-    if (const Status opened = file.open(m_mp3File, TagFile::Access::Read); !opened) {
-        m_errorDescription = failure(opened.error());
+void cMP3ID3v2::ReadTag()
+{
+    forgetTag();
+    OpenForUpdate opened;
+    if (const Status status = opened.file.open(m_mp3File, TagFile::Access::Read); !status) {
+        m_errorDescription = failure(status.error());
         return;
     }
-    const TagHeaderSearch search = findTagHeader(file);
+    opened.search = findTagHeader(opened.file);
+    readFrom(opened);
+}
+
+void cMP3ID3v2::readFrom(const OpenForUpdate &opened)
+{
+    const TagHeaderSearch &search = opened.search;
     if (!search.found())
         return;
     m_tagPosition = search.afterId3 + 1;
-    ReadFrames(file, search.afterId3, search.chunk, search.chunkStart);
+    ReadFrames(opened.file, search.afterId3, search.chunk, search.chunkStart);
 }
 
 void cMP3ID3v2::ReadFrames(const TagFile &file, qint64 afterId3, const QByteArray &chunk,
@@ -371,26 +438,31 @@ void cMP3ID3v2::ReadFrames(const TagFile &file, qint64 afterId3, const QByteArra
         return;
 
     const qint64 bodyStart = afterId3 - 3 + kHeaderSize;
-    const TagBody body =
+    TagBody body =
         tagBody(m_version, flags, bytesAt(bodyStart, qMin<qint64>(size, file.size() - bodyStart)));
     if (body.damaged)
         return;
     const bool tagUnsynchronised = flags & kTagUnsynchronised;
+    // The frames read hold views of the body, which stays as it is while they do.
+    m_readBody = std::move(body.bytes);
+    const QByteArrayView bytes(m_readBody);
 
     // A frame that runs past the end of the tag is damaged; the walk stops before it, and what
     // it holds is not used.
-    const FrameWalk walk = walkFrames(body.bytes, body.framesStart, m_version);
+    const FrameWalk walk = walkFrames(bytes, body.framesStart, m_version);
+    m_frames.reserve(walk.frames.size());
+    m_frameIndex.reserve(walk.frames.size());
+    QByteArray storage;
     for (const WalkedFrame &walked : walk.frames) {
-        const QByteArrayView frameHeader =
-            QByteArrayView(body.bytes).sliced(walked.offset, kFrameHeaderSize);
+        const QByteArrayView frameHeader = bytes.sliced(walked.offset, kFrameHeaderSize);
         const QByteArrayView id = frameHeader.first(4);
         FrameBytes read;
-        read.id = id.toByteArray();
-        read.flags = frameHeader.sliced(8, 2).toByteArray();
-        read.data = body.bytes.sliced(walked.offset + kFrameHeaderSize, walked.size);
+        std::copy_n(id.data(), read.id.size(), read.id.begin());
+        std::copy_n(frameHeader.data() + 8, read.flags.size(), read.flags.begin());
+        read.data = bytes.sliced(walked.offset + kFrameHeaderSize, walked.size);
         read.version = m_version;
-        const std::optional<QByteArray> content =
-            frameContent(m_version, read.flags, read.data, tagUnsynchronised);
+        const std::optional<QByteArrayView> content = frameContent(
+            m_version, QByteArrayView(read.flags), read.data, tagUnsynchronised, storage);
         // Frames unsynchronised only by the tag's flag carry their own flag once written
         // into a tag that no longer has it.
         if (m_version == 4 && tagUnsynchronised)
@@ -463,13 +535,20 @@ std::optional<QByteArray> cMP3ID3v2::buildTag(quint8 version, QString &error) co
         for (const StoredTag &stored : frame.tags) {
             const qsizetype frameStart = tag.size();
             if (stored.read) {
+                // Written back among the frames of its identifier, possibly ahead of other
+                // frames, a damaged frame would hide them from readers; it holds nothing a
+                // reader can use, so leaving it out loses nothing.
+                if (isTooShortForItsFlags(stored.read->version, QByteArrayView(stored.read->flags),
+                                          stored.read->data))
+                    continue;
                 if (stored.read->version != version) {
                     error = QStringLiteral("the file's ID3v2 tag changed since it was read; the "
                                            "file is left unchanged.");
                     return std::nullopt;
                 }
-                tag.append(stored.read->id).append(4, '\0').append(stored.read->flags);
-                tag.append(stored.read->data);
+                const FrameBytes &read = *stored.read;
+                tag.append(QByteArrayView(read.id)).append(4, '\0');
+                tag.append(QByteArrayView(read.flags)).append(read.data);
             } else {
                 if (!writableFrameId(frame.id)) {
                     error = QStringLiteral("the frame identifier \"") + frame.id +
@@ -478,7 +557,8 @@ std::optional<QByteArray> cMP3ID3v2::buildTag(quint8 version, QString &error) co
                     return std::nullopt;
                 }
                 const QByteArray id = frame.id.toLatin1();
-                tag.append(id).append(6, '\0').append(frameData(id, stored.text));
+                tag.append(id).append(6, '\0');
+                appendFrameData(tag, id, stored.text);
             }
             const qsizetype size = tag.size() - frameStart - kFrameHeaderSize;
             // A frame without data is not allowed, and many readers stop at one: written
@@ -502,14 +582,20 @@ std::optional<QByteArray> cMP3ID3v2::buildTag(quint8 version, QString &error) co
 
 bool cMP3ID3v2::UpdateTag()
 {
+    // A file assigned for the update is written as it was read; any other is opened now.
     // Opening for writing also refuses a read-only file before anything is built.
-    TagFile file;
-    if (const Status opened = file.open(m_mp3File, TagFile::Access::ReadWrite); !opened) {
-        m_errorDescription = failure(opened.error());
-        return false;
+    std::unique_ptr<OpenForUpdate> opened = std::move(m_openForUpdate);
+    if (!opened) {
+        opened = std::make_unique<OpenForUpdate>();
+        if (const Status status = opened->file.open(m_mp3File, TagFile::Access::ReadWrite);
+            !status) {
+            m_errorDescription = failure(status.error());
+            return false;
+        }
+        opened->search = findTagHeader(opened->file);
     }
-
-    const TagHeaderSearch search = findTagHeader(file);
+    TagFile &file = opened->file;
+    const TagHeaderSearch &search = opened->search;
     quint8 version = 3;
     qint64 oldLength = 0;
     if (search.found()) {
@@ -587,21 +673,23 @@ bool cMP3ID3v2::writeGrown(TagFile &file, QByteArray tag, qint64 oldLength)
         return false;
     }
     putSize(tag, 6, static_cast<quint32>(total - kHeaderSize), true);
+    const qint64 audio = file.size() - oldLength;
+    // A small file goes out in one write, which costs less than a copy inside the kernel
+    // beside a write of its own; a large one is copied without passing through memory.
+    const bool wholeInMemory = audio <= kWholeInMemory;
+    tag.reserve(wholeInMemory ? total + audio : total);
     tag.resize(total, '\0');
 
     // The new content goes to a file beside the old one that replaces it only when complete,
     // so a failure on the way leaves the old file as it was and nothing behind.
-    ReplacementFile replacement(m_mp3File);
-    Status status = replacement.open(file.descriptor());
-    const qint64 audio = file.size() - oldLength;
-    // A small file goes out in one write, which costs less than a copy inside the kernel
-    // beside a write of its own; a large one is copied without passing through memory.
-    if (status && audio <= kWholeInMemory) {
-        const QByteArray rest = file.read(oldLength, audio);
-        if (rest.size() != audio)
+    ReplacementFile replacement(file.path());
+    Status status = replacement.open(file.descriptor(), file.info());
+    if (status && wholeInMemory) {
+        tag.resize(total + audio);
+        if (file.readInto(oldLength, tag.data() + total, audio) != audio)
             status = Status::failure(QStringLiteral("The file became shorter while it was read"));
         else
-            status = replacement.write(tag.append(rest));
+            status = replacement.write(tag);
     } else if (status) {
         status = replacement.write(tag);
         if (status)

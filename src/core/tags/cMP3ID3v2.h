@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <memory>
 #include <optional>
 
 namespace corvane {
@@ -22,6 +24,12 @@ class TagFile;
 class cMP3ID3v2
 {
 public:
+    cMP3ID3v2();
+    ~cMP3ID3v2();
+    // Moved, never copied: an object may hold its file open for an update.
+    cMP3ID3v2(cMP3ID3v2 &&) noexcept;
+    cMP3ID3v2 &operator=(cMP3ID3v2 &&) noexcept;
+
     QString ErrorDescription() const { return m_errorDescription; }
     bool HasID3v2Tag() const { return m_tagPosition >= 1; }
     quint8 ID3v2TagVersion() const { return m_version; }
@@ -85,6 +93,11 @@ public:
 
     QString MP3File() const { return m_mp3File; }
     void setMP3File(const QString &path);
+    // Assigns a file whose tag is to be written at once: it is opened for writing and stays
+    // open until UpdateTag (or the next assignment), so the write neither opens nor reads it
+    // again. A file that cannot be opened for writing is read as setMP3File reads it, and
+    // UpdateTag then says why it cannot be written.
+    void setMP3FileForUpdate(const QString &path);
 
     // Writes the tag: over the old one when it fits, otherwise into a copy of the file with
     // room at its start that then replaces the file. False with ErrorDescription set when the
@@ -95,9 +108,10 @@ private:
     // A frame as it stood in the tag: its flags and data, to be written back unchanged.
     struct FrameBytes
     {
-        QByteArray id;
-        QByteArray flags;
-        QByteArray data;
+        std::array<char, 4> id = {};
+        std::array<char, 2> flags = {};
+        // A part of m_readBody.
+        QByteArrayView data;
         quint8 version = 0;
     };
     struct StoredTag
@@ -111,8 +125,12 @@ private:
         QList<StoredTag> tags;
     };
 
+    struct OpenForUpdate;
+
     const StoredTag *storedTag(const QString &key) const;
     void ReadTag();
+    void forgetTag();
+    void readFrom(const OpenForUpdate &opened);
     // chunk: bytes of the file from chunkStart that the header search has read already.
     void ReadFrames(const TagFile &file, qint64 afterId3, const QByteArray &chunk,
                     qint64 chunkStart);
@@ -127,9 +145,12 @@ private:
 
     QString m_errorDescription;
     QString m_mp3File;
+    std::unique_ptr<OpenForUpdate> m_openForUpdate;
     qint64 m_tagPosition = 0;
     quint8 m_version = 0;
 
+    // The tag's frames as read; the frames read from it point into it.
+    QByteArray m_readBody;
     QList<StoredFrame> m_frames;
     QHash<QString, qsizetype> m_frameIndex;
 
