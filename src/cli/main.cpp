@@ -1,5 +1,7 @@
 #include "CliApp.h"
 
+#include "common/NameBytes.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -15,5 +17,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("corvane"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return corvane::cli::runCli(QCoreApplication::arguments(), out, err);
+    // argc and argv as the application left them, without the options it took for itself.
+    return corvane::cli::runCli(corvane::argumentsFromBytes(argc, argv), out, err);
 }

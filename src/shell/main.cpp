@@ -2,6 +2,7 @@
 #include "Prompter.h"
 #include "StartUp.h"
 #include "WindowState.h"
+#include "common/NameBytes.h"
 #include "frmMain.h"
 #include "frmSplash.h"
 #include "settings/SettingsLocation.h"
@@ -139,7 +140,8 @@ int main(int argc, char *argv[])
                                                  QIcon::fromTheme(QStringLiteral("edit-rename"))));
 
     Options options;
-    if (!options.parser.parse(QApplication::arguments()))
+    // argc and argv as the application left them, without the options it took for itself.
+    if (!options.parser.parse(corvane::argumentsFromBytes(argc, argv)))
         return usageError(options.parser);
     if (options.parser.isSet(options.version) || options.parser.isSet(options.help) ||
         options.parser.isSet(QStringLiteral("help-all"))) {

@@ -91,3 +91,13 @@ TEST(NameBytes, ALoneSurrogateWithoutABecomesTheReplacementMark)
 }
 
 } // namespace
+
+TEST(NameBytes, ArgumentsKeepTheBytesOfNamesThatAreNotUtf8)
+{
+    const char *argv[] = {"corvane-cli", "caf\xe9.mp3", "--title", "Caf\xc3\xa9"};
+    const QStringList arguments = argumentsFromBytes(4, argv);
+    ASSERT_EQ(arguments.size(), 4);
+    EXPECT_EQ(nameToBytes(arguments[1]), QByteArray("caf\xe9.mp3"));
+    EXPECT_EQ(arguments[3], QString::fromUtf8("Caf\xc3\xa9"));
+    EXPECT_EQ(arguments[0], "corvane-cli");
+}

@@ -6,6 +6,7 @@
 #include "SystemCallRefusal.h"
 #include "TempFolder.h"
 
+#include "common/NameBytes.h"
 #include "tags/TagFieldUpdate.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
@@ -16,6 +17,8 @@
 #include <taglib/privateframe.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -370,4 +373,44 @@ TEST(TagWriteSafetyTest, AFrameWithoutUsableDataIsLeftOutSoReadersStillSeeTheFra
         EXPECT_EQ(again.FrameIds(), (QStringList{"WXXX", "APIC", "TIT2"})) << c.what;
         EXPECT_EQ(again.TagsInFrame("WXXX"), 1) << c.what;
     }
+}
+
+// A name that is not UTF-8 (here Latin-1) reaches the tag code as the listing gives it, each
+// stray byte standing for itself, and the file of exactly those bytes is read and written.
+TEST(TagWriteSafetyTest, AFileWhoseNameIsNotUtf8HasItsTagsReadAndWritten)
+{
+    TempFolder folder;
+    Id3v1Fields v1;
+    v1.title = "Old";
+    const QByteArray audio = mpegAudio(4);
+    const QByteArray old = id3Tag(3, frame3("TIT2", text("Old")), 50) + audio + id3v1Bytes(v1);
+    const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xe9.mp3";
+    const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, old.constData(), static_cast<size_t>(old.size())), old.size());
+    ::close(fd);
+    const QString path = nameFromBytes(name);
+    ASSERT_TRUE(holdsEscapedBytes(path));
+
+    for (const QString &title : {QStringLiteral("Short"), QString(3000, 'G')}) {
+        for (bool id3v2 : {false, true}) {
+            TagFieldUpdate fields;
+            fields.title = title;
+            const Status written = writeTagFields(path, id3v2, fields);
+            ASSERT_TRUE(written.ok()) << written.error().toStdString();
+        }
+        cMP3ID3v1 readV1;
+        readV1.setMP3File(path);
+        EXPECT_EQ(readV1.Title().trimmed(), title.left(30));
+        cMP3ID3v2 readV2;
+        readV2.setMP3File(path);
+        EXPECT_EQ(readV2.Title(), title);
+        TagLib::MPEG::File file(name.constData(), false);
+        ASSERT_NE(file.ID3v2Tag(), nullptr);
+        EXPECT_EQ(fromTagLib(file.ID3v2Tag()->title()), title);
+    }
+    // Nothing is left beside it; the folder is emptied here, as Qt cannot remove such a name.
+    const std::filesystem::directory_iterator listing(QFile::encodeName(folder.path()).constData());
+    EXPECT_EQ(std::distance(begin(listing), end(listing)), 1);
+    ::unlink(name.constData());
 }

@@ -192,4 +192,13 @@ QString displayName(QStringView text)
     return shown;
 }
 
+QStringList argumentsFromBytes(int argc, const char *const *argv)
+{
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments.append(nameFromBytes(argv[i], static_cast<qsizetype>(qstrlen(argv[i]))));
+    return arguments;
+}
+
 } // namespace corvane

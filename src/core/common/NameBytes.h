@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace corvane {
@@ -18,6 +19,10 @@ inline QString nameFromBytes(const QByteArray &bytes)
 {
     return nameFromBytes(bytes.constData(), bytes.size());
 }
+
+// The arguments a program was started with, each as a name: a path given on the command line
+// that is not UTF-8 keeps its bytes, where the toolkit's own list would have replaced them.
+QStringList argumentsFromBytes(int argc, const char *const *argv);
 
 // The bytes for the file system: a lone U+DC80..U+DCFF becomes its byte again. Any other
 // surrogate without its partner has no bytes of its own and is written as U+FFFD.

@@ -1,8 +1,10 @@
 #include "tags/RegularFile.h"
 
-#include <QFileInfo>
+#include "common/NameBytes.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +23,18 @@ int openExisting(const QString &path, bool forWriting)
 {
     // Non-blocking only for the open itself: a FIFO without a writer must not hold it up.
     const int flags = (forWriting ? O_RDWR | O_NOFOLLOW : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
-    return ::open(QFile::encodeName(path).constData(), flags);
+    return ::open(nameToBytes(path).constData(), flags);
+}
+
+// The file a link names, by its own path; empty when there is none.
+QString resolvedPath(const QString &path)
+{
+    char *resolved = ::realpath(nameToBytes(path).constData(), nullptr);
+    if (!resolved)
+        return QString();
+    const QString name = nameFromBytes(resolved, static_cast<qsizetype>(std::strlen(resolved)));
+    std::free(resolved);
+    return name;
 }
 
 } // namespace
@@ -34,7 +47,7 @@ Result<RegularDescriptor> openRegularDescriptor(const QString &path, bool forWri
     // Only a link refuses to open without being followed; the look-up it costs is made for
     // links alone.
     if (fd < 0 && forWriting && errno == ELOOP) {
-        opened = QFileInfo(path).canonicalFilePath();
+        opened = resolvedPath(path);
         if (opened.isEmpty())
             errno = ENOENT;
         else

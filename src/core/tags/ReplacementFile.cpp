@@ -2,12 +2,13 @@
 
 #include "tags/KeptAttributes.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "common/NameBytes.h"
+
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,7 +38,7 @@ QByteArray temporaryName(const QByteArray &target)
 
 } // namespace
 
-ReplacementFile::ReplacementFile(const QString &target) : m_target(QFile::encodeName(target)) {}
+ReplacementFile::ReplacementFile(const QString &target) : m_target(nameToBytes(target)) {}
 
 ReplacementFile::~ReplacementFile()
 {
@@ -80,8 +81,12 @@ Status ReplacementFile::open(int original)
         return failure("Cannot replace the file");
     // Replacing a link would turn it into a copy; replace what it points at instead.
     if (S_ISLNK(st.st_mode)) {
-        m_target = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).canonicalFilePath());
-        if (m_target.isEmpty() || ::stat(m_target.constData(), &st) != 0)
+        char *resolved = ::realpath(m_target.constData(), nullptr);
+        if (!resolved)
+            return failure("Cannot replace the file");
+        m_target = QByteArray(resolved);
+        std::free(resolved);
+        if (::stat(m_target.constData(), &st) != 0)
             return failure("Cannot replace the file");
     }
     return open(original, st);
@@ -282,7 +287,7 @@ Status ReplacementFile::commitIntoLinkedFile()
         // the description says where.
         const Status status = Status::failure(failure("Cannot write the file").error() +
                                               QStringLiteral("; its new content is in ") +
-                                              QFile::decodeName(m_namedTemporary));
+                                              nameFromBytes(m_namedTemporary));
         ::close(m_fd);
         m_fd = -1;
         m_namedTemporary.clear();
