@@ -1,7 +1,7 @@
 // What keeping the records of a batch costs: Apply of many renames through the core, bare and
-// with the journal and the history's batch written ahead (rounds alternate which runs first;
-// compare the ratio), the journal's size per rename, and listing a history of many batches
-// beside its 50 ms reference.
+// with the journal and the history's batch written ahead into a history that holds the batches
+// of earlier work (rounds alternate which runs first; compare the ratio), the journal's size per
+// rename, and listing a history of many batches beside its 50 ms reference.
 #include "history/History.h"
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
@@ -27,6 +27,9 @@
 
 using namespace corvane;
 using Timer = std::chrono::steady_clock;
+
+// The batches the history holds before the timed applies: every apply prunes it first.
+constexpr int kEarlierBatches = 500;
 
 namespace {
 
@@ -83,6 +86,7 @@ Applied applyOnce(const QString &folder, int count, bool records, const QString 
     Applied result;
     const SystemClock clock;
     const QString journalPath = stateFolder + QStringLiteral("/journal.json");
+    QString batchPath;
     const auto start = Timer::now();
     {
         BatchFile journal;
@@ -92,6 +96,7 @@ Applied applyOnce(const QString &folder, int count, bool records, const QString 
             (void)journal.create(journalPath, BatchFile::Create::Replace);
             batch = History::create(QDateTime::currentDateTime(), settings, stateFolder);
             files = {&journal, batch.file.get()};
+            batchPath = batch.file->path();
         }
         RenameJournal::Writer writer(files);
         ApplyRun run(session, grid, parameters, settings, clock);
@@ -107,9 +112,7 @@ Applied applyOnce(const QString &folder, int count, bool records, const QString 
     if (records) {
         result.journalBytes = QFileInfo(journalPath).size();
         QFile::remove(journalPath);
-        QDir history(stateFolder);
-        for (const QString &name : history.entryList({QStringLiteral("*.batch")}))
-            history.remove(name);
+        QFile::remove(batchPath); // the earlier batches stay, as in a history in use
     }
     for (const CFile &record : session.RenameRecords())
         ::rename(QFile::encodeName(folder + QLatin1Char('/') + record.NewFile).constData(),
@@ -163,6 +166,8 @@ int main(int argc, char **argv)
     const QString state = temp.filePath(QStringLiteral("state/history"));
     QDir().mkpath(state);
     makeFiles(folder, count);
+    // Applies keep a history that already holds the batches of earlier work.
+    makeHistory(state, kEarlierBatches);
 
     std::vector<double> bare;
     std::vector<double> recorded;
@@ -180,7 +185,8 @@ int main(int argc, char **argv)
     }
     const double bareMedian = median(bare);
     const double recordedMedian = median(recorded);
-    std::printf("apply of %d renames, median of %d rounds:\n", count, rounds);
+    std::printf("apply of %d renames, median of %d rounds (the history holding %d batches):\n",
+                count, rounds, kEarlierBatches);
     std::printf("  without journal and history  %8.1f ms\n", bareMedian * 1000);
     std::printf("  with journal and history     %8.1f ms   ratio %.3f (target at most 1.10)\n",
                 recordedMedian * 1000, recordedMedian / bareMedian);

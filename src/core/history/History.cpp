@@ -1,5 +1,6 @@
 #include "history/History.h"
 
+#include "discovery/DirectoryReader.h"
 #include "files/ItemPath.h"
 #include "settings/ProgramSettings.h"
 #include "settings/StateFolder.h"
@@ -183,18 +184,35 @@ Listing list(int limit, const QString &historyFolder)
 
 void prune(int maxAgeDays, qint64 maxSizeBytes, const QDateTime &now, const QString &historyFolder)
 {
-    const QFileInfoList files = QDir(historyFolder)
-                                    .entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files,
-                                                   QDir::Name | QDir::Reversed);
-    const QDateTime oldest = now.addDays(-maxAgeDays);
+    // Every apply prunes first: one reading of the folder, with each file's size and time from
+    // its one stat, and no local time made per file.
+    struct Batch
+    {
+        QString name;
+        qint64 size = 0;
+        qint64 modified = 0;
+    };
+    std::vector<Batch> batches;
+    DirectoryReader reader(historyFolder, DirectoryReader::Want::Files);
+    DirectoryEntry entry;
+    while (reader.next(entry) == DirectoryReader::Result::Entry) {
+        if (!entry.isFolder && entry.name.endsWith(kSuffix) &&
+            !entry.name.startsWith(QLatin1Char('.')))
+            batches.push_back({entry.name, entry.size, entry.modified});
+    }
+    // Newest first: the names begin with the time they were made.
+    std::sort(batches.begin(), batches.end(),
+              [](const Batch &a, const Batch &b) { return a.name > b.name; });
+    const qint64 oldest = now.addDays(-maxAgeDays).toSecsSinceEpoch();
     qint64 total = 0;
-    for (const QFileInfo &file : files) {
-        total += file.size();
-        const bool tooOld = maxAgeDays > 0 && file.lastModified() < oldest;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        total += batches[i].size;
+        const bool tooOld = maxAgeDays > 0 && batches[i].modified < oldest;
         // The newest batch stays, however large: it is the one most likely to be undone.
-        const bool tooMuch = maxSizeBytes > 0 && total > maxSizeBytes && &file != &files.first();
-        if ((tooOld || tooMuch) && !batchIsRunning(file.filePath()))
-            QFile::remove(file.filePath());
+        const bool tooMuch = maxSizeBytes > 0 && total > maxSizeBytes && i > 0;
+        const QString path = historyFolder + QLatin1Char('/') + batches[i].name;
+        if ((tooOld || tooMuch) && !batchIsRunning(path))
+            QFile::remove(path);
     }
 }
 

@@ -1,0 +1,3 @@
+corvane_test_suite(history SOURCES
+  HistoryPruneTest.cpp
+)
