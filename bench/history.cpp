@@ -160,7 +160,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
+    // Enough rounds that a few disturbed by the rest of the machine do not move the medians.
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 15;
     QTemporaryDir temp;
     const QString folder = temp.filePath(QStringLiteral("files"));
     const QString state = temp.filePath(QStringLiteral("state/history"));

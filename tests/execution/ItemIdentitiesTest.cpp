@@ -30,12 +30,12 @@ void makeFile(const QString &path)
 TEST(ItemIdentitiesTest, ManyAtOnceAreWhatEachIsAlone)
 {
     TempFolder dir;
-    std::vector<FolderItem> items;
+    std::vector<std::pair<QString, QString>> asked; // folder, name
     const QString many = dir.makeFolder("many");
     for (int i = 0; i < 100; ++i) {
         const QString name = QStringLiteral("f%1").arg(i, 3, 10, QChar(u'0'));
         makeFile(itemPath(many, name));
-        items.push_back({many, name});
+        asked.push_back({many, name});
     }
     const QString odd = QStringLiteral("odd") + QChar(0xDCFF) + QStringLiteral("\nname");
     makeFile(itemPath(many, odd));
@@ -43,27 +43,30 @@ TEST(ItemIdentitiesTest, ManyAtOnceAreWhatEachIsAlone)
     ASSERT_EQ(::symlink("f000", nameToBytes(itemPath(many, "link")).constData()), 0);
     ASSERT_EQ(::symlink("nowhere", nameToBytes(itemPath(many, "broken")).constData()), 0);
     for (const char *name : {"sub", "link", "broken", "missing"})
-        items.push_back({many, QString::fromLatin1(name)});
-    items.push_back({many, odd});
-    items.push_back({many + QLatin1Char('/'), QStringLiteral("f001")}); // another spelling
+        asked.push_back({many, QString::fromLatin1(name)});
+    asked.push_back({many, odd});
+    asked.push_back({many + QLatin1Char('/'), QStringLiteral("f001")}); // another spelling
 
     const QString large = dir.makeFolder("large");
     for (int i = 0; i < 3000; ++i)
         makeFile(itemPath(large, QString::number(i)));
     for (int i = 0; i < 70; ++i)
-        items.push_back({large, QString::number(i * 7)});
+        asked.push_back({large, QString::number(i * 7)});
 
     dir.writeFile("small/one");
-    items.push_back({dir.filePath("small"), QStringLiteral("one")});
-    items.push_back({dir.filePath("gone"), QStringLiteral("one")});
+    asked.push_back({dir.filePath("small"), QStringLiteral("one")});
+    asked.push_back({dir.filePath("gone"), QStringLiteral("one")});
 
+    std::vector<FolderItem> items;
+    for (const auto &[folder, name] : asked)
+        items.push_back({folder, name});
     const std::vector<ItemIdentity> identities = identitiesOf(items);
-    ASSERT_EQ(identities.size(), items.size());
+    ASSERT_EQ(identities.size(), asked.size());
     int known = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const ItemIdentity alone = identityOf(itemPath(items[i].folder, items[i].name));
-        EXPECT_EQ(identities[i], alone) << items[i].name.toStdString();
+    for (size_t i = 0; i < asked.size(); ++i) {
+        const ItemIdentity alone = identityOf(itemPath(asked[i].first, asked[i].second));
+        EXPECT_EQ(identities[i], alone) << asked[i].second.toStdString();
         known += alone.known() ? 1 : 0;
     }
-    EXPECT_EQ(known, int(items.size()) - 2); // all but the missing item and folder
+    EXPECT_EQ(known, int(asked.size()) - 2); // all but the missing item and folder
 }

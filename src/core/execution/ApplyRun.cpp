@@ -123,19 +123,22 @@ void ApplyRun::start()
     m_results.assign(m_records.size(), Result{});
 
     // The plan goes to the disk on a thread of its own while the renames are checked and put in
-    // order, which needs no record; the first rename waits for it. The thread only reads the
-    // records and the header, which stay as they are until then.
+    // order; the first rename waits for it. The thread has its own copy of the plan and only
+    // reads the header, which stays as it is until then.
     std::future<Status> planned;
     if (m_writer) {
         m_header.kind = QStringLiteral("rename");
         m_header.time = m_log->started();
         m_header.what = tabCaption(m_parameters.selectedTab);
         m_header.parameters = logParameterLines(m_parameters);
-        const auto writePlan = [this] { return this->writePlan(); };
         try {
-            planned = std::async(std::launch::async, writePlan);
+            planned = std::async(std::launch::async, [this, items = plannedItems()]() mutable {
+                return writePlan(std::move(items));
+            });
         } catch (const std::system_error &) {
-            planned = std::async(std::launch::deferred, writePlan); // no thread to be had
+            // No thread to be had: the plan is written when it is waited for.
+            planned =
+                std::async(std::launch::deferred, [this] { return writePlan(plannedItems()); });
         }
     }
     m_steps = orderRenames(checkRenames(m_records));
@@ -154,18 +157,25 @@ void ApplyRun::start()
     }
 }
 
-Status ApplyRun::writePlan() const
+// Made on the run's own thread, which counts the references to the records' texts.
+std::vector<RenameJournal::Step> ApplyRun::plannedItems() const
 {
-    std::vector<FolderItem> names;
-    names.reserve(m_records.size());
-    for (const CFile &record : m_records)
-        names.push_back({record.Location, record.OriginalFile});
-    const std::vector<ItemIdentity> identities = identitiesOf(names);
     std::vector<RenameJournal::Step> items;
     items.reserve(m_records.size());
-    for (size_t i = 0; i < m_records.size(); ++i)
-        items.push_back({m_records[i].Location, m_records[i].OriginalFile, m_records[i].NewFile,
-                         identities[i]});
+    for (const CFile &record : m_records)
+        items.push_back({record.Location, record.OriginalFile, record.NewFile, {}});
+    return items;
+}
+
+Status ApplyRun::writePlan(std::vector<RenameJournal::Step> items) const
+{
+    std::vector<FolderItem> names;
+    names.reserve(items.size());
+    for (const RenameJournal::Step &item : items)
+        names.push_back({item.folder, item.oldName});
+    const std::vector<ItemIdentity> identities = identitiesOf(names);
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i].item = identities[i];
     return m_writer->begin(m_header, std::move(items));
 }
 

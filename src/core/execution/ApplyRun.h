@@ -93,8 +93,10 @@ private:
     };
 
     void start();
-    // The batch's header and plan, each item with its identity, written and synced.
-    Status writePlan() const;
+    // The records as the plan's items, without their identities yet.
+    std::vector<RenameJournal::Step> plannedItems() const;
+    // The batch's header and plan, each item with its identity found, written and synced.
+    Status writePlan(std::vector<RenameJournal::Step> items) const;
     Status makeStep(const PlannedStep &step);
     // Renames the record's item from one name to another in its folder as it stands now; on
     // success the rows and records inside it follow, and the step is kept for Undo.

@@ -109,14 +109,14 @@ private:
     std::unordered_map<std::string_view, quint64> m_inodes;
 };
 
-void identifyInFolder(const QString &folder, const std::vector<size_t> &members,
+void identifyInFolder(QStringView folder, const std::vector<size_t> &members,
                       const std::vector<FolderItem> &items, std::vector<ItemIdentity> &identities)
 {
     const int fd = ::open(nameToBytes(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         // A folder that may not be read can still let its items be looked at.
         for (const size_t i : members)
-            identities[i] = identityOf(itemPath(folder, items[i].name));
+            identities[i] = identityOf(itemPath(folder.toString(), items[i].name.toString()));
         return;
     }
     struct stat folderStatus;
@@ -153,9 +153,9 @@ void identifyInFolder(const QString &folder, const std::vector<size_t> &members,
 std::vector<ItemIdentity> identitiesOf(const std::vector<FolderItem> &items)
 {
     std::vector<ItemIdentity> identities(items.size());
-    QHash<QString, std::vector<size_t>> byFolder;
+    QHash<QStringView, std::vector<size_t>> byFolder;
     for (size_t i = 0; i < items.size(); ++i)
-        byFolder[folderKey(items[i].folder)].push_back(i);
+        byFolder[folderKeyView(items[i].folder)].push_back(i);
     for (auto folder = byFolder.cbegin(); folder != byFolder.cend(); ++folder)
         identifyInFolder(folder.key(), folder.value(), items, identities);
     return identities;

@@ -2,17 +2,17 @@
 
 #include "execution/ItemIdentity.h"
 
-#include <QString>
+#include <QStringView>
 
 #include <vector>
 
 namespace corvane {
 
-// An item by its folder and its name in it.
+// An item by its folder and its name in it, seen in texts that outlive the lookup.
 struct FolderItem
 {
-    QString folder;
-    QString name;
+    QStringView folder;
+    QStringView name;
 };
 
 // The identities of many items at once, in their order, as identityOf would give them one by

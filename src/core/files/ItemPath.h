@@ -20,14 +20,18 @@ inline QString folderKey(const QString &folder)
     return folder;
 }
 
+// folderKey as a view of the folder's own text.
+inline QStringView folderKeyView(QStringView folder)
+{
+    if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
 // Whether two spellings name one folder, as their folderKeys compare, without making them.
 inline bool sameFolder(QStringView a, QStringView b)
 {
-    if (a.size() > 1 && a.endsWith(QLatin1Char('/')))
-        a.chop(1);
-    if (b.size() > 1 && b.endsWith(QLatin1Char('/')))
-        b.chop(1);
-    return a == b;
+    return folderKeyView(a) == folderKeyView(b);
 }
 
 } // namespace corvane
