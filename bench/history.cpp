@@ -184,6 +184,12 @@ int main(int argc, char **argv)
     std::printf("  without journal and history  %8.1f ms\n", bareMedian * 1000);
     std::printf("  with journal and history     %8.1f ms   ratio %.3f (target at most 1.10)\n",
                 recordedMedian * 1000, recordedMedian / bareMedian);
+    // Each round's two runs lie close in time: their ratios show how much the machine's noise
+    // moves the figure.
+    std::printf("  ratio of each round          ");
+    for (size_t round = 0; round < bare.size(); ++round)
+        std::printf(" %.3f", recorded[round] / bare[round]);
+    std::printf("\n");
     std::printf("  journal                      %8.1f bytes per rename (target under 200)\n",
                 double(journalBytes) / count);
 

@@ -11,7 +11,26 @@
 
 using corvane::isoTimeText;
 using corvane::JsonArray;
+using corvane::JsonLine;
 using corvane::JsonObject;
+
+namespace {
+
+// A JsonLine with one field, as the bytes it appends.
+template <typename Value> QByteArray lineOf(const Value &value)
+{
+    QByteArray bytes("before\n");
+    JsonLine(bytes).add("k", value).end();
+    return bytes;
+}
+
+// What JsonObject writes for the same field, as one line of UTF-8.
+template <typename Value> QByteArray objectLineOf(const Value &value)
+{
+    return "before\n" + JsonObject().add(u"k", value).text().toUtf8() + '\n';
+}
+
+} // namespace
 
 TEST(JsonObjectTest, StringsAreEscapedSoThatEveryCharacterComesThrough)
 {
@@ -35,6 +54,7 @@ TEST(JsonObjectTest, StringsAreEscapedSoThatEveryCharacterComesThrough)
         EXPECT_EQ(JsonObject::quoted(c.value), c.json) << c.json.toStdString();
         const QString text = JsonObject().add(u"k", c.value).text();
         EXPECT_EQ(text, "{\"k\": " + c.json + "}");
+        EXPECT_EQ(lineOf(c.value), objectLineOf(c.value)) << c.json.toStdString();
         if (!c.value.contains(QChar(0xD800)) && !c.value.endsWith(QChar(0xD83C))) {
             EXPECT_EQ(QJsonDocument::fromJson(text.toUtf8()).object()["k"].toString(), c.value);
         }
@@ -46,6 +66,37 @@ TEST(JsonObjectTest, NameBytesThatAreNotUtf8ComeOutAsTheirSurrogateEscapes)
     // "a", the byte 0xFF, "b", the byte 0x80: held as U+DCFF and U+DC80.
     const QString name = QStringLiteral("a") + QChar(0xDCFF) + QStringLiteral("b") + QChar(0xDC80);
     EXPECT_EQ(JsonObject::quoted(name), R"("a\udcffb\udc80")");
+    EXPECT_EQ(lineOf(name), objectLineOf(name));
+}
+
+// A line built straight in UTF-8 is the same line, however long its values and whatever
+// characters they hold (the bytes pass through a small buffer of its own).
+TEST(JsonObjectTest, ALineInUtf8IsTheObjectsTextEncoded)
+{
+    QString mixed;
+    for (int i = 0; i < 300; ++i)
+        mixed += QString::fromUtf8("a\"\\\n\x01\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB5") +
+                 QChar(0xDC80 + i % 128) + QChar(0xD800);
+    const QString folder(5000, QChar(u'x'));
+    QByteArray bytes;
+    JsonLine(bytes)
+        .add("item", 12)
+        .add("folder", folder)
+        .add("old", mixed)
+        .add("new", u"")
+        .add("dev", -1)
+        .add("ino", std::numeric_limits<qint64>::max())
+        .end();
+    JsonLine(bytes).add("made", 3).end();
+    const QString object = JsonObject()
+                               .add(u"item", 12)
+                               .add(u"folder", folder)
+                               .add(u"old", mixed)
+                               .add(u"new", u"")
+                               .add(u"dev", -1)
+                               .add(u"ino", std::numeric_limits<qint64>::max())
+                               .text();
+    EXPECT_EQ(bytes, object.toUtf8() + "\n{\"made\": 3}\n");
 }
 
 TEST(JsonObjectTest, ObjectsAndArraysNestAndEachObjectIsOneLine)
@@ -113,7 +164,9 @@ TEST(JsonObjectTest, NumbersAreWrittenInFull)
         {std::numeric_limits<qint64>::max(), "9223372036854775807"},
         {std::numeric_limits<qint64>::min(), "-9223372036854775808"},
     };
-    for (const auto &[value, text] : cases)
+    for (const auto &[value, text] : cases) {
         EXPECT_EQ(JsonObject().add(u"n", value).text(),
                   QStringLiteral("{\"n\": ") + QLatin1String(text) + u'}');
+        EXPECT_EQ(lineOf(value), objectLineOf(value)) << text;
+    }
 }

@@ -1,5 +1,7 @@
 #include "execution/RenameJournal.h"
 
+#include "files/ItemPath.h"
+
 #include "JournalFixture.h"
 #include "TempFolder.h"
 
@@ -142,4 +144,56 @@ TEST(RenameJournalTest, RefusesFilesThatAreNotJournals)
                                  "\"rename\"}\nnot json\n{\"done\": 1}\n");
     EXPECT_FALSE(RenameJournal::read(dir.filePath("broken.json")).status.ok());
     EXPECT_FALSE(test::writeJournal(dir.filePath("no/such/folder/j.json"), {}).ok());
+}
+
+// The plan and the outcomes come back as they were written, from each file of the batch alike
+// (a journal and the history's batch get the same bytes), whatever the names hold and however
+// long the plan runs.
+TEST(RenameJournalTest, EveryFileOfABatchHoldsTheSameRecordOfAnyName)
+{
+    TempFolder dir;
+    const QString folder = folderKey(dir.path());
+    std::vector<RenameJournal::Step> steps = {
+        {dir.path(), "say \"hi\"\\", "new\nline\t", {1, 2}},
+        {dir.filePath("sub"),
+         QStringLiteral("bad") + QChar(0xDC80),
+         QString::fromUtf8("caf\xC3\xA9 \xF0\x9F\x8E\xB5"),
+         {3, 4}},
+    };
+    for (int i = 0; i < 300; ++i)
+        steps.push_back({folder, QString::number(i), QString::number(i) + "x", {5, quint64(i)}});
+    BatchFile journal;
+    BatchFile batch;
+    ASSERT_TRUE(journal.create(dir.filePath("journal"), BatchFile::Create::New).ok());
+    ASSERT_TRUE(batch.create(dir.filePath("batch"), BatchFile::Create::New).ok());
+    RenameJournal::Writer writer({&journal, &batch});
+    const QDateTime now = QDateTime::currentDateTime();
+    ASSERT_TRUE(
+        writer.begin({"id", "rename", now, "test", folder, "Prefix/Suffix", {}}, steps).ok());
+    writer.renamed(0, steps[0].folder, steps[0].oldName, steps[0].newName);
+    writer.renamed(1, dir.filePath("moved"), steps[1].oldName, "tmp\"name");
+    writer.renamed(301, folder, steps[301].oldName, steps[301].newName);
+    ASSERT_TRUE(writer.finish(true, 3, 0, now).ok());
+
+    EXPECT_EQ(dir.readFile("journal"), dir.readFile("batch"));
+    const RenameJournal::ReadResult read = RenameJournal::read(dir.filePath("journal"));
+    ASSERT_TRUE(read.status.ok()) << read.status.error().toStdString();
+    ASSERT_EQ(read.batch.items.size(), steps.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const RenameJournal::Step &item = read.batch.items[i];
+        EXPECT_EQ(folderKey(item.folder), folderKey(steps[i].folder)) << i;
+        EXPECT_EQ(item.oldName, steps[i].oldName) << i;
+        EXPECT_EQ(item.newName, steps[i].newName) << i;
+        EXPECT_EQ(item.item, steps[i].item) << i;
+    }
+    ASSERT_EQ(read.batch.made.size(), 3u);
+    EXPECT_EQ(read.batch.made[0].to, steps[0].newName);
+    EXPECT_EQ(read.batch.made[1].folder, dir.filePath("moved"));
+    EXPECT_EQ(read.batch.made[1].from, steps[1].oldName);
+    EXPECT_EQ(read.batch.made[1].to, "tmp\"name");
+    EXPECT_EQ(read.batch.made[2].item, 301u);
+    EXPECT_EQ(read.batch.made[2].to, "299x");
+    // The usual rename is the item's number alone.
+    EXPECT_TRUE(dir.readFile("journal").contains("\n{\"made\": 302}\n"));
+    EXPECT_TRUE(read.batch.completed);
 }

@@ -1,6 +1,7 @@
 corvane_test_suite(execution SOURCES
   ApplyUndoTest.cpp
   InPlaceRenameTest.cpp
+  ItemIdentitiesTest.cpp
   RenameFileTest.cpp
   RenameJournalTest.cpp
   RenameLogTest.cpp

@@ -5,35 +5,64 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 
 namespace corvane {
 
 namespace {
 
-void appendUnicodeEscape(QString &out, char16_t unit)
+// The decimal digits of value, most significant first, into the end of buffer; returns where
+// they start.
+char *decimalDigits(quint64 value, char *end)
 {
+    do {
+        *--end = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    return end;
+}
+
+// How a character that needsEscape is written inside a JSON string ("\n", "\u0001"): one rule
+// for the text and the UTF-8 forms.
+QLatin1StringView escapeOf(char16_t unit, char (&buffer)[6])
+{
+    switch (unit) {
+    case u'"':
+        return QLatin1StringView("\\\"");
+    case u'\\':
+        return QLatin1StringView("\\\\");
+    case u'\n':
+        return QLatin1StringView("\\n");
+    case u'\r':
+        return QLatin1StringView("\\r");
+    case u'\t':
+        return QLatin1StringView("\\t");
+    default:
+        break;
+    }
     static const char digits[] = "0123456789abcdef";
-    const QChar escape[] = {QLatin1Char('\\'),
-                            QLatin1Char('u'),
-                            QLatin1Char(digits[(unit >> 12) & 0xF]),
-                            QLatin1Char(digits[(unit >> 8) & 0xF]),
-                            QLatin1Char(digits[(unit >> 4) & 0xF]),
-                            QLatin1Char(digits[unit & 0xF])};
-    out.append(escape, 6);
+    buffer[0] = '\\';
+    buffer[1] = 'u';
+    buffer[2] = digits[(unit >> 12) & 0xF];
+    buffer[3] = digits[(unit >> 8) & 0xF];
+    buffer[4] = digits[(unit >> 4) & 0xF];
+    buffer[5] = digits[unit & 0xF];
+    return QLatin1StringView(buffer, 6);
+}
+
+bool needsEscape(char16_t unit)
+{
+    return unit < 0x20 || unit == u'"' || unit == u'\\' || QChar::isSurrogate(unit);
 }
 
 void appendDigits(QString &out, quint64 value, int width)
 {
     char buffer[24];
-    int length = 0;
-    do {
-        buffer[length++] = char('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    for (int i = length; i < width; ++i)
+    char *const end = buffer + sizeof buffer;
+    const char *start = decimalDigits(value, end);
+    for (qsizetype i = end - start; i < width; ++i)
         out += QLatin1Char('0');
-    while (length > 0)
-        out += QLatin1Char(buffer[--length]);
+    out += QLatin1StringView(start, end - start);
 }
 
 } // namespace
@@ -54,7 +83,7 @@ void JsonObject::appendEscaped(QString &out, QStringView value)
     qsizetype plainFrom = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t unit = text[i].unicode();
-        if (unit >= 0x20 && unit != u'"' && unit != u'\\' && !QChar::isSurrogate(unit))
+        if (!needsEscape(unit))
             continue;
         if (QChar::isHighSurrogate(unit) && i + 1 < size && text[i + 1].isLowSurrogate()) {
             ++i;
@@ -62,26 +91,9 @@ void JsonObject::appendEscaped(QString &out, QStringView value)
         }
         out.append(text + plainFrom, i - plainFrom);
         plainFrom = i + 1;
-        switch (unit) {
-        case u'"':
-            out += QLatin1String("\\\"");
-            break;
-        case u'\\':
-            out += QLatin1String("\\\\");
-            break;
-        case u'\n':
-            out += QLatin1String("\\n");
-            break;
-        case u'\r':
-            out += QLatin1String("\\r");
-            break;
-        case u'\t':
-            out += QLatin1String("\\t");
-            break;
-        default:
-            // Other control characters, and a lone surrogate, which has no UTF-8 form.
-            appendUnicodeEscape(out, unit);
-        }
+        // Other control characters, and a lone surrogate, which has no UTF-8 form, as \\uXXXX.
+        char buffer[6];
+        out += escapeOf(unit, buffer);
     }
     out.append(text + plainFrom, size - plainFrom);
 }
@@ -187,6 +199,97 @@ JsonArray &JsonArray::appendRaw(QStringView json)
     separate();
     m_text += json;
     return *this;
+}
+
+void JsonLine::flush()
+{
+    m_out.append(m_buffer, m_next - m_buffer);
+    m_next = m_buffer;
+}
+
+void JsonLine::put(const char *text, qsizetype size)
+{
+    if (m_next + size > m_last) {
+        flush();
+        if (size > m_last - m_buffer) {
+            m_out.append(text, size);
+            return;
+        }
+    }
+    std::memcpy(m_next, text, size_t(size));
+    m_next += size;
+}
+
+// What JsonObject::appendEscaped writes, in UTF-8.
+void JsonLine::putEscaped(QStringView value)
+{
+    const qsizetype size = value.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        // Each branch puts at most six bytes, within the room kLongestPiece keeps.
+        if (m_next > m_last)
+            flush();
+        const char16_t unit = value[i].unicode();
+        if (unit < 0x80 && !needsEscape(unit)) {
+            *m_next++ = char(unit);
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < size &&
+                   QChar::isLowSurrogate(value[i + 1].unicode())) {
+            const char32_t c = QChar::surrogateToUcs4(unit, value[i + 1].unicode());
+            *m_next++ = char(0xF0 | (c >> 18));
+            *m_next++ = char(0x80 | ((c >> 12) & 0x3F));
+            *m_next++ = char(0x80 | ((c >> 6) & 0x3F));
+            *m_next++ = char(0x80 | (c & 0x3F));
+            ++i;
+        } else if (needsEscape(unit)) {
+            char escape[6];
+            const QLatin1StringView text = escapeOf(unit, escape);
+            std::memcpy(m_next, text.data(), size_t(text.size()));
+            m_next += text.size();
+        } else if (unit < 0x800) {
+            *m_next++ = char(0xC0 | (unit >> 6));
+            *m_next++ = char(0x80 | (unit & 0x3F));
+        } else {
+            *m_next++ = char(0xE0 | (unit >> 12));
+            *m_next++ = char(0x80 | ((unit >> 6) & 0x3F));
+            *m_next++ = char(0x80 | (unit & 0x3F));
+        }
+    }
+}
+
+void JsonLine::addKey(const char *key)
+{
+    if (!m_empty)
+        put(", ", 2);
+    m_empty = false;
+    put('"');
+    put(key, qsizetype(std::strlen(key)));
+    put("\": ", 3);
+}
+
+JsonLine &JsonLine::add(const char *key, QStringView value)
+{
+    addKey(key);
+    put('"');
+    putEscaped(value);
+    put('"');
+    return *this;
+}
+
+JsonLine &JsonLine::add(const char *key, qint64 value)
+{
+    addKey(key);
+    char buffer[24];
+    char *end = buffer + sizeof buffer;
+    char *start = decimalDigits(value < 0 ? 0 - quint64(value) : quint64(value), end);
+    if (value < 0)
+        *--start = '-';
+    put(start, end - start);
+    return *this;
+}
+
+void JsonLine::end()
+{
+    put("}\n", 2);
+    flush();
 }
 
 void writeJsonLine(QTextStream &out, const JsonObject &object)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -61,6 +62,48 @@ private:
 
     QString m_text = QStringLiteral("[");
     bool m_empty = true;
+};
+
+// The same object as JsonObject writes, as a line of UTF-8 appended straight to a buffer that
+// holds many lines (a batch's plan has one per item), with nothing of its own to allocate:
+//
+//     JsonLine(bytes).add("item", 1).add("old", name).end();
+//
+// Keys are the program's own plain words and are written as they stand.
+class JsonLine
+{
+public:
+    explicit JsonLine(QByteArray &out) : m_out(out) { put('{'); }
+    ~JsonLine() { flush(); }
+    JsonLine(const JsonLine &) = delete;
+    JsonLine &operator=(const JsonLine &) = delete;
+
+    JsonLine &add(const char *key, QStringView value);
+    JsonLine &add(const char *key, qint64 value);
+    // The closing brace and the line end.
+    void end();
+
+private:
+    // The longest piece put at once: one character in its longest form, or a number.
+    static constexpr int kLongestPiece = 24;
+
+    void addKey(const char *key);
+    void putEscaped(QStringView value);
+    void put(char c)
+    {
+        *m_next++ = c;
+        if (m_next > m_last)
+            flush();
+    }
+    void put(const char *text, qsizetype size);
+    void flush();
+
+    QByteArray &m_out;
+    bool m_empty = true;
+    // The bytes are gathered here and appended a few hundred at a time.
+    char m_buffer[512];
+    char *m_next = m_buffer;
+    char *const m_last = m_buffer + sizeof m_buffer - kLongestPiece;
 };
 
 // Machine output is one object per line, so a reader can take it line by line as it comes.

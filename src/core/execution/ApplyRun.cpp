@@ -6,9 +6,13 @@
 #include "engine/MethodTab.h"
 #include "engine/RenameCheck.h"
 #include "engine/RenameSession.h"
+#include "execution/ItemIdentities.h"
 #include "files/ItemPath.h"
 #include "files/RenameFile.h"
 #include "settings/ProgramSettings.h"
+
+#include <future>
+#include <system_error>
 
 namespace corvane {
 
@@ -117,30 +121,52 @@ void ApplyRun::start()
 
     m_records.assign(m_renameRecords.begin(), m_renameRecords.end());
     m_results.assign(m_records.size(), Result{});
+
+    // The plan goes to the disk on a thread of its own while the renames are checked and put in
+    // order, which needs no record; the first rename waits for it. The thread only reads the
+    // records and the header, which stay as they are until then.
+    std::future<Status> planned;
+    if (m_writer) {
+        m_header.kind = QStringLiteral("rename");
+        m_header.time = m_log->started();
+        m_header.what = tabCaption(m_parameters.selectedTab);
+        m_header.parameters = logParameterLines(m_parameters);
+        const auto writePlan = [this] { return this->writePlan(); };
+        try {
+            planned = std::async(std::launch::async, writePlan);
+        } catch (const std::system_error &) {
+            planned = std::async(std::launch::deferred, writePlan); // no thread to be had
+        }
+    }
     m_steps = orderRenames(checkRenames(m_records));
     for (int r = 1; r <= m_grid.rows(); ++r)
         m_rowFolders.add(m_grid.row(r).location, r);
     for (size_t i = 0; i < m_records.size(); ++i)
         m_recordFolders.add(m_records[i].Location, static_cast<int>(i));
 
-    if (m_writer) {
-        std::vector<RenameJournal::Step> items;
-        items.reserve(m_records.size());
-        for (const CFile &record : m_records)
-            items.push_back({record.Location, record.OriginalFile, record.NewFile,
-                             identityOf(itemPath(record.Location, record.OriginalFile))});
-        m_header.kind = QStringLiteral("rename");
-        m_header.time = m_log->started();
-        m_header.what = tabCaption(m_parameters.selectedTab);
-        m_header.parameters = logParameterLines(m_parameters);
-        const Status planned = m_writer->begin(m_header, std::move(items));
-        if (!planned.ok()) {
+    if (planned.valid()) {
+        if (const Status written = planned.get(); !written.ok()) {
             // Nothing is renamed without its record.
             m_writer = nullptr;
             m_steps.clear();
-            stop(planned.error());
+            stop(written.error());
         }
     }
+}
+
+Status ApplyRun::writePlan() const
+{
+    std::vector<FolderItem> names;
+    names.reserve(m_records.size());
+    for (const CFile &record : m_records)
+        names.push_back({record.Location, record.OriginalFile});
+    const std::vector<ItemIdentity> identities = identitiesOf(names);
+    std::vector<RenameJournal::Step> items;
+    items.reserve(m_records.size());
+    for (size_t i = 0; i < m_records.size(); ++i)
+        items.push_back({m_records[i].Location, m_records[i].OriginalFile, m_records[i].NewFile,
+                         identities[i]});
+    return m_writer->begin(m_header, std::move(items));
 }
 
 // Fails only on a fault in the records, which stops the run; a rename that the file system

@@ -93,6 +93,8 @@ private:
     };
 
     void start();
+    // The batch's header and plan, each item with its identity, written and synced.
+    Status writePlan() const;
     Status makeStep(const PlannedStep &step);
     // Renames the record's item from one name to another in its folder as it stands now; on
     // success the rows and records inside it follow, and the step is kept for Undo.

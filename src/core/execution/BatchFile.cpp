@@ -85,25 +85,32 @@ Status BatchFile::openForAppend(const QString &path)
 
 void BatchFile::append(const QString &line)
 {
-    appendBytes(line.toUtf8());
-}
-
-void BatchFile::appendBytes(const QByteArray &line)
-{
     if (m_fd < 0)
         return;
-    m_buffer += line;
+    m_buffer += line.toUtf8();
     m_buffer += '\n';
     if (m_buffer.size() >= kFlushSize)
         flush();
 }
 
-void BatchFile::flush()
+void BatchFile::appendLines(const QByteArray &lines)
 {
-    const char *data = m_buffer.constData();
-    qsizetype left = m_buffer.size();
-    while (m_fd >= 0 && left > 0 && m_status.ok()) {
-        const ssize_t written = ::write(m_fd, data, size_t(left));
+    if (m_fd < 0)
+        return;
+    if (lines.size() < kFlushSize) {
+        m_buffer += lines;
+        if (m_buffer.size() >= kFlushSize)
+            flush();
+        return;
+    }
+    flush();
+    write(lines.constData(), lines.size());
+}
+
+void BatchFile::write(const char *data, qsizetype size)
+{
+    while (m_fd >= 0 && size > 0 && m_status.ok()) {
+        const ssize_t written = ::write(m_fd, data, size_t(size));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -111,9 +118,22 @@ void BatchFile::flush()
             break;
         }
         data += written;
-        left -= written;
+        size -= written;
     }
-    m_buffer.clear();
+}
+
+void BatchFile::flush()
+{
+    write(m_buffer.constData(), m_buffer.size());
+    // The room stays for the next lines.
+    m_buffer.resize(0);
+}
+
+void BatchFile::startSync()
+{
+    flush();
+    if (m_fd >= 0 && m_status.ok())
+        ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void BatchFile::sync()
@@ -128,9 +148,27 @@ void BatchFile::sync()
     m_sinceSync.restart();
 }
 
+Status BatchFile::syncAll(const std::vector<BatchFile *> &files)
+{
+    for (BatchFile *file : files)
+        file->startSync();
+    Status result;
+    for (BatchFile *file : files) {
+        file->sync();
+        if (result.ok() && !file->status().ok())
+            result = file->status();
+    }
+    return result;
+}
+
+bool BatchFile::syncDue() const
+{
+    return m_fd >= 0 && m_sinceSync.hasExpired(kSyncMilliseconds);
+}
+
 void BatchFile::syncNowAndThen()
 {
-    if (m_sinceSync.hasExpired(kSyncMilliseconds))
+    if (syncDue())
         sync();
 }
 

@@ -37,14 +37,20 @@ public:
     // One line (the object's text without its line end). The first failure to write is kept
     // and reported by status(); later lines are dropped.
     void append(const QString &line);
-    // The same with the line already in UTF-8, so one line can go to several records.
-    void appendBytes(const QByteArray &line);
+    // Lines already in UTF-8, each with its line end, so the same bytes can go to several
+    // records; a block of many lines goes to the system at once, without a copy.
+    void appendLines(const QByteArray &lines);
     // Hands the buffered lines to the system: after this they survive the process, whatever
     // ends it. Cheap enough to call after every few changes.
     void flush();
     // flush() and then to the disk itself; the first sync also makes the file's name durable.
     void sync();
-    // Syncs about once a second, from a running batch.
+    // sync() of several records, for about the wait of one: each starts on its way to the
+    // disk before the first is waited for. The first failure, if any.
+    static Status syncAll(const std::vector<BatchFile *> &files);
+    // Whether about a second has passed since the last sync: a running batch syncs then.
+    bool syncDue() const;
+    // sync() when it is due.
     void syncNowAndThen();
     // Hands the rest to the system and closes. No wait for the disk: what a power cut could
     // take from the end, readers settle by looking at the items themselves.
@@ -53,6 +59,9 @@ public:
 
 private:
     void fail(const QString &what, int error);
+    void write(const char *data, qsizetype size);
+    // flush() and the start of the writing to the disk, without waiting for it.
+    void startSync();
 
     QString m_path;
     int m_fd = -1;

@@ -84,42 +84,48 @@ namespace RenameJournal {
 
 void Writer::append(const QString &line)
 {
-    const QByteArray bytes = line.toUtf8();
+    QByteArray bytes = line.toUtf8();
+    bytes += '\n';
+    append(bytes);
+}
+
+void Writer::append(const QByteArray &lines)
+{
     for (BatchFile *file : m_files)
-        file->appendBytes(bytes);
+        file->appendLines(lines);
 }
 
 Status Writer::begin(const BatchHeader &header, std::vector<Step> items)
 {
-    append(batchHeaderLine(header, qint64(items.size())));
-    m_plannedFolders.reserve(items.size());
+    // The plan is made once, in UTF-8, and the same bytes go to every file.
+    QByteArray plan = batchHeaderLine(header, qint64(items.size())).toUtf8();
+    plan += '\n';
+    qsizetype size = plan.size();
+    for (const Step &item : items)
+        size += 80 + 3 * (item.folder.size() + item.oldName.size() + item.newName.size());
+    plan.reserve(size);
     for (size_t i = 0; i < items.size(); ++i) {
         const Step &item = items[i];
-        JsonObject line;
-        line.add(u"item", qint64(i + 1));
-        if (folderKey(item.folder) != folderKey(header.folder))
-            line.add(u"folder", item.folder);
-        line.add(u"old", item.oldName)
-            .add(u"new", item.newName)
-            .add(u"dev", qint64(item.item.device))
-            .add(u"ino", qint64(item.item.inode));
-        append(line.text());
-        m_plannedFolders.push_back(folderKey(item.folder));
-        m_plannedNames.emplace_back(item.oldName, item.newName);
+        JsonLine line(plan);
+        line.add("item", qint64(i + 1));
+        if (!sameFolder(item.folder, header.folder))
+            line.add("folder", item.folder);
+        line.add("old", item.oldName)
+            .add("new", item.newName)
+            .add("dev", qint64(item.item.device))
+            .add("ino", qint64(item.item.inode))
+            .end();
     }
-    for (BatchFile *file : m_files) {
-        file->sync();
-        if (!file->status().ok())
-            return file->status();
-    }
-    return Status::success();
+    m_items = std::move(items);
+    append(plan);
+    return BatchFile::syncAll(m_files);
 }
 
 void Writer::moving(size_t i, const QString &folder, const QString &temporaryName)
 {
     JsonObject line;
     line.add(u"moving", qint64(i + 1));
-    if (i < m_plannedFolders.size() && folderKey(folder) != m_plannedFolders[i])
+    if (i < m_items.size() && !sameFolder(folder, m_items[i].folder))
         line.add(u"folder", folder);
     append(line.add(u"to", temporaryName).text());
     flush();
@@ -127,17 +133,21 @@ void Writer::moving(size_t i, const QString &folder, const QString &temporaryNam
 
 void Writer::renamed(size_t i, const QString &folder, const QString &from, const QString &to)
 {
-    JsonObject line;
-    line.add(u"made", qint64(i + 1));
-    if (i < m_plannedFolders.size() && folderKey(folder) != m_plannedFolders[i])
-        line.add(u"folder", folder);
+    m_line.resize(0);
+    JsonLine line(m_line);
+    line.add("made", qint64(i + 1));
+    const Step *planned = i < m_items.size() ? &m_items[i] : nullptr;
+    if (planned && !sameFolder(folder, planned->folder))
+        line.add("folder", folder);
     // The plain rename of an item from its old to its new name, the usual case, is the item's
     // number alone; steps through a temporary name say which names they moved between.
-    if (i >= m_plannedNames.size() || m_plannedNames[i] != std::make_pair(from, to))
-        line.add(u"from", from).add(u"to", to);
-    append(line.text());
-    for (BatchFile *file : m_files)
-        file->syncNowAndThen();
+    if (!planned || planned->oldName != from || planned->newName != to)
+        line.add("from", from).add("to", to);
+    line.end();
+    append(m_line);
+    if (std::any_of(m_files.begin(), m_files.end(),
+                    [](const BatchFile *file) { return file->syncDue(); }))
+        (void)BatchFile::syncAll(m_files);
 }
 
 void Writer::failed(size_t i, const QString &description)

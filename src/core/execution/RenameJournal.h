@@ -79,10 +79,11 @@ public:
 
 private:
     void append(const QString &line);
+    void append(const QByteArray &lines);
 
     std::vector<BatchFile *> m_files;
-    std::vector<QString> m_plannedFolders;
-    std::vector<std::pair<QString, QString>> m_plannedNames;
+    std::vector<Step> m_items;
+    QByteArray m_line; // each outcome's line is made here, its room kept from one to the next
 };
 
 // One rename that was made (or, for a batch whose end is missing, found made on the disk).

@@ -20,4 +20,14 @@ inline QString folderKey(const QString &folder)
     return folder;
 }
 
+// Whether two spellings name one folder, as their folderKeys compare, without making them.
+inline bool sameFolder(QStringView a, QStringView b)
+{
+    if (a.size() > 1 && a.endsWith(QLatin1Char('/')))
+        a.chop(1);
+    if (b.size() > 1 && b.endsWith(QLatin1Char('/')))
+        b.chop(1);
+    return a == b;
+}
+
 } // namespace corvane
