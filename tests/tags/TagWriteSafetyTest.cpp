@@ -350,6 +350,11 @@ TEST(TagWriteSafetyTest, AFrameWithoutUsableDataIsLeftOutSoReadersStillSeeTheFra
         {"no data at all", 3, frame(3, "WXXX", QByteArray())},
         // The flags announce a four-byte data length that the one byte of data cannot hold.
         {"less data than its flags announce", 4, frame(4, "WXXX", "\x01", QByteArray("\0\x01", 2))},
+        // Compressed and encrypted, with room for neither the data length nor the method.
+        {"compressed, with less data than announced", 4,
+         frame(4, "WXXX", QByteArray(2, '\0'), QByteArray("\0\x0d", 2))},
+        {"a version 3 compressed frame without its size", 3,
+         frame(3, "WXXX", QByteArray(3, 'z'), QByteArray("\0\x80", 2))},
     };
     for (const auto &c : cases) {
         TempFolder folder;

@@ -82,11 +82,17 @@ std::optional<FrameFormat> frameFormat(quint8 version, QByteArrayView flags, boo
     return read;
 }
 
-// A frame too short for the bytes its format flags announce is damaged; readers stop at one.
+// A frame too short for the bytes its format flags announce before its content (a group, an
+// encryption method, a data length or a size before compression) is damaged; readers stop at
+// one.
 bool isTooShortForItsFlags(quint8 version, QByteArrayView flags, QByteArrayView data)
 {
-    const std::optional<FrameFormat> format = frameFormat(version, flags, false);
-    return format && format->skip > data.size();
+    const auto format = static_cast<uchar>(flags[1]);
+    const qsizetype announced =
+        version == 3
+            ? ((format & 0x80) ? 4 : 0) + ((format & 0x40) ? 1 : 0) + ((format & 0x20) ? 1 : 0)
+            : ((format & 0x40) ? 1 : 0) + ((format & 0x04) ? 1 : 0) + ((format & 0x01) ? 4 : 0);
+    return announced > data.size();
 }
 
 // The part of a frame's data that holds its content, without the bytes its format flags add;
