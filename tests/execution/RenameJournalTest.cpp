@@ -197,3 +197,26 @@ TEST(RenameJournalTest, EveryFileOfABatchHoldsTheSameRecordOfAnyName)
     EXPECT_TRUE(dir.readFile("journal").contains("\n{\"made\": 302}\n"));
     EXPECT_TRUE(read.batch.completed);
 }
+
+// An interrupted batch whose items were since put back by an undo through another of its
+// records (the history's batch of a journal, say): the items are back already, and nothing is
+// renamed twice to get there.
+TEST(RenameJournalTest, ItemsAnUndoPutBackElsewhereAreNotRenamedAgain)
+{
+    TempFolder dir;
+    const ItemIdentity a = identityOf(dir.writeFile("a", "a"));
+    const ItemIdentity b = identityOf(dir.writeFile("b", "b"));
+    const QString journal =
+        plannedJournal(dir, {{dir.path(), "a", "A", a}, {dir.path(), "b", "B", b}}, 2);
+    ASSERT_TRUE(QFile::rename(dir.filePath("b"), dir.filePath("B"))); // a was put back already
+
+    const RenameJournal::Batch batch = RenameJournal::read(journal).batch;
+    EXPECT_EQ(batch.made.size(), 2u);
+    const auto lines = RenameJournal::undo(batch, nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text(), "Undo (OK)\t" + dir.filePath("b"));
+    EXPECT_EQ(lines[1].text(), "Undo (OK)\t" + dir.filePath("a"));
+    EXPECT_EQ(identityOf(dir.filePath("a")), a);
+    EXPECT_EQ(identityOf(dir.filePath("b")), b);
+    EXPECT_FALSE(dir.exists("A"));
+}

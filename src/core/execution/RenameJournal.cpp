@@ -305,7 +305,11 @@ void settle(Batch &batch)
             continue; // where the record says
         QStringList candidates{item.newName};
         candidates += batch.moving[i];
-        candidates << item.oldName;
+        // An apply never takes an item from its new name back to its old one: found there, it
+        // was put back by an undo (through another record of the batch, or one whose lines were
+        // lost), and the undo will see it back already.
+        if (positions[i].name != item.newName)
+            candidates << item.oldName;
         for (const QString &name : candidates) {
             if (name != positions[i].name && identityOf(itemPath(folder, name)) == item.item) {
                 batch.made.push_back({i, folder, positions[i].name, name, false});
