@@ -53,46 +53,36 @@ bool writableFrameId(const QString &id)
     return true;
 }
 
-// What the format flags of a frame put before its content, and whether that content is
-// unsynchronised; nothing when the content is compressed or encrypted.
+// What the format flags of a frame announce before its content (a group, an encryption
+// method, a data length, or in version 3 the size before compression), whether the content can
+// be read as it stands (neither compressed nor encrypted), and whether it is unsynchronised.
 struct FrameFormat
 {
-    qsizetype skip = 0;
+    qsizetype announced = 0;
+    bool readable = true;
     bool unsynchronised = false;
 };
 
-std::optional<FrameFormat> frameFormat(quint8 version, QByteArrayView flags, bool tagUnsynchronised)
+FrameFormat frameFormat(quint8 version, QByteArrayView flags, bool tagUnsynchronised)
 {
     const auto format = static_cast<uchar>(flags[1]);
+    const auto has = [format](uchar bit) { return (format & bit) != 0; };
     FrameFormat read;
     if (version == 3) {
-        if (format & 0xC0)
-            return std::nullopt;
-        if (format & 0x20)
-            read.skip = 1;
+        read.announced = (has(0x80) ? 4 : 0) + (has(0x40) ? 1 : 0) + (has(0x20) ? 1 : 0);
+        read.readable = !has(0x80) && !has(0x40);
     } else {
-        if (format & 0x0C)
-            return std::nullopt;
-        if (format & 0x40)
-            read.skip += 1;
-        if (format & 0x01)
-            read.skip += 4;
-        read.unsynchronised = (format & 0x02) || tagUnsynchronised;
+        read.announced = (has(0x40) ? 1 : 0) + (has(0x04) ? 1 : 0) + (has(0x01) ? 4 : 0);
+        read.readable = !has(0x08) && !has(0x04);
+        read.unsynchronised = has(0x02) || tagUnsynchronised;
     }
     return read;
 }
 
-// A frame too short for the bytes its format flags announce before its content (a group, an
-// encryption method, a data length or a size before compression) is damaged; readers stop at
-// one.
+// A frame too short for the bytes its format flags announce is damaged; readers stop at one.
 bool isTooShortForItsFlags(quint8 version, QByteArrayView flags, QByteArrayView data)
 {
-    const auto format = static_cast<uchar>(flags[1]);
-    const qsizetype announced =
-        version == 3
-            ? ((format & 0x80) ? 4 : 0) + ((format & 0x40) ? 1 : 0) + ((format & 0x20) ? 1 : 0)
-            : ((format & 0x40) ? 1 : 0) + ((format & 0x04) ? 1 : 0) + ((format & 0x01) ? 4 : 0);
-    return announced > data.size();
+    return frameFormat(version, flags, false).announced > data.size();
 }
 
 // The part of a frame's data that holds its content, without the bytes its format flags add;
@@ -103,11 +93,11 @@ std::optional<QByteArrayView> frameContent(quint8 version, QByteArrayView flags,
                                            QByteArrayView data, bool tagUnsynchronised,
                                            QByteArray &storage)
 {
-    const std::optional<FrameFormat> format = frameFormat(version, flags, tagUnsynchronised);
-    if (!format || format->skip > data.size())
+    const FrameFormat format = frameFormat(version, flags, tagUnsynchronised);
+    if (!format.readable || format.announced > data.size())
         return std::nullopt;
-    data = data.sliced(format->skip);
-    if (!format->unsynchronised)
+    data = data.sliced(format.announced);
+    if (!format.unsynchronised)
         return data;
     storage = removeUnsynchronisation(data);
     return QByteArrayView(storage);
