@@ -10,6 +10,8 @@
 #include "execution/UndoRun.h"
 #include "settings/ProgramSettings.h"
 
+#include "BenchTiming.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,7 +27,8 @@
 #include <vector>
 
 using namespace corvane;
-using Timer = std::chrono::steady_clock;
+using bench::median;
+using bench::Timer;
 
 namespace {
 
@@ -201,12 +204,6 @@ LoopTimes runLoop(const std::vector<std::pair<QByteArray, QByteArray>> &renames)
     const auto back = Timer::now();
     return {std::chrono::duration<double, std::milli>(forward - start).count(),
             std::chrono::duration<double, std::milli>(back - forward).count()};
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

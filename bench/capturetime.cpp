@@ -6,6 +6,8 @@
 #include "tags/CaptureTime.h"
 #include "MediaFixtures.h"
 
+#include "BenchTiming.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,14 +24,11 @@
 #include <vector>
 
 using namespace corvane;
-using Timer = std::chrono::steady_clock;
+using bench::median;
+using bench::seconds;
+using bench::Timer;
 
 namespace {
-
-double seconds(Timer::time_point from)
-{
-    return std::chrono::duration<double>(Timer::now() - from).count();
-}
 
 double systemReader(const QStringList &paths)
 {
@@ -60,12 +59,6 @@ double bareExiv2(const QStringList &paths)
     if (found != paths.size())
         std::exit(1);
     return elapsed;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "execution/RenameJournal.h"
 #include "settings/ProgramSettings.h"
 
+#include "BenchTiming.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,7 +28,8 @@
 #include <vector>
 
 using namespace corvane;
-using Timer = std::chrono::steady_clock;
+using bench::median;
+using bench::Timer;
 
 // The batches the history holds before the timed applies: every apply prunes it first.
 constexpr int kEarlierBatches = 500;
@@ -118,12 +121,6 @@ Applied applyOnce(const QString &folder, int count, bool records, const QString 
         ::rename(QFile::encodeName(folder + QLatin1Char('/') + record.NewFile).constData(),
                  QFile::encodeName(folder + QLatin1Char('/') + record.OriginalFile).constData());
     return result;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // A history of many finished batches of a few renames each.

@@ -10,6 +10,8 @@
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
+#include "BenchTiming.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,7 +25,9 @@
 #include <vector>
 
 using namespace corvane;
-using Timer = std::chrono::steady_clock;
+using bench::median;
+using bench::seconds;
+using bench::Timer;
 
 namespace {
 
@@ -51,11 +55,6 @@ QByteArray song(int i)
     v1 += QByteArray("Artist").leftJustified(30, ' ') + QByteArray("Album").leftJustified(30, ' ');
     v1 += "2001" + QByteArray(30, '\0') + '\x11';
     return bytes + v1;
-}
-
-double seconds(Timer::time_point from)
-{
-    return std::chrono::duration<double>(Timer::now() - from).count();
 }
 
 MethodParameters maskParameters(const ProgramSettings &settings)
@@ -110,12 +109,6 @@ double bareReads(const FileGrid &grid)
         v2.setMP3File(path);
     }
     return seconds(start);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

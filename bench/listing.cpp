@@ -6,6 +6,8 @@
 #include "discovery/FileTypeNames.h"
 #include "discovery/FolderListing.h"
 
+#include "BenchTiming.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,7 +27,8 @@
 extern char **environ;
 
 using namespace corvane;
-using Timer = std::chrono::steady_clock;
+using bench::median;
+using bench::Timer;
 
 namespace {
 
@@ -165,12 +168,6 @@ long statusKb(const char *key)
     if (file)
         std::fclose(file);
     return value;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 int memoryMode(const QString &folder, bool recursive)

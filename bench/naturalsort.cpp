@@ -5,6 +5,8 @@
 #include "discovery/FileGrid.h"
 #include "discovery/NaturalOrder.h"
 
+#include "BenchTiming.h"
+
 #include <QCollator>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 #include <vector>
 
 using namespace corvane;
+using bench::median;
 
 namespace {
 
@@ -58,12 +61,6 @@ template <typename Key> double sortMillis(const QStringList &names, Key key)
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

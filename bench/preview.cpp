@@ -7,6 +7,8 @@
 #include "engine/RenameSession.h"
 #include "settings/ProgramSettings.h"
 
+#include "BenchTiming.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -16,7 +18,8 @@
 #include <vector>
 
 using namespace corvane;
-using Timer = std::chrono::steady_clock;
+using bench::seconds;
+using bench::Timer;
 
 namespace {
 
@@ -33,11 +36,6 @@ std::vector<GridRow> makeRows(int count)
         rows.push_back(std::move(row));
     }
     return rows;
-}
-
-double seconds(Timer::time_point from)
-{
-    return std::chrono::duration<double>(Timer::now() - from).count();
 }
 
 double corePreview(FileGrid &grid, const ProgramSettings &settings)

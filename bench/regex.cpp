@@ -7,6 +7,8 @@
 #include "engine/RenameSession.h"
 #include "settings/ProgramSettings.h"
 
+#include "BenchTiming.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -16,7 +18,8 @@
 #include <vector>
 
 using namespace corvane;
-using Timer = std::chrono::steady_clock;
+using bench::median;
+using bench::Timer;
 
 namespace {
 
@@ -53,12 +56,6 @@ double preview(FileGrid &grid, const ProgramSettings &settings, bool regex)
         std::exit(1);
     }
     return elapsed;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "execution/UndoRun.h"
 #include "settings/ProgramSettings.h"
 
+#include "BenchTiming.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,19 +28,14 @@
 #include <vector>
 
 using namespace corvane;
-using Timer = std::chrono::steady_clock;
+using bench::median;
+using bench::Timer;
 
 namespace {
 
 double msSince(Timer::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Timer::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 QString numbered(int i)

@@ -7,6 +7,8 @@
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
+#include "BenchTiming.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -31,7 +33,8 @@
 #include <unistd.h>
 
 using namespace corvane;
-using Timer = std::chrono::steady_clock;
+using bench::median;
+using bench::Timer;
 
 namespace {
 
@@ -244,12 +247,6 @@ struct Row
     std::vector<double> ours;
     std::vector<double> tagLib;
 };
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 } // namespace
 
