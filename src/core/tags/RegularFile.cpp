@@ -71,7 +71,7 @@ Result<RegularDescriptor> openRegularDescriptor(const QString &path, bool forWri
             fd, QStringLiteral("The file is read-only: no one has permission to write to it"));
     // The non-blocking flag has no effect on reads and writes of a regular file, so it stays
     // (clearing it would cost a call per file).
-    return Opened::success(RegularDescriptor{fd, info.st_size, opened, info});
+    return Opened::success(RegularDescriptor{fd, opened, info});
 }
 
 Status openRegularFile(QFile &file, QIODevice::OpenMode mode)

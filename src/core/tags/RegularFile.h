@@ -24,7 +24,6 @@ Status openRegularFile(QFile &file, QIODevice::OpenMode mode);
 struct RegularDescriptor
 {
     int fd = -1;
-    qint64 size = 0;
     QString path;
     struct stat info = {};
 };

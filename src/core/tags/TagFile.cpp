@@ -29,7 +29,6 @@ Status TagFile::open(const QString &path, Access access)
     if (!opened)
         return Status::failure(opened.error());
     m_fd = opened.value().fd;
-    m_size = opened.value().size;
     m_path = opened.value().path;
     m_info = opened.value().info;
     return Status::success();
@@ -46,7 +45,7 @@ Status TagFile::close()
 
 QByteArray TagFile::read(qint64 at, qint64 length) const
 {
-    length = qBound<qint64>(0, qMin(length, m_size - at), length);
+    length = qBound<qint64>(0, qMin(length, size() - at), length);
     QByteArray bytes(length, Qt::Uninitialized);
     bytes.truncate(readInto(at, bytes.data(), length));
     return bytes;

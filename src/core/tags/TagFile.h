@@ -28,7 +28,7 @@ public:
     Status close();
 
     int descriptor() const { return m_fd; }
-    qint64 size() const { return m_size; }
+    qint64 size() const { return m_info.st_size; }
     // The file's own name (a link opened for writing is resolved) and its stat at the open.
     const QString &path() const { return m_path; }
     const struct stat &info() const { return m_info; }
@@ -40,7 +40,6 @@ public:
 
 private:
     int m_fd = -1;
-    qint64 m_size = 0;
     QString m_path;
     struct stat m_info = {};
 };

@@ -339,7 +339,7 @@ QString cMP3ID3v2::GenreName(quint8 genre) const
 }
 
 // A file open for a tag operation, with the chunk in which its tag header was looked for.
-struct cMP3ID3v2::OpenForUpdate
+struct cMP3ID3v2::OpenFile
 {
     TagFile file;
     TagHeaderSearch search;
@@ -359,7 +359,7 @@ void cMP3ID3v2::setMP3File(const QString &path)
 void cMP3ID3v2::setMP3FileForUpdate(const QString &path)
 {
     m_mp3File = path;
-    auto opened = std::make_unique<OpenForUpdate>();
+    auto opened = std::make_unique<OpenFile>();
     if (!opened->file.open(path, TagFile::Access::ReadWrite)) {
         ReadTag();
         return;
@@ -394,7 +394,7 @@ void cMP3ID3v2::forgetTag()
 void cMP3ID3v2::ReadTag()
 {
     forgetTag();
-    OpenForUpdate opened;
+    OpenFile opened;
     if (const Status status = opened.file.open(m_mp3File, TagFile::Access::Read); !status) {
         m_errorDescription = failure(status.error());
         return;
@@ -403,7 +403,7 @@ void cMP3ID3v2::ReadTag()
     readFrom(opened);
 }
 
-void cMP3ID3v2::readFrom(const OpenForUpdate &opened)
+void cMP3ID3v2::readFrom(const OpenFile &opened)
 {
     const TagHeaderSearch &search = opened.search;
     if (!search.found())
@@ -580,9 +580,9 @@ bool cMP3ID3v2::UpdateTag()
 {
     // A file assigned for the update is written as it was read; any other is opened now.
     // Opening for writing also refuses a read-only file before anything is built.
-    std::unique_ptr<OpenForUpdate> opened = std::move(m_openForUpdate);
+    std::unique_ptr<OpenFile> opened = std::move(m_openForUpdate);
     if (!opened) {
-        opened = std::make_unique<OpenForUpdate>();
+        opened = std::make_unique<OpenFile>();
         if (const Status status = opened->file.open(m_mp3File, TagFile::Access::ReadWrite);
             !status) {
             m_errorDescription = failure(status.error());

@@ -125,12 +125,12 @@ private:
         QList<StoredTag> tags;
     };
 
-    struct OpenForUpdate;
+    struct OpenFile;
 
     const StoredTag *storedTag(const QString &key) const;
     void ReadTag();
     void forgetTag();
-    void readFrom(const OpenForUpdate &opened);
+    void readFrom(const OpenFile &opened);
     // chunk: bytes of the file from chunkStart that the header search has read already.
     void ReadFrames(const TagFile &file, qint64 afterId3, const QByteArray &chunk,
                     qint64 chunkStart);
@@ -145,7 +145,7 @@ private:
 
     QString m_errorDescription;
     QString m_mp3File;
-    std::unique_ptr<OpenForUpdate> m_openForUpdate;
+    std::unique_ptr<OpenFile> m_openForUpdate;
     qint64 m_tagPosition = 0;
     quint8 m_version = 0;
 
