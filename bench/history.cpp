@@ -1,7 +1,7 @@
 // What keeping the records of a batch costs: Apply of many renames through the core, bare and
 // with the journal and the history's batch written ahead into a history that holds the batches
-// of earlier work (rounds alternate which runs first; compare the ratio), the journal's size per
-// rename, and listing a history of many batches beside its 50 ms reference.
+// of earlier work (rounds alternate which runs first; compare the rounds' ratios), the journal's
+// size per rename, and listing a history of many batches beside its 50 ms reference.
 #include "history/History.h"
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 #include <vector>
 
@@ -123,6 +124,18 @@ Applied applyOnce(const QString &folder, int count, bool records, const QString 
     return result;
 }
 
+void pinToThisProcessor()
+{
+    const int processor = sched_getcpu();
+    if (processor < 0)
+        return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(size_t(processor), &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0)
+        std::perror("sched_setaffinity");
+}
+
 // A history of many finished batches of a few renames each.
 void makeHistory(const QString &folder, int batches)
 {
@@ -156,9 +169,15 @@ void makeHistory(const QString &folder, int batches)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The processors of a shared machine run at different speeds, and a thread that waits may
+    // wake on another: each kind of apply would then be timed on whichever it landed. Both run
+    // on the processor this one started on, so a round compares like with like; the journal's
+    // thread then shares it, and its work counts in full, none hidden by running beside the
+    // checks.
+    pinToThisProcessor();
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     // Enough rounds that a few disturbed by the rest of the machine do not move the medians.
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 15;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 31;
     QTemporaryDir temp;
     const QString folder = temp.filePath(QStringLiteral("files"));
     const QString state = temp.filePath(QStringLiteral("state/history"));
@@ -181,18 +200,23 @@ int main(int argc, char **argv)
                 journalBytes = applied.journalBytes;
         }
     }
-    const double bareMedian = median(bare);
-    const double recordedMedian = median(recorded);
-    std::printf("apply of %d renames, median of %d rounds (the history holding %d batches):\n",
-                count, rounds, kEarlierBatches);
-    std::printf("  without journal and history  %8.1f ms\n", bareMedian * 1000);
-    std::printf("  with journal and history     %8.1f ms   ratio %.3f (target at most 1.10)\n",
-                recordedMedian * 1000, recordedMedian / bareMedian);
-    // Each round's two runs lie close in time: their ratios show how much the machine's noise
-    // moves the figure.
-    std::printf("  ratio of each round          ");
+    // The machine's speed drifts, and now and then jumps by a third for seconds at a time, so the
+    // medians of the two kinds may come from different speeds. A round's two runs lie close in
+    // time: the median of the rounds' ratios is the figure compared with the target.
+    std::vector<double> ratios;
     for (size_t round = 0; round < bare.size(); ++round)
-        std::printf(" %.3f", recorded[round] / bare[round]);
+        ratios.push_back(recorded[round] / bare[round]);
+    std::printf("apply of %d renames, %d rounds on one processor (the history holding %d "
+                "batches):\n",
+                count, rounds, kEarlierBatches);
+    std::printf("  without journal and history  %8.1f ms (median)\n", median(bare) * 1000);
+    std::printf("  with journal and history     %8.1f ms (median)\n", median(recorded) * 1000);
+    std::printf("  ratio, median of the rounds  %8.3f (target at most 1.10; ratio of the medians "
+                "%.3f)\n",
+                median(ratios), median(recorded) / median(bare));
+    std::printf("  ratio of each round          ");
+    for (const double ratio : ratios)
+        std::printf(" %.3f", ratio);
     std::printf("\n");
     std::printf("  journal                      %8.1f bytes per rename (target under 200)\n",
                 double(journalBytes) / count);

@@ -4,4 +4,4 @@
 # Usage: bench/history.sh [files] [rounds]   (scripts/bench.sh history builds and runs it)
 set -euo pipefail
 build="${CORVANE_BENCH_BUILD:?run through scripts/bench.sh, which builds the benchmarks}"
-"$build/bench/bench_history" "${1:-10000}" "${2:-15}"
+"$build/bench/bench_history" "${1:-10000}" "${2:-31}"

@@ -119,7 +119,18 @@ QByteArray nameToBytes(QStringView text)
 void appendNameBytes(QByteArray &out, QStringView text)
 {
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    // Most names are plain ASCII, which is its own bytes: that run is copied in one go.
+    qsizetype i = 0;
+    while (i < n && text[i].unicode() < 0x80)
+        ++i;
+    if (i > 0) {
+        const qsizetype from = out.size();
+        out.resize(from + i);
+        char *bytes = out.data() + from;
+        for (qsizetype k = 0; k < i; ++k)
+            bytes[k] = char(text[k].unicode());
+    }
+    for (; i < n; ++i) {
         const char16_t u = text[i].unicode();
         if (u < 0x80) {
             out.append(char(u));

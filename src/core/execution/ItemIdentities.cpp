@@ -7,8 +7,6 @@
 
 #include <cstring>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -85,9 +83,9 @@ public:
             m_names.append(entry->d_name, size);
         }
         ::closedir(dir);
-        m_inodes.reserve(entries.size());
+        m_inodes.reserve(qsizetype(entries.size()));
         for (const Entry &entry : entries)
-            m_inodes.emplace(std::string_view(m_names).substr(entry.offset, entry.size),
+            m_inodes.emplace(QByteArrayView(m_names.data() + entry.offset, qsizetype(entry.size)),
                              entry.inode);
     }
 
@@ -95,18 +93,14 @@ public:
     ListedInodes(const ListedInodes &) = delete;
     ListedInodes &operator=(const ListedInodes &) = delete;
 
-    bool isEmpty() const { return m_inodes.empty(); }
+    bool isEmpty() const { return m_inodes.isEmpty(); }
     void clear() { m_inodes.clear(); }
     // The entry's inode number, or 0 when it is not listed.
-    quint64 inode(const QByteArray &name) const
-    {
-        const auto found = m_inodes.find(std::string_view(name.constData(), size_t(name.size())));
-        return found == m_inodes.end() ? 0 : found->second;
-    }
+    quint64 inode(const QByteArray &name) const { return m_inodes.value(QByteArrayView(name), 0); }
 
 private:
     std::string m_names;
-    std::unordered_map<std::string_view, quint64> m_inodes;
+    QHash<QByteArrayView, quint64> m_inodes;
 };
 
 void identifyInFolder(QStringView folder, const std::vector<size_t> &members,
