@@ -130,6 +130,8 @@ TEST_F(ShellTest, RenameHistoryUndoOfASetTagShowsItsFolderAndListsItAgain)
     EXPECT_EQ(batches->item(0, 1)->text(), "tags");
     EXPECT_EQ(batches->item(0, 2)->text(), folder.filePath("songs") + "/");
     dialog->findChild<QPushButton *>("cmdUndoBatch")->click();
+    // Its tags were put back: no file was renamed.
+    EXPECT_EQ(window->statusText("Message"), "1 file(s) restored successfully.");
     dialog->close();
     EXPECT_EQ(folder.readFile("songs/s.mp3"), song);
     EXPECT_EQ(window->grid().rows(), 1);

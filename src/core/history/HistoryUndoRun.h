@@ -6,7 +6,8 @@
 namespace corvane {
 
 // The undo of one batch of the history as a run the window drives, with the Undo button's
-// texts in the "Message" panel: "Undoing Rename Files..." and then the summary.
+// texts in the "Message" panel: "Undoing Rename Files..." and then the summary; for a Set Tag
+// batch "Undoing Set Tag information..." and "2 file(s) restored successfully.".
 class HistoryUndoRun final : public LongRun
 {
 public:
@@ -23,6 +24,8 @@ public:
     QString summary() const;
 
 private:
+    bool undoesTags() const;
+
     History::BatchUndo m_undo;
 };
 
