@@ -2,7 +2,12 @@
 
 #include "CommandTable.h"
 
+#include "common/NameBytes.h"
+
+#include <QCoreApplication>
 #include <QIODevice>
+
+#include <csignal>
 
 namespace corvane::cli {
 
@@ -75,6 +80,33 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
     err << u"corvane-cli: cannot write the output: "_s
         << (device ? device->errorString() : u"write failed"_s) << u'\n';
     return status == ExitOk ? ExitSomeFailed : status;
+}
+
+int runProgram(int argc, char *argv[])
+{
+    // A reader that goes away (a pipe into head) makes writes fail instead of ending the
+    // process in the middle of its work: the error is reported, the records stay complete.
+    std::signal(SIGPIPE, SIG_IGN);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("corvane"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    // argc and argv as the application left them, without the options it took for itself.
+    return runCli(argumentsFromBytes(argc, argv), out, err);
+}
+
+namespace {
+BatchStepHook stepHook = nullptr;
+}
+
+void setBatchStepHook(BatchStepHook hook)
+{
+    stepHook = hook;
+}
+
+BatchStepHook batchStepHook()
+{
+    return stepHook;
 }
 
 } // namespace corvane::cli

@@ -16,8 +16,6 @@
 #include "execution/RenameJournal.h"
 #include "history/History.h"
 
-#include <csignal>
-
 namespace corvane::cli {
 
 using namespace Qt::StringLiterals;
@@ -180,22 +178,19 @@ std::optional<int> openBatchRecords(const CommandParser &parser, const Previewed
     return std::nullopt;
 }
 
-// Drives the run; with CORVANE_TEST_KILL_AFTER=N the process kills itself outright after N
-// renames, so tests can end it at an exact point, as a crash or a power cut would. An interrupt
-// (or the caller's stop request, when there is one) stops the renames between two of them and
-// leaves the run not done.
+// Drives the run. An interrupt (or the caller's stop request, when there is one) stops the
+// renames between two of them and leaves the run not done.
 void driveApply(ApplyRun &run, const std::function<bool(int renamesDone)> &stopRequested)
 {
-    bool ok = false;
-    const int killAfter = qEnvironmentVariableIntValue("CORVANE_TEST_KILL_AFTER", &ok);
     const InterruptWatch interrupts;
     const auto stop = [&] {
         return stopRequested ? stopRequested(run.renamesDone()) : interrupts.interrupted();
     };
+    const BatchStepHook hook = batchStepHook();
     // One rename per call, so that a stop comes right after the rename under way.
     while (!run.done() && !stop()) {
-        if (ok && run.renamesDone() >= killAfter)
-            ::raise(SIGKILL);
+        if (hook)
+            hook(run.renamesDone());
         run.run(QDeadlineTimer(0));
     }
 }

@@ -13,7 +13,6 @@
 
 #include <QDateTime>
 
-#include <csignal>
 #include <optional>
 
 namespace corvane::cli {
@@ -242,14 +241,13 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 << batch.status.error() << u'\n';
         }
     }
-    bool killHook = false;
-    const int killAfter = qEnvironmentVariableIntValue("CORVANE_TEST_KILL_AFTER", &killHook);
+    const BatchStepHook hook = batchStepHook();
     int filesDone = 0;
 
     bool allOk = true;
     for (const QString &path : parser.positionals()) {
-        if (killHook && filesDone++ >= killAfter)
-            ::raise(SIGKILL);
+        if (hook)
+            hook(filesDone++);
         Status written;
         if (recorder)
             written = recorder->before(path);

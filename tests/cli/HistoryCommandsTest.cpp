@@ -53,7 +53,10 @@ public:
         process.setProcessEnvironment(environment(killAfter));
         if (!workingFolder.isEmpty())
             process.setWorkingDirectory(workingFolder);
-        process.start(QStringLiteral(CORVANE_CLI_PATH), arguments(args));
+        // Only the tests' copy of the program can be told to kill itself.
+        process.start(killAfter.isEmpty() ? QStringLiteral(CORVANE_CLI_PATH)
+                                          : QStringLiteral(CORVANE_CLI_KILLABLE_PATH),
+                      arguments(args));
         process.waitForFinished(300000);
         CliRun result;
         result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -15,3 +15,6 @@ corvane_test_suite(cli SOURCES
 target_link_libraries(test_cli PRIVATE corvane_cli_lib)
 target_compile_definitions(test_cli PRIVATE CORVANE_CLI_PATH="$<TARGET_FILE:corvane-cli>")
 add_dependencies(test_cli corvane-cli)
+target_compile_definitions(test_cli PRIVATE
+  CORVANE_CLI_KILLABLE_PATH="$<TARGET_FILE:corvane-cli-killable>")
+add_dependencies(test_cli corvane-cli-killable)
