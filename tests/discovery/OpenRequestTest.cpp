@@ -1,10 +1,15 @@
 #include "discovery/OpenRequest.h"
 
 #include "TempFolder.h"
+#include "common/NameBytes.h"
 #include "discovery/FileGrid.h"
 #include "discovery/FileTypeNames.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace corvane;
 using corvane::test::TempFolder;
@@ -46,6 +51,29 @@ TEST(OpenRequest, WhatIsListedAndTickedFollowsWhatWasGiven)
     EXPECT_TRUE(missingPathsMessage(missing).has_value());
     EXPECT_EQ(openRequestFor({dir.filePath("gone")}).kind, Kind::Nothing);
     EXPECT_FALSE(missingPathsMessage(folder).has_value());
+}
+
+// Names from an old disk that are not UTF-8 come in as the program's arguments escape them, and
+// are found by their own bytes.
+TEST(OpenRequest, NamesThatAreNotUtf8AreFound)
+{
+    TempFolder dir;
+    const QByteArray folderBytes = QFile::encodeName(dir.filePath("caf")) + "\xe9";
+    ASSERT_EQ(::mkdir(folderBytes.constData(), 0755), 0);
+    const QByteArray fileBytes = folderBytes + "/b\xe9.txt";
+    ::close(::open(fileBytes.constData(), O_CREAT | O_WRONLY, 0644));
+    const QString folder = nameFromBytes(folderBytes);
+    const QString file = nameFromBytes(fileBytes);
+
+    const OpenRequest listed = openRequestFor({folder});
+    EXPECT_EQ(listed.kind, OpenRequest::Kind::Folder);
+    EXPECT_EQ(listed.folder, folder);
+    EXPECT_TRUE(listed.missing.isEmpty());
+
+    const OpenRequest ticked = openRequestFor({file});
+    EXPECT_EQ(ticked.kind, OpenRequest::Kind::Folder);
+    EXPECT_EQ(ticked.folder, folder);
+    EXPECT_EQ(ticked.names, QStringList{nameFromBytes(QByteArray("b\xe9.txt"))});
 }
 
 TEST(OpenRequest, ItemRowsCarryTheListingsCellsAndTickOnlyPicksRows)

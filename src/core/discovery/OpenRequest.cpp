@@ -1,5 +1,6 @@
 #include "discovery/OpenRequest.h"
 
+#include "common/NameBytes.h"
 #include "discovery/FileGrid.h"
 #include "discovery/PathRows.h"
 
@@ -7,44 +8,71 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
+#include <sys/stat.h>
+
 namespace corvane {
+
+namespace {
+
+// A given path, looked up by its own bytes: a name that is not UTF-8 (an old disk's Latin-1
+// folder) comes in escaped and is found as it is on disk.
+struct GivenPath
+{
+    QFileInfo info; // for the path's parts only; its own look at the disk would miss such names
+    bool isFolder = false;
+};
+
+std::optional<GivenPath> existingPath(const QString &path)
+{
+    GivenPath given{QFileInfo(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))};
+    struct stat status;
+    if (::stat(nameToBytes(given.info.absoluteFilePath()).constData(), &status) != 0)
+        return std::nullopt;
+    given.isFolder = S_ISDIR(status.st_mode);
+    return given;
+}
+
+} // namespace
 
 OpenRequest openRequestFor(const QStringList &paths)
 {
     OpenRequest request;
-    QList<QFileInfo> existing;
+    std::vector<GivenPath> existing;
     for (const QString &path : paths) {
         if (path.isEmpty())
             continue;
-        const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-        if (info.exists())
-            existing.append(info);
+        if (std::optional<GivenPath> given = existingPath(path))
+            existing.push_back(std::move(*given));
         else
             request.missing.append(path);
     }
-    if (existing.isEmpty())
+    if (existing.empty())
         return request;
 
-    if (existing.size() == 1 && existing.first().isDir()) {
+    if (existing.size() == 1 && existing.front().isFolder) {
         request.kind = OpenRequest::Kind::Folder;
-        request.folder = existing.first().absoluteFilePath();
+        request.folder = existing.front().info.absoluteFilePath();
         return request;
     }
-    const QString firstFolder = existing.first().absolutePath();
-    bool filesOfOneFolder = true;
-    for (const QFileInfo &info : existing)
-        filesOfOneFolder = filesOfOneFolder && !info.isDir() && info.absolutePath() == firstFolder;
+    const QString firstFolder = existing.front().info.absolutePath();
+    const bool filesOfOneFolder =
+        std::all_of(existing.begin(), existing.end(), [&firstFolder](const GivenPath &given) {
+            return !given.isFolder && given.info.absolutePath() == firstFolder;
+        });
     if (filesOfOneFolder) {
         request.kind = OpenRequest::Kind::Folder;
         request.folder = firstFolder;
-        for (const QFileInfo &info : existing)
-            request.names.append(info.fileName());
+        for (const GivenPath &given : existing)
+            request.names.append(given.info.fileName());
         return request;
     }
     request.kind = OpenRequest::Kind::Items;
     request.folder = firstFolder;
-    for (const QFileInfo &info : existing)
-        request.items.append(info.absoluteFilePath());
+    for (const GivenPath &given : existing)
+        request.items.append(given.info.absoluteFilePath());
     return request;
 }
 
