@@ -35,6 +35,15 @@ QTableWidget *table(const QString &name, const QStringList &headers, QWidget *pa
     return view;
 }
 
+// Each column as wide as its texts, the last one filling what is left: fitting the columns to
+// their texts takes the last one's stretch away until the table is next resized.
+void fitColumns(QTableWidget *view)
+{
+    view->resizeColumnsToContents();
+    view->horizontalHeader()->setStretchLastSection(false);
+    view->horizontalHeader()->setStretchLastSection(true);
+}
+
 QTableWidgetItem *cell(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
@@ -108,7 +117,7 @@ void dlgHistory::reload()
         m_batches->setItem(r, 4, cell(QString::number(batch.items)));
         m_batches->setItem(r, 5, cell(batch.state));
     }
-    m_batches->resizeColumnsToContents();
+    fitColumns(m_batches);
     m_damaged->setText(listing.damaged.join(QLatin1Char('\n')));
     m_damaged->setVisible(!listing.damaged.isEmpty());
     if (m_batches->rowCount() > 0)
@@ -152,7 +161,7 @@ void dlgHistory::undoSelected()
         m_results->setItem(i, 1, cell(line.path));
         m_results->setItem(i, 2, cell(line.description));
     }
-    m_results->resizeColumnsToContents();
+    fitColumns(m_results);
     reload();
     for (int row = 0; row < m_batches->rowCount(); ++row) {
         if (m_batches->item(row, 0)->data(Qt::UserRole).toString() == id)

@@ -2,6 +2,7 @@
 #include "dlgHistory.h"
 #include "history/HistoryUndoRun.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -54,6 +55,14 @@ TEST_F(ShellTest, RenameHistoryUndoesAnApplyAfterTheUndoButtonGreyed)
     EXPECT_EQ(batches->item(0, 5)->text(), "undone");
     EXPECT_FALSE(dialog->findChild<QPushButton *>("cmdUndoBatch")->isEnabled());
     EXPECT_EQ(window->statusText("Message"), "2 file(s) renamed successfully.");
+    // Both lists, filled again, still reach across the dialog.
+    for (QTableWidget *table : {batches, results}) {
+        const QHeaderView *header = table->horizontalHeader();
+        const int last = header->count() - 1;
+        EXPECT_EQ(header->sectionViewportPosition(last) + header->sectionSize(last),
+                  table->viewport()->width())
+            << table->objectName().toStdString();
+    }
     dialog->close();
 }
 
