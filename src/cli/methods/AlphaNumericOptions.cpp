@@ -1,5 +1,6 @@
 #include "methods/AlphaNumericOptions.h"
 
+#include "engine/FieldRules.h"
 #include "methods/SharedOptions.h"
 
 namespace corvane::cli {
@@ -25,14 +26,14 @@ Status fill(const MethodOptionValues &values, MethodParameters &p, const Program
     AlphaNumericParameters &a = p.alphaNumeric;
     chooseSequenceKind(a, alphabetic, settings);
     if (alphabetic) {
-        if (Status taken = values.takeText(start, InputRule::AlphabeticStart, a.txtStartWith);
+        if (Status taken = values.takeText(start, fieldRule::startWith(true), a.txtStartWith);
             !taken)
             return taken;
     } else {
         values.take(start, a.txtStartWith);
     }
     values.take(stepOption, a.txtIncrement);
-    if (Status taken = values.takeText(padding, InputRule::FileNameText, a.txtPadding); !taken)
+    if (Status taken = values.takeText(padding, fieldRule::nameText, a.txtPadding); !taken)
         return taken;
     a.optDecrement = values.isSet(decrementOption);
     a.chkInsertBefore = values.isSet(insertBefore);

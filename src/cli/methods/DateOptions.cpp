@@ -1,5 +1,6 @@
 #include "methods/DateOptions.h"
 
+#include "engine/FieldRules.h"
 #include "methods/SharedOptions.h"
 
 #include <QDate>
@@ -78,7 +79,7 @@ Status fill(const MethodOptionValues &values, MethodParameters &p, const Program
          {std::pair{&sep1, &d.txtSep1}, std::pair{&sep2, &d.txtSep2},
           std::pair{&prefixOption, &d.txtDtPrefix}, std::pair{&suffixOption, &d.txtDtSuffix},
           std::pair{&timeSeparator, &d.txtTimeSep}}) {
-        if (Status taken = values.takeText(*option, InputRule::FileNameText, *field); !taken)
+        if (Status taken = values.takeText(*option, fieldRule::nameText, *field); !taken)
             return taken;
     }
     if (Status taken = values.takeItem(dateOf, dateOfChoices(), d.cmbDateOf); !taken)

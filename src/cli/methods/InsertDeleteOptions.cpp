@@ -1,5 +1,7 @@
 #include "methods/InsertDeleteOptions.h"
 
+#include "engine/FieldRules.h"
+
 namespace corvane::cli {
 
 namespace {
@@ -17,7 +19,7 @@ Status fill(const MethodOptionValues &values, MethodParameters &p, bool del)
     p.selectedTab = MethodTab::InsertDelete;
     InsertDeleteParameters &d = p.insertDelete;
     d.optDelete = del;
-    if (Status taken = values.takeText(text, InputRule::FileNameText, d.txtInsText); !taken)
+    if (Status taken = values.takeText(text, fieldRule::nameText, d.txtInsText); !taken)
         return taken;
     values.take(position, d.txtInsCharPos);
     values.take(from, d.txtDelFromChar);

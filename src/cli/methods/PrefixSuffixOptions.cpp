@@ -1,5 +1,6 @@
 #include "methods/PrefixSuffixOptions.h"
 
+#include "engine/FieldRules.h"
 #include "methods/SharedOptions.h"
 
 namespace corvane::cli {
@@ -11,11 +12,10 @@ const MethodOption *const kOptions[] = {&prefixOption, &suffixOption};
 Status fill(const MethodOptionValues &values, MethodParameters &p, const ProgramSettings &)
 {
     p.selectedTab = MethodTab::PrefixSuffix;
-    if (Status taken =
-            values.takeText(prefixOption, InputRule::FileNameText, p.prefixSuffix.txtPrefix);
+    if (Status taken = values.takeText(prefixOption, fieldRule::nameText, p.prefixSuffix.txtPrefix);
         !taken)
         return taken;
-    return values.takeText(suffixOption, InputRule::FileNameText, p.prefixSuffix.txtSuffix);
+    return values.takeText(suffixOption, fieldRule::nameText, p.prefixSuffix.txtSuffix);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "methods/ReplaceRemoveOptions.h"
 
+#include "engine/FieldRules.h"
+
 namespace corvane::cli {
 
 namespace {
@@ -27,13 +29,12 @@ Status fill(const MethodOptionValues &values, MethodParameters &p, bool remove)
     p.selectedTab = MethodTab::ReplaceRemove;
     ReplaceRemoveParameters &r = p.replaceRemove;
     r.optRemove = remove;
-    // A pattern needs characters a file name cannot hold, as the window's field then takes them.
     r.chkRegularExpression = values.isSet(regex);
-    const InputRule findRule =
-        r.chkRegularExpression ? InputRule::FreeText : InputRule::FileNameText;
-    if (Status taken = values.takeText(find, findRule, r.txtReplaceThis); !taken)
+    if (Status taken =
+            values.takeText(find, fieldRule::replaceThis(r.chkRegularExpression), r.txtReplaceThis);
+        !taken)
         return taken;
-    if (Status taken = values.takeText(with, InputRule::FileNameText, r.txtReplaceWith); !taken)
+    if (Status taken = values.takeText(with, fieldRule::nameText, r.txtReplaceWith); !taken)
         return taken;
     r.chkCaseSensitive = values.isSet(caseSensitive);
     r.chkAllOccurance = values.isSet(all);

@@ -2,6 +2,7 @@
 
 #include "FieldHelpers.h"
 #include "RuleValidator.h"
+#include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
 #include "settings/ProgramSettings.h"
 #include "ui_AlphaNumericPage.h"
@@ -20,9 +21,9 @@ AlphaNumericPage::AlphaNumericPage(const ProgramSettings &settings, QWidget *par
     : MethodPage(parent), m_ui(std::make_unique<Ui::AlphaNumericPage>()), m_settings(settings)
 {
     m_ui->setupUi(this);
-    applyRule(m_ui->txtStartWith, InputRule::Digits);
-    applyRule(m_ui->txtIncrement, InputRule::Digits);
-    applyRule(m_ui->txtPadding, InputRule::FileNameText);
+    applyRule(m_ui->txtStartWith, fieldRule::startWith(false));
+    applyRule(m_ui->txtIncrement, fieldRule::increment(false));
+    applyRule(m_ui->txtPadding, fieldRule::nameText);
     m_ui->udStartWith->setBuddy(m_ui->txtStartWith);
     m_ui->udStartWith->setRange(0, kStepSpinMaximum);
     m_ui->udIncrement->setBuddy(m_ui->txtIncrement);
@@ -92,8 +93,8 @@ void AlphaNumericPage::showKind(bool alphabetic)
     m_ui->udStartWith->setVisible(!alphabetic);
     m_ui->udStartWith->setMinimum(m_settings.MinNumVal);
     m_ui->udIncrement->setMaximum(alphabetic ? kAlphabeticStepMaximum : kStepSpinMaximum);
-    applyRule(m_ui->txtStartWith, alphabetic ? InputRule::AlphabeticStart : InputRule::Digits);
-    applyRule(m_ui->txtIncrement, alphabetic ? InputRule::AlphabeticStep : InputRule::Digits);
+    applyRule(m_ui->txtStartWith, fieldRule::startWith(alphabetic));
+    applyRule(m_ui->txtIncrement, fieldRule::increment(alphabetic));
 }
 
 void AlphaNumericPage::paddingChanged()

@@ -2,6 +2,7 @@
 
 #include "FieldHelpers.h"
 #include "RuleValidator.h"
+#include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
 #include "ui_DatePage.h"
 
@@ -11,7 +12,7 @@ DatePage::DatePage(QWidget *parent) : MethodPage(parent), m_ui(std::make_unique<
 {
     m_ui->setupUi(this);
     m_ui->dtpStartDate->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
-    applyRule(m_ui->txtDtIncrementBy, InputRule::Digits);
+    applyRule(m_ui->txtDtIncrementBy, fieldRule::count);
     m_ui->udDtIncrementby->setBuddy(m_ui->txtDtIncrementBy);
     m_ui->udDtIncrementby->setRange(0, dateStepMaximum(periodChoices().front()));
     m_ui->cmbPeriod->addItems(periodChoices());
@@ -21,7 +22,7 @@ DatePage::DatePage(QWidget *parent) : MethodPage(parent), m_ui(std::make_unique<
     m_ui->cmbTimeOfDay->addItems(timeOfDayChoices());
     for (QLineEdit *field :
          {m_ui->txtSep1, m_ui->txtSep2, m_ui->txtDtPrefix, m_ui->txtDtSuffix, m_ui->txtTimeSep})
-        applyRule(field, InputRule::FileNameText);
+        applyRule(field, fieldRule::nameText);
 
     connect(m_ui->optDtIncrement, &QRadioButton::toggled, this, [this](bool increment) {
         m_ui->lblDtIncrementBy->setText(increment ? QStringLiteral("Increment By")

@@ -2,6 +2,7 @@
 
 #include "FieldHelpers.h"
 #include "RuleValidator.h"
+#include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
 #include "ui_InsertDeletePage.h"
 
@@ -18,11 +19,11 @@ InsertDeletePage::InsertDeletePage(QWidget *parent)
     : MethodPage(parent), m_ui(std::make_unique<Ui::InsertDeletePage>())
 {
     m_ui->setupUi(this);
-    applyRule(m_ui->txtInsText, InputRule::FileNameText);
+    applyRule(m_ui->txtInsText, fieldRule::nameText);
     m_ui->txtInsText->setMaxLength(kInsTextLimit);
-    applyRule(m_ui->txtInsCharPos, InputRule::CharPosition);
-    applyRule(m_ui->txtDelFromChar, InputRule::CharPosition);
-    applyRule(m_ui->txtDelNoOfChars, InputRule::Digits);
+    applyRule(m_ui->txtInsCharPos, fieldRule::charPosition);
+    applyRule(m_ui->txtDelFromChar, fieldRule::charPosition);
+    applyRule(m_ui->txtDelNoOfChars, fieldRule::count);
     const std::pair<QLineEdit *, UpDownControl *> positions[] = {
         {m_ui->txtInsCharPos, m_ui->udInsCharPos},
         {m_ui->txtDelFromChar, m_ui->udDelFromChar},

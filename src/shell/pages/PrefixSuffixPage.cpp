@@ -1,6 +1,7 @@
 #include "pages/PrefixSuffixPage.h"
 
 #include "RuleValidator.h"
+#include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
 #include "ui_PrefixSuffixPage.h"
 
@@ -10,8 +11,8 @@ PrefixSuffixPage::PrefixSuffixPage(QWidget *parent)
     : MethodPage(parent), m_ui(std::make_unique<Ui::PrefixSuffixPage>())
 {
     m_ui->setupUi(this);
-    applyRule(m_ui->txtPrefix, InputRule::FileNameText);
-    applyRule(m_ui->txtSuffix, InputRule::FileNameText);
+    applyRule(m_ui->txtPrefix, fieldRule::nameText);
+    applyRule(m_ui->txtSuffix, fieldRule::nameText);
 }
 
 PrefixSuffixPage::~PrefixSuffixPage() = default;

@@ -2,6 +2,7 @@
 
 #include "FieldHelpers.h"
 #include "RuleValidator.h"
+#include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
 #include "ui_ReplaceRemovePage.h"
 
@@ -17,8 +18,8 @@ ReplaceRemovePage::ReplaceRemovePage(QWidget *parent)
     : MethodPage(parent), m_ui(std::make_unique<Ui::ReplaceRemovePage>())
 {
     m_ui->setupUi(this);
-    applyRule(m_ui->txtReplaceThis, InputRule::FileNameText);
-    applyRule(m_ui->txtReplaceWith, InputRule::FileNameText);
+    applyRule(m_ui->txtReplaceThis, fieldRule::replaceThis(false));
+    applyRule(m_ui->txtReplaceWith, fieldRule::nameText);
     m_ui->udStartOnOccurance->setBuddy(m_ui->txtStartOnOccurance);
     m_ui->udStartOnOccurance->setRange(1, kOccurrenceMaximum);
     m_ui->udOccuranceCount->setBuddy(m_ui->txtOccuranceCount);
@@ -63,11 +64,9 @@ void ReplaceRemovePage::fill(const MethodParameters &parameters)
     m_ui->txtOccuranceCount->setText(p.txtOccuranceCount);
 }
 
-// A pattern needs the characters a file name cannot hold (\ | ? * ...); the new name is still
-// checked when it is made.
 void ReplaceRemovePage::regularExpressionToggled(bool checked)
 {
-    applyRule(m_ui->txtReplaceThis, checked ? InputRule::FreeText : InputRule::FileNameText);
+    applyRule(m_ui->txtReplaceThis, fieldRule::replaceThis(checked));
 }
 
 void ReplaceRemovePage::replaceChosen(bool replace)
