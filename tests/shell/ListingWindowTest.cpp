@@ -6,6 +6,7 @@
 #include "execution/RenameLog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -44,10 +45,12 @@ QString makeBigTree(const TempFolder &folder, const QString &name)
     return top;
 }
 
+// Lets the window handle what it posted to its event loop (a listing it starts from there runs
+// to its end inside) until the condition holds. A count of rounds, not the clock, guards a hang.
 bool waitFor(const std::function<bool()> &condition)
 {
-    for (int i = 0; i < 500 && !condition(); ++i)
-        QTest::qWait(10);
+    for (int round = 0; round < 1000 && !condition(); ++round)
+        QCoreApplication::processEvents();
     return condition();
 }
 
