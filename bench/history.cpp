@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
@@ -173,8 +174,10 @@ int main(int argc, char **argv)
     // wake on another: each kind of apply would then be timed on whichever it landed. Both run
     // on the processor this one started on, so a round compares like with like; the journal's
     // thread then shares it, and its work counts in full, none hidden by running beside the
-    // checks.
-    pinToThisProcessor();
+    // checks. "spread" as the third argument leaves the threads wherever the system puts them.
+    const bool spread = argc > 3 && std::strcmp(argv[3], "spread") == 0;
+    if (!spread)
+        pinToThisProcessor();
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     // Enough rounds that a few disturbed by the rest of the machine do not move the medians.
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 31;
@@ -206,9 +209,8 @@ int main(int argc, char **argv)
     std::vector<double> ratios;
     for (size_t round = 0; round < bare.size(); ++round)
         ratios.push_back(recorded[round] / bare[round]);
-    std::printf("apply of %d renames, %d rounds on one processor (the history holding %d "
-                "batches):\n",
-                count, rounds, kEarlierBatches);
+    std::printf("apply of %d renames, %d rounds %s (the history holding %d batches):\n", count,
+                rounds, spread ? "on any processors" : "on one processor", kEarlierBatches);
     std::printf("  without journal and history  %8.1f ms (median)\n", median(bare) * 1000);
     std::printf("  with journal and history     %8.1f ms (median)\n", median(recorded) * 1000);
     std::printf("  ratio, median of the rounds  %8.3f (target at most 1.10; ratio of the medians "
