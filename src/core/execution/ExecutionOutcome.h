@@ -54,5 +54,9 @@ struct ApplyOutcome : ExecutionOutcome
 // "3 file(s) renamed successfully. Unable to rename 1 file(s)"; a lone failure count keeps
 // its leading space.
 QString renameSummary(qint32 renamedCount, qint32 failedCount);
+// The same summary for another kind of work: "3 file(s) <done> successfully. Unable to <doing>
+// 1 file(s)" ("restored", "restore" for tags put back).
+QString countSummary(qint32 doneCount, qint32 failedCount, QLatin1StringView done,
+                     QLatin1StringView doing);
 
 } // namespace corvane

@@ -9,24 +9,6 @@ HistoryUndoRun::HistoryUndoRun(const QString &id, const QString &historyFolder)
 {
 }
 
-namespace {
-
-// The tags a Set Tag batch wrote are put back, not files renamed: "2 file(s) restored
-// successfully. Unable to restore 1 file(s)", in the shape of the rename summary.
-QString tagUndoSummary(qint32 restoredCount, qint32 failedCount)
-{
-    QString summary;
-    if (restoredCount > 0)
-        summary =
-            QString::number(restoredCount) + QStringLiteral(" file(s) restored successfully.");
-    if (failedCount > 0)
-        summary += QStringLiteral(" Unable to restore ") + QString::number(failedCount) +
-                   QStringLiteral(" file(s)");
-    return summary;
-}
-
-} // namespace
-
 bool HistoryUndoRun::undoesTags() const
 {
     return result().batch.header.kind == QLatin1String("tags");
@@ -38,7 +20,10 @@ QString HistoryUndoRun::summary() const
     qint32 failed = 0;
     for (const RenameJournal::UndoLine &line : m_undo.result().lines)
         ++(line.ok ? ok : failed);
-    return undoesTags() ? tagUndoSummary(ok, failed) : renameSummary(ok, failed);
+    // The tags a Set Tag batch wrote are put back: no file is renamed.
+    return undoesTags() ? countSummary(ok, failed, QLatin1StringView("restored"),
+                                       QLatin1StringView("restore"))
+                        : renameSummary(ok, failed);
 }
 
 QString HistoryUndoRun::messageText() const
