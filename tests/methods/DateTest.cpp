@@ -265,23 +265,43 @@ TEST_F(DateTest, ItemTimesNameEachRowFromItsModificationOrCaptureTime)
     {
         const char *dateOf;
         const char *time;
+        const char *missing; // what a file without a capture time gets
         QStringList expected;
     };
     const Case cases[] = {
+        // By default the file without a capture time keeps its name.
         {"Taken",
          "hhnn",
-         {"p2026-12-05_1403s.jpg", "p2025-07-01_0830s.mov", "p2024-03-02_1020s.txt"}},
-        {"Taken", "None", {"p2026-12-05s.jpg", "p2025-07-01s.mov", "p2024-03-02s.txt"}},
+         "Leave unchanged",
+         {"p2026-12-05_1403s.jpg", "p2025-07-01_0830s.mov", "notes.txt"}},
+        {"Taken",
+         "None",
+         "Use the modification time",
+         {"p2026-12-05s.jpg", "p2025-07-01s.mov", "p2024-03-02s.txt"}},
         {"Modified",
          "hhnnss",
+         "Stop the preview",
          {"p2024-03-02_102030s.jpg", "p2024-03-02_102030s.mov", "p2024-03-02_102030s.txt"}},
-        {"Modified", "hh", {"p2024-03-02_10s.jpg", "p2024-03-02_10s.mov", "p2024-03-02_10s.txt"}},
+        {"Modified",
+         "hh",
+         "Leave unchanged",
+         {"p2024-03-02_10s.jpg", "p2024-03-02_10s.mov", "p2024-03-02_10s.txt"}},
     };
     for (const Case &c : cases) {
         d.cmbDateOf = c.dateOf;
         d.cmbTimeOfDay = c.time;
+        d.cmbDtMissing = c.missing;
         d.txtTimeSep = "_";
         ASSERT_TRUE(runSelectedMethod(context).ok()) << errorText.toStdString();
         EXPECT_EQ(newNames(), c.expected) << c.dateOf << " " << c.time;
+        // Only a file that lacks its capture time says so, and only when dates are taken.
+        EXPECT_EQ(records.Item(3).Missing,
+                  QString(c.dateOf) == "Taken" ? "no capture time" : QString());
+        EXPECT_TRUE(records.Item(1).Missing.isEmpty());
     }
+
+    d.cmbDateOf = "Taken";
+    d.cmbDtMissing = "Stop the preview";
+    EXPECT_FALSE(runSelectedMethod(context).ok());
+    EXPECT_EQ(errorText, "Unable to generate new file name.\r\n\r\nnotes.txt: no capture time.");
 }

@@ -17,6 +17,10 @@ struct CFile
     // cycle such as a swap) is two, each naming the temporary name on one side.
     enum class Step : quint8 { Whole, ToTemporary, FromTemporary };
     Step step = Step::Whole;
+    // What the method lacked for this row ("no capture time"), or empty. Such a record whose
+    // new name is its old name is left unchanged: Apply does not rename it.
+    QString Missing = {};
+    bool leftUnchanged() const { return !Missing.isEmpty() && NewFile == OriginalFile; }
 };
 
 } // namespace corvane

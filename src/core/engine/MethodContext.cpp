@@ -17,6 +17,19 @@ bool MethodContext::addRecord(int r, const QString &newName)
     return renameRecords.Add(CFile{item.fileName, newName, r, item.location});
 }
 
+bool MethodContext::addMissing(int r, const QString &missing, const QString &newName)
+{
+    const GridRow &item = grid.row(r);
+    CFile record{item.fileName, newName, r, item.location};
+    record.Missing = missing;
+    return renameRecords.Add(std::move(record));
+}
+
+bool MethodContext::addUnchanged(int r, const QString &missing)
+{
+    return addMissing(r, missing, grid.row(r).fileName);
+}
+
 bool MethodContext::fail(const QString &description)
 {
     methodErrorText =

@@ -31,6 +31,10 @@ struct MethodContext
     // Appends the record of row r (1-based) with its new name; the row's name and folder
     // are taken from the grid.
     bool addRecord(int r, const QString &newName);
+    // The same for a row whose data the method lacks (see MissingData.h): with a new name made
+    // from something else, or with the row's own name when it is left unchanged.
+    bool addMissing(int r, const QString &missing, const QString &newName);
+    bool addUnchanged(int r, const QString &missing);
     // Sets "Unable to generate new file name." with the description and returns false.
     bool fail(const QString &description);
 };

@@ -4,6 +4,7 @@
 #include "engine/MethodContext.h"
 #include "engine/MethodDispatch.h"
 #include "engine/MethodParameters.h"
+#include "engine/MissingData.h"
 #include "engine/NumberRepeats.h"
 #include "engine/ParameterValidation.h"
 #include "settings/ProgramSettings.h"
@@ -114,6 +115,18 @@ void RenameSession::finishPreview(FileGrid &grid, MethodParameters &parameters,
     for (const CFile &record : m_renameRecords)
         grid.setCellText(record.RowLocation, FileGrid::NewFileName, record.NewFile);
     RenameCheckResult check = checkRenames(m_renameRecords.records(), folders);
+    // A row whose data the method lacked is shown as a clash is: it is not what was asked.
+    for (size_t i = 0; i < check.problems.size(); ++i) {
+        const CFile &record = m_renameRecords.records()[i];
+        if (record.Missing.isEmpty())
+            continue;
+        if (record.leftUnchanged()) {
+            check.problems[i].error = leftUnchangedProblem(record.Missing);
+            ++outcome.unchangedCount;
+        } else if (check.problems[i].warning.isEmpty()) {
+            check.problems[i].warning = modificationTimeUsedWarning(record.Missing);
+        }
+    }
     for (size_t i = 0; i < check.problems.size(); ++i) {
         const RenameProblem &problem = check.problems[i];
         if (problem.isEmpty())
@@ -122,7 +135,8 @@ void RenameSession::finishPreview(FileGrid &grid, MethodParameters &parameters,
         grid.setCellColor(row, FileGrid::NewFileName, kColorWarning);
         grid.setResultReason(row, problem.text());
     }
-    outcome.statusTexts << previewDoneText(check.errorCount, check.warningCount);
+    outcome.statusTexts << previewDoneText(check.errorCount, check.warningCount) +
+                               missingSummary(m_renameRecords.records());
     outcome.problems = std::move(check.problems);
     outcome.errorCount = check.errorCount;
     outcome.warningCount = check.warningCount;

@@ -44,6 +44,8 @@ struct PreviewOutcome
     std::vector<RenameProblem> problems;
     int errorCount = 0;
     int warningCount = 0;
+    // Rows the method left unchanged for want of their data; each has its problem too.
+    int unchangedCount = 0;
 };
 
 // The state the main window (and the command line) keeps around previews, Apply and Undo:

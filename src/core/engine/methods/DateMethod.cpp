@@ -2,6 +2,7 @@
 
 #include "engine/ArgumentConversion.h"
 #include "engine/MethodParameters.h"
+#include "engine/MissingData.h"
 #include "engine/ParameterValidation.h"
 #include "engine/methods/DatePattern.h"
 #include "engine/methods/ParameterLines.h"
@@ -53,10 +54,10 @@ Status run(MethodContext &context, const Id3MaskNames *)
 {
     const DateParameters &p = context.parameters.date;
     if (p.cmbDateOf != QLatin1String("Fixed"))
-        return methodResult(GenerateItemDateNames(context, p.cmbDateOf == QLatin1String("Taken"),
-                                                  p.cmbDtPart1, p.cmbDtPart2, p.cmbDtPart3,
-                                                  p.txtSep1, p.txtSep2, p.cmbTimeOfDay,
-                                                  p.txtTimeSep, p.txtDtPrefix, p.txtDtSuffix));
+        return methodResult(
+            GenerateItemDateNames(context, p.cmbDateOf == QLatin1String("Taken"), p.cmbDtPart1,
+                                  p.cmbDtPart2, p.cmbDtPart3, p.txtSep1, p.txtSep2, p.cmbTimeOfDay,
+                                  p.txtTimeSep, p.txtDtPrefix, p.txtDtSuffix, p.cmbDtMissing));
     // The step field has no default: an empty field is a conversion failure.
     const auto step = toInteger16Argument(p.txtDtIncrementBy);
     if (!step)
@@ -85,6 +86,8 @@ QString logLines(const MethodParameters &parameters)
         appendTabLine(lines, QLatin1String("Date Of : "), p.cmbDateOf);
         appendTabLine(lines, QLatin1String("Time Of Day : "), p.cmbTimeOfDay);
     }
+    if (p.cmbDateOf == QLatin1String("Taken"))
+        appendTabLine(lines, QLatin1String("No Capture Time : "), p.cmbDtMissing);
     return lines;
 }
 
@@ -156,7 +159,7 @@ bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QStri
                            const QString &datePart2, const QString &datePart3,
                            const QString &separator1, const QString &separator2,
                            const QString &timeOfDay, const QString &timeSeparator,
-                           const QString &prefix, const QString &suffix)
+                           const QString &prefix, const QString &suffix, const QString &missing)
 {
     const DatePattern pattern(buildPattern(datePart1, datePart2, datePart3, separator1, separator2),
                               QLocale::system());
@@ -172,8 +175,18 @@ bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QStri
             continue;
         const GridRow &row = grid.row(r);
         std::optional<QDateTime> when;
-        if (fromCapture)
+        bool missingTime = false;
+        if (fromCapture) {
             when = captureTime(grid.rowPath(r));
+            missingTime = !when.has_value();
+            // A file without one is never named from another time unless asked.
+            if (missingTime && stopsPreview(missing))
+                return context.fail(missingStopDescription(row.fileName, noCaptureTime()));
+            if (missingTime && missing != missingUseModified()) {
+                context.addUnchanged(r, noCaptureTime());
+                continue;
+            }
+        }
         if (!when)
             when = QDateTime::fromSecsSinceEpoch(row.modifiedKey);
         if (!inRange(when->date()))
@@ -181,7 +194,9 @@ bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QStri
         QString name = prefix + pattern.render(when->date());
         if (!timeFormat.isEmpty())
             name += timeSeparator + when->time().toString(timeFormat);
-        if (!context.addRecord(r, withExtension(name + suffix, row.extension)))
+        const QString newName = withExtension(name + suffix, row.extension);
+        if (!(missingTime ? context.addMissing(r, noCaptureTime(), newName)
+                          : context.addRecord(r, newName)))
             return context.fail(QStringLiteral("Out of memory"));
     }
     return true;

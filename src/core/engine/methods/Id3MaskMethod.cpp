@@ -2,6 +2,7 @@
 
 #include "common/SpaceTrim.h"
 #include "discovery/FileGrid.h"
+#include "engine/MissingData.h"
 #include "engine/methods/Id3MaskNames.h"
 
 #include <optional>
@@ -9,7 +10,7 @@
 namespace corvane {
 
 bool GenerateId3MaskNames(MethodContext &context, const QString &mask,
-                          const Id3MaskNames *readAlready)
+                          const Id3MaskNames *readAlready, const QString &missing)
 {
     context.methodErrorText.clear();
     if (withoutOuterSpaces(mask).isEmpty()) {
@@ -30,10 +31,18 @@ bool GenerateId3MaskNames(MethodContext &context, const QString &mask,
         if (!grid.isChecked(r))
             continue;
         const GridRow &row = grid.row(r);
-        if (Id3MaskNames::readsTags(row.extension))
-            context.addRecord(r, readAlready->name(next++));
-        else
+        if (!Id3MaskNames::readsTags(row.extension)) {
             context.addRecord(r, row.fileName);
+            continue;
+        }
+        const size_t i = next++;
+        const QString &lacks = readAlready->missing(i);
+        if (lacks.isEmpty())
+            context.addRecord(r, readAlready->name(i));
+        else if (stopsPreview(missing))
+            return context.fail(missingStopDescription(row.fileName, lacks));
+        else
+            context.addUnchanged(r, lacks);
     }
     return true;
 }
