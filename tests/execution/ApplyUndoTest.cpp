@@ -161,8 +161,9 @@ TEST_F(Renaming, ClashLeavesBothItemsAndDropsTheRecord)
     EXPECT_EQ(cell(a, FileGrid::NewFileName), "Rename File (Error)");
     EXPECT_EQ(color(a), kColorRed);
     EXPECT_EQ(cell(a, FileGrid::FileName), "a.txt");
-    EXPECT_EQ(logLines(outcome),
-              QStringList{"Renamed [~/a.txt] -> [~/b.txt] = ERROR : File exists"});
+    // The check found the clash, so the rename was not even tried.
+    EXPECT_EQ(logLines(outcome), QStringList{"Renamed [~/a.txt] -> [~/b.txt] = ERROR : An item of "
+                                             "this name already exists in the folder."});
     EXPECT_EQ(outcome.summary, " Unable to rename 1 file(s)");
     EXPECT_TRUE(outcome.logText.endsWith("\r\n\r\n Unable to rename 1 file(s)"));
     EXPECT_EQ(records.Count(), 0);
