@@ -244,9 +244,11 @@ TEST_F(DateTest, ItemTimesNameEachRowFromItsModificationOrCaptureTime)
     dir.writeFile("clip.mov", quickTimeWithCreation(
                                   QDateTime(QDate(2025, 7, 1), QTime(8, 30)).toSecsSinceEpoch()));
     dir.writeFile("notes.txt", "no metadata");
+    // A year the names cannot hold is no capture time, and fails no other row.
+    dir.writeFile("year50.jpg", jpegWithExifTime("0050:01:01 10:00:00"));
     const qint64 modified = QDateTime(QDate(2024, 3, 2), QTime(10, 20, 30)).toSecsSinceEpoch();
     grid.clear();
-    for (const char *name : {"photo.jpg", "clip.mov", "notes.txt"}) {
+    for (const char *name : {"photo.jpg", "clip.mov", "notes.txt", "year50.jpg"}) {
         GridRow row = makeGridRow({name, true, dir.path()});
         row.modifiedKey = modified;
         grid.appendRow(row);
@@ -273,19 +275,21 @@ TEST_F(DateTest, ItemTimesNameEachRowFromItsModificationOrCaptureTime)
         {"Taken",
          "hhnn",
          "Leave unchanged",
-         {"p2026-12-05_1403s.jpg", "p2025-07-01_0830s.mov", "notes.txt"}},
+         {"p2026-12-05_1403s.jpg", "p2025-07-01_0830s.mov", "notes.txt", "year50.jpg"}},
         {"Taken",
          "None",
          "Use the modification time",
-         {"p2026-12-05s.jpg", "p2025-07-01s.mov", "p2024-03-02s.txt"}},
+         {"p2026-12-05s.jpg", "p2025-07-01s.mov", "p2024-03-02s.txt", "p2024-03-02s.jpg"}},
         {"Modified",
          "hhnnss",
          "Stop the preview",
-         {"p2024-03-02_102030s.jpg", "p2024-03-02_102030s.mov", "p2024-03-02_102030s.txt"}},
+         {"p2024-03-02_102030s.jpg", "p2024-03-02_102030s.mov", "p2024-03-02_102030s.txt",
+          "p2024-03-02_102030s.jpg"}},
         {"Modified",
          "hh",
          "Leave unchanged",
-         {"p2024-03-02_10s.jpg", "p2024-03-02_10s.mov", "p2024-03-02_10s.txt"}},
+         {"p2024-03-02_10s.jpg", "p2024-03-02_10s.mov", "p2024-03-02_10s.txt",
+          "p2024-03-02_10s.jpg"}},
     };
     for (const Case &c : cases) {
         d.cmbDateOf = c.dateOf;
@@ -295,8 +299,9 @@ TEST_F(DateTest, ItemTimesNameEachRowFromItsModificationOrCaptureTime)
         ASSERT_TRUE(runSelectedMethod(context).ok()) << errorText.toStdString();
         EXPECT_EQ(newNames(), c.expected) << c.dateOf << " " << c.time;
         // Only a file that lacks its capture time says so, and only when dates are taken.
-        EXPECT_EQ(records.Item(3).Missing,
-                  QString(c.dateOf) == "Taken" ? "no capture time" : QString());
+        for (const int r : {3, 4})
+            EXPECT_EQ(records.Item(r).Missing,
+                      QString(c.dateOf) == "Taken" ? "no capture time" : QString());
         EXPECT_TRUE(records.Item(1).Missing.isEmpty());
     }
 

@@ -45,9 +45,10 @@ QString outOfRange()
                           "9999.");
 }
 
-void reset(MethodParameters &parameters, const ProgramSettings &)
+void reset(MethodParameters &parameters, const ProgramSettings &, QDate today)
 {
     parameters.date = DateParameters{};
+    parameters.date.dtpStartDate = today;
 }
 
 Status run(MethodContext &context, const Id3MaskNames *)
@@ -89,6 +90,21 @@ QString logLines(const MethodParameters &parameters)
     if (p.cmbDateOf == QLatin1String("Taken"))
         appendTabLine(lines, QLatin1String("No Capture Time : "), p.cmbDtMissing);
     return lines;
+}
+
+// What the grid has read already, else the file's own.
+std::optional<ClockReading> rowCaptureTime(const FileGrid &grid, int r)
+{
+    const GridRow &row = grid.row(r);
+    switch (row.takenState) {
+    case GridRow::Taken::Known:
+        return QDateTime::fromMSecsSinceEpoch(row.takenKey, Qt::UTC);
+    case GridRow::Taken::None:
+        return std::nullopt;
+    case GridRow::Taken::Unread:
+        break;
+    }
+    return captureTime(grid.rowPath(r));
 }
 
 } // namespace
@@ -174,10 +190,10 @@ bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QStri
         if (!grid.isChecked(r))
             continue;
         const GridRow &row = grid.row(r);
-        std::optional<QDateTime> when;
+        std::optional<ClockReading> when;
         bool missingTime = false;
         if (fromCapture) {
-            when = captureTime(grid.rowPath(r));
+            when = rowCaptureTime(grid, r);
             missingTime = !when.has_value();
             // A file without one is never named from another time unless asked.
             if (missingTime && stopsPreview(missing))
@@ -188,7 +204,7 @@ bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QStri
             }
         }
         if (!when)
-            when = QDateTime::fromSecsSinceEpoch(row.modifiedKey);
+            when = localClockReading(QDateTime::fromSecsSinceEpoch(row.modifiedKey));
         if (!inRange(when->date()))
             return context.fail(outOfRange());
         QString name = prefix + pattern.render(when->date());
