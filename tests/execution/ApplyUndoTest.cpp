@@ -6,6 +6,7 @@
 #include "engine/RenameSession.h"
 #include "settings/ProgramSettings.h"
 
+#include "FixedClock.h"
 #include "TempFolder.h"
 
 #include <QDir>
@@ -20,11 +21,7 @@ using namespace corvane::test;
 
 namespace {
 
-class FixedClock final : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(QDate(2026, 12, 5), QTime(15, 57), Qt::UTC); }
-};
+using corvane::test::FixedClock;
 
 constexpr ColorValue kForeColor = 0x123456;
 

@@ -8,6 +8,7 @@
 #include "files/ItemPath.h"
 #include "settings/ProgramSettings.h"
 
+#include "FixedClock.h"
 #include "TempFolder.h"
 
 #include <QDir>
@@ -26,11 +27,7 @@ using namespace corvane;
 
 namespace {
 
-class FixedClock final : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(QDate(2026, 12, 5), QTime(15, 57), Qt::UTC); }
-};
+using corvane::test::FixedClock;
 
 // Every file below a folder, by its path's bytes relative to the folder, with its contents.
 using Tree = std::map<QByteArray, QByteArray>;

@@ -59,7 +59,7 @@ QString properCase(const QString &text)
     return result;
 }
 
-void reset(MethodParameters &parameters, const ProgramSettings &)
+void reset(MethodParameters &parameters, const ProgramSettings &, QDate)
 {
     parameters.general = GeneralParameters{};
 }
