@@ -36,8 +36,9 @@ Status readAreas(const TagFile &file, TagAreas &areas)
     const QByteArray head = file.read(0, 10);
     if (head.size() == 10 && head.startsWith("ID3")) {
         qint64 length = 10 + id3v2::decodeSynchsafe(QByteArrayView(head).sliced(6, 4));
-        if (head[5] & 0x10)
-            length += 10; // the footer
+        // Only version 4 has a footer; in a v2.3 tag the same flag means nothing.
+        if (head[3] == 4 && (head[5] & 0x10))
+            length += 10;
         areas.id3v2 = file.read(0, qMin(length, size));
     }
     if (size - qint64(areas.id3v2.size()) >= 128) {
