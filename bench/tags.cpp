@@ -340,7 +340,9 @@ int main(int argc, char **argv)
     };
     print(read, "<= 0.70x");
     print(inPlace, "<= 1.00x");
-    print(grow, "<= 1.90x");
+    // TagLib shifts the audio in place and waits for no disk, so this is no like-for-like figure
+    // since the growing write flushes its copy; the floor below is.
+    print(grow, "(unflushed)");
     const double floor = median(floorGrow);
     const double paired = median(pairedGrow);
     std::printf("%-30s %12.1f %12s %11s %10s\n", "  the same, file by file", paired, "-", "", "");
