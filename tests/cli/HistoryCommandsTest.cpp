@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -613,4 +614,100 @@ TEST(CliHistoryTest, AKilledCycleUndoesThroughItsTemporaryName)
     EXPECT_EQ(namesIn(folder), (QStringList{"ab", "ba"}));
     EXPECT_EQ(dir.readFile("files/ab"), "first");
     EXPECT_EQ(dir.readFile("files/ba"), "second");
+}
+
+namespace {
+
+// A folder's items with their contents, hidden ones included: what a run may leave behind.
+QMap<QString, QByteArray> contentsOf(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString &name :
+         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        QFile file(folder + "/" + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        contents.insert(name, file.readAll());
+    }
+    return contents;
+}
+
+struct KillCase
+{
+    const char *name;
+    int steps; // renames the apply makes, a step through a temporary name counted as one
+    void (*make)(const TempFolder &dir, const QString &folder);
+    QStringList apply;
+};
+
+std::vector<KillCase> killCases()
+{
+    const auto numbered = [](const TempFolder &dir, const QString &folder) {
+        for (int i = 1; i <= 30; ++i)
+            dir.writeFile(folder + QStringLiteral("/%1.txt").arg(i, 2, 10, QChar('0')),
+                          QByteArray(i == 30 ? 1 : i + 1, char('a' + i % 26)));
+    };
+    return {
+        // Each file takes the next one's name.
+        {"chain",
+         30,
+         numbered,
+         {"--method", "numeric", "--start", "2", "--padding", "00", "--sort", "name"}},
+        // The smallest, 30.txt, takes 01.txt: one cycle of thirty.
+        {"cycle",
+         31,
+         numbered,
+         {"--method", "numeric", "--start", "1", "--padding", "00", "--sort", "size"}},
+        // Fifteen swaps: ab <-> ba, cd <-> dc, ...
+        {"swap",
+         45,
+         [](const TempFolder &dir, const QString &folder) {
+             for (int i = 0; i < 15; ++i) {
+                 const QString pair = QString(QChar('a' + i)) + QChar('k' + i);
+                 const QString reversed = QString(pair[1]) + pair[0];
+                 dir.writeFile(folder + "/" + pair, pair.toUtf8());
+                 dir.writeFile(folder + "/" + reversed, reversed.toUtf8());
+             }
+         },
+         {"--method", "general", "--reverse"}},
+    };
+}
+
+} // namespace
+
+// Killed outright at every tenth step of an apply of a chain, a cycle and swaps, or of their
+// undo: one undo then gives every item its name and bytes back, and leaves nothing behind.
+TEST(CliHistoryTest, AKillAtAnyStepOfAnApplyOrUndoIsUndoneByOneUndo)
+{
+    for (const KillCase &kill : killCases()) {
+        for (const bool killUndo : {false, true}) {
+            // Thirty items in each case; an undo counts its steps by item.
+            const int steps = killUndo ? 30 : kill.steps;
+            for (int step = 1; step <= steps; step += 10) {
+                const QString where = QStringLiteral("%1-%2-%3")
+                                          .arg(kill.name, killUndo ? "undo" : "apply")
+                                          .arg(step);
+                SCOPED_TRACE(where.toStdString());
+                TempFolder dir;
+                const Cli cli(dir);
+                const QString folder = dir.filePath("files");
+                kill.make(dir, "files");
+                const QMap<QString, QByteArray> before = contentsOf(folder);
+                const QStringList apply = QStringList{"apply"} + kill.apply + QStringList{folder};
+                if (killUndo) {
+                    ASSERT_EQ(cli.run(apply).exitCode, 0);
+                    ASSERT_NE(contentsOf(folder), before);
+                    EXPECT_EQ(cli.run({"undo"}, QString::number(step)).exitCode, -1);
+                } else {
+                    EXPECT_EQ(cli.run(apply, QString::number(step)).exitCode, -1);
+                }
+                const CliRun undo = cli.run({"undo"});
+                EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+                EXPECT_FALSE(undo.out.contains("Undo (Error)")) << undo.out.toStdString();
+                EXPECT_EQ(contentsOf(folder), before);
+                const std::vector<QJsonObject> history = cli.history();
+                ASSERT_EQ(history.size(), 1u);
+                EXPECT_EQ(history[0]["state"].toString(), "undone");
+            }
+        }
+    }
 }
