@@ -31,6 +31,9 @@ struct MethodContext
     // Appends the record of row r (1-based) with its new name; the row's name and folder
     // are taken from the grid.
     bool addRecord(int r, const QString &newName);
+    // Appends the record of a row the method could make no name for, with the reason: the row
+    // keeps its name and fails, and the run goes on with the other rows.
+    bool addFailedRecord(int r, const QString &reason);
     // The same for a row whose data the method lacks (see MissingData.h): with a new name made
     // from something else, or with the row's own name when it is left unchanged.
     bool addMissing(int r, const QString &missing, const QString &newName);
