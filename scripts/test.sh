@@ -8,7 +8,7 @@ scripts/deps.sh
 scripts/format.sh --check
 
 build=build/test
-jobs=$(nproc)
+jobs=${CORVANE_JOBS:-$(nproc)}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_WERROR=ON -DCORVANE_BUILD_TESTS=ON
 cmake --build "$build" -j "$jobs"
 

@@ -47,7 +47,7 @@ JsonObject JsonRows::listed(const FileGrid &grid, int row)
     else
         object.addNull(u"size");
     object.add(u"type", cells.type);
-    if (!cells.modified.isEmpty())
+    if (cells.modifiedKnown)
         object.addTime(u"modified", cells.modifiedKey, m_times.offsetFromUtc(cells.modifiedKey));
     else
         object.addNull(u"modified");

@@ -1,5 +1,6 @@
 #include "MethodTabs.h"
 
+#include "common/Clock.h"
 #include "pages/AlphaNumericPage.h"
 #include "pages/DatePage.h"
 #include "pages/GeneralPage.h"
@@ -28,8 +29,8 @@ static_assert(std::size(kPages) == kMethodTabCount);
 
 } // namespace
 
-MethodTabs::MethodTabs(const ProgramSettings &settings, QWidget *parent)
-    : QTabWidget(parent), m_settings(settings)
+MethodTabs::MethodTabs(const ProgramSettings &settings, const Clock &clock, QWidget *parent)
+    : QTabWidget(parent), m_settings(settings), m_clock(clock)
 {
     setObjectName(QStringLiteral("tabFN"));
     // The pages keep their natural height; the grid above takes what the window has to spare.
@@ -41,7 +42,7 @@ MethodTabs::MethodTabs(const ProgramSettings &settings, QWidget *parent)
         addTab(page, tabCaption(tab));
         m_pages[static_cast<std::size_t>(i)] = page;
     }
-    setParameters(defaultMethodParameters(settings));
+    setParameters(defaultMethodParameters(settings, clock.now().date()));
 }
 
 MethodTab MethodTabs::selectedTab() const
@@ -72,7 +73,7 @@ void MethodTabs::setParameters(const MethodParameters &parameters)
 void MethodTabs::resetTab(MethodTab tab)
 {
     MethodParameters p = parameters();
-    resetMethod(p, tab, m_settings);
+    resetMethod(p, tab, m_settings, m_clock.now().date());
     page(tab).fill(p);
 }
 

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace corvane {
 
+class Clock;
 class Id3TagPage;
 class MethodPage;
 class TagEditorBox;
@@ -23,7 +24,8 @@ class MethodTabs final : public QTabWidget
     Q_OBJECT
 
 public:
-    explicit MethodTabs(const ProgramSettings &settings, QWidget *parent = nullptr);
+    // The Date tab starts from the clock's day.
+    MethodTabs(const ProgramSettings &settings, const Clock &clock, QWidget *parent = nullptr);
 
     MethodTab selectedTab() const;
     void selectTab(MethodTab tab);
@@ -48,6 +50,7 @@ private:
     Id3TagPage &id3TagPage() const;
 
     const ProgramSettings &m_settings;
+    const Clock &m_clock;
     std::array<MethodPage *, kMethodTabCount> m_pages{};
 };
 

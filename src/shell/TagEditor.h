@@ -45,8 +45,8 @@ public:
     // run. The history records the batch under the listed folder, so that the history shows
     // where it wrote and an undo of it lists that folder again.
     void SetTag(const QString &listedFolder);
-    // How long Set Tag works before the window handles its events again; tests shorten it so
-    // that even a fast machine cannot finish their runs within one slice.
+    // How long Set Tag works before the window handles its events again; with 0 every slice
+    // writes one row, so tests count slices rather than time.
     void setSliceMs(int ms) { m_sliceMs = ms; }
 
 private:

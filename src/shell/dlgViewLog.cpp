@@ -13,8 +13,9 @@
 
 namespace corvane {
 
-dlgViewLog::dlgViewLog(const QString &text, Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_text(text), m_prompter(prompter), m_ui(std::make_unique<Ui::dlgViewLog>())
+dlgViewLog::dlgViewLog(const QString &text, Prompter &prompter, QDate today, QWidget *parent)
+    : QDialog(parent), m_text(text), m_prompter(prompter), m_today(today),
+      m_ui(std::make_unique<Ui::dlgViewLog>())
 {
     m_ui->setupUi(this);
     setWindowTitle(logWindowCaption());
@@ -34,9 +35,8 @@ dlgViewLog::~dlgViewLog() = default;
 
 void dlgViewLog::save()
 {
-    const QString path =
-        m_prompter.saveFileName(this, QString(), proposedLogFileName(QDate::currentDate()),
-                                logSaveFilter(), logSaveDefaultSuffix());
+    const QString path = m_prompter.saveFileName(this, QString(), proposedLogFileName(m_today),
+                                                 logSaveFilter(), logSaveDefaultSuffix());
     if (path.isEmpty())
         return;
     const Status saved = saveLogFile(path, m_text);

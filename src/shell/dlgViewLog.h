@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 
 #include <memory>
@@ -18,7 +19,8 @@ class dlgViewLog final : public QDialog
     Q_OBJECT
 
 public:
-    dlgViewLog(const QString &text, Prompter &prompter, QWidget *parent = nullptr);
+    // today names the file that Save proposes.
+    dlgViewLog(const QString &text, Prompter &prompter, QDate today, QWidget *parent = nullptr);
     ~dlgViewLog() override;
 
 private:
@@ -26,6 +28,7 @@ private:
 
     QString m_text;
     Prompter &m_prompter;
+    QDate m_today;
     std::unique_ptr<Ui::dlgViewLog> m_ui;
 };
 

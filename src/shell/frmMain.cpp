@@ -79,11 +79,11 @@ constexpr int kRenameSliceMs = 50;
 } // namespace
 
 frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prompter,
-                 QWidget *parent)
+                 const Clock &clock, QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_settingsPath(std::move(settingsPath)),
       m_prompter(prompter),
       m_runs(*this, [this](const QString &text) { SetStatus(text, messagePanel()); }),
-      m_listingSliceMs(kListingSliceMs), m_renameSliceMs(kRenameSliceMs),
+      m_listingSliceMs(kListingSliceMs), m_renameSliceMs(kRenameSliceMs), m_timeSource(clock),
       m_searchArea(std::make_unique<Ui::SearchArea>()),
       m_selectionArea(std::make_unique<Ui::SelectionArea>()),
       m_commandButtons(std::make_unique<Ui::CommandButtons>())
@@ -161,7 +161,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     layout->addWidget(spSplitter, 1);
 
     auto *bottom = new QHBoxLayout;
-    m_tabFN = new MethodTabs(m_settings, central);
+    m_tabFN = new MethodTabs(m_settings, m_timeSource, central);
     m_tagEditor =
         new TagEditor(m_runs, m_grid, *m_vsFiles, m_tabFN->tagEditor(), m_settings, m_prompter);
     bottom->addWidget(m_tabFN, 1);
@@ -567,7 +567,7 @@ QString frmMain::statusText(const QString &panelKey) const
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_statusFiles && event->type() == QEvent::ToolTip)
-        m_statusFiles->setToolTip(filesPanelToolTip(QDate::currentDate()));
+        m_statusFiles->setToolTip(filesPanelToolTip(m_timeSource.now().date()));
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -774,7 +774,7 @@ void frmMain::applyClicked()
     if (batch.file)
         records.push_back(batch.file.get());
     RenameJournal::Writer writer(records);
-    ApplyRun run(m_session, m_grid, parameters, m_settings, m_systemClock);
+    ApplyRun run(m_session, m_grid, parameters, m_settings, m_timeSource);
     if (batch.file)
         run.recordIn(
             writer,
@@ -809,7 +809,7 @@ void frmMain::keepLastLog(const QString &text)
 
 void frmMain::showLog(const QString &text)
 {
-    dlgViewLog log(text, m_prompter, this);
+    dlgViewLog log(text, m_prompter, m_timeSource.now().date(), this);
     log.exec();
 }
 
@@ -823,7 +823,7 @@ void frmMain::undoClicked()
 {
     if (m_runs.running())
         return;
-    UndoRun run(m_session, m_grid, m_settings, &m_systemClock);
+    UndoRun run(m_session, m_grid, m_settings, &m_timeSource);
     const QPointer<QWidget> focus = runRename(run);
     const ExecutionOutcome &outcome = run.outcome();
     if (outcome.ran && !m_lastApplyBatch.isEmpty())

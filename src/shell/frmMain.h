@@ -53,8 +53,10 @@ class frmMain final : public QMainWindow
     Q_OBJECT
 
 public:
+    // The clock gives the times of Apply and Undo and the day that dates start from (the Date
+    // tab, the log's file name).
     frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prompter,
-            QWidget *parent = nullptr);
+            const Clock &clock = systemClock(), QWidget *parent = nullptr);
     ~frmMain() override;
 
     FileGrid &grid() { return m_grid; }
@@ -90,13 +92,14 @@ public:
     // Lists CurrentFolder by the search options, in slices so the window stays responsive.
     // Returns false when it could not start because a listing is running.
     bool runListing();
-    // How long a listing works before the window handles its events again; tests shorten it so
-    // that even a fast machine cannot finish their listings within one slice.
+    // How long a listing works before the window handles its events again; with 0 every slice
+    // does the least a slice may, so tests count slices rather than time.
     void setListingSliceMs(int ms) { m_listingSliceMs = ms; }
     // A preview, Apply, Undo or Set Tag is under way; the window shows its progress and takes no
     // input meanwhile. Only one such run is under way at a time.
     bool isRenaming() const { return m_runs.running() && !m_runs.cancellable(); }
-    // How long a preview, Apply and Undo work before the window handles its events again.
+    // How long a preview, Apply and Undo work before the window handles its events again; with 0
+    // every slice takes one step (one row, one rename).
     void setRenameSliceMs(int ms) { m_renameSliceMs = ms; }
 
 protected:
@@ -173,7 +176,7 @@ private:
     int m_renameSliceMs;
     // The window was asked to close during a long run: it closes once the run is done.
     bool m_closePending = false;
-    SystemClock m_systemClock;
+    const Clock &m_timeSource;
 
 private:
     // Controls by their names; tests and other windows find them by these object names.

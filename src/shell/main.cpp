@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QTextStream>
 #include <QTimer>
 
@@ -17,6 +18,10 @@
 #include <optional>
 
 namespace {
+
+// Says on standard error when the window is up and handling events, for whoever starts the
+// program and waits for it (QT_LOGGING_RULES="corvane.startup.info=true"); silent otherwise.
+Q_LOGGING_CATEGORY(startupLog, "corvane.startup", QtWarningMsg)
 
 struct Options
 {
@@ -172,6 +177,7 @@ int main(int argc, char *argv[])
     // From inside the event loop, so that closing the window during a long first listing also
     // ends the program.
     QTimer::singleShot(0, &window, [&window, paths] {
+        qCInfo(startupLog, "The window is ready.");
         if (paths.isEmpty() || !window.openPaths(paths))
             window.runListing();
     });

@@ -4,6 +4,7 @@ corvane_test_suite(cli SOURCES
   HistoryCommandsTest.cpp
   InterruptWatchTest.cpp
   MethodOptionsTest.cpp
+  NameBytesPropertyTest.cpp
   OutputFailureTest.cpp
   PreviewCheckTest.cpp
   RenameCommandsTest.cpp

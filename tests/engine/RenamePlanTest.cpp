@@ -21,7 +21,11 @@ namespace {
 class FakeFolders final : public FolderLookup
 {
 public:
-    bool foldsCase(const QString &folder) override { return folding.count(folder) > 0; }
+    FolderVolume volume(const QString &folder) override
+    {
+        return FolderVolume{folding.count(folder) > 0,
+                            formats.count(folder) ? formats[folder] : VolumeFormat::Plain};
+    }
     std::vector<bool> existing(const QString &folder, std::span<const QString> names,
                                bool folds) override
     {
@@ -38,6 +42,7 @@ public:
 
     std::map<QString, QStringList> contents;
     std::set<QString> folding;
+    std::map<QString, VolumeFormat> formats;
 };
 
 std::vector<CFile> batch(const std::vector<std::pair<QString, QString>> &renames,
@@ -129,6 +134,87 @@ TEST(RenameCheck, AFolderThatFoldsCaseTakesCaseOnlyDifferencesForOneName)
     FakeFolders plain;
     plain.contents["/f"] = {"x.TXT"};
     EXPECT_EQ(errors(checkRenames(records, plain)), (QStringList{"", "", "", ""}));
+}
+
+// What statfs and, for FUSE, the mount table say of a folder decides whether it folds case and
+// whose rules for names it keeps.
+TEST(RenameCheck, TheVolumeComesFromTheFileSystemsType)
+{
+    struct Case
+    {
+        long type;
+        const char *mountType;
+        bool folds;
+        VolumeFormat format;
+    };
+    const Case cases[] = {
+        {0xEF53, "ext4", false, VolumeFormat::Plain},
+        {0x4d44, "vfat", true, VolumeFormat::Fat},
+        {0x2011BAB0, "exfat", true, VolumeFormat::Exfat},
+        {0x7366746e, "ntfs3", true, VolumeFormat::Ntfs},
+        {0x5346544e, "ntfs", true, VolumeFormat::Ntfs},
+        {0xFE534D42, "smb3", true, VolumeFormat::Plain},
+        {0x65735546, "fuse.fusefat", true, VolumeFormat::Fat},
+        {0x65735546, "fuse.vfat", true, VolumeFormat::Fat},
+        {0x65735546, "fuse.msdos", true, VolumeFormat::Fat},
+        {0x65735546, "fuseblk.exfat", true, VolumeFormat::Exfat},
+        {0x65735546, "fuse.ntfs-3g", true, VolumeFormat::Ntfs},
+        {0x65735546, "fuseblk.ntfs3", true, VolumeFormat::Ntfs},
+        {0x65735546, "fuseblk", true, VolumeFormat::NtfsOrExfat},
+        {0x65735546, "fuse.sshfs", false, VolumeFormat::Plain},
+        {0x65735546, "", false, VolumeFormat::Plain},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mountType);
+        const FolderVolume volume = volumeOfType(c.type, c.mountType);
+        EXPECT_EQ(volume.foldsCase, c.folds);
+        EXPECT_EQ(volume.format, c.format);
+    }
+}
+
+TEST(RenameCheck, AWindowsVolumeRefusesItsCharactersATrailingDotOrSpaceAndLongNames)
+{
+    const QString fat = QStringLiteral(", which the folder's file system (FAT) does not allow.");
+    const std::vector<CFile> records = batch({{"1", "AC:DC.mp3"},
+                                              {"2", "Why?.mp3"},
+                                              {"3", "say \"hi\".mp3"},
+                                              {"4", "a|b<c>d*e\\f"},
+                                              {"5", "ends."},
+                                              {"6", "ends "},
+                                              {"7", QString(255, 'x')},
+                                              {"8", QString(256, 'x')},
+                                              {"9", QString(200, QChar(0x00e9))},
+                                              {"10", "A.txt"},
+                                              {"11", "fine.mp3"}});
+    const QStringList onFat{"The new name contains \":\"" + fat,
+                            "The new name contains \"?\"" + fat,
+                            "The new name contains a quotation mark" + fat,
+                            "The new name contains \"|\"" + fat,
+                            "The new name ends with a dot" + fat,
+                            "The new name ends with a space" + fat,
+                            "",
+                            "The new name is 256 characters long; the folder's file system (FAT) "
+                            "allows at most 255.",
+                            "The new name is 400 bytes long; a name may have at most 255.",
+                            "",
+                            ""};
+    FakeFolders folders;
+    folders.folding.insert("/f");
+    folders.formats["/f"] = VolumeFormat::Fat;
+    EXPECT_EQ(errors(checkRenames(records, folders)), onFat);
+
+    // A block device through FUSE that does not name its driver keeps the same rules; a case-only
+    // rename there is no clash with the item itself.
+    folders.formats["/f"] = VolumeFormat::NtfsOrExfat;
+    folders.contents["/f"] = {"a.txt", "b"};
+    std::vector<CFile> cased = batch({{"a.txt", "A.txt"}, {"b", "c?"}});
+    EXPECT_EQ(errors(checkRenames(cased, folders)),
+              (QStringList{"", "The new name contains \"?\", which the folder's file system (NTFS "
+                               "or exFAT) does not allow."}));
+
+    FakeFolders plain;
+    const RenameCheckResult elsewhere = checkRenames(records, plain);
+    EXPECT_EQ(elsewhere.errorCount, 2) << "only the two names too long for any folder";
 }
 
 TEST(RenameCheck, AHiddenNameIsAWarningAndSeparateFoldersDoNotClash)

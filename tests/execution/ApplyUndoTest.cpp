@@ -6,6 +6,7 @@
 #include "engine/RenameSession.h"
 #include "settings/ProgramSettings.h"
 
+#include "FixedClock.h"
 #include "TempFolder.h"
 
 #include <QDir>
@@ -20,11 +21,7 @@ using namespace corvane::test;
 
 namespace {
 
-class FixedClock final : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(QDate(2026, 12, 5), QTime(15, 57), Qt::UTC); }
-};
+using corvane::test::FixedClock;
 
 constexpr ColorValue kForeColor = 0x123456;
 
@@ -161,8 +158,9 @@ TEST_F(Renaming, ClashLeavesBothItemsAndDropsTheRecord)
     EXPECT_EQ(cell(a, FileGrid::NewFileName), "Rename File (Error)");
     EXPECT_EQ(color(a), kColorRed);
     EXPECT_EQ(cell(a, FileGrid::FileName), "a.txt");
-    EXPECT_EQ(logLines(outcome),
-              QStringList{"Renamed [~/a.txt] -> [~/b.txt] = ERROR : File exists"});
+    // The check found the clash, so the rename was not even tried.
+    EXPECT_EQ(logLines(outcome), QStringList{"Renamed [~/a.txt] -> [~/b.txt] = ERROR : An item of "
+                                             "this name already exists in the folder."});
     EXPECT_EQ(outcome.summary, " Unable to rename 1 file(s)");
     EXPECT_TRUE(outcome.logText.endsWith("\r\n\r\n Unable to rename 1 file(s)"));
     EXPECT_EQ(records.Count(), 0);

@@ -8,6 +8,7 @@
 #include "files/ItemPath.h"
 #include "settings/ProgramSettings.h"
 
+#include "FixedClock.h"
 #include "TempFolder.h"
 
 #include <QDir>
@@ -26,11 +27,7 @@ using namespace corvane;
 
 namespace {
 
-class FixedClock final : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(QDate(2026, 12, 5), QTime(15, 57), Qt::UTC); }
-};
+using corvane::test::FixedClock;
 
 // Every file below a folder, by its path's bytes relative to the folder, with its contents.
 using Tree = std::map<QByteArray, QByteArray>;
@@ -347,6 +344,34 @@ TEST(RenamePlanOnDisk, ACaseOnlyRenameOnAFoldingFileSystemAppliesAndUndoes)
 
     batch.undo();
     EXPECT_EQ(treeOf(fat.folder()), before);
+}
+
+// FAT through FUSE loses a file whose new name it refuses: such renames are failed by the plan
+// and never tried, while the rest of the batch goes ahead.
+TEST(RenamePlanOnDisk, NamesAFatVolumeRefusesAreNeverTried)
+{
+    FatImage fat;
+    if (!fat.mounted())
+        GTEST_SKIP() << fat.reason();
+    const QByteArray root = nameToBytes(fat.folder()) + '/';
+    for (const QByteArray name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
+        writeRaw(root + name, name);
+
+    Batch batch(fat.folder());
+    batch.add({"", "a.mp3", "AC:DC.mp3"});
+    batch.add({"", "b.mp3", QByteArray(256, 'x')});
+    batch.add({"", "c.mp3", "trailing."});
+    batch.add({"", "d.mp3", "Blue Hour.mp3"});
+    const ApplyOutcome applied = batch.apply();
+
+    EXPECT_EQ(batch.results(), (QStringList{kError, kError, kError, kOk}));
+    EXPECT_EQ(applied.results.front().status.error(),
+              "The new name contains \":\", which the folder's file system (FAT) does not "
+              "allow.");
+    EXPECT_EQ(treeOf(fat.folder()), (Tree{{"a.mp3", "a.mp3"},
+                                          {"b.mp3", "b.mp3"},
+                                          {"c.mp3", "c.mp3"},
+                                          {"Blue Hour.mp3", "d.mp3"}}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/MethodParameters.h"
 #include "settings/ProgramSettings.h"
 
+#include "FixedClock.h"
 #include "TempFolder.h"
 
 #include <QDir>
@@ -21,11 +22,7 @@ using namespace corvane::test;
 
 namespace {
 
-class FixedClock final : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(QDate(2026, 12, 5), QTime(15, 57), Qt::UTC); }
-};
+using corvane::test::FixedClock;
 
 // One folder on disk with its grid rows and the records of a preview over them: plain renames,
 // a clash, a chain that has to run from its end, and a folder renamed before the items inside it.

@@ -4,7 +4,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QThread>
 #include <gtest/gtest.h>
 
 using corvane::test::TempFolder;
@@ -124,15 +123,24 @@ TEST_F(InstallTest, TheInstalledWindowStartsAndFindsItsGuide)
         QFileInfo(prefix->filePath("share/corvane/help.html")).canonicalFilePath()))
         << help.out.toStdString();
 
-    // The window itself: past the splash and into the event loop, then closed from outside.
+    // The window itself: past the splash and into the event loop, which it says on standard
+    // error when asked to, then closed from outside.
+    QProcessEnvironment windowEnvironment = environment;
+    windowEnvironment.insert("QT_LOGGING_RULES", "corvane.startup.info=true");
+    windowEnvironment.remove("QT_MESSAGE_PATTERN");
     QProcess window;
-    window.setProcessEnvironment(environment);
+    window.setProcessEnvironment(windowEnvironment);
+    window.setReadChannel(QProcess::StandardError);
     window.start(corvane, {});
-    ASSERT_TRUE(window.waitForStarted(10000));
-    EXPECT_FALSE(window.waitForFinished(5000)) << window.readAllStandardError().toStdString();
+    ASSERT_TRUE(window.waitForStarted(-1));
+    QByteArray said;
+    while (!said.contains("corvane.startup: The window is ready.") && window.waitForReadyRead(-1))
+        said += window.readAllStandardError();
+    said += window.readAllStandardError();
+    EXPECT_TRUE(said.contains("corvane.startup: The window is ready.")) << said.toStdString();
+    EXPECT_EQ(window.state(), QProcess::Running) << said.toStdString();
     window.terminate();
-    if (!window.waitForFinished(10000))
-        window.kill();
+    window.waitForFinished(-1);
 }
 
 TEST_F(InstallTest, TheInstalledCommandLineRuns)

@@ -100,7 +100,7 @@ TEST(RenameLogWindow, SaveWritesTheLogAndSaysSo)
     TempFolder folder;
     FakePrompter prompter;
     const QString text = "line one\r\n\tline \"two\"";
-    dlgViewLog log(text, prompter);
+    dlgViewLog log(text, prompter, QDate(2026, 12, 24));
     prompter.fileName = folder.filePath("log");
     log.findChild<QPushButton *>("cmdSave")->click();
     EXPECT_EQ(folder.readFile("log.txt"), "\"line one\r\n\tline \"two\"\"\r\n");

@@ -104,7 +104,9 @@ TEST_F(ShellTest, AFolderSelectedDuringAListingIsListedWhenThatOneStops)
     const QString top = makeBigTree(folder, "big");
     folder.writeFile("other/a.txt");
     folder.writeFile("other/b.jpg");
-    window->setListingSliceMs(1);
+    // The fewest entries a slice may, so the listing is still under way when the other folder
+    // is selected.
+    window->setListingSliceMs(0);
     window->selectFolder(top);
     find<QCheckBox>("chkSearchIncSubFlder")->setChecked(true);
     find<QComboBox>("cmbFilterPattern")->setCurrentText("*.txt");
@@ -219,14 +221,14 @@ TEST(RenameLogWindow, SaveProposesTodaysLogAsATextFileAndKeepsTheWindowOpen)
 {
     TempFolder folder;
     FakePrompter prompter;
-    dlgViewLog log("text", prompter);
+    dlgViewLog log("text", prompter, QDate(2026, 12, 24));
     log.show();
     EXPECT_EQ(log.windowTitle(), "Rename Log");
     EXPECT_TRUE(test::child<QPlainTextEdit>(log, "txtLog")->isReadOnly());
 
     prompter.fileName = folder.filePath("missing/log");
     log.findChild<QPushButton *>("cmdSave")->click();
-    EXPECT_EQ(prompter.saveInitialPath, proposedLogFileName(QDate::currentDate()));
+    EXPECT_EQ(prompter.saveInitialPath, proposedLogFileName(QDate(2026, 12, 24)));
     EXPECT_EQ(prompter.saveFilter, "Text Files (*.txt)");
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].text.startsWith("Unable to save Log File.\r\n\r\n"));

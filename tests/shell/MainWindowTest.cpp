@@ -39,7 +39,7 @@ TEST_F(ShellTest, StartsWithEveryTabAtItsDefaults)
     EXPECT_EQ(field("txtStartWith")->text(), "0");
     EXPECT_EQ(field("txtInsCharPos")->text(), "1");
     EXPECT_EQ(find<QComboBox>("cmbDtPart2")->currentText(), "MMM");
-    EXPECT_EQ(find<QDateEdit>("dtpStartDate")->date(), QDate::currentDate());
+    EXPECT_EQ(find<QDateEdit>("dtpStartDate")->date(), clock.now().date());
     EXPECT_TRUE(find<QRadioButton>("optID3V1")->isChecked());
     EXPECT_EQ(find<QComboBox>("cmbGenre")->count(), 148);
     // Insert is chosen, so the delete fields are greyed.
@@ -261,7 +261,7 @@ TEST_F(ShellTest, FilesPanelToolTipIsTodaysDate)
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), files->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(files, &help);
     EXPECT_EQ(files->toolTip(),
-              QLocale::system().toString(QDate::currentDate(), "dddd, MMMM dd, yyyy"));
+              QLocale::system().toString(clock.now().date(), "dddd, MMMM dd, yyyy"));
 }
 
 TEST_F(ShellTest, NumberingPreviewThroughTheWindow)

@@ -14,7 +14,7 @@ using namespace corvane::test;
 
 namespace {
 
-constexpr int kFiles = 3000;
+constexpr int kFiles = 300;
 
 QByteArray textFrame(const char *id, const QByteArray &text)
 {
@@ -49,8 +49,9 @@ protected:
         ASSERT_EQ(window->grid().rows(), kFiles);
         window->clickTab(static_cast<int>(MethodTab::ID3Tag));
         find<QPlainTextEdit>("txtMaskPreview")->setPlainText("<ID3V2!Title>.mp3");
-        // Reading thousands of tags takes many times this long on any machine.
-        window->setRenameSliceMs(1);
+        // Every slice's deadline has passed when it starts: each slice reads one file's tags,
+        // however fast or busy the machine, so the preview takes kFiles slices.
+        window->setRenameSliceMs(0);
     }
 };
 

@@ -23,7 +23,7 @@ using namespace corvane::test;
 
 namespace {
 
-constexpr int kFiles = 3000;
+constexpr int kFiles = 300;
 
 // What a timer sees of the window while Apply or Undo renames.
 struct DuringTheRun
@@ -53,8 +53,9 @@ protected:
         field("txtPrefix")->setText("n_");
         click("cmdPreview");
         ASSERT_TRUE(find<QPushButton>("cmdApply")->isEnabled());
-        // Thousands of renames take many times this long on any machine.
-        window->setRenameSliceMs(1);
+        // Every slice's deadline has passed when it starts: each slice makes one rename, however
+        // fast or busy the machine, so the run takes kFiles slices.
+        window->setRenameSliceMs(0);
     }
 
     // Clicks a command button with a timer running that watches the window and tries to get
@@ -142,7 +143,8 @@ TEST_F(RenameProgressTest, ALongApplyAndUndoShowProgressAndEndAsOneRunWould)
     expectProgress(applying, kFiles);
     EXPECT_EQ(QSet<QString>(applying.messages.begin(), applying.messages.end()),
               QSet<QString>{"Renaming Files..."});
-    const QString summary = "2999 file(s) renamed successfully. Unable to rename 1 file(s)";
+    const QString summary =
+        QString::number(kFiles - 1) + " file(s) renamed successfully. Unable to rename 1 file(s)";
     EXPECT_EQ(window->statusText("Message"), summary);
     const QStringList names = column(FileGrid::FileName);
     const QStringList results = column(FileGrid::NewFileName);
@@ -167,7 +169,8 @@ TEST_F(RenameProgressTest, ALongApplyAndUndoShowProgressAndEndAsOneRunWould)
     expectProgress(undoing, kFiles - 1);
     EXPECT_EQ(QSet<QString>(undoing.messages.begin(), undoing.messages.end()),
               QSet<QString>{"Undoing Rename Files..."});
-    EXPECT_EQ(window->statusText("Message"), "2999 file(s) renamed successfully.");
+    EXPECT_EQ(window->statusText("Message"),
+              QString::number(kFiles - 1) + " file(s) renamed successfully.");
     EXPECT_EQ(column(FileGrid::FileName), before);
     for (int r = 1; r <= kFiles; ++r) {
         const bool clash = before[r - 1] == "f0002.txt";

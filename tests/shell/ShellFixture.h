@@ -2,6 +2,7 @@
 
 #include "FakePrompter.h"
 #include "FileGridView.h"
+#include "FixedClock.h"
 #include "MethodTabs.h"
 #include "TempFolder.h"
 #include "UpDownControl.h"
@@ -37,7 +38,8 @@ protected:
     void SetUp() override
     {
         settings.StartupFolder = folder.path();
-        window = std::make_unique<frmMain>(settings, folder.filePath("Settings.ini"), prompter);
+        window =
+            std::make_unique<frmMain>(settings, folder.filePath("Settings.ini"), prompter, clock);
     }
 
     // Shows the window and makes it the active one, so focus changes take effect.
@@ -94,6 +96,8 @@ protected:
     TempFolder folder;
     ProgramSettings settings;
     FakePrompter prompter;
+    // The window's day, so that a test running across midnight sees one date.
+    FixedClock clock;
     std::unique_ptr<frmMain> window;
 };
 

@@ -20,6 +20,8 @@ using namespace corvane::test;
 namespace {
 
 const QByteArray kAudio(2000, '\x55');
+// Rows of a long Set Tag, written one a slice.
+constexpr int kLongRunRows = 500;
 
 // 128 bytes at the end of the file: "TAG", title, artist, album, year, comment, track, genre.
 QByteArray id3v1(const QByteArray &title, const QByteArray &artist, char genre)
@@ -152,15 +154,16 @@ TEST_F(TagEditorTabTest, SetTagAsksFirstAndMarksEveryCheckedRow)
 
 TEST_F(TagEditorTabTest, ALongRunEndsWithTheWindowUsableAgain)
 {
-    // Enough rows that the run takes several slices: each opens (and misses) its file.
-    appendMissingFiles(5000);
+    // One row a slice, so the run takes many slices: each opens (and misses) its file.
+    appendMissingFiles(kLongRunRows);
+    window->tagEditor()->setSliceMs(0);
     showActive();
     auto *setTag = find<QPushButton>("cmdSetTag");
     window->clickTab(static_cast<int>(MethodTab::ID3Tag));
     setTag->setFocus();
     field("txtTitle")->setText("Title");
     setTag->click();
-    EXPECT_EQ(window->grid().cellText(5000, FileGrid::NewFileName), "Set Tag (Error)");
+    EXPECT_EQ(window->grid().cellText(kLongRunRows, FileGrid::NewFileName), "Set Tag (Error)");
     EXPECT_EQ(window->statusText("Message"), "Set Tag information done.");
     EXPECT_TRUE(window->centralWidget()->isEnabled());
     EXPECT_TRUE(window->menuBar()->isEnabled());
@@ -171,11 +174,12 @@ TEST_F(TagEditorTabTest, ALongRunEndsWithTheWindowUsableAgain)
 
 TEST_F(TagEditorTabTest, ClosingDuringALongRunWaitsForTheWrites)
 {
-    appendMissingFiles(5000);
+    appendMissingFiles(kLongRunRows);
     showActive();
     window->clickTab(static_cast<int>(MethodTab::ID3Tag));
     field("txtTitle")->setText("Title");
-    window->tagEditor()->setSliceMs(1);
+    // One file a slice, however fast or busy the machine.
+    window->tagEditor()->setSliceMs(0);
     bool closedWhileWriting = true;
     bool visibleAtClose = false;
     QTimer::singleShot(0, [&] {
@@ -188,16 +192,17 @@ TEST_F(TagEditorTabTest, ClosingDuringALongRunWaitsForTheWrites)
     EXPECT_FALSE(closedWhileWriting);
     EXPECT_TRUE(visibleAtClose);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->grid().cellText(5000, FileGrid::NewFileName), "Set Tag (Error)");
+    EXPECT_EQ(window->grid().cellText(kLongRunRows, FileGrid::NewFileName), "Set Tag (Error)");
 }
 
 TEST_F(TagEditorTabTest, ALongRunIsTheWindowsOneLongRun)
 {
-    appendMissingFiles(5000);
+    appendMissingFiles(kLongRunRows);
     showActive();
     window->clickTab(static_cast<int>(MethodTab::ID3Tag));
     field("txtTitle")->setText("Title");
-    window->tagEditor()->setSliceMs(1);
+    // One file a slice, however fast or busy the machine.
+    window->tagEditor()->setSliceMs(0);
     int ticks = 0;
     int progressMaximum = -1;
     bool busy = false;
@@ -223,11 +228,11 @@ TEST_F(TagEditorTabTest, ALongRunIsTheWindowsOneLongRun)
     click("cmdSetTag");
 
     EXPECT_GE(ticks, 2);
-    EXPECT_EQ(progressMaximum, 5000);
+    EXPECT_EQ(progressMaximum, kLongRunRows);
     EXPECT_TRUE(busy);
     EXPECT_FALSE(listingStarted);
-    ASSERT_EQ(window->grid().rows(), 5000);
-    EXPECT_EQ(window->grid().cellText(5000, FileGrid::NewFileName), "Set Tag (Error)");
+    ASSERT_EQ(window->grid().rows(), kLongRunRows);
+    EXPECT_EQ(window->grid().cellText(kLongRunRows, FileGrid::NewFileName), "Set Tag (Error)");
     EXPECT_EQ(window->statusText("Message"), "Set Tag information done.");
     EXPECT_FALSE(window->isRenaming());
 }

@@ -64,6 +64,8 @@ TEST(CodePage1252Test, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
         {"\u0100\u6f22", "??", false},
         {"a\U0001F600b", "a?b", false},
         {"\u00ff\u0178", "\xff\x9f", true},
+        // A file name's byte that is not UTF-8 goes into the tag as that byte.
+        {QString::fromUtf16(u"caf\xdce9\xdc81"), "caf\xe9\x81", true},
         // Long texts, with the one character that decides at their very end.
         {QString(5000, 'c') + "\u03a9", QByteArray(5000, 'c') + "?", false},
         {QString(5001, 'c') + "\u20ac", QByteArray(5001, 'c') + "\x80", true},

@@ -18,4 +18,11 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
+// The one clock of a program that has no other.
+inline const Clock &systemClock()
+{
+    static const SystemClock clock;
+    return clock;
+}
+
 } // namespace corvane

@@ -195,6 +195,24 @@ bool holdsEscapedBytes(QStringView text)
     return nextEscaped(text, 0) >= 0;
 }
 
+QString convertOrdinaryRuns(QStringView text, QString (*convert)(QStringView run))
+{
+    qsizetype escaped = nextEscaped(text, 0);
+    if (escaped < 0)
+        return convert(text);
+    QString result;
+    result.reserve(text.size());
+    qsizetype from = 0;
+    while (escaped >= 0) {
+        result += convert(text.sliced(from, escaped - from));
+        result += text[escaped];
+        from = escaped + 1;
+        escaped = nextEscaped(text, from);
+    }
+    result += convert(text.sliced(from));
+    return result;
+}
+
 QString displayName(QStringView text)
 {
     QString shown = text.toString();

@@ -36,6 +36,11 @@ qsizetype nameByteLength(QStringView text);
 // True when the text holds a byte that stands for itself (an escaped byte).
 bool holdsEscapedBytes(QStringView text);
 
+// The text with convert applied to each run of ordinary characters, the escaped bytes between
+// the runs kept as they stand. A conversion made for text, such as case mapping, turns a lone
+// surrogate into U+FFFD; this way it never sees one.
+QString convertOrdinaryRuns(QStringView text, QString (*convert)(QStringView run));
+
 // The text as a person reads it: each escaped byte drawn as the replacement mark U+FFFD.
 QString displayName(QStringView text);
 

@@ -7,16 +7,17 @@
 
 namespace corvane {
 
-void resetMethod(MethodParameters &parameters, MethodTab tab, const ProgramSettings &settings)
+void resetMethod(MethodParameters &parameters, MethodTab tab, const ProgramSettings &settings,
+                 QDate today)
 {
-    methodUnit(tab).reset(parameters, settings);
+    methodUnit(tab).reset(parameters, settings, today);
 }
 
-MethodParameters defaultMethodParameters(const ProgramSettings &settings)
+MethodParameters defaultMethodParameters(const ProgramSettings &settings, QDate today)
 {
     MethodParameters parameters;
     for (const MethodUnit *unit : methodUnits())
-        unit->reset(parameters, settings);
+        unit->reset(parameters, settings, today);
     return parameters;
 }
 

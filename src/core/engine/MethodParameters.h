@@ -65,9 +65,12 @@ bool runsAsSteps(const MethodParameters &parameters);
 // The head of a step's refusal or failure: "Step 2 (Replace/Remove): ".
 QString stepPrefix(int number, MethodTab tab);
 
-// Restores one tab's parameters to their defaults (the "ID3 Tag" tab has none).
-void resetMethod(MethodParameters &parameters, MethodTab tab, const ProgramSettings &settings);
-// Every tab at its defaults, as a fresh window shows them.
-MethodParameters defaultMethodParameters(const ProgramSettings &settings);
+// Restores one tab's parameters to their defaults (the "ID3 Tag" tab has none); the Date tab
+// starts from today.
+void resetMethod(MethodParameters &parameters, MethodTab tab, const ProgramSettings &settings,
+                 QDate today = QDate::currentDate());
+// Every tab at its defaults, as a fresh window opened on the day today shows them.
+MethodParameters defaultMethodParameters(const ProgramSettings &settings,
+                                         QDate today = QDate::currentDate());
 
 } // namespace corvane

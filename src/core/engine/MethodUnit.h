@@ -3,6 +3,7 @@
 #include "common/Status.h"
 #include "engine/MethodTab.h"
 
+#include <QDate>
 #include <QString>
 
 namespace corvane {
@@ -24,8 +25,8 @@ struct MethodUnit
     // The caption of the search area's reset box for a method that restarts in every folder;
     // nullptr for the others.
     const char *resetOnEachFolderCaption;
-    // Restores the method's fields to those of a fresh window.
-    void (*reset)(MethodParameters &parameters, const ProgramSettings &settings);
+    // Restores the method's fields to those of a fresh window opened on the day today.
+    void (*reset)(MethodParameters &parameters, const ProgramSettings &settings, QDate today);
     // Checks the fields before a preview; may correct them in place.
     ValidationResult (*validate)(MethodParameters &parameters);
     // Converts the fields into the method's arguments and runs it (see runSelectedMethod).

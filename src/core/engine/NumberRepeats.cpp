@@ -35,7 +35,7 @@ void numberRepeats(std::span<CFile> records, FolderLookup &folders)
         auto it = byFolder.find(key);
         if (it == byFolder.end()) {
             it = byFolder.insert(key, Folder{});
-            it->folds = folders.foldsCase(key);
+            it->folds = folders.volume(key).foldsCase;
         }
         return *it;
     };

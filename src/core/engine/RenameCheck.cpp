@@ -28,9 +28,9 @@ QString RenameProblem::text() const
     return error + QLatin1Char('\n') + warning;
 }
 
-bool SystemFolders::foldsCase(const QString &folder)
+FolderVolume SystemFolders::volume(const QString &folder)
 {
-    return folderFoldsCase(folder);
+    return folderVolume(folder);
 }
 
 namespace {
@@ -143,6 +143,7 @@ struct FolderState
     };
     QString folder;
     bool folds = false;
+    VolumeFormat format = VolumeFormat::Plain;
     qsizetype prefixBytes = 0;
     size_t records = 0;
     std::vector<Slot> slots;
@@ -195,7 +196,9 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
             if (found == stateOfFolder.constEnd()) {
                 FolderState state;
                 state.folder = key;
-                state.folds = folders.foldsCase(key);
+                const FolderVolume volume = folders.volume(key);
+                state.folds = volume.foldsCase;
+                state.format = volume.format;
                 state.prefixBytes = folderPrefixBytes(key);
                 states.push_back(std::move(state));
                 found = stateOfFolder.insert(key, int(states.size()) - 1);
@@ -232,6 +235,10 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
                 QStringLiteral("The new name starts with \".\": the item will be hidden.");
         if (auto refusal = newNameRefusal(name)) {
             setError(i, std::move(*refusal));
+            continue;
+        }
+        if (auto refused = volumeNameRefusal(state.format, name)) {
+            setError(i, std::move(*refused));
             continue;
         }
         if (auto tooLong = lengthRefusal(state.prefixBytes, name)) {

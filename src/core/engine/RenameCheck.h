@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CFile.h"
+#include "files/FolderVolume.h"
 
 #include <QString>
 
@@ -27,7 +28,7 @@ class FolderLookup
 {
 public:
     virtual ~FolderLookup() = default;
-    virtual bool foldsCase(const QString &folder) = 0;
+    virtual FolderVolume volume(const QString &folder) = 0;
     // For each name, whether an item of that name is in the folder (a folder that folds case
     // finds it in any case): found[i] for names[i].
     virtual std::vector<bool> existing(const QString &folder, std::span<const QString> names,
@@ -39,7 +40,7 @@ public:
 class SystemFolders final : public FolderLookup
 {
 public:
-    bool foldsCase(const QString &folder) override;
+    FolderVolume volume(const QString &folder) override;
     std::vector<bool> existing(const QString &folder, std::span<const QString> names,
                                bool foldsCase) override;
 };
@@ -58,9 +59,9 @@ struct RenameCheckResult
 };
 
 // Checks a batch of renames as Apply would run them, in one pass over the records: each new
-// name against the names RenameFile refuses, the system's length limits, the other new names of
-// the same folder, and the items there that the batch does not rename away. Records whose new
-// name is their old name are left alone.
+// name against the names RenameFile refuses, the names its folder's volume refuses, the
+// system's length limits, the other new names of the same folder, and the items there that the
+// batch does not rename away. Records whose new name is their old name are left alone.
 RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &folders);
 RenameCheckResult checkRenames(std::span<const CFile> records);
 

@@ -18,8 +18,8 @@ struct PlannedStep
 // The order in which to make a checked batch of renames so that each name is free when its
 // turn comes: a record that takes another's current name waits until that one has moved (a
 // chain runs from its end), and each cycle goes through a temporary name. Records the check
-// found faults in come last, in their order, so that of two records onto one name the first
-// gets it. Otherwise records keep their order.
+// found faults in come last, in their order (Apply fails them without trying). Otherwise records
+// keep their order.
 std::vector<PlannedStep> orderRenames(const RenameCheckResult &check);
 
 } // namespace corvane

@@ -141,7 +141,10 @@ void ApplyRun::start()
                 std::async(std::launch::deferred, [this] { return writePlan(plannedItems()); });
         }
     }
-    m_steps = orderRenames(checkRenames(m_records));
+    const RenameCheckResult check = checkRenames(m_records);
+    for (size_t i = 0; i < m_records.size(); ++i)
+        m_results[i].planError = check.problems[i].error;
+    m_steps = orderRenames(check);
     for (int r = 1; r <= m_grid.rows(); ++r)
         m_rowFolders.add(m_grid.row(r).location, r);
     for (size_t i = 0; i < m_records.size(); ++i)
@@ -196,6 +199,12 @@ Status ApplyRun::makeStep(const PlannedStep &step)
         result.folder = record.Location;
         result.oldPath = itemPath(record.Location, record.OriginalFile);
         result.newPath = itemPath(record.Location, record.NewFile);
+        // A rename the check found fault with is not tried: some volumes lose the item when
+        // they refuse its new name.
+        if (!result.planError.isEmpty()) {
+            failed(i, result.planError);
+            return Status::success();
+        }
         const Status renamed =
             renameStep(i, record.OriginalFile, record.NewFile, CFile::Step::Whole);
         if (renamed)

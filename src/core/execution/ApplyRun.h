@@ -90,6 +90,7 @@ private:
         QString newPath;
         QString error;
         QString temporaryName; // while the item is on its way through one
+        QString planError;     // what the check found: the record is failed, never tried
     };
 
     void start();

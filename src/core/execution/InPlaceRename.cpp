@@ -4,7 +4,9 @@
 #include "discovery/ListingValues.h"
 #include "engine/RenameSession.h"
 #include "execution/FolderIndex.h"
+#include "files/FolderVolume.h"
 #include "files/ItemPath.h"
+#include "files/NameRules.h"
 #include "files/RenameFile.h"
 
 namespace corvane {
@@ -15,7 +17,11 @@ std::optional<UserMessage> renameInPlace(FileGrid &grid, int row, const QString 
     if (newName == oldName)
         return std::nullopt;
     const QString folder = grid.row(row).location;
-    const Status renamed = RenameFile(itemPath(folder, oldName), itemPath(folder, newName));
+    // Some volumes lose the item when they refuse its new name, so such a name is never tried.
+    const auto refused = volumeNameRefusal(folderVolume(folder).format, newName);
+    const Status renamed = refused
+                               ? Status::failure(*refused)
+                               : RenameFile(itemPath(folder, oldName), itemPath(folder, newName));
     if (!renamed) {
         grid.setCellText(row, FileGrid::FileName, oldName);
         return UserMessage{failureMessage(QStringLiteral("Unable to rename."), renamed.error()),

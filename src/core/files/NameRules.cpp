@@ -41,6 +41,32 @@ std::optional<QString> newNameRefusal(QStringView name)
     return std::nullopt;
 }
 
+std::optional<QString> volumeNameRefusal(VolumeFormat format, QStringView name)
+{
+    if (format == VolumeFormat::Plain)
+        return std::nullopt;
+    constexpr qsizetype kUnitsMax = 255;
+    const QString because = QStringLiteral(", which the folder's file system (%1) does not allow.")
+                                .arg(volumeFormatName(format));
+    for (const QChar c : name) {
+        if (c == QLatin1Char('"'))
+            return QStringLiteral("The new name contains a quotation mark") + because;
+        if (QStringView(u"*:<>?\\|").contains(c))
+            return QStringLiteral("The new name contains \"%1\"").arg(c) + because;
+    }
+    if (name.endsWith(QLatin1Char('.')))
+        return QStringLiteral("The new name ends with a dot") + because;
+    if (name.endsWith(QLatin1Char(' ')))
+        return QStringLiteral("The new name ends with a space") + because;
+    if (name.size() > kUnitsMax)
+        return QStringLiteral("The new name is %1 characters long; the folder's file system (%2) "
+                              "allows at most %3.")
+            .arg(name.size())
+            .arg(volumeFormatName(format))
+            .arg(kUnitsMax);
+    return std::nullopt;
+}
+
 std::optional<QString> lengthRefusal(qsizetype folderBytes, QStringView name)
 {
     const qsizetype nameBytes = nameByteLength(name);

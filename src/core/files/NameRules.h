@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/FolderVolume.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -19,6 +21,12 @@ std::optional<QString> newNameRefusal(QStringView name);
 // The same without the control characters: for giving an item back a name it really had (an
 // undo), which the file system held and which must come back byte for byte.
 std::optional<QString> restoredNameRefusal(QStringView name);
+
+// Why a volume of this format would not take the new name (its refused characters, a dot or a
+// space at the end, its length counted in UTF-16 units as it stores them); nothing when it would
+// or when the format keeps no rules of its own. Some drivers (FAT through FUSE) lose the item
+// on such a rename, so these names are never tried.
+std::optional<QString> volumeNameRefusal(VolumeFormat format, QStringView name);
 
 // Why the name, or the path of the folder (folderBytes long on disk, a separating "/"
 // included) joined with it, is too long for the system; nothing when both fit.

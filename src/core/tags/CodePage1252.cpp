@@ -20,6 +20,10 @@ std::optional<char> encode(char16_t unit)
 {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
         return static_cast<char>(unit);
+    // A byte of a file name that is not UTF-8 (a lone surrogate U+DC80 + byte in its text) is
+    // most likely a byte of this very code page: it is written as that byte.
+    if (unit >= 0xDC80 && unit <= 0xDCFF)
+        return static_cast<char>(unit - 0xDC00);
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
         if (kHighControls[i] == unit)
             return static_cast<char>(0x80 + i);

@@ -15,7 +15,8 @@ namespace corvane::CodePage1252 {
 QString toUnicode(QByteArrayView bytes);
 
 // One byte per character; a character the code page lacks becomes "?" (a character outside
-// the basic plane becomes one "?", not two).
+// the basic plane becomes one "?", not two). A byte of a name that is not UTF-8 (U+DC80 + byte)
+// is that byte.
 QByteArray fromUnicode(QStringView text);
 
 // True when fromUnicode would keep every character of the text.

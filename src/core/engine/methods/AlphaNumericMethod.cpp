@@ -13,7 +13,7 @@ namespace corvane {
 
 namespace {
 
-void reset(MethodParameters &parameters, const ProgramSettings &settings)
+void reset(MethodParameters &parameters, const ProgramSettings &settings, QDate)
 {
     parameters.alphaNumeric = AlphaNumericParameters{};
     parameters.alphaNumeric.txtStartWith = QString::number(settings.MinNumVal);

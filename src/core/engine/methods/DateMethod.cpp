@@ -44,9 +44,10 @@ QString outOfRange()
                           "9999.");
 }
 
-void reset(MethodParameters &parameters, const ProgramSettings &)
+void reset(MethodParameters &parameters, const ProgramSettings &, QDate today)
 {
     parameters.date = DateParameters{};
+    parameters.date.dtpStartDate = today;
 }
 
 Status run(MethodContext &context, const Id3MaskNames *)

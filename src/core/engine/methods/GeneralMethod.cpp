@@ -1,5 +1,6 @@
 #include "engine/methods/GeneralMethod.h"
 
+#include "common/NameBytes.h"
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
 #include "engine/ParameterValidation.h"
@@ -18,22 +19,47 @@ bool isWordSeparator(char32_t c)
            c == U'\0';
 }
 
+QString lowerCase(QStringView run)
+{
+    return run.toString().toLower();
+}
+
+QString upperCase(QStringView run)
+{
+    return run.toString().toUpper();
+}
+
 QString properCase(const QString &text)
 {
-    const QString lower = text.toLower();
+    const QString lower = convertOrdinaryRuns(text, lowerCase);
     QString result;
     result.reserve(lower.size());
     bool wordStart = true;
-    for (const char32_t c : lower.toUcs4()) {
+    for (qsizetype i = 0; i < lower.size();) {
+        const QChar c = lower[i];
+        if (c.isHighSurrogate() && i + 1 < lower.size() && lower[i + 1].isLowSurrogate()) {
+            const char32_t u = QChar::surrogateToUcs4(c, lower[i + 1]);
+            result += QStringView(QChar::fromUcs4(wordStart ? QChar::toTitleCase(u) : u));
+            wordStart = false;
+            i += 2;
+            continue;
+        }
+        // A byte that is not text keeps its value; it is part of a word as a letter would be.
+        if (c.isSurrogate()) {
+            result += c;
+            wordStart = false;
+            ++i;
+            continue;
+        }
         // Title case rather than upper case: a letter such as "ǆ" starts a word as "ǅ".
-        const char32_t out = wordStart ? QChar::toTitleCase(c) : c;
-        result += QStringView(QChar::fromUcs4(out));
-        wordStart = isWordSeparator(c);
+        result += wordStart ? QChar(QChar::toTitleCase(c.unicode())) : c;
+        wordStart = isWordSeparator(c.unicode());
+        ++i;
     }
     return result;
 }
 
-void reset(MethodParameters &parameters, const ProgramSettings &)
+void reset(MethodParameters &parameters, const ProgramSettings &, QDate)
 {
     parameters.general = GeneralParameters{};
 }
@@ -116,10 +142,12 @@ bool GenerateGeneralNames(MethodContext &context)
 QString ConvertCase(const QString &text, const QString &mode)
 {
     // Locale-independent Unicode mappings, so a name converts the same way on every desktop.
+    // A byte that is not UTF-8 stays that byte, so each run of text between such bytes is
+    // mapped on its own.
     if (mode == QLatin1String("Upper Case"))
-        return text.toUpper();
+        return convertOrdinaryRuns(text, upperCase);
     if (mode == QLatin1String("Lower Case"))
-        return text.toLower();
+        return convertOrdinaryRuns(text, lowerCase);
     if (mode == QLatin1String("Proper Case"))
         return properCase(text);
     return text;

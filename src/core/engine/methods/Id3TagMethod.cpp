@@ -11,7 +11,7 @@ namespace corvane {
 namespace {
 
 // The tab also holds the tag editor, whose fields a Reset leaves alone.
-void reset(MethodParameters &, const ProgramSettings &) {}
+void reset(MethodParameters &, const ProgramSettings &, QDate) {}
 
 Status run(MethodContext &context, const Id3MaskNames *id3Names)
 {

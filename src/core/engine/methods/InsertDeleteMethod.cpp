@@ -12,7 +12,7 @@ namespace corvane {
 
 namespace {
 
-void reset(MethodParameters &parameters, const ProgramSettings &)
+void reset(MethodParameters &parameters, const ProgramSettings &, QDate)
 {
     parameters.insertDelete = InsertDeleteParameters{};
 }

@@ -10,7 +10,7 @@ namespace corvane {
 
 namespace {
 
-void reset(MethodParameters &parameters, const ProgramSettings &)
+void reset(MethodParameters &parameters, const ProgramSettings &, QDate)
 {
     parameters.prefixSuffix = PrefixSuffixParameters{};
 }

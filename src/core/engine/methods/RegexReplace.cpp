@@ -1,5 +1,6 @@
 #include "engine/methods/RegexReplace.h"
 
+#include "common/NameBytes.h"
 #include "discovery/FileGrid.h"
 
 namespace corvane {
@@ -9,6 +10,65 @@ namespace {
 bool isAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The expression engine matches well-formed text only: a name holding a byte that is not UTF-8
+// (a lone surrogate in its text) would match nothing at all. For the match, each such byte
+// stands as a character of the last private-use plane, U+10FF00 + byte, and turns back into
+// the byte afterwards.
+constexpr char32_t kStandInBase = 0x10FF00;
+
+bool isStandIn(char32_t c)
+{
+    return c >= kStandInBase + 0x80 && c <= kStandInBase + 0xFF;
+}
+
+QString withStandIns(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += c;
+            out += text[++i];
+        } else if (const int byte = escapedByte(c); byte >= 0) {
+            out += QStringView(QChar::fromUcs4(kStandInBase + char32_t(byte)));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString withoutStandIns(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t u = QChar::surrogateToUcs4(c, text[i + 1]);
+            if (isStandIn(u))
+                out += QChar(char16_t(0xDC00 + (u - kStandInBase)));
+            else
+                out += QStringView(QChar::fromUcs4(u));
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool holdsStandIns(QStringView text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() &&
+            isStandIn(QChar::surrogateToUcs4(text[i], text[i + 1])))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -107,7 +167,14 @@ bool GenerateRegexReplaceNames(MethodContext &context, const QRegularExpression 
                                                "-1 for all occurrences, or 0 or more."));
 
         const GridRow &row = context.row(r);
-        const QString base = baseName(row);
+        const bool bytes = holdsEscapedBytes(baseName(row));
+        if (bytes && holdsStandIns(baseName(row)))
+            return context.fail(
+                QStringLiteral("%1 holds bytes that are not UTF-8 as well as characters "
+                               "U+10FF80 to U+10FFFF, which a regular expression cannot tell "
+                               "apart from them.")
+                    .arg(displayName(row.fileName)));
+        const QString base = bytes ? withStandIns(baseName(row)) : baseName(row);
         QString newBase;
         qsizetype from = 0;
         int seen = 0;
@@ -124,6 +191,8 @@ bool GenerateRegexReplaceNames(MethodContext &context, const QRegularExpression 
         }
         // Fewer matches than the first one asked for leave the name as it is.
         newBase += QStringView(base).mid(from);
+        if (bytes)
+            newBase = withoutStandIns(newBase);
         context.addRecord(r, withExtension(newBase, row.extension));
     }
     return true;
