@@ -169,8 +169,9 @@ bool tagLibSet(const std::string &path, const QString *title, const QString *com
 }
 
 // The least a safe growing write can cost: the file read once, a ready-made tag and the audio
-// written to an unnamed file beside it, which is then named and renamed over the original. No
-// tag is parsed or built; what the tag classes cost above this is their own.
+// written to an unnamed file beside it, flushed to the disk, then named and renamed over the
+// original, as an editor's atomic save does. No tag is parsed or built, and nothing checks that
+// the name still holds the file read; what the tag classes cost above this is their own.
 bool replacementFloor(const std::string &path, const QByteArray &tag, qint64 oldTagLength)
 {
     const int source = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
@@ -186,6 +187,7 @@ bool replacementFloor(const std::string &path, const QByteArray &tag, qint64 old
               ::write(out, file + oldTagLength, static_cast<size_t>(size - oldTagLength)) ==
                   size - oldTagLength;
     ::close(source);
+    ok = ok && ::fdatasync(out) == 0;
     const std::string temporary = folder + "/.floor.tmp";
     ok = ok && ::linkat(out, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0;
     if (out >= 0)
@@ -341,7 +343,7 @@ int main(int argc, char **argv)
 
     Row read{"read ID3v1 + ID3v2", {}, {}};
     Row inPlace{"set a title (fits in place)", {}, {}};
-    Row grow{"set a 5 KB comment (grows)", {}, {}};
+    Row grow{"grow a 5 KB comment (flushed)", {}, {}};
     const QString comment(5 * 1024, QLatin1Char('c'));
     std::vector<double> floorGrow;
     std::vector<double> pairedGrow;
@@ -452,11 +454,13 @@ int main(int argc, char **argv)
     };
     print(read, "<= 0.70x");
     print(inPlace, "<= 1.00x");
-    print(grow, "<= 1.90x");
+    // TagLib shifts the audio in place and waits for no disk, so this is no like-for-like figure
+    // since the growing write flushes its copy; the floor below is.
+    print(grow, "(unflushed)");
     const double floor = median(floorGrow);
     const double paired = median(pairedGrow);
     std::printf("%-30s %12.1f %12s %11s %10s\n", "  the same, file by file", paired, "-", "", "");
-    std::printf("%-30s %12.1f %12s %11.2fx %10s\n", "  floor of the safe rewrite", floor, "-",
+    std::printf("%-30s %12.1f %12s %11.2fx %10s\n", "  flushed floor of the rewrite", floor, "-",
                 paired / floor, "<= 1.10x");
     const double keep = median(keeping);
     std::printf("%-30s %12.1f %12s %11.1f%% %10s\n", "  keeping owner and attributes", keep, "-",

@@ -392,6 +392,27 @@ TEST(CliHistoryTest, ATagUndoLeavesAFileWhoseAudioChanged)
     EXPECT_EQ(dir.readFile("song.mp3"), changed);
 }
 
+// A v2.3 tag whose flags hold the bit that means a footer only in version 4: the bytes after
+// the tag are audio, and the undo puts the tag back over them whether the write fitted in place
+// or grew the file.
+TEST(CliHistoryTest, AVersion3TagWithTheFooterFlagUndoesByteForByte)
+{
+    for (const QString &title : {QString("Short"), QString(300, 'L')}) {
+        TempFolder dir;
+        const Cli cli(dir);
+        QByteArray original = taggedSong(2);
+        original[5] = char(0x10);
+        const QString song = dir.writeFile("song.mp3", original);
+        const CliRun set = cli.run({"tags", "set", "--id3v2", "--title", title, song});
+        ASSERT_EQ(set.exitCode, 0) << set.out.toStdString();
+        ASSERT_NE(dir.readFile("song.mp3"), original);
+
+        const CliRun undo = cli.run({"undo"});
+        EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString();
+        EXPECT_EQ(dir.readFile("song.mp3"), original) << title.size();
+    }
+}
+
 namespace {
 
 // A track long enough that its middle lies outside the samples the history keeps of its audio.

@@ -89,8 +89,9 @@ Status readAreas(const TagFile &file, TagAreas &areas, AudioCheck check, qint64 
     qint64 length = 0;
     if (head.size() >= 10 && head.startsWith("ID3")) {
         length = 10 + id3v2::decodeSynchsafe(QByteArrayView(head).sliced(6, 4));
-        if (head[5] & 0x10)
-            length += 10; // the footer
+        // Only version 4 has a footer; in a v2.3 tag the same flag means nothing.
+        if (head[3] == 4 && (head[5] & 0x10))
+            length += 10;
         length = qMin(length, size);
         // A tag longer than the read: the rest of it (and a whole sample behind it).
         const qint64 wanted = check == AudioCheck::None ? length : length + kSample;
