@@ -161,6 +161,17 @@ TEST(CliPreviewTest, DatesFromCaptureOrModificationTimes)
     EXPECT_TRUE(stopped.out.isEmpty());
     EXPECT_TRUE(stopped.err.contains("notes.txt: no capture time.")) << stopped.err.toStdString();
 
+    // In a batch of steps, the step that lacks the data leaves the name as the others make it,
+    // and says so.
+    const CliRun steps =
+        runCli(QStringList{"preview", "--method", "prefix-suffix", "--prefix", "x-", "--then"} +
+               args.mid(1) + QStringList{"taken", dir.filePath("pics")});
+    EXPECT_EQ(steps.exitCode, 0);
+    EXPECT_EQ(lines(steps.out),
+              (QStringList{"notes.txt\tx-notes.txt", "photo.jpg\t2026-12-05_1403.jpg"}));
+    EXPECT_EQ(steps.err, "row 1: notes.txt -> x-notes.txt: No capture time: one step left the "
+                         "name as it was.\n");
+
     // Apply leaves it as it is and says so.
     const CliRun applied = runCli(QStringList{"apply", "--no-history"} + args.mid(1) +
                                   QStringList{"taken", dir.filePath("pics")});

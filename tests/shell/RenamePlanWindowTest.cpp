@@ -176,8 +176,8 @@ TEST_F(ShellTest, PhotosWithoutACaptureTimeAreShownAndKeepTheirNamesByDefault)
     click("cmdPreview");
     EXPECT_EQ(grid.index(1, FileGrid::NewFileName).data(Qt::ToolTipRole).toString(),
               "No capture time: the name is made from the modification time.");
-    EXPECT_TRUE(window->statusText("Message").endsWith(
-        " 2 files named from their modification time: no capture time."))
+    EXPECT_TRUE(
+        window->statusText("Message").endsWith(" 2 files named from other data: no capture time."))
         << window->statusText("Message").toStdString();
 
     // Stopped: a message names the file, and nothing can be applied.

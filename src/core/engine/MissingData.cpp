@@ -80,6 +80,11 @@ QString modificationTimeUsedWarning(const QString &reason)
     return capitalised(reason) + QStringLiteral(": the name is made from the modification time.");
 }
 
+QString stepLeftNameWarning(const QString &reason)
+{
+    return capitalised(reason) + QStringLiteral(": one step left the name as it was.");
+}
+
 QString missingStopDescription(const QString &name, const QString &reason)
 {
     return displayName(name) + QStringLiteral(": ") + reason + QLatin1Char('.');
@@ -92,7 +97,7 @@ QString leftUnchangedText(int count, const QString &reason)
 
 QString modificationTimeUsedText(int count, const QString &reason)
 {
-    return files(count) + QStringLiteral(" named from their modification time: ") + reason;
+    return files(count) + QStringLiteral(" named from other data: ") + reason;
 }
 
 QString missingSummary(std::span<const CFile> records)

@@ -34,11 +34,13 @@ QString onlySeparators(); // "only separators"
 QString leftUnchangedProblem(const QString &reason);
 // The warning of a row named from its modification time instead.
 QString modificationTimeUsedWarning(const QString &reason);
+// The warning of a row that one step of a batch left as it was, while others renamed it.
+QString stepLeftNameWarning(const QString &reason);
 // The description a stopped preview gives: "photo.jpg: no capture time."
 QString missingStopDescription(const QString &name, const QString &reason);
 // The status bar's count: "3 files left unchanged: no capture time".
 QString leftUnchangedText(int count, const QString &reason);
-// "2 files named from their modification time: no capture time".
+// "2 files named from other data: no capture time" (the modification time, other steps).
 QString modificationTimeUsedText(int count, const QString &reason);
 
 // What the records lacked, as sentences to append to a summary, each after a space:

@@ -30,9 +30,10 @@ bool GenerateId3MaskNames(MethodContext &context, const QString &mask,
     for (int r = 1; r <= grid.rows(); ++r) {
         if (!grid.isChecked(r))
             continue;
-        const GridRow &row = grid.row(r);
-        if (!Id3MaskNames::readsTags(row.extension)) {
-            context.addRecord(r, row.fileName);
+        // Whether the tags are read is a matter of the file on disk, not of an earlier step's
+        // name for it.
+        if (!Id3MaskNames::readsTags(grid.row(r).extension)) {
+            context.addRecord(r, context.row(r).fileName);
             continue;
         }
         const size_t i = next++;
@@ -40,7 +41,7 @@ bool GenerateId3MaskNames(MethodContext &context, const QString &mask,
         if (lacks.isEmpty())
             context.addRecord(r, readAlready->name(i));
         else if (stopsPreview(missing))
-            return context.fail(missingStopDescription(row.fileName, lacks));
+            return context.fail(missingStopDescription(grid.row(r).fileName, lacks));
         else
             context.addUnchanged(r, lacks);
     }
