@@ -29,7 +29,7 @@ struct ListedFolder
 // Takes the rows listed since the last call (all of the grid's rows, numbered from rowsBefore +
 // 1 in the listing's order), which leave the grid afterwards; false stops the listing (the
 // output has failed).
-using RowsListed = std::function<bool(const FileGrid &grid, int rowsBefore)>;
+using RowsListed = std::function<bool(FileGrid &grid, int rowsBefore)>;
 
 enum class Cells { All, ForRenaming };
 

@@ -6,7 +6,9 @@
 #include "JsonRows.h"
 #include "ListingOptions.h"
 #include "MethodOptions.h"
+#include "MethodSteps.h"
 #include "common/NameBytes.h"
+#include "discovery/CaptureTimes.h"
 #include "discovery/FileGrid.h"
 #include "engine/MethodTab.h"
 #include "engine/RenameCheck.h"
@@ -82,10 +84,11 @@ void addFolderPositional(CommandParser &parser)
 }
 
 // Runs the preview as the window's Preview button does; on a refusal the message goes to err.
-bool previewNames(const CommandParser &parser, Listed &listed, RenameSession &session,
-                  MethodParameters &parameters, PreviewOutcome &outcome, QTextStream &err)
+bool previewNames(const CommandParser &parser, const std::vector<QStringList> &steps,
+                  Listed &listed, RenameSession &session, MethodParameters &parameters,
+                  PreviewOutcome &outcome, QTextStream &err)
 {
-    Result<MethodParameters> chosen = methodFromOptions(parser.options(), parser.settings());
+    Result<MethodParameters> chosen = batchFromOptions(parser.options(), steps, parser.settings());
     if (!chosen) {
         parser.usageError(chosen.error(), err);
         return false;
@@ -124,11 +127,12 @@ struct Previewed
 std::optional<int> listAndPreview(CommandParser &parser, const QStringList &arguments,
                                   QTextStream &out, QTextStream &err, Previewed &previewed)
 {
-    listCommandRows(parser, arguments, out, err, previewed.listed, Cells::ForRenaming);
+    const StepArguments split = splitSteps(arguments);
+    listCommandRows(parser, split.command, out, err, previewed.listed, Cells::ForRenaming);
     if (previewed.listed.exit)
         return previewed.listed.exit;
-    if (!previewNames(parser, previewed.listed, previewed.session, previewed.parameters,
-                      previewed.outcome, err))
+    if (!previewNames(parser, split.steps, previewed.listed, previewed.session,
+                      previewed.parameters, previewed.outcome, err))
         return ExitUsage;
     return std::nullopt;
 }
@@ -228,7 +232,9 @@ int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
     JsonRows json;
     bool asJson = false;
     // Rows as the listing hands them over (all ticked once it ends), or the whole grid.
-    const auto print = [&](const FileGrid &grid, int rowsBefore, std::optional<bool> ticked) {
+    const auto print = [&](FileGrid &grid, int rowsBefore, std::optional<bool> ticked) {
+        if (asJson)
+            readCaptureTimes(grid);
         for (int r = 1; r <= grid.rows(); ++r) {
             if (asJson) {
                 writeJsonLine(
@@ -248,7 +254,7 @@ int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
     };
     Listed listed;
     listCommandRows(parser, arguments, out, err, listed, Cells::All,
-                    [&](const FileGrid &grid, int rowsBefore) {
+                    [&](FileGrid &grid, int rowsBefore) {
                         asJson = parser.options().isSet(u"json"_s);
                         return print(grid, rowsBefore, true);
                     });
@@ -375,8 +381,7 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
         if (!records.files().empty()) {
             (void)writer.begin(BatchHeader{records.history.id, u"rename"_s,
                                            QDateTime::currentDateTime(), u"command line"_s,
-                                           previewed.listed.folder,
-                                           tabCaption(previewed.parameters.selectedTab),
+                                           previewed.listed.folder, batchWhat(previewed.parameters),
                                            logParameterLines(previewed.parameters)},
                                {});
             (void)writer.finish(true, 0, 0, QDateTime::currentDateTime());
