@@ -1,5 +1,6 @@
 corvane_test_suite(execution SOURCES
   ApplyUndoTest.cpp
+  FolderLockTest.cpp
   InPlaceRenameTest.cpp
   ItemIdentitiesTest.cpp
   RenameFileTest.cpp
