@@ -10,6 +10,7 @@ corvane_test_suite(cli SOURCES
   PreviewCheckTest.cpp
   RenameCommandsTest.cpp
   ScriptingTest.cpp
+  StepsCommandTest.cpp
   TagsCommandTest.cpp
   TerminalOutputTest.cpp
   UndoCommandTest.cpp
