@@ -258,7 +258,8 @@ QString FileGrid::takenText(const GridRow &row) const
 {
     if (row.takenState != GridRow::Taken::Known)
         return {};
-    return m_takenText.text(QDateTime::fromMSecsSinceEpoch(row.takenKey).toSecsSinceEpoch());
+    return m_takenText.text(
+        QDateTime::fromMSecsSinceEpoch(row.takenKey, Qt::UTC).toSecsSinceEpoch());
 }
 
 // "Date Taken" has no colour of its own: it is drawn in the grid's text colour.
@@ -272,11 +273,11 @@ std::optional<ColorValue> FileGrid::cellColor(int r, int column) const
     return item.extras.color(column);
 }
 
-void FileGrid::setTaken(int r, const std::optional<qint64> &msecsSinceEpoch)
+void FileGrid::setTaken(int r, const std::optional<qint64> &clockMsecs)
 {
     GridRow &item = mutableRow(r);
-    item.takenState = msecsSinceEpoch ? GridRow::Taken::Known : GridRow::Taken::None;
-    item.takenKey = msecsSinceEpoch.value_or(0);
+    item.takenState = clockMsecs ? GridRow::Taken::Known : GridRow::Taken::None;
+    item.takenKey = clockMsecs.value_or(0);
     emitRowChanged(r, Taken, Taken);
 }
 

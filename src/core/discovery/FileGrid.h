@@ -65,7 +65,9 @@ struct GridRow
     qint32 modifiedNanoseconds = 0;
     qint64 modifiedKey = 0; // seconds since the epoch, the order of column 5
     // Column 9, when a photo or video was taken: its text is made when shown, not kept per row.
-    qint64 takenKey = 0; // milliseconds since the epoch, when takenState is Known
+    // When takenState is Known: the camera's clock reading (a ClockReading, no zone) as
+    // milliseconds since 1970-01-01 00:00 of that clock.
+    qint64 takenKey = 0;
     // A file's size in bytes; -1 when not read (folders, or a listing without details). Column 3
     // ("1,024 KB") and column 8 (the number of kilobytes) are made from it when shown.
     qint64 sizeBytes = -1;
@@ -125,8 +127,8 @@ public:
     // The reason behind a failed result, or the problem of a previewed name, in the row's "New
     // File Name" cell; set it after the cell's text.
     void setResultReason(int r, const QString &reason);
-    // A row's capture time, as read from its file (empty: the file holds none).
-    void setTaken(int r, const std::optional<qint64> &msecsSinceEpoch);
+    // A row's capture time, as read from its file (empty: the file holds none), as takenKey.
+    void setTaken(int r, const std::optional<qint64> &clockMsecs);
 
     // The full path of a row's item: its folder joined with its name.
     QString rowPath(int r) const;
@@ -181,8 +183,9 @@ private:
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     quint64 m_revision = 0;
-    // Both remember the last minute they wrote: neighbouring rows mostly share it.
-    mutable ModifiedTimeText m_takenText;
+    // Both remember the last minute they wrote: neighbouring rows mostly share it. Capture
+    // times are clock readings: written as they are, with no zone's offset.
+    mutable ModifiedTimeText m_takenText{QLocale::system(), QTimeZone::utc()};
     mutable ModifiedTimeText m_modifiedText;
     SizeText m_sizeText;
 };
