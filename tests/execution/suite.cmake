@@ -2,6 +2,7 @@ corvane_test_suite(execution SOURCES
   ApplyUndoTest.cpp
   FolderLockTest.cpp
   InPlaceRenameTest.cpp
+  RecordTrustTest.cpp
   ItemIdentitiesTest.cpp
   RenameFileTest.cpp
   RenameJournalTest.cpp
