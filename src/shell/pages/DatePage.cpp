@@ -25,6 +25,7 @@ DatePage::DatePage(QWidget *parent) : MethodPage(parent), m_ui(std::make_unique<
     for (QLineEdit *field :
          {m_ui->txtSep1, m_ui->txtSep2, m_ui->txtDtPrefix, m_ui->txtDtSuffix, m_ui->txtTimeSep})
         applyRule(field, fieldRule::nameText);
+    applyRule(m_ui->txtDtShift, fieldRule::clockShift);
 
     connect(m_ui->optDtIncrement, &QRadioButton::toggled, this, [this](bool increment) {
         m_ui->lblDtIncrementBy->setText(increment ? QStringLiteral("Increment By")
@@ -54,6 +55,7 @@ void DatePage::read(MethodParameters &parameters) const
     p.cmbTimeOfDay = m_ui->cmbTimeOfDay->currentText();
     p.txtTimeSep = m_ui->txtTimeSep->text();
     p.cmbDtMissing = m_ui->cmbDtMissing->currentText();
+    p.txtDtShift = m_ui->txtDtShift->text();
 }
 
 void DatePage::fill(const MethodParameters &parameters)
@@ -75,10 +77,11 @@ void DatePage::fill(const MethodParameters &parameters)
     selectText(m_ui->cmbTimeOfDay, p.cmbTimeOfDay);
     m_ui->txtTimeSep->setText(p.txtTimeSep);
     selectText(m_ui->cmbDtMissing, p.cmbDtMissing);
+    m_ui->txtDtShift->setText(p.txtDtShift);
     dateOfChanged();
 }
 
-// The sequence's fields serve a fixed date, the time of day an item's own time.
+// The sequence's fields serve a fixed date, the time of day and the shift an item's own time.
 void DatePage::dateOfChanged()
 {
     const bool fixed = m_ui->cmbDateOf->currentIndex() <= 0;
@@ -93,6 +96,7 @@ void DatePage::dateOfChanged()
     const bool taken = m_ui->cmbDateOf->currentText() == QLatin1String("Taken");
     m_ui->lblDtMissing->setEnabled(taken);
     m_ui->cmbDtMissing->setEnabled(taken);
+    m_ui->txtDtShift->setEnabled(!fixed);
 }
 
 void DatePage::periodChanged()
