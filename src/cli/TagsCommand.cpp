@@ -1,8 +1,10 @@
 #include "TagsCommand.h"
+#include "execution/FolderLock.h"
 
 #include "CliApp.h"
 #include "CommandParser.h"
 #include "common/JsonObject.h"
+#include "execution/FolderLock.h"
 #include "history/History.h"
 #include "history/TagBatch.h"
 #include "tags/TagFieldUpdate.h"
@@ -213,6 +215,9 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!parser.loadSettings(err))
         return ExitUsage;
 
+    // Another Apply or Set Tag on the folder finishes first; nothing is recorded meanwhile.
+    FolderLock lock(tagBatchFolder(parser.positionals()));
+    waitForFolder(lock, err);
     // Unless asked not to, the history keeps every file's old tags before it is written.
     History::NewBatch batch;
     std::optional<TagBatchRecorder> recorder;
@@ -249,15 +254,20 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
         if (hook)
             hook(filesDone++);
         Status written;
+        QStringList notes;
         if (recorder)
             written = recorder->before(path);
         if (written) {
-            written = writeTagFields(path, options.isSet(u"id3v2"_s), fields);
+            written = writeTagFields(path, options.isSet(u"id3v2"_s), fields, &notes);
             if (recorder)
                 recorder->after(path, written.error());
         }
         if (written) {
-            out << u"Set Tag (OK)\t"_s << path << u'\n';
+            // What the write had to leave out follows, as an error would.
+            out << u"Set Tag (OK)\t"_s << path;
+            if (!notes.isEmpty())
+                out << u'\t' << notes.join(u"; "_s);
+            out << u'\n';
         } else {
             out << u"Set Tag (Error)\t"_s << path << u'\t' << written.error() << u'\n';
             allOk = false;
