@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "EditWatch.h"
 #include "FileGridView.h"
 #include "MethodTabs.h"
 #include "ProgramFiles.h"
@@ -54,6 +55,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -202,9 +204,15 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
             [this](const MethodParameters &step) { m_tabFN->showStep(step); });
     // Another batch of steps: the preview no longer shows what Apply would do.
     connect(m_stepsList, &StepsList::stepsChanged, this, [this] {
+        m_session.parametersEdited(m_grid);
         m_session.tabClicked();
         updateCommandButtons();
     });
+    // An edit of any rename parameter after a preview leaves names on show that Apply would not
+    // give; the tag editor's fields are no rename parameters.
+    watchEdits(m_tabFN, {&m_tabFN->tagEditor()}, this, [this] { parametersEdited(); });
+    watchEdits(chkResetOnEachFolder, {}, this, [this] { parametersEdited(); });
+    watchEdits(chkNumberRepeats, {}, this, [this] { parametersEdited(); });
     connect(m_tabFN->maskEditorButton(), &QPushButton::clicked, this, &frmMain::showMaskEditor);
     connect(m_tabFN->tagEditor().setTagButton(), &QPushButton::clicked, this,
             &frmMain::setTagClicked);
@@ -487,7 +495,10 @@ QWidget *frmMain::buildButtons()
     connect(cmdPreview, &QPushButton::clicked, this, &frmMain::previewClicked);
     connect(cmdApply, &QPushButton::clicked, this, &frmMain::applyClicked);
     connect(cmdUndo, &QPushButton::clicked, this, &frmMain::undoClicked);
-    connect(cmdReset, &QPushButton::clicked, this, [this] { ResetMethod(m_tabFN->selectedTab()); });
+    connect(cmdReset, &QPushButton::clicked, this, [this] {
+        ResetMethod(m_tabFN->selectedTab());
+        parametersEdited();
+    });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     return frame;
 }
@@ -644,7 +655,18 @@ void frmMain::updateCommandButtons()
 
 void frmMain::gridRearranged()
 {
+    // Rows sorted, moved or ticked anew: the preview no longer matches them.
+    if (!m_session.applyAllowed(m_grid))
+        m_session.parametersEdited(m_grid);
     m_session.gridChanged(m_grid);
+    updateCommandButtons();
+}
+
+void frmMain::parametersEdited()
+{
+    if (m_quietEdits)
+        return;
+    m_session.parametersEdited(m_grid);
     updateCommandButtons();
 }
 
@@ -802,8 +824,11 @@ void frmMain::previewClicked()
     const PreviewOutcome &outcome = run.outcome();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
-    if (!outcome.corrections.isEmpty())
+    if (!outcome.corrections.isEmpty()) {
+        // What validation corrected is what the preview ran with.
+        const QScopedValueRollback quiet(m_quietEdits, true);
         m_tabFN->applyCorrections(parameters);
+    }
     if (outcome.failedStep > 0)
         showFailedStep(outcome.failedStep);
     if (outcome.relist) {

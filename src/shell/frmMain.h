@@ -81,6 +81,8 @@ public:
     void updateCommandButtons();
     // The grid's rows were rearranged or renamed outside a preview.
     void gridRearranged();
+    // A rename parameter was edited: a preview on show is stale.
+    void parametersEdited();
 
     // The folder chosen in the tree: it becomes the session's CurrentFolder and is listed.
     void selectFolder(const QString &folder, bool list = true);
@@ -167,6 +169,8 @@ private:
     RenameSession m_session;
     // The history's batch of the last Apply, which the Undo button's undo is noted in.
     QString m_lastApplyBatch;
+    // Set while the window itself fills parameter controls with what a preview ran with.
+    bool m_quietEdits = false;
     FileTypeNames m_typeNames;
     // The one long run under way, if any: a listing, a preview, Apply, Undo or Set Tag.
     LongRunLoop m_runs;

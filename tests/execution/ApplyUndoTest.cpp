@@ -483,6 +483,26 @@ TEST_F(ApplyAndUndoCommands, MoveThroughTheirStates)
     EXPECT_EQ(onDisk(), (QStringList{"a.txt", "b.txt"}));
 }
 
+// The log records the parameters that made the names, whatever the record holds by Apply; an
+// edit reported after the preview disables Apply until the next one.
+TEST_F(ApplyAndUndoCommands, TheLogHoldsTheParametersOfThePreview)
+{
+    ASSERT_TRUE(session.preview(grid, parameters, settings).previewed);
+    MethodParameters edited = parameters;
+    edited.prefixSuffix.txtPrefix = "ZZZ_";
+    const ApplyOutcome applied = Apply(session, grid, edited, settings, clock);
+    EXPECT_EQ(onDisk(), (QStringList{"new_a.txt", "new_b.txt"}));
+    EXPECT_TRUE(applied.logText.contains("\tPrefix : new_\r\n")) << applied.logText.toStdString();
+    EXPECT_FALSE(applied.logText.contains("ZZZ_"));
+
+    session.listed();
+    session.listedAgain();
+    ASSERT_TRUE(session.preview(grid, edited, settings).previewed);
+    session.parametersEdited(grid);
+    EXPECT_FALSE(session.cmdApplyEnabled());
+    EXPECT_EQ(grid.cellColor(1, FileGrid::NewFileName), kColorStale);
+}
+
 TEST_F(ApplyAndUndoCommands, ShowsTheLogOnlyWhenAskedTo)
 {
     for (const quint8 show : {quint8(0), quint8(1)}) {

@@ -12,6 +12,8 @@ inline constexpr ColorValue kColorRed = 255;
 // A previewed new name that would fail, or that hides the item: dark orange.
 inline constexpr ColorValue kColorWarning = 0x0060D0;
 inline constexpr ColorValue kColorGreyed = 0xE0E0E0;
+// Previewed names that the parameters no longer ask for: mid grey.
+inline constexpr ColorValue kColorStale = 0x808080;
 inline constexpr ColorValue kColorWhite = 0xFFFFFF;
 
 inline constexpr ColorValue systemColor(quint8 index)

@@ -33,7 +33,15 @@ QString previewDoneText(int errorCount, int warningCount)
     return text;
 }
 
-RenameSession::RenameSession() = default;
+RenameSession::RenameSession()
+    : m_previewedParameters(
+          std::make_unique<MethodParameters>(defaultMethodParameters(ProgramSettings{})))
+{
+}
+
+RenameSession::~RenameSession() = default;
+RenameSession::RenameSession(RenameSession &&) noexcept = default;
+RenameSession &RenameSession::operator=(RenameSession &&) noexcept = default;
 
 void RenameSession::ResetRenameRecords()
 {
@@ -208,6 +216,7 @@ void RenameSession::finishPreview(FileGrid &grid, const MethodParameters &parame
     m_undoEnabled = false;
     m_applyEnabled = m_renameRecords.Count() > 0;
     m_previewRevision = grid.revision();
+    *m_previewedParameters = parameters;
 }
 
 void RenameSession::tabClicked()
@@ -238,6 +247,15 @@ void RenameSession::gridChanged(const FileGrid &grid)
 {
     if (grid.revision() != m_previewRevision)
         m_applyEnabled = false;
+}
+
+void RenameSession::parametersEdited(FileGrid &grid)
+{
+    if (!m_applyEnabled)
+        return;
+    m_applyEnabled = false;
+    if (grid.hasDataRows())
+        grid.setColumnColor(FileGrid::NewFileName, kColorStale);
 }
 
 void RenameSession::markApplied()
