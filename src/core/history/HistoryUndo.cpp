@@ -114,6 +114,8 @@ UndoResult undo(const QString &id, const QString &historyFolder, const StepWatch
 BatchUndo::BatchUndo(const QString &id, const QString &historyFolder) : m_plain(id.isEmpty())
 {
     const Listing listing = list(0, historyFolder);
+    // What an earlier tag write or undo left when it was killed goes before this one begins.
+    TagBatch::settleLeftoversIn(listing);
     for (size_t i = 0; i < listing.batches.size(); ++i) {
         const Summary &summary = listing.batches[i];
         if (id.isEmpty() ? summary.state == QLatin1String("undone") ||
