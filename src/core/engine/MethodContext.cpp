@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "discovery/FileGrid.h"
+#include "discovery/ListingValues.h"
 
 namespace corvane {
 
@@ -11,10 +12,30 @@ void MethodContext::beginRun()
     resetRenameRecords();
 }
 
+const GridRow &MethodContext::row(int r) const
+{
+    const GridRow &own = grid.row(r);
+    if (earlierNames == nullptr || size_t(r) >= earlierNames->size() ||
+        (*earlierNames)[size_t(r)].isNull())
+        return own;
+    m_stepRow = own;
+    m_stepRow.fileName = (*earlierNames)[size_t(r)];
+    m_stepRow.extension = GetExtension(m_stepRow.fileName);
+    return m_stepRow;
+}
+
 bool MethodContext::addRecord(int r, const QString &newName)
 {
     const GridRow &item = grid.row(r);
     return renameRecords.Add(CFile{item.fileName, newName, r, item.location});
+}
+
+bool MethodContext::addFailedRecord(int r, const QString &reason)
+{
+    const GridRow &item = grid.row(r);
+    CFile record{item.fileName, item.fileName, r, item.location};
+    record.methodError = reason;
+    return renameRecords.Add(std::move(record));
 }
 
 bool MethodContext::fail(const QString &description)
