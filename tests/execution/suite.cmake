@@ -1,6 +1,8 @@
 corvane_test_suite(execution SOURCES
   ApplyUndoTest.cpp
+  FolderLockTest.cpp
   InPlaceRenameTest.cpp
+  RecordTrustTest.cpp
   ItemIdentitiesTest.cpp
   RenameFileTest.cpp
   RenameJournalTest.cpp
