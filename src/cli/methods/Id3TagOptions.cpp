@@ -5,7 +5,8 @@ namespace corvane::cli {
 namespace {
 
 const MethodOption mask{"mask", "TEXT",
-                        "ID3 mask, such as \"<ID3V1!Artist> - <ID3V1!Title>.mp3\"."};
+                        "ID3 mask, such as \"<ID3V1!Artist> - <ID3V1!Title>.mp3\"; <ID3!Title> "
+                        "takes the ID3V2 field, else the ID3V1 one."};
 
 const MethodOption *const kOptions[] = {&mask};
 
