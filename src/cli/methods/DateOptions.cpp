@@ -51,11 +51,14 @@ const MethodOption dateOf{"source", "fixed|modified|taken",
 const MethodOption timeOfDay{"time", "none|hh|hhnn|hhnnss",
                              "A time of day after the date, for modified and taken.", timeWords};
 const MethodOption timeSeparator{"time-sep", "S", "Separator before the time of day."};
+const MethodOption shift{"shift", "TEXT",
+                         "Added to each item's time first, for modified and taken: +1:00, "
+                         "-0:30:15, +2d, -1d 3:00."};
 
 const MethodOption *const kOptions[] = {
-    &date,   &stepOption, &period,       &part1,        &part2,           &part3,
-    &sep1,   &sep2,       &prefixOption, &suffixOption, &decrementOption, &resetEachFolderOption,
-    &dateOf, &timeOfDay,  &timeSeparator};
+    &date,   &stepOption, &period,        &part1,        &part2,           &part3,
+    &sep1,   &sep2,       &prefixOption,  &suffixOption, &decrementOption, &resetEachFolderOption,
+    &dateOf, &timeOfDay,  &timeSeparator, &shift};
 
 Status fill(const MethodOptionValues &values, MethodParameters &p, const ProgramSettings &)
 {
@@ -82,6 +85,8 @@ Status fill(const MethodOptionValues &values, MethodParameters &p, const Program
         if (Status taken = values.takeText(*option, fieldRule::nameText, *field); !taken)
             return taken;
     }
+    if (Status taken = values.takeText(shift, fieldRule::clockShift, d.txtDtShift); !taken)
+        return taken;
     if (Status taken = values.takeItem(dateOf, dateOfChoices(), d.cmbDateOf); !taken)
         return taken;
     if (Status taken = values.takeItem(timeOfDay, timeOfDayChoices(), d.cmbTimeOfDay); !taken)

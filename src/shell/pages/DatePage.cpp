@@ -23,6 +23,7 @@ DatePage::DatePage(QWidget *parent) : MethodPage(parent), m_ui(std::make_unique<
     for (QLineEdit *field :
          {m_ui->txtSep1, m_ui->txtSep2, m_ui->txtDtPrefix, m_ui->txtDtSuffix, m_ui->txtTimeSep})
         applyRule(field, fieldRule::nameText);
+    applyRule(m_ui->txtDtShift, fieldRule::clockShift);
 
     connect(m_ui->optDtIncrement, &QRadioButton::toggled, this, [this](bool increment) {
         m_ui->lblDtIncrementBy->setText(increment ? QStringLiteral("Increment By")
@@ -51,6 +52,7 @@ void DatePage::read(MethodParameters &parameters) const
     p.cmbDateOf = m_ui->cmbDateOf->currentText();
     p.cmbTimeOfDay = m_ui->cmbTimeOfDay->currentText();
     p.txtTimeSep = m_ui->txtTimeSep->text();
+    p.txtDtShift = m_ui->txtDtShift->text();
 }
 
 void DatePage::fill(const MethodParameters &parameters)
@@ -71,10 +73,11 @@ void DatePage::fill(const MethodParameters &parameters)
     selectText(m_ui->cmbDateOf, p.cmbDateOf);
     selectText(m_ui->cmbTimeOfDay, p.cmbTimeOfDay);
     m_ui->txtTimeSep->setText(p.txtTimeSep);
+    m_ui->txtDtShift->setText(p.txtDtShift);
     dateOfChanged();
 }
 
-// The sequence's fields serve a fixed date, the time of day an item's own time.
+// The sequence's fields serve a fixed date, the time of day and the shift an item's own time.
 void DatePage::dateOfChanged()
 {
     const bool fixed = m_ui->cmbDateOf->currentIndex() <= 0;
@@ -86,6 +89,7 @@ void DatePage::dateOfChanged()
         control->setEnabled(fixed);
     m_ui->txtTimeSep->setEnabled(!fixed);
     m_ui->cmbTimeOfDay->setEnabled(!fixed);
+    m_ui->txtDtShift->setEnabled(!fixed);
 }
 
 void DatePage::periodChanged()
