@@ -970,3 +970,23 @@ TEST(CliHistoryTest, AShiftedDateRenameIsLoggedAndUndone)
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(refused.err.contains("The shift must be")) << refused.err.toStdString();
 }
+
+// A song renamed, then given a tag that grows it (a new file in its place), and that tag undone
+// (another new file): the rename still undoes, following the song through the tag batch.
+TEST(CliHistoryTest, ARenameUndoesAfterANewerTagBatchOfTheSameSongWasUndone)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QByteArray song = taggedSong(5);
+    dir.writeFile("songs/song.mp3", song);
+    ASSERT_EQ(cli.run(prefixApply(dir.filePath("songs"))).exitCode, 0);
+    const QString renamed = dir.filePath("songs/Xsong.mp3");
+    ASSERT_EQ(cli.run({"tags", "set", "--id3v2", "--title", QString(300, 'T'), renamed}).exitCode,
+              0);
+    ASSERT_EQ(cli.run({"undo"}).exitCode, 0);
+
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+    EXPECT_EQ(namesIn(dir.filePath("songs")), QStringList{"song.mp3"});
+    EXPECT_EQ(dir.readFile("songs/song.mp3"), song);
+}

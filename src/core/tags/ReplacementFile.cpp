@@ -184,7 +184,7 @@ Status ReplacementFile::open(int original, const struct stat &st)
         return failure("Cannot create the replacement file");
     // The linked file itself stays, with all it has; only its content changes.
     if (!m_hardLinked) {
-        if (const Status kept = keepOwnerModeAndAttributes(original, st, m_fd); !kept) {
+        if (const Status kept = keepOwnerModeAndAttributes(original, st, m_fd, &m_notes); !kept) {
             discard();
             return kept;
         }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <sys/stat.h>
 
@@ -47,6 +48,9 @@ public:
     // the file system allows it.
     Status copy(int source, qint64 offset, qint64 length);
     Status commit();
+    // What the user should know of a replacement that went in: what of the original it could
+    // not keep.
+    const QStringList &notes() const { return m_notes; }
 
     // The failure of a commit that found another file at the path.
     static QString movedMessage();
@@ -78,6 +82,7 @@ private:
     QByteArray m_mark;
     QByteArray m_partial;
     QByteArray m_namedTemporary;
+    QStringList m_notes;
     int m_fd = -1;
     qint64 m_written = 0;
     // The file that was opened: only it may be replaced.
