@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
@@ -537,6 +538,116 @@ TEST(CliHistoryTest, ATagBatchOfAnEarlierVersionStillUndoes)
     }
 }
 
+// Killed outright at each step of a tag write that grows three songs (one of them with a second
+// name, which is written into rather than replaced), and at each step of its undo: one plain
+// undo afterwards puts every byte back without a false error, and nothing is left beside the
+// songs.
+TEST(CliHistoryTest, AKillAtAnyStepOfATagWriteOrItsUndoIsPutRightByOneUndo)
+{
+    const auto everything = [](const QString &folder) {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    };
+    const QStringList set = {"tags", "set", "--id3v2", "--title", QString(300, 'T')};
+    for (const bool killTheUndo : {false, true}) {
+        bool finished = false;
+        for (int step = 1; step <= 40 && !finished; ++step) {
+            SCOPED_TRACE((killTheUndo ? "undo killed at step " : "write killed at step ") +
+                         std::to_string(step));
+            TempFolder dir;
+            const Cli cli(dir);
+            QStringList songs;
+            std::vector<QByteArray> before;
+            for (int i = 0; i < 3; ++i) {
+                before.push_back(taggedSong(i));
+                songs << dir.writeFile(QString("songs/%1.mp3").arg(i), before.back());
+            }
+            ASSERT_EQ(::link(QFile::encodeName(songs[2]).constData(),
+                             QFile::encodeName(dir.filePath("songs/second name.mp3")).constData()),
+                      0);
+            const QStringList names = everything(dir.filePath("songs"));
+
+            if (killTheUndo) {
+                ASSERT_EQ(cli.run(set + songs).exitCode, 0);
+                finished = cli.run({"undo"}, "step:" + QString::number(step)).exitCode != -1;
+            } else {
+                finished = cli.run(set + songs, "step:" + QString::number(step)).exitCode != -1;
+            }
+            if (finished)
+                break;
+            if (!killTheUndo) {
+                // A tag write of another song is the next run: it clears what was left, and
+                // its batch is undone first.
+                const QString other = dir.writeFile("other/song.mp3", taggedSong(9));
+                ASSERT_EQ(cli.run({"tags", "set", "--id3v1", "--title", "X", other}).exitCode, 0);
+                EXPECT_EQ(everything(dir.filePath("songs")), names);
+                ASSERT_EQ(cli.run({"undo"}).exitCode, 0);
+            }
+            const CliRun undo = cli.run({"undo"});
+            EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+            EXPECT_FALSE(undo.out.contains("(Error)")) << undo.out.toStdString();
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(dir.readFile(QString("songs/%1.mp3").arg(i)), before[size_t(i)]) << i;
+            EXPECT_EQ(dir.readFile("songs/second name.mp3"), before[2]);
+            EXPECT_EQ(everything(dir.filePath("songs")), names);
+        }
+        EXPECT_TRUE(finished) << "a run with more steps than expected";
+    }
+}
+
+// A write into a song with a second name killed half way through copying its new content in:
+// the whole copy beside it is copied in by the next run, and the undo then puts back every byte.
+TEST(CliHistoryTest, AWriteKilledWhileCopyingIntoASongWithTwoNamesIsFinishedAndUndone)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QByteArray before = taggedSong(4);
+    const QString song = dir.writeFile("songs/song.mp3", before);
+    const QString second = dir.filePath("songs/second.mp3");
+    ASSERT_EQ(::link(QFile::encodeName(song).constData(), QFile::encodeName(second).constData()),
+              0);
+    // The second step: the whole new content is ready beside the song.
+    ASSERT_EQ(
+        cli.run({"tags", "set", "--id3v2", "--title", QString(300, 'T'), song}, "step:2").exitCode,
+        -1);
+    const QStringList copies =
+        QDir(dir.filePath("songs")).entryList({".song.mp3.*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(copies.size(), 1);
+    const QByteArray copy = dir.readFile("songs/" + copies[0]);
+    {
+        QFile file(song);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(copy.first(copy.size() / 2));
+    }
+
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+    EXPECT_EQ(dir.readFile("songs/song.mp3"), before);
+    EXPECT_EQ(dir.readFile("songs/second.mp3"), before);
+    EXPECT_EQ(QDir(dir.filePath("songs")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"second.mp3", "song.mp3"}));
+}
+
+// A song renamed, then given a tag that grows it (a new file in its place), and that tag undone
+// (another new file): the rename still undoes, following the song through the tag batch.
+TEST(CliHistoryTest, ARenameUndoesAfterANewerTagBatchOfTheSameSongWasUndone)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QByteArray song = taggedSong(5);
+    dir.writeFile("songs/song.mp3", song);
+    ASSERT_EQ(cli.run(prefixApply(dir.filePath("songs"))).exitCode, 0);
+    const QString renamed = dir.filePath("songs/Xsong.mp3");
+    ASSERT_EQ(cli.run({"tags", "set", "--id3v2", "--title", QString(300, 'T'), renamed}).exitCode,
+              0);
+    ASSERT_EQ(cli.run({"undo"}).exitCode, 0);
+
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+    EXPECT_EQ(namesIn(dir.filePath("songs")), QStringList{"song.mp3"});
+    EXPECT_EQ(dir.readFile("songs/song.mp3"), song);
+}
+
 // Files named relative to the working folder are found again by an undo run from elsewhere; the
 // history names every field the write set.
 TEST(CliHistoryTest, ATagBatchOfRelativePathsUndoesFromAnyFolder)
@@ -841,94 +952,117 @@ TEST(CliHistoryTest, AKillAtAnyStepOfAnApplyOrUndoIsUndoneByOneUndo)
     }
 }
 
-// Killed outright at each step of a tag write that grows three songs (one of them with a second
-// name, which is written into rather than replaced), and at each step of its undo: one plain
-// undo afterwards puts every byte back without a false error, and nothing is left beside the
-// songs.
-TEST(CliHistoryTest, AKillAtAnyStepOfATagWriteOrItsUndoIsPutRightByOneUndo)
+// Without a history that works the apply is not started (exit 2, nothing renamed) unless
+// --no-history says so; a history that runs out of room part-way stops the apply, and one undo
+// then gives every name back.
+TEST(CliHistoryTest, AnApplyRunsOnlyWithAHistoryThatKeepsIt)
 {
-    const auto everything = [](const QString &folder) {
-        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                                      QDir::Name);
-    };
-    const QStringList set = {"tags", "set", "--id3v2", "--title", QString(300, 'T')};
-    for (const bool killTheUndo : {false, true}) {
-        bool finished = false;
-        for (int step = 1; step <= 40 && !finished; ++step) {
-            SCOPED_TRACE((killTheUndo ? "undo killed at step " : "write killed at step ") +
-                         std::to_string(step));
-            TempFolder dir;
-            const Cli cli(dir);
-            QStringList songs;
-            std::vector<QByteArray> before;
-            for (int i = 0; i < 3; ++i) {
-                before.push_back(taggedSong(i));
-                songs << dir.writeFile(QString("songs/%1.mp3").arg(i), before.back());
-            }
-            ASSERT_EQ(::link(QFile::encodeName(songs[2]).constData(),
-                             QFile::encodeName(dir.filePath("songs/second name.mp3")).constData()),
-                      0);
-            const QStringList names = everything(dir.filePath("songs"));
-
-            if (killTheUndo) {
-                ASSERT_EQ(cli.run(set + songs).exitCode, 0);
-                finished = cli.run({"undo"}, "step:" + QString::number(step)).exitCode != -1;
+    TempFolder dir;
+    const QStringList before = makeFiles(dir, "files", 3);
+    const QString folder = dir.filePath("files");
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_STATE_HOME", dir.writeFile("state-is-a-file"));
+        process.setProcessEnvironment(environment);
+        for (const bool noHistory : {false, true}) {
+            QStringList args = prefixApply(folder);
+            if (noHistory)
+                args.insert(1, "--no-history");
+            process.start(CORVANE_CLI_PATH, args);
+            process.waitForFinished(300000);
+            const QString err = QString::fromUtf8(process.readAllStandardError());
+            if (!noHistory) {
+                EXPECT_EQ(process.exitCode(), 2);
+                EXPECT_TRUE(err.contains("The history cannot keep this apply"))
+                    << err.toStdString();
+                EXPECT_EQ(namesIn(folder), before);
             } else {
-                finished = cli.run(set + songs, "step:" + QString::number(step)).exitCode != -1;
+                EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+                EXPECT_EQ(QDir(folder).entryList({"X*"}, QDir::Files).size(), 3);
             }
-            if (finished)
-                break;
-            if (!killTheUndo) {
-                // A tag write of another song is the next run: it clears what was left, and
-                // its batch is undone first.
-                const QString other = dir.writeFile("other/song.mp3", taggedSong(9));
-                ASSERT_EQ(cli.run({"tags", "set", "--id3v1", "--title", "X", other}).exitCode, 0);
-                EXPECT_EQ(everything(dir.filePath("songs")), names);
-                ASSERT_EQ(cli.run({"undo"}).exitCode, 0);
-            }
-            const CliRun undo = cli.run({"undo"});
-            EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
-            EXPECT_FALSE(undo.out.contains("(Error)")) << undo.out.toStdString();
-            for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(dir.readFile(QString("songs/%1.mp3").arg(i)), before[size_t(i)]) << i;
-            EXPECT_EQ(dir.readFile("songs/second name.mp3"), before[2]);
-            EXPECT_EQ(everything(dir.filePath("songs")), names);
         }
-        EXPECT_TRUE(finished) << "a run with more steps than expected";
     }
+
+    // The history's room ends part-way through the renames: a file size limit well above the
+    // plan, below the whole record (measured on a copy of the same names).
+    const Cli probe(dir);
+    makeFiles(dir, "probe", 2000);
+    ASSERT_EQ(probe.run(prefixApply(dir.filePath("probe"))).exitCode, 0);
+    const QFileInfo record(
+        QDir(dir.filePath("state/corvane/history")).entryInfoList({"*.batch"}).value(0));
+    ASSERT_GT(record.size(), 20000);
+    TempFolder full;
+    const Cli cli(full);
+    const QStringList names = makeFiles(full, "files", 2000);
+    QProcess process;
+    process.setProcessEnvironment(cli.environment());
+    process.start("/bin/sh",
+                  QStringList{"-c", "trap '' XFSZ; ulimit -f $1; shift; exec \"$@\"", "sh",
+                              QString::number((record.size() - 12000) / 512), CORVANE_CLI_PATH} +
+                      cli.arguments(prefixApply(full.filePath("files"))));
+    process.waitForFinished(300000);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("Unable to write the journal")) << err.toStdString();
+    const qsizetype renamed = QDir(full.filePath("files")).entryList({"X*"}, QDir::Files).size();
+    EXPECT_GT(renamed, 0);
+    EXPECT_LT(renamed, 2000) << "stopped part-way";
+    ASSERT_EQ(cli.history().size(), 1u);
+    EXPECT_EQ(cli.history()[0]["state"].toString(), "interrupted");
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(namesIn(full.filePath("files")), names);
+    EXPECT_EQ(cli.history()[0]["state"].toString(), "undone");
 }
 
-// A write into a song with a second name killed half way through copying its new content in:
-// the whole copy beside it is copied in by the next run, and the undo then puts back every byte.
-TEST(CliHistoryTest, AWriteKilledWhileCopyingIntoASongWithTwoNamesIsFinishedAndUndone)
+// An undo whose record cannot note what came back says so and exits 1: the history would
+// otherwise offer the same undo again as if nothing had happened.
+TEST(CliHistoryTest, AnUndoItsRecordCannotKeepSaysSo)
 {
     TempFolder dir;
     const Cli cli(dir);
-    const QByteArray before = taggedSong(4);
-    const QString song = dir.writeFile("songs/song.mp3", before);
-    const QString second = dir.filePath("songs/second.mp3");
-    ASSERT_EQ(::link(QFile::encodeName(song).constData(), QFile::encodeName(second).constData()),
-              0);
-    // The second step: the whole new content is ready beside the song.
-    ASSERT_EQ(
-        cli.run({"tags", "set", "--id3v2", "--title", QString(300, 'T'), song}, "step:2").exitCode,
-        -1);
-    const QStringList copies =
-        QDir(dir.filePath("songs")).entryList({".song.mp3.*"}, QDir::Files | QDir::Hidden);
-    ASSERT_EQ(copies.size(), 1);
-    const QByteArray copy = dir.readFile("songs/" + copies[0]);
-    {
-        QFile file(song);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(copy.first(copy.size() / 2));
-    }
+    const QStringList before = makeFiles(dir, "files", 3);
+    ASSERT_EQ(cli.run(prefixApply(dir.filePath("files"))).exitCode, 0);
+    const QFileInfo record(
+        QDir(dir.filePath("state/corvane/history")).entryInfoList({"*.batch"}).value(0));
+    QProcess process;
+    process.setProcessEnvironment(cli.environment());
+    process.start("/bin/sh",
+                  QStringList{"-c", "trap '' XFSZ; ulimit -f $1; shift; exec \"$@\"", "sh",
+                              QString::number(record.size() / 512), CORVANE_CLI_PATH} +
+                      cli.arguments({"undo"}));
+    process.waitForFinished(300000);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(err.contains("Unable to write the journal")) << err.toStdString();
+    EXPECT_EQ(namesIn(dir.filePath("files")), before);
+}
 
-    const CliRun undo = cli.run({"undo"});
-    EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
-    EXPECT_EQ(dir.readFile("songs/song.mp3"), before);
-    EXPECT_EQ(dir.readFile("songs/second.mp3"), before);
-    EXPECT_EQ(QDir(dir.filePath("songs")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{"second.mp3", "song.mp3"}));
+// A journal that cannot be written stops the apply before anything is renamed, with the exit
+// status of a refused parameter; a list of paths is kept under the folder the paths share, not
+// the working folder.
+TEST(CliHistoryTest, AnUnwritableJournalAndAListOfPaths)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QStringList before = makeFiles(dir, "files/sub", 2);
+    const QString folder = dir.filePath("files/sub");
+    const CliRun full = cli.run(QStringList{"apply", "--method", "prefix-suffix", "--prefix", "X",
+                                            "--journal", "/dev/full", "--force", folder});
+    EXPECT_EQ(full.exitCode, 2) << full.err.toStdString();
+    EXPECT_EQ(namesIn(folder), before);
+
+    const QString list =
+        dir.writeFile("list.txt", (folder + "/0.txt\n" + folder + "/1.txt\n").toUtf8());
+    const CliRun listed =
+        cli.run({"apply", "--method", "prefix-suffix", "--prefix", "X", "--files-from-lines", list},
+                {}, "/");
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    ASSERT_EQ(cli.history().size(), 1u);
+    EXPECT_EQ(cli.history()[0]["folder"].toString(), folder);
+    EXPECT_EQ(cli.run({"undo"}).exitCode, 0);
+    EXPECT_EQ(namesIn(folder), before);
 }
 
 // A clock an hour behind, corrected by a shift across a leap day and a month's end: the names,
@@ -969,24 +1103,4 @@ TEST(CliHistoryTest, AShiftedDateRenameIsLoggedAndUndone)
                                    QStringList{"--shift", "an hour", folder});
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(refused.err.contains("The shift must be")) << refused.err.toStdString();
-}
-
-// A song renamed, then given a tag that grows it (a new file in its place), and that tag undone
-// (another new file): the rename still undoes, following the song through the tag batch.
-TEST(CliHistoryTest, ARenameUndoesAfterANewerTagBatchOfTheSameSongWasUndone)
-{
-    TempFolder dir;
-    const Cli cli(dir);
-    const QByteArray song = taggedSong(5);
-    dir.writeFile("songs/song.mp3", song);
-    ASSERT_EQ(cli.run(prefixApply(dir.filePath("songs"))).exitCode, 0);
-    const QString renamed = dir.filePath("songs/Xsong.mp3");
-    ASSERT_EQ(cli.run({"tags", "set", "--id3v2", "--title", QString(300, 'T'), renamed}).exitCode,
-              0);
-    ASSERT_EQ(cli.run({"undo"}).exitCode, 0);
-
-    const CliRun undo = cli.run({"undo"});
-    EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
-    EXPECT_EQ(namesIn(dir.filePath("songs")), QStringList{"song.mp3"});
-    EXPECT_EQ(dir.readFile("songs/song.mp3"), song);
 }

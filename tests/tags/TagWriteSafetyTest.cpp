@@ -568,10 +568,10 @@ TEST(TagWriteSafetyTest, AGrowingWriteThatCannotKeepTheOwnerSaysSo)
             owner == writer
                 ? QStringList()
                 : QStringList{QStringLiteral("The owner 1234 could not be kept: the file belongs "
-                                             "to %1 now.")
+                                             "to %1 now")
                                   .arg(QString::fromLocal8Bit(::getpwuid(writer)->pw_name)),
                               QStringLiteral("The group 1234 could not be kept: the file is in "
-                                             "the group %1 now.")
+                                             "the group %1 now")
                                   .arg(QString::fromLocal8Bit(::getgrgid(writer)->gr_name))};
         const bool noted = runInChild([&] {
             if (!dropToUnprivilegedUser())

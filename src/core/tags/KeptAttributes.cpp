@@ -97,10 +97,10 @@ void noteLostOwnership(const struct stat &info, int to, QStringList *notes)
     if (!notes || ::fstat(to, &now) != 0)
         return;
     if (now.st_uid != info.st_uid)
-        *notes << QStringLiteral("The owner %1 could not be kept: the file belongs to %2 now.")
+        *notes << QStringLiteral("The owner %1 could not be kept: the file belongs to %2 now")
                       .arg(userName(info.st_uid), userName(now.st_uid));
     if (now.st_gid != info.st_gid)
-        *notes << QStringLiteral("The group %1 could not be kept: the file is in the group %2 now.")
+        *notes << QStringLiteral("The group %1 could not be kept: the file is in the group %2 now")
                       .arg(groupName(info.st_gid), groupName(now.st_gid));
 }
 
