@@ -852,6 +852,11 @@ void frmMain::applyClicked()
         records.push_back(batch.file.get());
     RenameJournal::Writer writer(records);
     ApplyRun run(m_session, m_grid, parameters, m_settings, m_timeSource);
+    // Without a history the renames could not be undone after this session: the user says.
+    if (!run.done() && !batch.status.ok() &&
+        !m_prompter.askToGoOn(this, History::applyWithoutQuestion(batch.status),
+                              History::applyWithoutButton()))
+        return;
     run.lockFolder(m_session.CurrentFolder());
     if (batch.file)
         run.recordIn(

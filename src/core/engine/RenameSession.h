@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,8 @@ struct PreviewOutcome
     std::vector<RenameProblem> problems;
     int errorCount = 0;
     int warningCount = 0;
+    // Rows the method left unchanged for want of their data; each has its problem too.
+    int unchangedCount = 0;
     // In a batch of steps, the step (from 1, as the list counts them) that refused its fields
     // or failed; 0 otherwise.
     int failedStep = 0;
@@ -135,6 +138,13 @@ private:
     ColorValue m_foreColor = 0;
     // Rows whose new name the user typed, with the name the preview gave them.
     std::vector<std::pair<int, QString>> m_typedOver;
+    // By row, what a step of the preview under way lacked for it.
+    struct MissingRow
+    {
+        QString reason;
+        bool leftUnchanged = false;
+    };
+    std::map<int, MissingRow> m_missingRows;
 };
 
 } // namespace corvane

@@ -113,6 +113,7 @@ private:
                       NameGiven given = NameGiven::New);
     void succeeded(int i);
     void failed(int i, const QString &error);
+    void finishHalfway();
     void stop(const QString &description);
     void finish();
     void tally();
@@ -129,6 +130,7 @@ private:
     ApplyOutcome m_outcome;
     std::optional<RenameLog> m_log;
     std::vector<CFile> m_records;
+    QString m_missingSummary;
     std::vector<Result> m_results;
     std::vector<PlannedStep> m_steps;
     // The renames as they were made, in that order: what Undo takes back, newest first.

@@ -77,7 +77,7 @@ std::pair<qint64, qint64> leftAndUndone(const QString &path, bool tags)
 
 bool UndoResult::allOk() const
 {
-    if (!status.ok())
+    if (!status.ok() || !recordError.isEmpty())
         return false;
     for (const RenameJournal::UndoLine &line : lines) {
         if (!line.ok)
@@ -194,10 +194,11 @@ void BatchUndo::finish()
     // What is left is what the record now says was done and is not undone.
     const auto [left, undone] = leftAndUndone(m_result.batch.path, m_tags);
     m_record.append(RenameJournal::undoStateLine(undone, left, QDateTime::currentDateTime()));
-    (void)m_record.close();
+    if (const Status closed = m_record.close(); !closed.ok())
+        m_result.recordError = closed.error();
     // A plain undo chooses this batch again while anything of it is left, so say how the older
     // ones are reached.
-    if (m_plain && !m_result.allOk())
+    if (m_plain && m_result.recordError.isEmpty() && !m_result.allOk())
         m_result.advice = QStringLiteral("The batch %1 is left partly undone, and a plain undo "
                                          "chooses it again; undo an older batch with --batch ID "
                                          "(history lists them).")
@@ -257,10 +258,10 @@ void noteUndone(const QString &id, const QString &historyFolder)
         if (!batch.made[k].undone)
             renames[batch.made[k].item].push_back(k);
     }
+    const RenameJournal::BatchMatcher matcher(batch);
     for (size_t i = 0; i < batch.items.size(); ++i) {
         const RenameJournal::Step &item = batch.items[i];
-        if (renames[i].empty() || !item.item.known() ||
-            identityOf(itemPath(item.folder, item.oldName)) != item.item)
+        if (renames[i].empty() || !matcher.matches(i, itemPath(item.folder, item.oldName)))
             continue;
         for (const size_t k : renames[i])
             record.append(QStringLiteral("{\"undone\": %1}").arg(k + 1));
