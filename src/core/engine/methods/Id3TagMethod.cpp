@@ -26,9 +26,27 @@ QString logLines(const MethodParameters &parameters)
     return lines;
 }
 
+const MethodField kFields[] = {
+    {.objectName = "txtMaskPreview",
+     .kind = FieldKind::Text,
+     .recipeKey = "Mask",
+     .option = "mask",
+     .valueName = "TEXT",
+     .help = "ID3 mask, such as \"<ID3V1!Artist> - <ID3V1!Title>.mp3\".",
+     .get = textOf<&MethodParameters::id3Mask, &Id3MaskParameters::txtMaskPreview>,
+     .set = setTextOf<&MethodParameters::id3Mask, &Id3MaskParameters::txtMaskPreview>},
+};
+
+} // namespace
+
+namespace {
+
+const char *const kOptions[] = {"mask"};
+const MethodVariant kVariants[] = {{"id3-mask", kOptions}};
+
 } // namespace
 
 const MethodUnit id3TagMethod{MethodTab::ID3Tag, "ID3 Tag", "ID3 Tag", nullptr, reset,
-                              acceptParameters,  run,       logLines};
+                              acceptParameters,  run,       logLines,  kFields, kVariants};
 
 } // namespace corvane
