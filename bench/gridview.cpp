@@ -31,10 +31,10 @@ std::vector<GridRow> makeRows()
     for (int i = 0; i < kRows; ++i) {
         GridRow row;
         row.fileName = QStringLiteral("IMG_%1.jpg").arg(kRows - i, 6, 10, QLatin1Char('0'));
-        row.sizeKey = QString::number((i * 7919) % 50000);
-        row.size = row.sizeKey + QStringLiteral(" KB");
+        row.sizeBytes = qint64((i * 7919) % 50000) * 1024;
         row.type = QStringLiteral("JPEG image");
-        row.modified = QStringLiteral("24-Dec-2026 03:30 AM");
+        row.modifiedKnown = true;
+        row.modifiedKey = 1798083000; // 24-Dec-2026, 03:30 at UTC
         row.location = QStringLiteral("/tmp/photos");
         row.extension = QStringLiteral("jpg");
         row.check = GridRow::Check::Checked;

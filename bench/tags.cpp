@@ -3,13 +3,17 @@
 // first; the figures to compare are the ratios. A growing write is also shown beside the floor
 // of a safe rewrite, and the part of it that keeps the file's owner, mode and attributes
 // beside the whole write.
+#include "execution/BatchFile.h"
+#include "history/TagBatch.h"
 #include "tags/KeptAttributes.h"
+#include "tags/TagFieldUpdate.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
 #include "BenchTiming.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,7 +28,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,14 +91,22 @@ QByteArray sampleFile(int i)
     return tag + audio + v1;
 }
 
-std::vector<std::string> makeFiles(const QString &folder, int count)
+std::vector<std::string> makeFiles(const QString &folder, int count, qint64 audioBytes = 0)
 {
     QDir().mkpath(folder);
     std::vector<std::string> paths;
     for (int i = 0; i < count; ++i) {
         const QString path = folder + QStringLiteral("/f%1.mp3").arg(i, 5, 10, QLatin1Char('0'));
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(sampleFile(i)) < 0) {
+        QByteArray bytes = sampleFile(i);
+        if (audioBytes > 0) {
+            // A track of real length: the audio grows, the tags stay.
+            QByteArray audio(audioBytes, Qt::Uninitialized);
+            for (qint64 b = 0; b < audioBytes; ++b)
+                audio[b] = static_cast<char>((b * 131 + i) & 0xFF);
+            bytes.insert(bytes.size() - 128, audio);
+        }
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             std::exit(1);
         }
@@ -155,8 +169,9 @@ bool tagLibSet(const std::string &path, const QString *title, const QString *com
 }
 
 // The least a safe growing write can cost: the file read once, a ready-made tag and the audio
-// written to an unnamed file beside it, which is then named and renamed over the original. No
-// tag is parsed or built; what the tag classes cost above this is their own.
+// written to an unnamed file beside it, flushed to the disk, then named and renamed over the
+// original, as an editor's atomic save does. No tag is parsed or built, and nothing checks that
+// the name still holds the file read; what the tag classes cost above this is their own.
 bool replacementFloor(const std::string &path, const QByteArray &tag, qint64 oldTagLength)
 {
     const int source = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
@@ -172,6 +187,7 @@ bool replacementFloor(const std::string &path, const QByteArray &tag, qint64 old
               ::write(out, file + oldTagLength, static_cast<size_t>(size - oldTagLength)) ==
                   size - oldTagLength;
     ::close(source);
+    ok = ok && ::fdatasync(out) == 0;
     const std::string temporary = folder + "/.floor.tmp";
     ok = ok && ::linkat(out, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0;
     if (out >= 0)
@@ -241,6 +257,67 @@ std::pair<double, double> pairedMicrosPerFile(const std::vector<std::string> &ou
     return {first.count() / n, second.count() / n};
 }
 
+// The bytes this process has read so far, by the system's count.
+qint64 bytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    qint64 value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:")
+            return value;
+    }
+    return 0;
+}
+
+// One batch of writes as tags set makes it: each file's old tags kept in a history record before
+// it is written, its outcome after; or (record empty) the same writes without a history.
+bool writeBatch(const std::vector<std::string> &paths, const TagFieldUpdate &fields,
+                const QString &record)
+{
+    BatchFile file;
+    std::optional<TagBatchRecorder> recorder;
+    if (!record.isEmpty()) {
+        if (!file.create(record, BatchFile::Create::New))
+            return false;
+        recorder.emplace(file, BatchHeader{QStringLiteral("bench"),
+                                           QStringLiteral("tags"),
+                                           QDateTime::currentDateTime(),
+                                           QStringLiteral("command line"),
+                                           QString(),
+                                           QStringLiteral("ID3V2: title"),
+                                           {}});
+    }
+    for (const std::string &path : paths) {
+        const QString name = QFile::decodeName(path.c_str());
+        Status written = recorder ? recorder->before(name) : Status::success();
+        if (written)
+            written = writeTagFields(name, true, fields);
+        if (recorder)
+            recorder->after(name, written.error());
+        if (!written)
+            return false;
+    }
+    if (recorder)
+        recorder->finish(true);
+    return true;
+}
+
+// Microseconds and bytes read per file of one batch.
+std::pair<double, double> timedBatch(const std::vector<std::string> &paths,
+                                     const TagFieldUpdate &fields, const QString &record)
+{
+    const qint64 readBefore = bytesReadSoFar();
+    const auto start = Timer::now();
+    if (!writeBatch(paths, fields, record)) {
+        std::fprintf(stderr, "a batch failed\n");
+        std::exit(1);
+    }
+    const std::chrono::duration<double, std::micro> elapsed = Timer::now() - start;
+    const auto n = static_cast<double>(paths.size());
+    return {elapsed.count() / n, static_cast<double>(bytesReadSoFar() - readBefore) / n};
+}
+
 struct Row
 {
     const char *what;
@@ -266,7 +343,7 @@ int main(int argc, char **argv)
 
     Row read{"read ID3v1 + ID3v2", {}, {}};
     Row inPlace{"set a title (fits in place)", {}, {}};
-    Row grow{"set a 5 KB comment (grows)", {}, {}};
+    Row grow{"grow a 5 KB comment (flushed)", {}, {}};
     const QString comment(5 * 1024, QLatin1Char('c'));
     std::vector<double> floorGrow;
     std::vector<double> pairedGrow;
@@ -275,6 +352,19 @@ int main(int argc, char **argv)
     // The grown tag of the sample files: header and frames padded to 6 KiB, as the class writes.
     const qint64 sampleTagLength = sampleFile(0).indexOf("\xFF\xFB");
     const QByteArray floorTag = QByteArray("ID3\x03\0\0\0\0\x2F\x76", 10) + QByteArray(6134, 'c');
+    // A batch kept in the history beside the same batch without it (the "TagLib" side of these
+    // rows), and the bytes each file costs it to read: on the small files, and on tracks of 8 MB.
+    Row historyInPlace{"history: a title (in place)", {}, {}};
+    Row historyGrow{"history: a 5 KB comment", {}, {}};
+    Row historyLarge{"history: a title, 8 MB tracks", {}, {}};
+    std::vector<double> bytesInPlace;
+    std::vector<double> bytesGrow;
+    std::vector<double> bytesLarge;
+    const int largeCount = qMax(1, count / 100);
+    const auto largeRecorded =
+        makeFiles(dir.path() + QStringLiteral("/large-recorded"), largeCount, 8 * 1024 * 1024);
+    const auto largePlain =
+        makeFiles(dir.path() + QStringLiteral("/large-plain"), largeCount, 8 * 1024 * 1024);
 
     for (int round = 0; round < rounds; ++round) {
         const QString roundDir = dir.path() + QStringLiteral("/r%1").arg(round);
@@ -295,6 +385,8 @@ int main(int argc, char **argv)
                 return 1;
             }
         }
+        const auto recordedFiles = makeFiles(roundDir + QStringLiteral("/recorded"), count);
+        const auto plainFiles = makeFiles(roundDir + QStringLiteral("/plain"), count);
         const bool oursFirst = round % 2 == 0;
         const QString title = QStringLiteral("Title of round %1").arg(round);
 
@@ -322,6 +414,30 @@ int main(int argc, char **argv)
         pairedGrow.push_back(oursPaired);
         floorGrow.push_back(floorPaired);
         keeping.push_back(keepingMicrosPerFile(keepFiles));
+        const auto recorded = [&](Row &row, const std::vector<std::string> &withHistory,
+                                  const std::vector<std::string> &without,
+                                  const TagFieldUpdate &fields, std::vector<double> &bytes) {
+            static int batches = 0;
+            const QString record = roundDir + QStringLiteral("/batch-%1.batch").arg(++batches);
+            if (oursFirst) {
+                const auto [micros, bytesRead] = timedBatch(withHistory, fields, record);
+                row.ours.push_back(micros);
+                bytes.push_back(bytesRead);
+                row.tagLib.push_back(timedBatch(without, fields, {}).first);
+            } else {
+                row.tagLib.push_back(timedBatch(without, fields, {}).first);
+                const auto [micros, bytesRead] = timedBatch(withHistory, fields, record);
+                row.ours.push_back(micros);
+                bytes.push_back(bytesRead);
+            }
+        };
+        TagFieldUpdate titleUpdate;
+        titleUpdate.title = title;
+        TagFieldUpdate commentUpdate;
+        commentUpdate.comment = comment;
+        recorded(historyInPlace, recordedFiles, plainFiles, titleUpdate, bytesInPlace);
+        recorded(historyGrow, recordedFiles, plainFiles, commentUpdate, bytesGrow);
+        recorded(historyLarge, largeRecorded, largePlain, titleUpdate, bytesLarge);
         linkedGrow.push_back(microsPerFile(
             linkedFiles, [&](const std::string &p) { return oursSet(p, nullptr, &comment); }));
         QDir(roundDir).removeRecursively();
@@ -338,11 +454,13 @@ int main(int argc, char **argv)
     };
     print(read, "<= 0.70x");
     print(inPlace, "<= 1.00x");
-    print(grow, "<= 1.90x");
+    // TagLib shifts the audio in place and waits for no disk, so this is no like-for-like figure
+    // since the growing write flushes its copy; the floor below is.
+    print(grow, "(unflushed)");
     const double floor = median(floorGrow);
     const double paired = median(pairedGrow);
     std::printf("%-30s %12.1f %12s %11s %10s\n", "  the same, file by file", paired, "-", "", "");
-    std::printf("%-30s %12.1f %12s %11.2fx %10s\n", "  floor of the safe rewrite", floor, "-",
+    std::printf("%-30s %12.1f %12s %11.2fx %10s\n", "  flushed floor of the rewrite", floor, "-",
                 paired / floor, "<= 1.10x");
     const double keep = median(keeping);
     std::printf("%-30s %12.1f %12s %11.1f%% %10s\n", "  keeping owner and attributes", keep, "-",
@@ -350,5 +468,25 @@ int main(int argc, char **argv)
     const double linked = median(linkedGrow);
     std::printf("%-30s %12.1f %12s %11.2fx %10s\n", "  grow a hard-linked file", linked, "-",
                 linked / paired, "(of grow)");
+
+    std::printf("\n%-30s %12s %12s %12s %10s\n", "tags set", "history (us)", "none (us)", "ratio",
+                "target");
+    print(historyInPlace, "<= 1.10x");
+    print(historyGrow, "<= 1.10x");
+    print(historyLarge, "-");
+    // What a file may cost to read: its tag areas and 128 KiB (two samples of its audio).
+    const double tagRegion = static_cast<double>(sampleTagLength + 128);
+    std::printf("%-30s %12s %12s %12s %10s\n", "bytes read per file", "history", "limit", "ratio",
+                "target");
+    const auto printBytes = [tagRegion](const char *what, const std::vector<double> &bytes) {
+        const double limit = tagRegion + 128.0 * 1024;
+        const double perFile = median(bytes);
+        std::printf("%-30s %12.0f %12.0f %11.2fx %10s\n", what, perFile, limit, perFile / limit,
+                    "<= 1.00x");
+    };
+    printBytes("  a title (in place)", bytesInPlace);
+    printBytes("  a 5 KB comment", bytesGrow);
+    printBytes("  a title, 8 MB tracks", bytesLarge);
+
     return 0;
 }

@@ -11,6 +11,7 @@ packages=(
   linux-libc-dev
   libtag1-dev
   libexiv2-dev
+  libxxhash-dev
   desktop-file-utils appstream
   tzdata shared-mime-info findutils
   zsh fish

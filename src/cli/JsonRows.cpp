@@ -4,6 +4,8 @@
 #include "engine/CFile.h"
 #include "execution/ExecutionOutcome.h"
 
+#include <QDateTime>
+
 namespace corvane::cli {
 
 using namespace Qt::StringLiterals;
@@ -47,11 +49,17 @@ JsonObject JsonRows::listed(const FileGrid &grid, int row)
     else
         object.addNull(u"size");
     object.add(u"type", cells.type);
-    if (!cells.modified.isEmpty())
+    if (cells.modifiedKnown)
         object.addTime(u"modified", cells.modifiedKey, m_times.offsetFromUtc(cells.modifiedKey));
     else
         object.addNull(u"modified");
     object.add(u"extension", cells.extension).add(u"ticked", grid.isChecked(row));
+    // The camera's clock reading: it names no zone.
+    if (cells.takenState == GridRow::Taken::Known)
+        object.add(u"taken", QDateTime::fromMSecsSinceEpoch(cells.takenKey, Qt::UTC)
+                                 .toString(u"yyyy-MM-ddTHH:mm:ss"_s));
+    else
+        object.addNull(u"taken");
     return object;
 }
 

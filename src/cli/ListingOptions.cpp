@@ -1,6 +1,7 @@
 #include "ListingOptions.h"
 
 #include "RowList.h"
+#include "discovery/CaptureTimes.h"
 #include "discovery/FileGrid.h"
 #include "discovery/FolderListing.h"
 #include "discovery/PathList.h"
@@ -26,11 +27,10 @@ struct SortRequest
 };
 
 // The columns --sort takes, in the order the grid shows them.
-const std::pair<const char16_t *, int> kSortColumns[] = {{u"name", FileGrid::FileName},
-                                                         {u"size", FileGrid::Size},
-                                                         {u"type", FileGrid::Type},
-                                                         {u"modified", FileGrid::Modified},
-                                                         {u"location", FileGrid::Location}};
+const std::pair<const char16_t *, int> kSortColumns[] = {
+    {u"name", FileGrid::FileName},     {u"size", FileGrid::Size},
+    {u"type", FileGrid::Type},         {u"modified", FileGrid::Modified},
+    {u"location", FileGrid::Location}, {u"taken", FileGrid::Taken}};
 
 QStringList sortChoices()
 {
@@ -57,7 +57,7 @@ Result<SortRequest> sortRequest(const QString &text)
     const auto found = columns.find(name);
     if (found == columns.end()) {
         return Result<SortRequest>::failure(
-            u"invalid --sort \"%1\": expected name, size, type, modified or location, "
+            u"invalid --sort \"%1\": expected name, size, type, modified, location or taken, "
             "optionally followed by :desc"_s.arg(text));
     }
     request.column = found->second;
@@ -192,9 +192,11 @@ void addListingOptions(CommandParser &parser)
         u"Tick only these rows (1-based, in listing order after --sort), e.g. 1,3-5,9."_s,
         u"LIST"_s));
     parser.addOption(
-        QCommandLineOption(u"sort"_s,
-                           u"Sort by name, size, type, modified or location; \":desc\" reverses."_s,
-                           u"COLUMN"_s),
+        QCommandLineOption(
+            u"sort"_s,
+            u"Sort by name, size, type, modified, location or taken (the capture time); "
+            "\":desc\" reverses."_s,
+            u"COLUMN"_s),
         sortChoices());
     parser.addOption(QCommandLineOption(
         u"files-from"_s,
@@ -248,6 +250,8 @@ ListedFolder listRows(const CommandParser &parser, FileGrid &grid, Cells cells)
     }
     result.folder = listed.value();
 
+    if (sort.column == FileGrid::Taken)
+        readCaptureTimes(grid);
     if (sort.column >= 0)
         grid.sortByColumn(sort.column, sort.order);
     if (options.isSet(u"rows"_s)) {

@@ -7,6 +7,7 @@
 #include "ListingOptions.h"
 #include "MethodOptions.h"
 #include "common/NameBytes.h"
+#include "discovery/CaptureTimes.h"
 #include "discovery/FileGrid.h"
 #include "engine/MethodTab.h"
 #include "engine/RenameCheck.h"
@@ -231,6 +232,7 @@ int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return *listed.exit;
 
     if (parser.options().isSet(u"json"_s)) {
+        readCaptureTimes(listed.grid);
         JsonRows json;
         for (int r = 1; r <= listed.grid.rows(); ++r)
             writeJsonLine(out, json.listed(listed.grid, r));

@@ -59,10 +59,14 @@ int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!parser.loadSettings(err))
         return ExitUsage;
 
+    History::StepWatch eachStep;
+    if (const BatchStepHook hook = batchStepHook())
+        eachStep = hook;
     const History::UndoResult result =
         parser.positionals().isEmpty()
-            ? History::undo(byBatch ? parser.options().value(u"batch"_s) : QString())
-            : History::undoJournal(parser.positionals().constFirst());
+            ? History::undo(byBatch ? parser.options().value(u"batch"_s) : QString(),
+                            History::folder(), eachStep)
+            : History::undoJournal(parser.positionals().constFirst(), History::folder(), eachStep);
     if (!result.status.ok()) {
         err << u"corvane-cli: "_s << result.status.error() << u'\n';
         return ExitUsage;

@@ -3,16 +3,22 @@
 #include "CliRunner.h"
 #include "TempFolder.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using corvane::test::TempFolder;
 
@@ -386,6 +392,150 @@ TEST(CliHistoryTest, ATagUndoLeavesAFileWhoseAudioChanged)
     EXPECT_EQ(dir.readFile("song.mp3"), changed);
 }
 
+// A v2.3 tag whose flags hold the bit that means a footer only in version 4: the bytes after
+// the tag are audio, and the undo puts the tag back over them whether the write fitted in place
+// or grew the file.
+TEST(CliHistoryTest, AVersion3TagWithTheFooterFlagUndoesByteForByte)
+{
+    for (const QString &title : {QString("Short"), QString(300, 'L')}) {
+        TempFolder dir;
+        const Cli cli(dir);
+        QByteArray original = taggedSong(2);
+        original[5] = char(0x10);
+        const QString song = dir.writeFile("song.mp3", original);
+        const CliRun set = cli.run({"tags", "set", "--id3v2", "--title", title, song});
+        ASSERT_EQ(set.exitCode, 0) << set.out.toStdString();
+        ASSERT_NE(dir.readFile("song.mp3"), original);
+
+        const CliRun undo = cli.run({"undo"});
+        EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString();
+        EXPECT_EQ(dir.readFile("song.mp3"), original) << title.size();
+    }
+}
+
+namespace {
+
+// A track long enough that its middle lies outside the samples the history keeps of its audio.
+QByteArray longSong()
+{
+    QByteArray song = taggedSong(7);
+    QByteArray audio(400 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < audio.size(); ++i)
+        audio[i] = char((i * 31) >> 3);
+    song.insert(song.size() - 128, audio);
+    return song;
+}
+
+// Changes a byte of the file and puts its modification time back, as a careful program would.
+void changeByteKeepingTimes(const QString &path, qsizetype at)
+{
+    struct stat before;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(at));
+    const char old = file.read(1).at(0);
+    ASSERT_TRUE(file.seek(at));
+    file.write(QByteArray(1, char(old ^ 0x5A)));
+    file.close();
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+} // namespace
+
+// The undo knows the file it wrote without reading its audio: by its tags, samples of its audio
+// and its modification time. A change of any is refused; a move away and back is no change.
+TEST(CliHistoryTest, ATagUndoKnowsTheFileItLeftWithoutReadingItsAudio)
+{
+    const QByteArray original = longSong();
+    const qsizetype audioStart = original.indexOf("\xff\xfb");
+    const struct
+    {
+        const char *what;
+        std::function<void(const QString &)> change;
+        bool undone;
+    } cases[] = {
+        {"a byte of the audio's start, times put back",
+         [&](const QString &p) { changeByteKeepingTimes(p, audioStart + 100); }, false},
+        {"the tag changed in place, times put back",
+         [](const QString &p) { changeByteKeepingTimes(p, 30); }, false},
+        {"a byte in the middle of the audio",
+         [&](const QString &p) {
+             QFile file(p);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.seek(audioStart + 200 * 1024));
+             file.write("x");
+         },
+         false},
+        {"moved away and back",
+         [](const QString &p) {
+             ASSERT_TRUE(QFile::rename(p, p + ".away"));
+             ASSERT_TRUE(QFile::rename(p + ".away", p));
+         },
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const Cli cli(dir);
+        const QString song = dir.writeFile("song.mp3", original);
+        ASSERT_EQ(cli.run({"tags", "set", "--id3v2", "--title", "New", song}).exitCode, 0);
+        c.change(song);
+        const QByteArray changed = dir.readFile("song.mp3");
+        const CliRun undo = cli.run({"undo"});
+        if (c.undone) {
+            EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString();
+            EXPECT_EQ(dir.readFile("song.mp3"), original);
+        } else {
+            EXPECT_EQ(undo.exitCode, 1);
+            EXPECT_TRUE(undo.out.contains("changed since; its tags are left as they are"))
+                << undo.out.toStdString();
+            EXPECT_EQ(dir.readFile("song.mp3"), changed);
+        }
+    }
+}
+
+// A batch an earlier version kept (a checksum of the whole audio, no samples, no times) still
+// undoes, and still refuses audio that changed.
+TEST(CliHistoryTest, ATagBatchOfAnEarlierVersionStillUndoes)
+{
+    for (const bool audioChanged : {false, true}) {
+        TempFolder dir;
+        const Cli cli(dir);
+        const QByteArray original = taggedSong(2);
+        const QString song = dir.writeFile("song.mp3", original);
+        ASSERT_EQ(cli.run({"tags", "set", "--id3v2", "--title", "New", song}).exitCode, 0);
+        const QString id = cli.history()[0]["id"].toString();
+        const QString record = "state/corvane/history/" + id + ".batch";
+        const qsizetype audioStart = original.indexOf("\xff\xfb");
+        const QByteArray audio = original.sliced(audioStart, original.size() - 128 - audioStart);
+        QByteArray earlier;
+        for (const QByteArray &text : dir.readFile(record).split('\n')) {
+            QJsonObject line = QJsonDocument::fromJson(text).object();
+            if (line.isEmpty())
+                continue;
+            if (line.contains("file")) {
+                line.remove("samples");
+                line["audio"] = QString::fromLatin1(
+                    QCryptographicHash::hash(audio, QCryptographicHash::Sha256).toHex());
+            }
+            for (const char *key : {"size", "mtime", "ctime", "tags"})
+                line.remove(key);
+            earlier += QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+        }
+        dir.writeFile(record, earlier);
+        QByteArray now = dir.readFile("song.mp3");
+        if (audioChanged) {
+            now[now.size() - 300] = char(now[now.size() - 300] ^ 1);
+            dir.writeFile("song.mp3", now);
+        }
+        const CliRun undo = cli.run({"undo"});
+        EXPECT_EQ(undo.exitCode, audioChanged ? 1 : 0) << undo.out.toStdString();
+        EXPECT_EQ(dir.readFile("song.mp3"), audioChanged ? now : original);
+    }
+}
+
 // Files named relative to the working folder are found again by an undo run from elsewhere; the
 // history names every field the write set.
 TEST(CliHistoryTest, ATagBatchOfRelativePathsUndoesFromAnyFolder)
@@ -592,4 +742,100 @@ TEST(CliHistoryTest, AKilledCycleUndoesThroughItsTemporaryName)
     EXPECT_EQ(namesIn(folder), (QStringList{"ab", "ba"}));
     EXPECT_EQ(dir.readFile("files/ab"), "first");
     EXPECT_EQ(dir.readFile("files/ba"), "second");
+}
+
+namespace {
+
+// A folder's items with their contents, hidden ones included: what a run may leave behind.
+QMap<QString, QByteArray> contentsOf(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString &name :
+         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        QFile file(folder + "/" + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        contents.insert(name, file.readAll());
+    }
+    return contents;
+}
+
+struct KillCase
+{
+    const char *name;
+    int steps; // renames the apply makes, a step through a temporary name counted as one
+    void (*make)(const TempFolder &dir, const QString &folder);
+    QStringList apply;
+};
+
+std::vector<KillCase> killCases()
+{
+    const auto numbered = [](const TempFolder &dir, const QString &folder) {
+        for (int i = 1; i <= 30; ++i)
+            dir.writeFile(folder + QStringLiteral("/%1.txt").arg(i, 2, 10, QChar('0')),
+                          QByteArray(i == 30 ? 1 : i + 1, char('a' + i % 26)));
+    };
+    return {
+        // Each file takes the next one's name.
+        {"chain",
+         30,
+         numbered,
+         {"--method", "numeric", "--start", "2", "--padding", "00", "--sort", "name"}},
+        // The smallest, 30.txt, takes 01.txt: one cycle of thirty.
+        {"cycle",
+         31,
+         numbered,
+         {"--method", "numeric", "--start", "1", "--padding", "00", "--sort", "size"}},
+        // Fifteen swaps: ab <-> ba, cd <-> dc, ...
+        {"swap",
+         45,
+         [](const TempFolder &dir, const QString &folder) {
+             for (int i = 0; i < 15; ++i) {
+                 const QString pair = QString(QChar('a' + i)) + QChar('k' + i);
+                 const QString reversed = QString(pair[1]) + pair[0];
+                 dir.writeFile(folder + "/" + pair, pair.toUtf8());
+                 dir.writeFile(folder + "/" + reversed, reversed.toUtf8());
+             }
+         },
+         {"--method", "general", "--reverse"}},
+    };
+}
+
+} // namespace
+
+// Killed outright at every tenth step of an apply of a chain, a cycle and swaps, or of their
+// undo: one undo then gives every item its name and bytes back, and leaves nothing behind.
+TEST(CliHistoryTest, AKillAtAnyStepOfAnApplyOrUndoIsUndoneByOneUndo)
+{
+    for (const KillCase &kill : killCases()) {
+        for (const bool killUndo : {false, true}) {
+            // Thirty items in each case; an undo counts its steps by item.
+            const int steps = killUndo ? 30 : kill.steps;
+            for (int step = 1; step <= steps; step += 10) {
+                const QString where = QStringLiteral("%1-%2-%3")
+                                          .arg(kill.name, killUndo ? "undo" : "apply")
+                                          .arg(step);
+                SCOPED_TRACE(where.toStdString());
+                TempFolder dir;
+                const Cli cli(dir);
+                const QString folder = dir.filePath("files");
+                kill.make(dir, "files");
+                const QMap<QString, QByteArray> before = contentsOf(folder);
+                const QStringList apply = QStringList{"apply"} + kill.apply + QStringList{folder};
+                if (killUndo) {
+                    ASSERT_EQ(cli.run(apply).exitCode, 0);
+                    ASSERT_NE(contentsOf(folder), before);
+                    EXPECT_EQ(cli.run({"undo"}, QString::number(step)).exitCode, -1);
+                } else {
+                    EXPECT_EQ(cli.run(apply, QString::number(step)).exitCode, -1);
+                }
+                const CliRun undo = cli.run({"undo"});
+                EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+                EXPECT_FALSE(undo.out.contains("Undo (Error)")) << undo.out.toStdString();
+                EXPECT_EQ(contentsOf(folder), before);
+                const std::vector<QJsonObject> history = cli.history();
+                ASSERT_EQ(history.size(), 1u);
+                EXPECT_EQ(history[0]["state"].toString(), "undone");
+            }
+        }
+    }
 }

@@ -270,6 +270,24 @@ TEST(CliApplyTest, AClashFailsThatRowOnlyAndTheJournalUndoesTheRest)
     EXPECT_EQ(dir.readFile("f/x_b.txt"), "already there");
 }
 
+TEST(CliApplyTest, ANameTheRegularExpressionGivesUpOnFailsThatRow)
+{
+    TempFolder dir;
+    const QString longName = QString(40, 'a') + "!.txt";
+    dir.writeFile("f/" + longName, "long");
+    dir.writeFile("f/b.txt", "b");
+    const CliRun run =
+        runCli({"apply", "--settings", settingsFile(dir), "--method", "replace", "--regex",
+                "--find", "(\\w+\\s?)*$", "--with", "x", "--sort", "name", dir.filePath("f")});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("/f/" + longName +
+                                 "] = ERROR : The regular expression "
+                                 "\"(\\w+\\s?)*$\" gives up on this name"))
+        << run.out.toStdString();
+    EXPECT_EQ(dir.readFile("f/" + longName), "long");
+    EXPECT_EQ(dir.readFile("f/x.txt"), "b");
+}
+
 TEST(CliApplyTest, SubfolderItemsAreRenamedWhereTheyLie)
 {
     TempFolder dir;

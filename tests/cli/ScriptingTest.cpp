@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "MediaFixtures.h"
 #include "TempFolder.h"
 #include "common/NameBytes.h"
 
@@ -134,6 +135,47 @@ TEST(CliScriptingTest, AnyNameRoundTripsThroughFilesFromJsonAndUndo)
         EXPECT_EQ(namesIn(dir.filePath(folder)), before);
 }
 
+// A photographer's folder in the order it was shot: the phone's, the camera's and the movie's
+// times as their clocks read, files without one last (by name) whichever the direction.
+TEST(CliScriptingTest, ListSortsByCaptureTimeAndGivesItInJson)
+{
+    using namespace corvane::test;
+    TempFolder dir;
+    dir.writeFile("shoot/IMG_0002.HEIC",
+                  heifWithExif({{kDateTimeOriginal, "2026:07:14 09:00:05"}}));
+    dir.writeFile("shoot/IMG_0001.CR3", cr3WithExif({{kDateTimeOriginal, "2026:07:14 09:00:00"}}));
+    dir.writeFile("shoot/DSC_0100.jpg", jpegWithExifTime("2026:07:13 18:30:00"));
+    dir.writeFile("shoot/MVI_0003.MOV",
+                  quickTimeWithCreation(
+                      QDateTime(QDate(2026, 7, 14), QTime(9, 10), Qt::UTC).toSecsSinceEpoch()));
+    dir.writeFile("shoot/notes.txt", "no metadata");
+    dir.writeFile("shoot/scan.jpg", jpegWithExifTime("0000:00:00 00:00:00"));
+    const QString settings = settingsFile(dir);
+
+    const auto listed = [&](const char *sort) {
+        const CliRun run = runCli(
+            {"list", "--settings", settings, "--json", "--sort", sort, dir.filePath("shoot")});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QStringList rows;
+        for (const QJsonObject &row : jsonLines(run.out))
+            rows << row["name"].toString() + " " +
+                        (row["taken"].isNull() ? QString("-") : row["taken"].toString());
+        return rows;
+    };
+    EXPECT_EQ(listed("taken"),
+              (QStringList{"DSC_0100.jpg 2026-07-13T18:30:00", "IMG_0001.CR3 2026-07-14T09:00:00",
+                           "IMG_0002.HEIC 2026-07-14T09:00:05", "MVI_0003.MOV 2026-07-14T09:10:00",
+                           "notes.txt -", "scan.jpg -"}));
+    EXPECT_EQ(listed("taken:desc"),
+              (QStringList{"MVI_0003.MOV 2026-07-14T09:10:00", "IMG_0002.HEIC 2026-07-14T09:00:05",
+                           "IMG_0001.CR3 2026-07-14T09:00:00", "DSC_0100.jpg 2026-07-13T18:30:00",
+                           "notes.txt -", "scan.jpg -"}));
+    // The text listing sorts the same way.
+    const CliRun text =
+        runCli({"list", "--settings", settings, "--sort", "taken", dir.filePath("shoot")});
+    EXPECT_TRUE(text.out.startsWith("DSC_0100.jpg\t")) << text.out.toStdString();
+}
+
 TEST(CliScriptingTest, ListAndPreviewInJsonGiveFullPathsBytesAndTimes)
 {
     TempFolder dir;
@@ -155,6 +197,7 @@ TEST(CliScriptingTest, ListAndPreviewInJsonGiveFullPathsBytesAndTimes)
         EXPECT_TRUE(QDateTime::fromString(row["modified"].toString(), Qt::ISODate).isValid());
         EXPECT_TRUE(row["modified"].toString().endsWith("+00:00"));
         EXPECT_TRUE(row["ticked"].toBool());
+        EXPECT_TRUE(row["taken"].isNull());
     }
 
     const CliRun folders = runCli({"list", "--settings", settings, "--folders", "--json", music});

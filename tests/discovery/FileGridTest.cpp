@@ -7,14 +7,15 @@ using namespace corvane;
 
 namespace {
 
+// sizeKey: kilobytes, as the grid's size key shows them; empty for a row with no size.
 GridRow makeRow(const QString &name, const QString &sizeKey = {}, qint64 modified = 0)
 {
     GridRow row;
     row.fileName = name;
     row.check = GridRow::Check::Checked;
     row.location = QStringLiteral("/music");
-    row.sizeKey = sizeKey;
-    row.size = sizeKey.isEmpty() ? QString() : sizeKey + QStringLiteral(" KB");
+    if (!sizeKey.isEmpty())
+        row.sizeBytes = QString(sizeKey).remove(QLatin1Char(',')).toLongLong() * 1024;
     row.modifiedKey = modified;
     return row;
 }

@@ -233,13 +233,13 @@ TEST_F(FolderListingTest, FileRowCells)
     ASSERT_EQ(grid.rows(), 1);
     const GridRow &row = grid.row(1);
     EXPECT_EQ(row.fileName, QString("Song.Title.MP3"));
-    EXPECT_EQ(row.size, QString("2 KB"));
-    EXPECT_EQ(row.sizeKey, QString("2"));
+    EXPECT_EQ(grid.cellText(1, FileGrid::Size), QString("2 KB"));
+    EXPECT_EQ(grid.cellText(1, FileGrid::SizeKey), QString("2"));
     EXPECT_EQ(row.extension, QString("MP3"));
     EXPECT_EQ(row.type,
               QMimeDatabase().mimeTypeForFile("x.mp3", QMimeDatabase::MatchExtension).comment());
     EXPECT_FALSE(row.type.isEmpty());
-    EXPECT_EQ(row.modified, QString("24-Dec-2026 03:04 PM"));
+    EXPECT_EQ(grid.cellText(1, FileGrid::Modified), QString("24-Dec-2026 03:04 PM"));
     EXPECT_EQ(row.modifiedKey, when);
     EXPECT_EQ(row.modifiedNanoseconds, 250'000'000);
     EXPECT_EQ(row.location + "/", tmp.path()); // no trailing "/"
@@ -264,8 +264,9 @@ TEST_F(FolderListingTest, FolderRowsCarryTheirPictureAndNoSize)
     for (int r = 1; r <= grid.rows(); ++r) {
         const GridRow &row = grid.row(r);
         pictures[row.fileName] = row.pictureKey;
-        EXPECT_TRUE(row.size.isEmpty() && row.sizeKey.isEmpty() && row.type.isEmpty());
-        EXPECT_FALSE(row.modified.isEmpty());
+        EXPECT_TRUE(grid.cellText(r, FileGrid::Size).isEmpty() &&
+                    grid.cellText(r, FileGrid::SizeKey).isEmpty() && row.type.isEmpty());
+        EXPECT_FALSE(grid.cellText(r, FileGrid::Modified).isEmpty());
     }
     EXPECT_EQ(pictures.value("Trash"), QString("Recycle Bin"));
     EXPECT_EQ(pictures.value(".Trash-" + QString::number(getuid())), QString("Recycle Bin"));

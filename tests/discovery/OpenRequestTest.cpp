@@ -90,12 +90,12 @@ TEST(OpenRequest, ItemRowsCarryTheListingsCellsAndTickOnlyPicksRows)
     ASSERT_EQ(grid.rows(), 2);
     EXPECT_EQ(grid.row(1).fileName, "song.mp3");
     EXPECT_EQ(grid.row(1).location, dir.filePath("A"));
-    EXPECT_EQ(grid.row(1).size, "2 KB");
-    EXPECT_EQ(grid.row(1).sizeKey, "2");
+    EXPECT_EQ(grid.cellText(1, FileGrid::Size), "2 KB");
+    EXPECT_EQ(grid.cellText(1, FileGrid::SizeKey), "2");
     EXPECT_EQ(grid.row(1).extension, "mp3");
     EXPECT_FALSE(grid.row(1).type.isEmpty());
     EXPECT_EQ(grid.row(2).pictureKey, "File Folder");
-    EXPECT_TRUE(grid.row(2).size.isEmpty());
+    EXPECT_TRUE(grid.cellText(2, FileGrid::Size).isEmpty());
     EXPECT_TRUE(grid.isChecked(1) && grid.isChecked(2));
 
     // Only rows of the named folder with the given names stay ticked.

@@ -69,8 +69,10 @@ TEST(PathRowsTest, EachRowKeepsItsOwnFolderInTheGivenOrder)
         EXPECT_EQ(!row.pictureKey.isEmpty(), expected[i].folder) << i;
         EXPECT_EQ(row.check, GridRow::Check::Checked) << i;
     }
-    EXPECT_EQ(made.rows[0].size, QStringLiteral("1 KB"));
-    EXPECT_EQ(made.rows[0].extension, QStringLiteral("mp3"));
+    FileGrid grid;
+    grid.appendRows(std::move(made.rows));
+    EXPECT_EQ(grid.cellText(1, FileGrid::Size), QStringLiteral("1 KB"));
+    EXPECT_EQ(grid.row(1).extension, QStringLiteral("mp3"));
 }
 
 TEST(PathRowsTest, APathThatNamesNoItemIsAnErrorNamingItAndGivesNoRows)

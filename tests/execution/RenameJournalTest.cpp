@@ -6,6 +6,8 @@
 #include "TempFolder.h"
 
 #include <QFile>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace corvane;
@@ -219,4 +221,82 @@ TEST(RenameJournalTest, ItemsAnUndoPutBackElsewhereAreNotRenamedAgain)
     EXPECT_EQ(identityOf(dir.filePath("a")), a);
     EXPECT_EQ(identityOf(dir.filePath("b")), b);
     EXPECT_FALSE(dir.exists("A"));
+}
+
+// Killed before any outcome reached the record: a chain (each item takes the next one's name)
+// and a cycle come apart in one undo, each item found by its identity wherever the apply left
+// it, whatever order the plan lists them in.
+TEST(RenameJournalTest, ChainsAndCyclesWithoutOutcomesUndoInOneRun)
+{
+    TempFolder dir;
+    const int count = 40;
+    std::vector<RenameJournal::Step> steps;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString::number(i);
+        steps.push_back({dir.path(), name, QString::number(i + 1),
+                         identityOf(dir.writeFile(name, name.toUtf8()))});
+    }
+    // A cycle of three: x -> y -> z -> x.
+    for (const char *name : {"x", "y", "z"})
+        steps.push_back({dir.path(), name, name == QString("z") ? "x" : QString(QChar(name[0] + 1)),
+                         identityOf(dir.writeFile(name, name))});
+    const QString journal = plannedJournal(dir, steps, 0);
+    // The chain as Apply makes it, from its end; the cycle through a temporary name.
+    for (int i = count - 1; i >= 0; --i)
+        ASSERT_TRUE(
+            QFile::rename(dir.filePath(QString::number(i)), dir.filePath(QString::number(i + 1))));
+    for (const auto &[from, to] : std::vector<std::pair<QString, QString>>{
+             {"x", ".tmp"}, {"z", "x"}, {"y", "z"}, {".tmp", "y"}})
+        ASSERT_TRUE(QFile::rename(dir.filePath(from), dir.filePath(to)));
+
+    const RenameJournal::Batch batch = RenameJournal::read(journal).batch;
+    const auto lines = RenameJournal::undo(batch, nullptr);
+    ASSERT_EQ(lines.size(), size_t(count + 3));
+    for (const RenameJournal::UndoLine &line : lines)
+        EXPECT_TRUE(line.ok) << line.text().toStdString();
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(dir.readFile(QString::number(i)), QString::number(i).toUtf8());
+    EXPECT_FALSE(dir.exists(QString::number(count)));
+    for (const char *name : {"x", "y", "z"})
+        EXPECT_EQ(dir.readFile(name), name);
+}
+
+// An item the apply left under its temporary name is found there; when its old name is taken
+// meanwhile, its error says where it is, and it stays to be undone later.
+TEST(RenameJournalTest, AnItemUnderItsTemporaryNameIsFoundAndNamed)
+{
+    TempFolder dir;
+    const ItemIdentity a = identityOf(dir.writeFile("a", "a"));
+    const ItemIdentity b = identityOf(dir.writeFile("b", "b"));
+    const QString path =
+        plannedJournal(dir, {{dir.path(), "a", "b", a}, {dir.path(), "b", "a", b}}, 0);
+    {
+        BatchFile file;
+        ASSERT_TRUE(file.openForAppend(path).ok());
+        file.append(R"({"moving": 1, "to": ".corvane-tmp1"})");
+        ASSERT_TRUE(file.close().ok());
+    }
+    ASSERT_TRUE(QFile::rename(dir.filePath("a"), dir.filePath(".corvane-tmp1")));
+    ASSERT_TRUE(QFile::rename(dir.filePath("b"), dir.filePath("a"))); // then killed
+
+    // Someone takes b before the undo: neither can go back, and a says where it is.
+    dir.writeFile("b", "someone else");
+    const auto blocked = RenameJournal::undo(RenameJournal::read(path).batch, nullptr);
+    ASSERT_EQ(blocked.size(), 2u);
+    for (const RenameJournal::UndoLine &line : blocked)
+        EXPECT_FALSE(line.ok) << line.text().toStdString();
+    const auto named = std::find_if(blocked.begin(), blocked.end(), [&dir](const auto &line) {
+        return line.path == dir.filePath("a");
+    });
+    ASSERT_NE(named, blocked.end());
+    EXPECT_TRUE(named->description.contains(dir.filePath(".corvane-tmp1")))
+        << named->description.toStdString();
+
+    ASSERT_TRUE(QFile::remove(dir.filePath("b")));
+    const auto lines = RenameJournal::undo(RenameJournal::read(path).batch, nullptr);
+    for (const RenameJournal::UndoLine &line : lines)
+        EXPECT_TRUE(line.ok) << line.text().toStdString();
+    EXPECT_EQ(dir.readFile("a"), "a");
+    EXPECT_EQ(dir.readFile("b"), "b");
+    EXPECT_FALSE(dir.exists(".corvane-tmp1"));
 }

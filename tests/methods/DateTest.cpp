@@ -244,9 +244,11 @@ TEST_F(DateTest, ItemTimesNameEachRowFromItsModificationOrCaptureTime)
     dir.writeFile("clip.mov", quickTimeWithCreation(
                                   QDateTime(QDate(2025, 7, 1), QTime(8, 30)).toSecsSinceEpoch()));
     dir.writeFile("notes.txt", "no metadata");
+    // A year the names cannot hold is no capture time, and fails no other row.
+    dir.writeFile("year50.jpg", jpegWithExifTime("0050:01:01 10:00:00"));
     const qint64 modified = QDateTime(QDate(2024, 3, 2), QTime(10, 20, 30)).toSecsSinceEpoch();
     grid.clear();
-    for (const char *name : {"photo.jpg", "clip.mov", "notes.txt"}) {
+    for (const char *name : {"photo.jpg", "clip.mov", "notes.txt", "year50.jpg"}) {
         GridRow row = makeGridRow({name, true, dir.path()});
         row.modifiedKey = modified;
         grid.appendRow(row);
@@ -270,12 +272,19 @@ TEST_F(DateTest, ItemTimesNameEachRowFromItsModificationOrCaptureTime)
     const Case cases[] = {
         {"Taken",
          "hhnn",
-         {"p2026-12-05_1403s.jpg", "p2025-07-01_0830s.mov", "p2024-03-02_1020s.txt"}},
-        {"Taken", "None", {"p2026-12-05s.jpg", "p2025-07-01s.mov", "p2024-03-02s.txt"}},
+         {"p2026-12-05_1403s.jpg", "p2025-07-01_0830s.mov", "p2024-03-02_1020s.txt",
+          "p2024-03-02_1020s.jpg"}},
+        {"Taken",
+         "None",
+         {"p2026-12-05s.jpg", "p2025-07-01s.mov", "p2024-03-02s.txt", "p2024-03-02s.jpg"}},
         {"Modified",
          "hhnnss",
-         {"p2024-03-02_102030s.jpg", "p2024-03-02_102030s.mov", "p2024-03-02_102030s.txt"}},
-        {"Modified", "hh", {"p2024-03-02_10s.jpg", "p2024-03-02_10s.mov", "p2024-03-02_10s.txt"}},
+         {"p2024-03-02_102030s.jpg", "p2024-03-02_102030s.mov", "p2024-03-02_102030s.txt",
+          "p2024-03-02_102030s.jpg"}},
+        {"Modified",
+         "hh",
+         {"p2024-03-02_10s.jpg", "p2024-03-02_10s.mov", "p2024-03-02_10s.txt",
+          "p2024-03-02_10s.jpg"}},
     };
     for (const Case &c : cases) {
         d.cmbDateOf = c.dateOf;

@@ -1,6 +1,7 @@
 #include "MethodFixture.h"
 
 #include "engine/MethodDispatch.h"
+#include "engine/RenameCheck.h"
 #include "execution/RenameLog.h"
 
 using namespace corvane;
@@ -109,6 +110,29 @@ TEST_F(RegexReplaceTest, ABadPatternOrAMissingGroupFailsThePreviewAndSaysWhere)
         EXPECT_TRUE(status.error().contains(QLatin1String(c.says)))
             << c.find.toStdString() << " -> " << status.error().toStdString();
     }
+}
+
+// A pattern that can match the same text in very many ways makes the engine give up on a long
+// name: that row fails, saying so with the pattern and the limit, and the other rows go on.
+TEST_F(RegexReplaceTest, ARowTheEngineGivesUpOnFailsNamingThePatternsLimit)
+{
+    const QString longName = QString(40, 'a') + "!.txt";
+    setRows({{"a b.txt"}, {longName}});
+    ReplaceRemoveParameters &p = regexTab(parameters);
+    p.txtReplaceThis = "(\\w+\\s?)*$";
+    p.txtReplaceWith = "x";
+    ASSERT_TRUE(runSelectedMethod(context).ok());
+    ASSERT_EQ(records.Count(), 2);
+    const QString gaveUp = "The regular expression \"(\\w+\\s?)*$\" gives up on this name: "
+                           "matching it takes more than the 1000000 steps the engine allows.";
+    EXPECT_EQ(records.records()[0].methodError, "");
+    EXPECT_EQ(records.records()[1].methodError, gaveUp);
+    EXPECT_EQ(records.records()[1].NewFile, longName);
+    EXPECT_EQ(records.records()[0].NewFile, "x.txt");
+
+    const RenameCheckResult check = checkRenames(records.records());
+    EXPECT_EQ(check.problems[1].error, gaveUp);
+    EXPECT_EQ(check.errorCount, 1);
 }
 
 TEST_F(RegexReplaceTest, TheLogSaysSoOnlyWhenTheBoxIsTicked)

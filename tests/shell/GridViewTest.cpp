@@ -28,8 +28,7 @@ TEST_F(ShellTest, SizeSortsByNumberAndTheSecondClickReverses)
     for (const QString &size : sizes) {
         GridRow row;
         row.fileName = size;
-        row.size = size;
-        row.sizeKey = QString(size).remove(" KB").remove(',');
+        row.sizeBytes = QString(size).remove(" KB").remove(',').toLongLong() * 1024;
         window->grid().appendRow(row);
     }
     FileGridView *view = window->gridView();

@@ -3,13 +3,17 @@
 #include "SystemCallRefusal.h"
 #include "TempFolder.h"
 
+#include "common/StepHook.h"
 #include "tags/ReplacementFile.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -74,6 +78,7 @@ TEST(ReplacementFileTest, EveryFallbackCopiesTheSameBytesAndFailuresLeaveNothing
     const Refusal noDescriptorLink{SYS_linkat, ENOENT, 4, AT_EMPTY_PATH};
     const Refusal noUnnamedFiles{SYS_openat, EOPNOTSUPP, 2, O_TMPFILE & ~O_DIRECTORY};
     const Refusal readFails{SYS_pread64, EIO};
+    const Refusal noExchange{SYS_renameat2, EINVAL, 4, RENAME_EXCHANGE};
     const struct
     {
         const char *what;
@@ -86,6 +91,7 @@ TEST(ReplacementFileTest, EveryFallbackCopiesTheSameBytesAndFailuresLeaveNothing
         {"copy across file systems", {otherFileSystem}, 0, true},
         {"descriptor link refused", {noDescriptorLink}, 0, true},
         {"no unnamed files", {noUnnamedFiles}, 0, true},
+        {"names cannot be exchanged", {noExchange}, 0, true},
         {"every fallback", {noInKernelCopy, noDescriptorLink, noUnnamedFiles}, 0, true},
         {"copy fails", {copyFails}, 0, false},
         {"copy fails beside a named file", {copyFails, noUnnamedFiles}, 0, false},
@@ -114,5 +120,75 @@ TEST(ReplacementFileTest, EveryFallbackCopiesTheSameBytesAndFailuresLeaveNothing
         EXPECT_TRUE(asExpected) << c.what;
         EXPECT_EQ(folder.readFile("song.mp3"), c.replaces ? replaced : old) << c.what;
         EXPECT_EQ(filesIn(folder.path()), QStringList{"song.mp3"}) << c.what;
+    }
+}
+
+namespace {
+
+QByteArray swapFirst;
+QByteArray swapSecond;
+
+// Another program moving names at the worst moment: the two files trade names just before the
+// replacement would take one of them.
+void swapNamesWhenReady(const char *step)
+{
+    if (std::strcmp(step, "replacement ready") != 0)
+        return;
+    const QByteArray aside = swapFirst + ".aside";
+    (void)std::rename(swapFirst.constData(), aside.constData());
+    (void)std::rename(swapSecond.constData(), swapFirst.constData());
+    (void)std::rename(aside.constData(), swapSecond.constData());
+}
+
+} // namespace
+
+// The write read one file; if another has its name by the time the new copy is ready, neither
+// is replaced, and each keeps its content under the name it was moved to.
+TEST(ReplacementFileTest, AFileThatTookTheNameMeanwhileIsNeitherReplacedNorLost)
+{
+    const struct
+    {
+        const char *what;
+        std::initializer_list<Refusal> refusals;
+        bool hardLinked;
+    } cases[] = {
+        {"names exchanged", {}, false},
+        {"names cannot be exchanged", {{SYS_renameat2, EINVAL, 4, RENAME_EXCHANGE}}, false},
+        {"a file with two names", {}, true},
+    };
+    for (const auto &c : cases) {
+        TempFolder folder;
+        const QString path = folder.writeFile("song.mp3", "song's content");
+        folder.writeFile("other.mp3", "the other song");
+        if (c.hardLinked) {
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                             QFile::encodeName(folder.filePath("second name")).constData()),
+                      0);
+        }
+        swapFirst = QFile::encodeName(path);
+        swapSecond = QFile::encodeName(folder.filePath("other.mp3"));
+        const bool asExpected = runInChild([&] {
+            if (!refuseInThisProcess(c.refusals))
+                return false;
+            setStepHook(swapNamesWhenReady);
+            const int source = ::open(swapFirst.constData(), O_RDONLY | O_CLOEXEC);
+            ReplacementFile replacement(path);
+            Status status = replacement.open(source);
+            if (status)
+                status = replacement.write("song's new content");
+            ::close(source);
+            if (status)
+                status = replacement.commit();
+            if (status.error() != ReplacementFile::movedMessage())
+                std::fprintf(stderr, "%s\n", qPrintable(status.error()));
+            return status.error() == ReplacementFile::movedMessage();
+        });
+        EXPECT_TRUE(asExpected) << c.what;
+        EXPECT_EQ(folder.readFile("other.mp3"), "song's content") << c.what;
+        EXPECT_EQ(folder.readFile("song.mp3"), "the other song") << c.what;
+        EXPECT_EQ(filesIn(folder.path()),
+                  c.hardLinked ? QStringList({"other.mp3", "second name", "song.mp3"})
+                               : QStringList({"other.mp3", "song.mp3"}))
+            << c.what;
     }
 }

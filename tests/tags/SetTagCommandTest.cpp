@@ -48,7 +48,7 @@ protected:
         row.check = checked ? GridRow::Check::Checked : GridRow::Check::Unchecked;
         // Left over from an earlier preview, in the colour of a failure.
         row.newFileName = "previewed";
-        row.textColor[FileGrid::NewFileName] = kColorRed;
+        row.newNameColor = kColorRed;
         grid.appendRow(row);
     }
 

@@ -17,9 +17,13 @@
 #include <taglib/privateframe.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/fs.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -418,4 +422,52 @@ TEST(TagWriteSafetyTest, AFileWhoseNameIsNotUtf8HasItsTagsReadAndWritten)
     const std::filesystem::directory_iterator listing(QFile::encodeName(folder.path()).constData());
     EXPECT_EQ(std::distance(begin(listing), end(listing)), 1);
     ::unlink(name.constData());
+}
+
+// Another process trading the names of two songs over and over while one of them gets a tag
+// that no longer fits: whatever the timing, each song's audio is there exactly once, under one
+// of the two names, and nothing else is left; a write that reports success is in one song, and
+// one that fails is in none.
+TEST(TagWriteSafetyTest, AGrowingWriteBesideAProcessSwappingNamesLosesNoSong)
+{
+    TempFolder folder;
+    const QByteArray audioA = mpegAudio(30);
+    const QByteArray audioB = mpegAudio(31);
+    const QString a = folder.filePath("a.mp3");
+    const QString b = folder.filePath("b.mp3");
+    const QByteArray aName = QFile::encodeName(a);
+    const QByteArray bName = QFile::encodeName(b);
+    const QByteArray smallTag = id3Tag(3, frame3("TIT2", text("Old")));
+    int written = 0;
+    for (int round = 0; round < 40; ++round) {
+        folder.writeFile("a.mp3", smallTag + audioA);
+        folder.writeFile("b.mp3", smallTag + audioB);
+        const pid_t swapper = fork();
+        if (swapper == 0) {
+            for (;;)
+                (void)::renameat2(AT_FDCWD, aName.constData(), AT_FDCWD, bName.constData(),
+                                  RENAME_EXCHANGE);
+        }
+        ASSERT_GT(swapper, 0);
+        TagFieldUpdate fields;
+        fields.title = QStringLiteral("Round %1 ").arg(round) + QString(3000, 'N');
+        const Status status = writeTagFields(a, true, fields);
+        ::kill(swapper, SIGKILL);
+        ::waitpid(swapper, nullptr, 0);
+
+        ASSERT_EQ(filesIn(folder.path()), (QStringList{"a.mp3", "b.mp3"})) << round;
+        const QByteArray inA = folder.readFile("a.mp3");
+        const QByteArray inB = folder.readFile("b.mp3");
+        const bool aHoldsA = inA.endsWith(audioA);
+        ASSERT_TRUE(aHoldsA ? inB.endsWith(audioB) : inA.endsWith(audioB) && inB.endsWith(audioA))
+            << "round " << round << ": " << status.error().toStdString();
+        // The song the write read is whichever had the name at that moment.
+        const QString titleA = tagLibText(aHoldsA ? a : b, "TIT2");
+        const QString titleB = tagLibText(aHoldsA ? b : a, "TIT2");
+        EXPECT_EQ(int(titleA == *fields.title) + int(titleB == *fields.title), status.ok() ? 1 : 0)
+            << round << ": " << status.error().toStdString();
+        EXPECT_TRUE(titleA == "Old" || titleB == "Old") << round;
+        written += status.ok() ? 1 : 0;
+    }
+    EXPECT_GT(written, 0) << "some writes find the name where it was";
 }

@@ -18,7 +18,7 @@ bool CaptureTimes::readSlice(int budget)
             m_next = r - 1;
             return true;
         }
-        if (const std::optional<QDateTime> when = captureTime(m_grid.rowPath(r)))
+        if (const std::optional<ClockReading> when = captureTime(m_grid.rowPath(r)))
             m_grid.setTaken(r, when->toMSecsSinceEpoch());
         else
             m_grid.setTaken(r, std::nullopt);
@@ -34,6 +34,11 @@ bool CaptureTimes::complete() const
             return false;
     }
     return true;
+}
+
+void readCaptureTimes(FileGrid &grid)
+{
+    CaptureTimes(grid).readSlice(grid.rows());
 }
 
 } // namespace corvane

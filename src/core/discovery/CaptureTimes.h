@@ -22,4 +22,7 @@ private:
     int m_next = 0; // 0-based row where the next slice starts
 };
 
+// Reads the capture time of every row not read yet, in one go (the command line's way).
+void readCaptureTimes(FileGrid &grid);
+
 } // namespace corvane

@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -28,47 +29,139 @@ Qt::CheckState toQt(GridRow::Check check)
     return Qt::PartiallyChecked;
 }
 
-QString &cell(GridRow &row, int column)
+// The cells a row keeps as text; the others are made from its numbers when shown.
+QString *storedCell(GridRow &row, int column)
 {
     switch (column) {
     case FileGrid::FileName:
-        return row.fileName;
+        return &row.fileName;
     case FileGrid::NewFileName:
-        return row.newFileName;
-    case FileGrid::Size:
-        return row.size;
+        return &row.newFileName;
     case FileGrid::Type:
-        return row.type;
-    case FileGrid::Modified:
-        return row.modified;
+        return &row.type;
     case FileGrid::Location:
-        return row.location;
+        return &row.location;
     case FileGrid::Extension:
-        return row.extension;
-    case FileGrid::SizeKey:
-        return row.sizeKey;
+        return &row.extension;
     default:
-        break;
+        return nullptr;
     }
-    throw std::out_of_range("FileGrid: no text cell in this column");
 }
 
-const QString &cell(const GridRow &row, int column)
+const QString *storedCell(const GridRow &row, int column)
 {
-    return cell(const_cast<GridRow &>(row), column);
+    return storedCell(const_cast<GridRow &>(row), column);
+}
+
+bool isMadeCell(int column)
+{
+    return column == FileGrid::Size || column == FileGrid::Modified || column == FileGrid::SizeKey;
+}
+
+bool isTextCell(int column)
+{
+    return column >= 0 && column < FileGrid::ColumnCount && column != FileGrid::Selected &&
+           column != FileGrid::Taken;
 }
 
 qint64 sizeNumber(const GridRow &row)
 {
     // Folders have no size key; they sort before every file, as an empty number.
-    bool ok = false;
-    const qint64 value = row.sizeKey.toLongLong(&ok);
-    return ok ? value : -1;
+    if (const QString *key = row.extras.text(FileGrid::SizeKey)) {
+        bool ok = false;
+        const qint64 value = key->toLongLong(&ok);
+        return ok ? value : -1;
+    }
+    return row.sizeBytes >= 0 ? SizeText::kilobytes(row.sizeBytes) : -1;
 }
 
 } // namespace
 
-FileGrid::FileGrid(QObject *parent) : QAbstractTableModel(parent) {}
+struct GridRowExtras::Data
+{
+    std::array<std::optional<ColorValue>, FileGrid::ColumnCount> colors{};
+    QString resultReason;
+    std::optional<QString> sizeText, modifiedText, sizeKeyText;
+
+    std::optional<QString> *text(int column)
+    {
+        switch (column) {
+        case FileGrid::Size:
+            return &sizeText;
+        case FileGrid::Modified:
+            return &modifiedText;
+        case FileGrid::SizeKey:
+            return &sizeKeyText;
+        default:
+            return nullptr;
+        }
+    }
+};
+
+GridRowExtras::GridRowExtras(const GridRowExtras &other)
+    : m_data(other.m_data ? std::make_unique<Data>(*other.m_data) : nullptr)
+{
+}
+
+GridRowExtras &GridRowExtras::operator=(const GridRowExtras &other)
+{
+    if (this != &other)
+        m_data = other.m_data ? std::make_unique<Data>(*other.m_data) : nullptr;
+    return *this;
+}
+
+GridRowExtras::GridRowExtras() noexcept = default;
+GridRowExtras::GridRowExtras(GridRowExtras &&other) noexcept = default;
+GridRowExtras &GridRowExtras::operator=(GridRowExtras &&other) noexcept = default;
+GridRowExtras::~GridRowExtras() = default;
+
+GridRowExtras::Data &GridRowExtras::data()
+{
+    if (!m_data)
+        m_data = std::make_unique<Data>();
+    return *m_data;
+}
+
+std::optional<ColorValue> GridRowExtras::color(int column) const
+{
+    if (!m_data || column < 0 || column >= FileGrid::ColumnCount)
+        return std::nullopt;
+    return m_data->colors[static_cast<size_t>(column)];
+}
+
+void GridRowExtras::setColor(int column, ColorValue color)
+{
+    if (column >= 0 && column < FileGrid::ColumnCount)
+        data().colors[static_cast<size_t>(column)] = color;
+}
+
+const QString &GridRowExtras::resultReason() const
+{
+    static const QString none;
+    return m_data ? m_data->resultReason : none;
+}
+
+void GridRowExtras::setResultReason(const QString &reason)
+{
+    if (m_data || !reason.isEmpty())
+        data().resultReason = reason;
+}
+
+const QString *GridRowExtras::text(int column) const
+{
+    if (!m_data)
+        return nullptr;
+    const std::optional<QString> *text = m_data->text(column);
+    return text && *text ? &**text : nullptr;
+}
+
+void GridRowExtras::setText(int column, const QString &text)
+{
+    if (std::optional<QString> *slot = data().text(column))
+        *slot = text;
+}
+
+FileGrid::FileGrid(QObject *parent) : QAbstractTableModel(parent), m_sizeText(QLocale::system()) {}
 
 FileGrid::~FileGrid() = default;
 
@@ -115,25 +208,49 @@ void FileGrid::emitRowChanged(int r, int firstColumn, int lastColumn)
 
 QString FileGrid::cellText(int r, int column) const
 {
-    if (column == Selected)
-        return {};
+    const GridRow &item = row(r);
     if (column == Taken)
-        return takenText(row(r));
-    return cell(row(r), column);
+        return takenText(item);
+    if (const QString *stored = storedCell(item, column))
+        return *stored;
+    return madeText(item, column);
+}
+
+// Size, Modified and the size key: a text set on the cell, else made from the row's numbers.
+QString FileGrid::madeText(const GridRow &row, int column) const
+{
+    if (!isMadeCell(column))
+        return {};
+    if (const QString *set = row.extras.text(column))
+        return *set;
+    switch (column) {
+    case Size:
+        return row.sizeBytes >= 0 ? m_sizeText.display(SizeText::kilobytes(row.sizeBytes))
+                                  : QString();
+    case SizeKey:
+        return row.sizeBytes >= 0 ? SizeText::key(SizeText::kilobytes(row.sizeBytes)) : QString();
+    default:
+        return row.modifiedKnown ? m_modifiedText.text(row.modifiedKey) : QString();
+    }
 }
 
 void FileGrid::setCellText(int r, int column, const QString &text)
 {
+    if (!isTextCell(column))
+        return;
     GridRow &item = mutableRow(r);
-    cell(item, column) = text;
+    if (QString *stored = storedCell(item, column))
+        *stored = text;
+    else
+        item.extras.setText(column, text);
     if (column == NewFileName)
-        item.resultReason.clear();
+        item.extras.setResultReason(QString());
     emitRowChanged(r, column, column);
 }
 
 void FileGrid::setResultReason(int r, const QString &reason)
 {
-    mutableRow(r).resultReason = reason;
+    mutableRow(r).extras.setResultReason(reason);
     emitRowChanged(r, NewFileName, NewFileName);
 }
 
@@ -141,50 +258,65 @@ QString FileGrid::takenText(const GridRow &row) const
 {
     if (row.takenState != GridRow::Taken::Known)
         return {};
-    return m_takenText.text(QDateTime::fromMSecsSinceEpoch(row.takenKey).toSecsSinceEpoch());
+    return m_takenText.text(
+        QDateTime::fromMSecsSinceEpoch(row.takenKey, Qt::UTC).toSecsSinceEpoch());
 }
 
 // "Date Taken" has no colour of its own: it is drawn in the grid's text colour.
 std::optional<ColorValue> FileGrid::cellColor(int r, int column) const
 {
+    const GridRow &item = row(r);
     if (column == Taken)
         return std::nullopt;
-    return row(r).textColor.at(static_cast<size_t>(column));
+    if (column == NewFileName)
+        return item.newNameColor;
+    return item.extras.color(column);
 }
 
-void FileGrid::setTaken(int r, const std::optional<qint64> &msecsSinceEpoch)
+void FileGrid::setTaken(int r, const std::optional<qint64> &clockMsecs)
 {
     GridRow &item = mutableRow(r);
-    item.takenState = msecsSinceEpoch ? GridRow::Taken::Known : GridRow::Taken::None;
-    item.takenKey = msecsSinceEpoch.value_or(0);
+    item.takenState = clockMsecs ? GridRow::Taken::Known : GridRow::Taken::None;
+    item.takenKey = clockMsecs.value_or(0);
     emitRowChanged(r, Taken, Taken);
 }
 
 void FileGrid::setCellColor(int r, int column, ColorValue color)
 {
-    if (column == Taken)
+    if (column == Taken || column < 0 || column >= ColumnCount)
         return;
-    mutableRow(r).textColor.at(static_cast<size_t>(column)) = color;
+    GridRow &item = mutableRow(r);
+    if (column == NewFileName)
+        item.newNameColor = color;
+    else
+        item.extras.setColor(column, color);
     emitRowChanged(r, column, column);
 }
 
 void FileGrid::setColumnColor(int column, ColorValue color)
 {
-    if (m_rows.empty() || column == Taken)
+    if (m_rows.empty() || column == Taken || column < 0 || column >= ColumnCount)
         return;
-    for (GridRow &each : m_rows)
-        each.textColor.at(static_cast<size_t>(column)) = color;
+    for (GridRow &each : m_rows) {
+        if (column == NewFileName)
+            each.newNameColor = color;
+        else
+            each.extras.setColor(column, color);
+    }
     Q_EMIT dataChanged(index(0, column), index(rows() - 1, column));
 }
 
 void FileGrid::setColumnText(int column, const QString &text)
 {
-    if (m_rows.empty())
+    if (m_rows.empty() || !isTextCell(column))
         return;
     for (GridRow &each : m_rows) {
-        cell(each, column) = text;
+        if (QString *stored = storedCell(each, column))
+            *stored = text;
+        else
+            each.extras.setText(column, text);
         if (column == NewFileName)
-            each.resultReason.clear();
+            each.extras.setResultReason(QString());
     }
     Q_EMIT dataChanged(index(0, column), index(rows() - 1, column));
 }
@@ -329,7 +461,10 @@ void FileGrid::sortByColumn(int column, Qt::SortOrder order)
         byKey([](const GridRow &r) { return r.check == GridRow::Check::Checked ? 1 : 0; });
     } else {
         const NaturalOrder natural;
-        byKey([&](const GridRow &r) { return natural.key(cell(r, column)); });
+        byKey([&](const GridRow &r) {
+            const QString *stored = storedCell(r, column);
+            return natural.key(stored ? *stored : madeText(r, column));
+        });
     }
 
     std::vector<GridRow> sorted;
@@ -412,16 +547,21 @@ QVariant FileGrid::data(const QModelIndex &index, int role) const
             return {};
         if (column == Taken)
             return takenText(item);
-        // Bytes of a name that are not UTF-8 are drawn as the replacement mark.
-        if (const QString &text = cell(item, column); holdsEscapedBytes(text))
-            return displayName(text);
-        return cell(item, column);
+        if (const QString *stored = storedCell(item, column)) {
+            // Bytes of a name that are not UTF-8 are drawn as the replacement mark.
+            if (holdsEscapedBytes(*stored))
+                return displayName(*stored);
+            return *stored;
+        }
+        return madeText(item, column);
     case Qt::EditRole:
         if (column == Selected)
             return {};
         if (column == Taken)
             return takenText(item);
-        return cell(item, column);
+        if (const QString *stored = storedCell(item, column))
+            return *stored;
+        return madeText(item, column);
     case Qt::CheckStateRole:
         if (column == Selected)
             return toQt(item.check);
@@ -432,12 +572,13 @@ QVariant FileGrid::data(const QModelIndex &index, int role) const
     case TextColorRole:
         if (column == Taken)
             return {};
-        if (const auto color = item.textColor.at(static_cast<size_t>(column)))
+        if (const auto color =
+                column == NewFileName ? item.newNameColor : item.extras.color(column))
             return *color;
         return {};
     case Qt::ToolTipRole:
-        if (column == NewFileName && !item.resultReason.isEmpty())
-            return item.resultReason;
+        if (column == NewFileName && !item.extras.resultReason().isEmpty())
+            return item.extras.resultReason();
         return {};
     case PictureKeyRole:
         if (column == FileName && !item.pictureKey.isEmpty())

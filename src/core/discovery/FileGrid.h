@@ -1,16 +1,44 @@
 #pragma once
 
 #include "common/Colors.h"
+#include "discovery/ListingValues.h"
 #include "discovery/ModifiedTimeText.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 
-#include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace corvane {
+
+// What few rows hold: the colours of cells other than "New File Name", the reason behind a
+// result, and texts written over the ones a row makes from its numbers. Kept apart, so that a
+// listed row stays small: a million of them are listed at once.
+class GridRowExtras
+{
+public:
+    GridRowExtras() noexcept;
+    GridRowExtras(const GridRowExtras &other);
+    GridRowExtras &operator=(const GridRowExtras &other);
+    GridRowExtras(GridRowExtras &&other) noexcept;
+    GridRowExtras &operator=(GridRowExtras &&other) noexcept;
+    ~GridRowExtras();
+
+    std::optional<ColorValue> color(int column) const;
+    void setColor(int column, ColorValue color);
+    const QString &resultReason() const;
+    void setResultReason(const QString &reason);
+    // A text set on a cell that is otherwise made from the row's numbers; null when none was.
+    const QString *text(int column) const;
+    void setText(int column, const QString &text);
+
+private:
+    struct Data;
+    Data &data();
+    std::unique_ptr<Data> m_data;
+};
 
 // One listed file or folder: the cells of a data row.
 struct GridRow
@@ -19,31 +47,34 @@ struct GridRow
 
     QString fileName;    // column 0, name with extension
     QString newFileName; // column 2
-    QString size;        // column 3, "1,024 KB" (files only)
     QString type;        // column 4
-    QString modified;    // column 5, as displayed
     QString location;    // column 6, the item's folder (no trailing "/" except for the root)
     QString extension;   // column 7 (hidden)
-    QString sizeKey;     // column 8 (hidden), the size number without " KB"
+    QString pictureKey;  // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My
+                         // Documents" or empty
 
     // The small fields side by side: a listing holds a row per file.
     Check check = Check::None; // column 1
     // Capture times cost a read of the file, so they are read only once the column is wanted.
     enum class Taken : quint8 { Unread, None, Known };
     Taken takenState = Taken::Unread;
+    // Whether modifiedKey holds the item's time: column 5 then shows it.
+    bool modifiedKnown = false;
     // The part of a second after modifiedKey: files saved within one second still sort in the
     // order they were saved.
     qint32 modifiedNanoseconds = 0;
     qint64 modifiedKey = 0; // seconds since the epoch, the order of column 5
     // Column 9, when a photo or video was taken: its text is made when shown, not kept per row.
-    qint64 takenKey = 0;   // milliseconds since the epoch, when takenState is Known
-    qint64 sizeBytes = -1; // a file's size in bytes, for machine output; -1 when not read
-    QString pictureKey;    // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My
-                           // Documents" or empty
-    std::array<std::optional<ColorValue>, 9> textColor{}; // empty: the grid's text colour
-    // Why the result in the "New File Name" cell failed ("File exists"), or what stands in the
-    // way of a previewed new name, shown as the cell's tooltip; a new text in that cell clears it.
-    QString resultReason;
+    // When takenState is Known: the camera's clock reading (a ClockReading, no zone) as
+    // milliseconds since 1970-01-01 00:00 of that clock.
+    qint64 takenKey = 0;
+    // A file's size in bytes; -1 when not read (folders, or a listing without details). Column 3
+    // ("1,024 KB") and column 8 (the number of kilobytes) are made from it when shown.
+    qint64 sizeBytes = -1;
+    // The text colour of "New File Name", which every preview sets in every row; empty: the
+    // grid's text colour.
+    std::optional<ColorValue> newNameColor;
+    GridRowExtras extras;
 };
 
 // The file grid: header row 0 and data rows 1..n in display order, ten columns.
@@ -96,8 +127,8 @@ public:
     // The reason behind a failed result, or the problem of a previewed name, in the row's "New
     // File Name" cell; set it after the cell's text.
     void setResultReason(int r, const QString &reason);
-    // A row's capture time, as read from its file (empty: the file holds none).
-    void setTaken(int r, const std::optional<qint64> &msecsSinceEpoch);
+    // A row's capture time, as read from its file (empty: the file holds none), as takenKey.
+    void setTaken(int r, const std::optional<qint64> &clockMsecs);
 
     // The full path of a row's item: its folder joined with its name.
     QString rowPath(int r) const;
@@ -145,13 +176,18 @@ public:
 private:
     GridRow &mutableRow(int r);
     QString takenText(const GridRow &row) const;
+    QString madeText(const GridRow &row, int column) const;
     void emitRowChanged(int r, int firstColumn, int lastColumn);
 
     std::vector<GridRow> m_rows;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     quint64 m_revision = 0;
-    mutable ModifiedTimeText m_takenText; // remembers the last minute it wrote
+    // Both remember the last minute they wrote: neighbouring rows mostly share it. Capture
+    // times are clock readings: written as they are, with no zone's offset.
+    mutable ModifiedTimeText m_takenText{QLocale::system(), QTimeZone::utc()};
+    mutable ModifiedTimeText m_modifiedText;
+    SizeText m_sizeText;
 };
 
 } // namespace corvane

@@ -44,8 +44,7 @@ constexpr int kEntriesPerClockCheck = 32;
 } // namespace
 
 FolderListing::FolderListing(SearchOptions options, FileTypeNames *typeNames)
-    : m_options(std::move(options)), m_typeNames(typeNames), m_filter(m_options.filterText),
-      m_sizeText(QLocale::system())
+    : m_options(std::move(options)), m_typeNames(typeNames), m_filter(m_options.filterText)
 {
     if (!m_typeNames && !m_options.listFolders && m_options.fileDetails) {
         m_ownTypeNames = std::make_unique<FileTypeNames>();
@@ -228,37 +227,37 @@ void FolderListing::report(Slice &slice)
 
 void FolderListing::addFileRow(const Frame &frame, const DirectoryEntry &entry, Slice &slice)
 {
-    GridRow row;
+    GridRow &row = slice.rows.emplace_back();
     row.fileName = entry.name;
-    row.extension = GetExtension(entry.name);
+    bool newExtension = false;
+    row.extension = m_extensions.of(entry.name, &newExtension);
     if (m_options.fileDetails) {
-        const qint64 kilobytes = SizeText::kilobytes(entry.size);
-        row.size = m_sizeText.display(kilobytes);
-        row.sizeKey = SizeText::key(kilobytes);
+        // The Size and Modified texts are made by the grid when shown.
         row.sizeBytes = entry.size;
         row.type = m_typeNames->describe(entry.name);
-        row.modified = m_timeText.text(entry.modified);
+        row.modifiedKnown = true;
         row.modifiedKey = entry.modified;
         row.modifiedNanoseconds = entry.modifiedNanoseconds;
     }
     row.location = frame.location;
-    m_found.AddFoundExtension(row.extension);
-    slice.rows.push_back(std::move(row));
+    if (newExtension)
+        m_found.AddFoundExtension(row.extension);
 }
 
 void FolderListing::addFolderRow(const Frame &frame, const DirectoryEntry &entry,
                                  const QString &path, Slice &slice)
 {
-    GridRow row;
+    GridRow &row = slice.rows.emplace_back();
     row.fileName = entry.name;
     row.pictureKey = m_pictures.keyFor(path, entry.name);
-    row.extension = GetExtension(entry.name);
-    row.modified = m_timeText.text(entry.modified);
+    bool newExtension = false;
+    row.extension = m_extensions.of(entry.name, &newExtension);
+    row.modifiedKnown = true;
     row.modifiedKey = entry.modified;
     row.modifiedNanoseconds = entry.modifiedNanoseconds;
     row.location = frame.location;
-    m_found.AddFoundExtension(row.extension);
-    slice.rows.push_back(std::move(row));
+    if (newExtension)
+        m_found.AddFoundExtension(row.extension);
 }
 
 namespace {

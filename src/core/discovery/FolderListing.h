@@ -8,7 +8,6 @@
 #include "discovery/FolderPictures.h"
 #include "discovery/FoundExtensions.h"
 #include "discovery/ListingValues.h"
-#include "discovery/ModifiedTimeText.h"
 
 #include <QDeadlineTimer>
 #include <QString>
@@ -137,8 +136,7 @@ private:
     std::unique_ptr<FileTypeNames> m_ownTypeNames;
     FileTypeNames *m_typeNames;
     FilterPatternList m_filter;
-    SizeText m_sizeText;
-    ModifiedTimeText m_timeText;
+    SharedExtensions m_extensions;
     FolderPictures m_pictures;
     FoundExtensions m_found;
 

@@ -69,7 +69,7 @@ class RowMaker
 {
 public:
     RowMaker(bool fileDetails, FileTypeNames *typeNames)
-        : m_fileDetails(fileDetails), m_typeNames(typeNames), m_sizeText(QLocale::system())
+        : m_fileDetails(fileDetails), m_typeNames(typeNames)
     {
     }
 
@@ -78,20 +78,17 @@ public:
         GridRow row;
         row.fileName = name;
         row.location = folder;
-        row.extension = GetExtension(row.fileName);
+        row.extension = m_extensions.of(row.fileName);
         row.check = GridRow::Check::Checked;
         if (item.isFolder) {
             row.pictureKey = m_pictures.keyFor(itemPath(folder, name), row.fileName);
-            row.modified = m_timeText.text(item.modified);
+            row.modifiedKnown = true;
             row.modifiedKey = item.modified;
             row.modifiedNanoseconds = item.modifiedNanoseconds;
         } else if (m_fileDetails) {
-            const qint64 kilobytes = SizeText::kilobytes(item.size);
-            row.size = m_sizeText.display(kilobytes);
-            row.sizeKey = SizeText::key(kilobytes);
             row.sizeBytes = item.size;
             row.type = typeNames().describe(row.fileName);
-            row.modified = m_timeText.text(item.modified);
+            row.modifiedKnown = true;
             row.modifiedKey = item.modified;
             row.modifiedNanoseconds = item.modifiedNanoseconds;
         }
@@ -111,8 +108,7 @@ private:
     bool m_fileDetails;
     FileTypeNames *m_typeNames;
     std::unique_ptr<FileTypeNames> m_ownTypeNames;
-    SizeText m_sizeText;
-    ModifiedTimeText m_timeText;
+    SharedExtensions m_extensions;
     FolderPictures m_pictures;
 };
 

@@ -17,6 +17,14 @@ bool MethodContext::addRecord(int r, const QString &newName)
     return renameRecords.Add(CFile{item.fileName, newName, r, item.location});
 }
 
+bool MethodContext::addFailedRecord(int r, const QString &reason)
+{
+    const GridRow &item = grid.row(r);
+    CFile record{item.fileName, item.fileName, r, item.location};
+    record.methodError = reason;
+    return renameRecords.Add(std::move(record));
+}
+
 bool MethodContext::fail(const QString &description)
 {
     methodErrorText =

@@ -31,6 +31,9 @@ struct MethodContext
     // Appends the record of row r (1-based) with its new name; the row's name and folder
     // are taken from the grid.
     bool addRecord(int r, const QString &newName);
+    // Appends the record of a row the method could make no name for, with the reason: the row
+    // keeps its name and fails, and the run goes on with the other rows.
+    bool addFailedRecord(int r, const QString &reason);
     // Sets "Unable to generate new file name." with the description and returns false.
     bool fail(const QString &description);
 };

@@ -226,6 +226,10 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
 
     for (size_t i = 0; i < n; ++i) {
         const CFile &record = records[i];
+        if (!record.methodError.isEmpty()) {
+            setError(i, record.methodError);
+            continue;
+        }
         if (!renames(record))
             continue;
         FolderState &state = states[size_t(stateOf[i])];

@@ -1,5 +1,7 @@
 #include "execution/RenameJournal.h"
 
+#include "execution/BatchPositions.h"
+
 #include "common/JsonObject.h"
 #include "files/ItemPath.h"
 #include "files/RenameFile.h"
@@ -227,69 +229,6 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
     return batch;
 }
 
-namespace {
-
-// Where an item whose renames went unrecorded would be now: the items renamed before it carry
-// it along when they are folders that hold it. Looked up by the folder's ancestors, so a batch
-// of many such items costs no more than one pass over it.
-class Relocations
-{
-public:
-    explicit Relocations(const Batch &batch)
-    {
-        for (const MadeStep &made : batch.made) {
-            if (!made.undone)
-                m_renamed.insert(folderKey(itemPath(made.folder, made.from)),
-                                 folderKey(itemPath(made.folder, made.to)));
-        }
-    }
-
-    QString currentFolder(const QString &planned) const
-    {
-        QString folder = folderKey(planned);
-        if (m_renamed.isEmpty())
-            return folder;
-        qsizetype end = folder.indexOf(QLatin1Char('/'), 1);
-        while (true) {
-            const QString ancestor = end < 0 ? folder : folder.left(end);
-            if (const auto moved = m_renamed.constFind(ancestor); moved != m_renamed.cend()) {
-                folder = *moved + folder.mid(ancestor.size());
-                end = moved->size();
-            }
-            if (end < 0 || end >= folder.size())
-                break;
-            end = folder.indexOf(QLatin1Char('/'), end + 1);
-        }
-        return folder;
-    }
-
-private:
-    QHash<QString, QString> m_renamed;
-};
-
-// The name the record says an item has now, and in which folder.
-struct Position
-{
-    QString folder;
-    QString name;
-};
-
-std::vector<Position> recordedPositions(const Batch &batch)
-{
-    std::vector<Position> positions(batch.items.size());
-    for (size_t i = 0; i < batch.items.size(); ++i)
-        positions[i] = {batch.items[i].folder, batch.items[i].oldName};
-    for (const MadeStep &made : batch.made) {
-        if (!made.undone)
-            positions[made.item] = {made.folder, made.to};
-        else
-            positions[made.item] = {made.folder, made.from};
-    }
-    return positions;
-}
-
-} // namespace
-
 void settle(Batch &batch)
 {
     if (batch.ended)
@@ -420,21 +359,6 @@ QString UndoLine::text() const
     return QStringLiteral("Undo (Error)\t") + path + QLatin1Char('\t') + description;
 }
 
-namespace {
-
-// Names the item that stopped the rename back: the renamed one that is gone, or the one that
-// now holds the old name; the path alone would not say which of the two to look for.
-QString undoFailure(const QString &renamedPath, const QString &originalPath, const Status &failed)
-{
-    if (!identityOf(renamedPath).known())
-        return QStringLiteral("%1 is missing: %2").arg(renamedPath, failed.error());
-    if (identityOf(originalPath).known())
-        return QStringLiteral("%1 is in the way: %2").arg(originalPath, failed.error());
-    return failed.error();
-}
-
-} // namespace
-
 QString undoStateLine(qint64 undone, qint64 left, const QDateTime &time)
 {
     return JsonObject()
@@ -443,72 +367,6 @@ QString undoStateLine(qint64 undone, qint64 left, const QDateTime &time)
         .add(u"left", left)
         .add(u"time", timeText(time))
         .text();
-}
-
-std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer)
-{
-    std::vector<UndoLine> lines;
-    UndoCursor cursor;
-    undoSome(batch, record, newer, cursor, QDeadlineTimer(QDeadlineTimer::Forever), lines);
-    return lines;
-}
-
-bool undoSome(const Batch &batch, BatchFile *record, const NewerChanges &newer, UndoCursor &cursor,
-              QDeadlineTimer deadline, std::vector<UndoLine> &lines)
-{
-    // The renames found on the disk that the record missed become part of it first.
-    size_t recorded = batch.made.size();
-    if (!cursor.started && record && !batch.ended) {
-        const BatchLines written = readBatchLines(record->path());
-        recorded = fromLines(written.lines).made.size();
-        for (size_t k = recorded; k < batch.made.size(); ++k) {
-            const MadeStep &made = batch.made[k];
-            record->append(JsonObject()
-                               .add(u"made", qint64(made.item + 1))
-                               .add(u"folder", made.folder)
-                               .add(u"from", made.from)
-                               .add(u"to", made.to)
-                               .text());
-        }
-    }
-    cursor.started = true;
-    bool first = true;
-    while (cursor.looked < batch.made.size()) {
-        if (!first && deadline.hasExpired())
-            return false;
-        first = false;
-        const size_t k = batch.made.size() - ++cursor.looked;
-        const MadeStep &made = batch.made[k];
-        if (made.undone)
-            continue;
-        const Step &item = batch.items[made.item];
-        const QString current = itemPath(made.folder, made.to);
-        const QString original = itemPath(made.folder, made.from);
-        UndoLine line{false, original, {}};
-        const ItemIdentity there = identityOf(current);
-        if (const auto changed = newer.constFind(item.item); changed != newer.cend()) {
-            line.description =
-                QStringLiteral("The batch %1 changed %2 since; undo that batch first.")
-                    .arg(*changed, current);
-        } else if (item.item.known() && identityOf(original) == item.item && there != item.item) {
-            line.ok = true; // already back under its old name
-        } else if (!there.known()) {
-            line.description =
-                QStringLiteral("%1 is missing: %2").arg(current, systemErrorText(ENOENT));
-        } else if (item.item.known() && there != item.item) {
-            line.description =
-                QStringLiteral("%1 is another item now; it is left as it is.").arg(current);
-        } else {
-            const Status renamed = RestoreName(current, original);
-            line.ok = renamed.ok();
-            if (!renamed.ok())
-                line.description = undoFailure(current, original, renamed);
-        }
-        if (line.ok && record)
-            record->append(JsonObject().add(u"undone", qint64(k + 1)).text());
-        lines.push_back(std::move(line));
-    }
-    return true;
 }
 
 } // namespace RenameJournal

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -143,17 +144,25 @@ struct UndoLine
 // Items that a newer batch changed since, and which batch.
 using NewerChanges = QHash<ItemIdentity, QString>;
 
-// Renames back every rename made and not undone, newest first, so chains, cycles and renamed
-// folders come apart cleanly; each is noted in record (when open). An item that is not the one
-// renamed, or that a newer batch changed, is an error and stays.
+// Gives every item with renames not undone its name of before, one line per item. Each item is
+// looked for by its identity where the batch may have left it (its new name, a temporary name
+// of the batch, its old name), and the renames back are put in an order that frees each name
+// before its turn, newest first where nothing waits: chains come apart from their end and
+// cycles go through a temporary name, as at Apply, whatever order the record's lines are in.
+// What comes back (and each temporary name, before it is taken) is noted in record (when
+// open). An item that is not the one renamed, or that a newer batch changed, is an error and
+// stays.
 std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer = {});
 
 // Where an undo taken a slice at a time stands: how many steps (made renames, or written tag
 // files, newest first) it has looked at so far.
+struct UndoPlan;
 struct UndoCursor
 {
     bool started = false;
     size_t looked = 0;
+    // A rename batch's undo, worked out from where its items are when it starts.
+    std::shared_ptr<UndoPlan> plan;
 };
 // The same undo until the deadline passes (after at least one step) or every step is looked at;
 // the lines are added to lines. True once the undo is complete.

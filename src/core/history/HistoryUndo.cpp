@@ -88,10 +88,26 @@ bool UndoResult::allOk() const
     return true;
 }
 
-UndoResult undo(const QString &id, const QString &historyFolder)
+namespace {
+
+void runToEnd(BatchUndo &undo, const StepWatch &eachStep)
+{
+    if (!eachStep) {
+        undo.run(QDeadlineTimer(QDeadlineTimer::Forever));
+        return;
+    }
+    while (!undo.done()) {
+        eachStep(undo.stepsDone());
+        undo.run(QDeadlineTimer(0));
+    }
+}
+
+} // namespace
+
+UndoResult undo(const QString &id, const QString &historyFolder, const StepWatch &eachStep)
 {
     BatchUndo batch(id, historyFolder);
-    batch.run(QDeadlineTimer(QDeadlineTimer::Forever));
+    runToEnd(batch, eachStep);
     return batch.result();
 }
 
@@ -138,7 +154,7 @@ void BatchUndo::begin(const Summary &summary, const Listing &listing, size_t ind
     } else {
         m_renames = RenameJournal::fromLines(lines.lines);
         RenameJournal::settle(m_renames);
-        m_steps = m_renames.made.size();
+        m_steps = size_t(RenameJournal::itemsLeftToUndo(m_renames));
     }
     m_done = false;
 }
@@ -179,7 +195,7 @@ void BatchUndo::finish()
     m_done = true;
 }
 
-UndoResult undoJournal(const QString &path, const QString &historyFolder)
+UndoResult undoJournal(const QString &path, const QString &historyFolder, const StepWatch &eachStep)
 {
     UndoResult result;
     // A journal of the earlier form is undone as it is: it belongs to no batch of the history,
@@ -202,7 +218,7 @@ UndoResult undoJournal(const QString &path, const QString &historyFolder)
     summary.id = journal.batch.header.id;
     summary.header = journal.batch.header;
     BatchUndo undo(summary);
-    undo.run(QDeadlineTimer(QDeadlineTimer::Forever));
+    runToEnd(undo, eachStep);
     result = undo.result();
     // The journal is a copy of a batch the history keeps too: its record must say the same, or
     // a later undo would take that batch back a second time.
@@ -221,11 +237,19 @@ void noteUndone(const QString &id, const QString &historyFolder)
     BatchFile record;
     if (!record.openForAppend(path).ok())
         return;
-    // A rename counts as undone where its item is back under the name it had before it.
-    for (size_t k = batch.made.size(); k-- > 0;) {
-        const RenameJournal::MadeStep &made = batch.made[k];
-        const ItemIdentity &item = batch.items[made.item].item;
-        if (!made.undone && item.known() && identityOf(itemPath(made.folder, made.from)) == item)
+    // An item's renames count as undone where it is back under the name it had before them,
+    // the steps through a temporary name included.
+    std::vector<std::vector<size_t>> renames(batch.items.size());
+    for (size_t k = 0; k < batch.made.size(); ++k) {
+        if (!batch.made[k].undone)
+            renames[batch.made[k].item].push_back(k);
+    }
+    for (size_t i = 0; i < batch.items.size(); ++i) {
+        const RenameJournal::Step &item = batch.items[i];
+        if (renames[i].empty() || !item.item.known() ||
+            identityOf(itemPath(item.folder, item.oldName)) != item.item)
+            continue;
+        for (const size_t k : renames[i])
             record.append(QStringLiteral("{\"undone\": %1}").arg(k + 1));
     }
     record.flush();

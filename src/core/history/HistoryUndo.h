@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 namespace corvane::History {
@@ -26,7 +28,11 @@ struct UndoResult
 // Undoes a batch of the history: the one with this ID, or with an empty ID the newest that is
 // not undone. Items a newer batch changed since are errors that name it; what is left can be
 // undone again later.
-UndoResult undo(const QString &id, const QString &historyFolder = folder());
+// eachStep, when given, is called before every step with the steps done so far (the steps are
+// then made one at a time).
+using StepWatch = std::function<void(int stepsDone)>;
+UndoResult undo(const QString &id, const QString &historyFolder = folder(),
+                const StepWatch &eachStep = {});
 
 // The same undo a slice at a time, for a front end that keeps its window responsive: the batch
 // is chosen and its record opened at once, then run() works through its items, newest first.
@@ -68,6 +74,7 @@ void noteUndone(const QString &id, const QString &historyFolder = folder());
 
 // The same undo over a journal file the user kept (apply --journal); the history's record of
 // the same batch notes what came back.
-UndoResult undoJournal(const QString &path, const QString &historyFolder = folder());
+UndoResult undoJournal(const QString &path, const QString &historyFolder = folder(),
+                       const StepWatch &eachStep = {});
 
 } // namespace corvane::History

@@ -1,6 +1,7 @@
 #include "history/TagBatch.h"
 
 #include "common/JsonObject.h"
+#include "common/NameBytes.h"
 #include "tags/Id3v2Format.h"
 #include "tags/ReplacementFile.h"
 #include "tags/TagFile.h"
@@ -10,11 +11,17 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <memory>
+
+#include <xxhash.h>
+
 namespace corvane {
 
 namespace {
 
 constexpr qint64 kChunk = 1 << 20;
+constexpr qint64 kSample = 64 * 1024;
 
 QByteArray checksum(const TagFile &file, qint64 from, qint64 length)
 {
@@ -29,17 +36,69 @@ QByteArray checksum(const TagFile &file, qint64 from, qint64 length)
     return hash.result().toHex();
 }
 
-Status readAreas(const TagFile &file, TagAreas &areas)
+// A checksum that tells a changed file from the one a batch left (not one that withstands an
+// attacker): xxHash's 128 bits, at many times the speed of a cryptographic hash.
+class QuickChecksum
+{
+public:
+    QuickChecksum() : m_state(XXH3_createState()) { XXH3_128bits_reset(m_state.get()); }
+    void addData(QByteArrayView bytes)
+    {
+        XXH3_128bits_update(m_state.get(), bytes.data(), size_t(bytes.size()));
+    }
+    QByteArray result() const
+    {
+        XXH128_canonical_t canonical;
+        XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(m_state.get()));
+        return QByteArray(reinterpret_cast<const char *>(canonical.digest), sizeof canonical.digest)
+            .toHex();
+    }
+
+private:
+    struct Free
+    {
+        void operator()(XXH3_state_t *state) const { XXH3_freeState(state); }
+    };
+    std::unique_ptr<XXH3_state_t, Free> m_state;
+};
+
+// The audio's length, the part of it in the file's first read (at least the first 64 KiB when
+// the tag is long, the rest of the first 64 KiB of the file otherwise) and its last 64 KiB: a new
+// encoding, a cut or an edit near either end changes them; the file's times tell of the rest.
+QByteArray samplesChecksum(const TagFile &file, qint64 from, qint64 length, QByteArrayView head)
+{
+    QuickChecksum hash;
+    hash.addData(QByteArray::number(length));
+    const qint64 first = qBound<qint64>(0, head.size() - from, length);
+    hash.addData(head.sliced(from, first));
+    const qint64 last = qMin(kSample, length - first);
+    if (last > 0)
+        hash.addData(file.read(from + length - last, last));
+    return hash.result().toHex();
+}
+
+// hint: how long the tag is likely to be (the length it had before a write), so one read
+// usually brings it whole.
+Status readAreas(const TagFile &file, TagAreas &areas, AudioCheck check, qint64 hint = 0)
 {
     const qint64 size = file.size();
     areas = {};
-    const QByteArray head = file.read(0, 10);
-    if (head.size() == 10 && head.startsWith("ID3")) {
-        qint64 length = 10 + id3v2::decodeSynchsafe(QByteArrayView(head).sliced(6, 4));
-        if (head[5] & 0x10)
-            length += 10; // the footer
-        areas.id3v2 = file.read(0, qMin(length, size));
+    // One read for the header, the tag and the first sample of the audio, in most files.
+    const qint64 first = check == AudioCheck::None ? qMax<qint64>(hint, 10) : kSample;
+    QByteArray head = file.read(0, first);
+    qint64 length = 0;
+    if (head.size() >= 10 && head.startsWith("ID3")) {
+        length = 10 + id3v2::decodeSynchsafe(QByteArrayView(head).sliced(6, 4));
+        // Only version 4 has a footer; in a v2.3 tag the same flag means nothing.
+        if (head[3] == 4 && (head[5] & 0x10))
+            length += 10;
+        length = qMin(length, size);
+        // A tag longer than the read: the rest of it (and a whole sample behind it).
+        const qint64 wanted = check == AudioCheck::None ? length : length + kSample;
+        if (wanted > head.size())
+            head += file.read(head.size(), wanted - head.size());
     }
+    areas.id3v2 = head.first(qMin<qsizetype>(length, head.size()));
     if (size - qint64(areas.id3v2.size()) >= 128) {
         const QByteArray tail = file.read(size - 128, 128);
         if (tail.startsWith("TAG"))
@@ -47,8 +106,39 @@ Status readAreas(const TagFile &file, TagAreas &areas)
     }
     areas.audioStart = areas.id3v2.size();
     areas.audioLength = size - areas.id3v2.size() - areas.id3v1.size();
-    areas.audioChecksum = checksum(file, areas.audioStart, areas.audioLength);
+    if (check == AudioCheck::None)
+        return Status::success();
+    areas.audioSamples = samplesChecksum(file, areas.audioStart, areas.audioLength, head);
+    if (check == AudioCheck::Whole)
+        areas.audioChecksum = checksum(file, areas.audioStart, areas.audioLength);
     return Status::success();
+}
+
+qint64 nanoseconds(const struct timespec &time)
+{
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+FileState stateAt(const QJsonObject &line)
+{
+    FileState state;
+    if (!line.contains(QLatin1String("size")))
+        return state;
+    state.size = line.value(QLatin1String("size")).toInteger();
+    state.modified = line.value(QLatin1String("mtime")).toInteger();
+    state.changed = line.value(QLatin1String("ctime")).toInteger();
+    return state;
+}
+
+JsonObject &addState(JsonObject &line, const FileState &state)
+{
+    return line.add(u"size", state.size).add(u"mtime", state.modified).add(u"ctime", state.changed);
+}
+
+// ASCII that needs no escaping (base64, hexadecimal digits) as a JSON string.
+QString quotedAscii(const QByteArray &ascii)
+{
+    return QLatin1Char('"') + QString::fromLatin1(ascii) + QLatin1Char('"');
 }
 
 QString timeText(const QDateTime &time)
@@ -84,16 +174,30 @@ QString tagBatchFolder(const QStringList &files)
     return folder.isEmpty() && !first ? QStringLiteral("/") : folder;
 }
 
-Status readTagAreas(const QString &path, TagAreas &areas)
+Status readTagAreas(const QString &path, TagAreas &areas, AudioCheck check)
 {
     TagFile file;
     if (const Status opened = file.open(path, TagFile::Access::Read); !opened.ok())
         return opened;
-    return readAreas(file, areas);
+    return readAreas(file, areas, check);
+}
+
+QByteArray tagAreasChecksum(const TagAreas &areas)
+{
+    QuickChecksum hash;
+    hash.addData(QByteArray::number(areas.id3v2.size()));
+    hash.addData(areas.id3v2);
+    hash.addData(areas.id3v1);
+    return hash.result().toHex();
+}
+
+FileState fileStateOf(const struct stat &info)
+{
+    return {qint64(info.st_size), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
 }
 
 TagBatchRecorder::TagBatchRecorder(BatchFile &file, BatchHeader header)
-    : m_file(file), m_header(std::move(header))
+    : m_file(file), m_header(std::move(header)), m_workingFolder(QDir::current())
 {
     m_header.kind = QStringLiteral("tags");
     m_file.append(batchHeaderLine(m_header, 0));
@@ -107,15 +211,17 @@ Status TagBatchRecorder::before(const QString &path)
         return read;
     const ItemIdentity item = identityOf(path);
     ++m_files;
-    // Kept absolute: an undo may run from another working folder than the write.
+    m_lastTagLength = areas.id3v2.size();
+    // Kept absolute: an undo may run from another working folder than the write. The old tags
+    // go in as base64, which needs no escaping.
     m_file.append(JsonObject()
                       .add(u"file", m_files)
-                      .add(u"path", QDir::current().absoluteFilePath(path))
+                      .add(u"path", m_workingFolder.absoluteFilePath(path))
                       .add(u"dev", qint64(item.device))
                       .add(u"ino", qint64(item.inode))
-                      .add(u"id3v2", QString::fromLatin1(areas.id3v2.toBase64()))
-                      .add(u"id3v1", QString::fromLatin1(areas.id3v1.toBase64()))
-                      .add(u"audio", QString::fromLatin1(areas.audioChecksum))
+                      .addRaw(u"id3v2", quotedAscii(areas.id3v2.toBase64()))
+                      .addRaw(u"id3v1", quotedAscii(areas.id3v1.toBase64()))
+                      .addRaw(u"samples", quotedAscii(areas.audioSamples))
                       .text());
     // The old tags must be out of this process before the file changes.
     m_file.flush();
@@ -130,8 +236,18 @@ void TagBatchRecorder::after(const QString &path, const QString &error)
 {
     if (error.trimmed().isEmpty()) {
         ++m_done;
-        m_file.append(
-            JsonObject().add(u"done", m_files).add(u"ino", qint64(identityOf(path).inode)).text());
+        // What the write left, so the undo knows the file again without reading its audio:
+        // the tag areas are read back (a few KiB), the audio is not.
+        JsonObject line;
+        line.add(u"done", m_files).add(u"ino", qint64(identityOf(path).inode));
+        TagFile file;
+        TagAreas areas;
+        if (file.open(path, TagFile::Access::Read).ok() &&
+            readAreas(file, areas, AudioCheck::None, m_lastTagLength).ok()) {
+            addState(line, fileStateOf(file.info()));
+            line.addRaw(u"tags", quotedAscii(tagAreasChecksum(areas)));
+        }
+        m_file.append(line.text());
     } else {
         ++m_failed;
         m_file.append(JsonObject().add(u"failed", m_files).add(u"error", error).text());
@@ -182,11 +298,14 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
             entry.id3v1 =
                 QByteArray::fromBase64(line.value(QLatin1String("id3v1")).toString().toLatin1());
             entry.audioChecksum = line.value(QLatin1String("audio")).toString().toLatin1();
+            entry.audioSamples = line.value(QLatin1String("samples")).toString().toLatin1();
             batch.entries.push_back(std::move(entry));
         } else if (line.contains(QLatin1String("done"))) {
             if (Entry *entry = entryAt(line.value(QLatin1String("done")))) {
                 entry->written = true;
                 entry->after.inode = quint64(line.value(QLatin1String("ino")).toDouble());
+                entry->left = stateAt(line);
+                entry->writtenTags = line.value(QLatin1String("tags")).toString().toLatin1();
             }
         } else if (line.contains(QLatin1String("failed"))) {
             if (Entry *entry = entryAt(line.value(QLatin1String("failed"))))
@@ -201,6 +320,7 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
                 if (line.contains(QLatin1String("ino")))
                     entry->undoneTo = {quint64(line.value(QLatin1String("dev")).toDouble()),
                                        quint64(line.value(QLatin1String("ino")).toDouble())};
+                entry->undoneState = stateAt(line);
             }
         }
     }
@@ -224,23 +344,73 @@ Status restore(const Entry &entry, const TagFile &file, const TagAreas &now)
     return step;
 }
 
-// Whether the file now at the entry's path is the one the batch left there: the same file, or
-// what undoing newer batches' writes made of it, link by link.
-bool isTheBatchsFile(const Entry &entry, const ItemIdentity &now, const UndoneWrites &undoneWrites)
+// What the file at the entry's path may be if it is the one the batch left there: the file its
+// write left, or what undoing newer batches' writes made of it, link by link. A state not known
+// (a batch of an earlier version, a write whose outcome is missing) matches any.
+struct Reached
 {
-    if (now == entry.before || now == entry.after)
-        return true;
-    ItemIdentity link = entry.after;
-    // Bounded, in case a reused inode ever closes a loop.
-    for (qsizetype step = 0; step < undoneWrites.size(); ++step) {
-        const auto next = undoneWrites.constFind(link);
-        if (next == undoneWrites.cend())
-            return false;
-        link = *next;
-        if (link == now)
-            return true;
+    ItemIdentity item;
+    FileState state;
+    friend bool operator==(const Reached &, const Reached &) = default;
+};
+
+std::vector<Reached> reachedFiles(const Entry &entry, const UndoneWrites &undoneWrites)
+{
+    std::vector<Reached> reached{{entry.after, entry.left}};
+    if (entry.before != entry.after)
+        reached.push_back({entry.before, {}});
+    // Bounded by the links there are, in case a reused inode ever closes a loop.
+    for (size_t at = 0; at < reached.size() && reached.size() <= size_t(undoneWrites.size()) + 2;
+         ++at) {
+        const ItemIdentity from = reached[at].item;
+        for (auto link = undoneWrites.constFind(from);
+             link != undoneWrites.cend() && link.key() == from; ++link) {
+            const Reached next{link->to, link->state};
+            if (std::find(reached.begin(), reached.end(), next) == reached.end())
+                reached.push_back(next);
+        }
     }
-    return false;
+    return reached;
+}
+
+bool isReached(const std::vector<Reached> &reached, const ItemIdentity &now)
+{
+    return std::any_of(reached.begin(), reached.end(),
+                       [&now](const Reached &r) { return r.item == now; });
+}
+
+bool isReached(const std::vector<Reached> &reached, const ItemIdentity &now, const FileState &state)
+{
+    return std::any_of(reached.begin(), reached.end(), [&](const Reached &r) {
+        return r.item == now && (!r.state.known() || r.state.sameContent(state));
+    });
+}
+
+bool sameAudio(const Entry &entry, const TagAreas &now)
+{
+    return entry.audioSamples.isEmpty() ? now.audioChecksum == entry.audioChecksum
+                                        : now.audioSamples == entry.audioSamples;
+}
+
+// Whether the file holds the tags the write left, unchanged since by anyone but this history:
+// its tag areas, its size and its modification time. Batches of earlier versions kept none of
+// these; their checksum of the whole audio stands for them.
+bool leftAsWritten(const Entry &entry, const TagAreas &now, const ItemIdentity &item,
+                   const FileState &state, const std::vector<Reached> &reached)
+{
+    if (!entry.written || entry.audioSamples.isEmpty())
+        return true;
+    if (!entry.writtenTags.isEmpty() && tagAreasChecksum(now) != entry.writtenTags)
+        return false;
+    return isReached(reached, item, state);
+}
+
+FileState stateOf(const QString &path)
+{
+    struct stat info;
+    if (::stat(nameToBytes(path).constData(), &info) != 0)
+        return {};
+    return fileStateOf(info);
 }
 
 } // namespace
@@ -248,8 +418,9 @@ bool isTheBatchsFile(const Entry &entry, const ItemIdentity &now, const UndoneWr
 void addUndoneWrites(const Batch &batch, UndoneWrites &writes)
 {
     for (const Entry &entry : batch.entries) {
-        if (entry.undone && entry.undoneTo.known() && entry.undoneTo != entry.before)
-            writes.insert(entry.before, entry.undoneTo);
+        if (entry.undone && entry.undoneTo.known() &&
+            (entry.undoneTo != entry.before || entry.undoneState.known()))
+            writes.insert(entry.before, {entry.undoneTo, entry.undoneState});
     }
 }
 
@@ -287,6 +458,7 @@ bool undoSome(const Batch &batch, BatchFile *record, const RenameJournal::NewerC
         TagFile file;
         TagAreas now;
         Status status;
+        std::vector<Reached> reached;
         bool restored = false;
         if (changed != newer.cend() || changedBefore != newer.cend()) {
             line.description =
@@ -294,19 +466,23 @@ bool undoSome(const Batch &batch, BatchFile *record, const RenameJournal::NewerC
                     .arg(changed != newer.cend() ? *changed : *changedBefore, entry.path);
         } else if (!item.known()) {
             line.description = QStringLiteral("%1 is no longer there.").arg(entry.path);
-        } else if (entry.written && !isTheBatchsFile(entry, item, undoneWrites)) {
+        } else if (entry.written && !isReached(reached = reachedFiles(entry, undoneWrites), item)) {
             line.description =
                 QStringLiteral("%1 is another file now; it is left as it is.").arg(entry.path);
         } else if (status = file.open(entry.path, TagFile::Access::Read); !status.ok()) {
             line.description = status.error();
-        } else if (status = readAreas(file, now); !status.ok()) {
+        } else if (status = readAreas(file, now,
+                                      entry.audioSamples.isEmpty() ? AudioCheck::Whole
+                                                                   : AudioCheck::Samples);
+                   !status.ok()) {
             line.description = status.error();
-        } else if (now.audioChecksum != entry.audioChecksum) {
+        } else if (now.id3v2 == entry.id3v2 && now.id3v1 == entry.id3v1 && sameAudio(entry, now)) {
+            line.ok = true; // never written, or already back
+        } else if (!sameAudio(entry, now) ||
+                   !leftAsWritten(entry, now, item, fileStateOf(file.info()), reached)) {
             line.description =
                 QStringLiteral("The audio of %1 changed since; its tags are left as they are.")
                     .arg(entry.path);
-        } else if (now.id3v2 == entry.id3v2 && now.id3v1 == entry.id3v1) {
-            line.ok = true; // never written, or already back
         } else {
             status = restore(entry, file, now);
             restored = true;
@@ -317,11 +493,13 @@ bool undoSome(const Batch &batch, BatchFile *record, const RenameJournal::NewerC
         if (!line.ok || entry.written || restored) {
             if (line.ok && record) {
                 const ItemIdentity left = restored ? identityOf(entry.path) : item;
-                record->append(JsonObject()
-                                   .add(u"undone", qint64(i + 1))
-                                   .add(u"dev", qint64(left.device))
-                                   .add(u"ino", qint64(left.inode))
-                                   .text());
+                JsonObject undone;
+                undone.add(u"undone", qint64(i + 1))
+                    .add(u"dev", qint64(left.device))
+                    .add(u"ino", qint64(left.inode));
+                if (const FileState state = stateOf(entry.path); state.known())
+                    addState(undone, state);
+                record->append(undone.text());
             }
             lines.push_back(std::move(line));
         }

@@ -6,26 +6,56 @@
 #include "execution/TagWriteRecorder.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QHash>
 #include <QJsonObject>
+#include <QMultiHash>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace corvane {
 
-// The parts of an MP3 file a tag write may change, and a checksum of the rest: the ID3v2 area
+// The parts of an MP3 file a tag write may change, and checksums of the rest: the ID3v2 area
 // at its start (header, frames, padding, footer), the ID3v1 tail, and the audio between them.
+// The audio is recognised by samples (its length, its first and last 64 KiB), so a tag write
+// and its undo read the tag and not the audio; the checksum of the whole audio is only made
+// for the batches of earlier versions, which kept nothing else.
 struct TagAreas
 {
     QByteArray id3v2;
     QByteArray id3v1;
     qint64 audioStart = 0;
     qint64 audioLength = 0;
+    QByteArray audioSamples;
     QByteArray audioChecksum;
 };
-Status readTagAreas(const QString &path, TagAreas &areas);
+enum class AudioCheck { None, Samples, Whole };
+Status readTagAreas(const QString &path, TagAreas &areas, AudioCheck check = AudioCheck::Samples);
+// The checksum of the tag areas a write left: the one the undo finds again before it writes.
+QByteArray tagAreasChecksum(const TagAreas &areas);
+
+// What a file looked like when a batch left it: its size and its modification and change times.
+// A change of its content moves the modification time (or the size); a rename or a new mode
+// moves only the change time.
+struct FileState
+{
+    qint64 size = -1;
+    qint64 modified = 0; // nanoseconds since the epoch
+    qint64 changed = 0;
+
+    bool known() const { return size >= 0; }
+    // The same content as far as the times tell: the change time alone may move.
+    bool sameContent(const FileState &other) const
+    {
+        return size == other.size && modified == other.modified;
+    }
+    friend bool operator==(const FileState &, const FileState &) = default;
+};
+FileState fileStateOf(const struct stat &info);
 
 // The record of one Set Tag batch: before each file is written, its old tag areas and audio
 // checksum are appended (and handed to the system), so an undo can put back exactly the bytes
@@ -44,6 +74,8 @@ public:
 private:
     BatchFile &m_file;
     BatchHeader m_header;
+    QDir m_workingFolder;
+    qint64 m_lastTagLength = 0;
     QDateTime m_startTime;
     qint64 m_files = 0;
     qint64 m_done = 0;
@@ -66,10 +98,14 @@ struct Entry
     ItemIdentity before;
     ItemIdentity after;
     ItemIdentity undoneTo; // what the file was once its undo put the old tags back
+    FileState left;        // what the write left
+    FileState undoneState; // what the undo left
     QByteArray id3v2;
     QByteArray id3v1;
-    QByteArray audioChecksum;
-    bool written = false; // the outcome says it was written
+    QByteArray audioSamples;  // batches of this version
+    QByteArray audioChecksum; // batches of earlier versions: the whole audio
+    QByteArray writtenTags;   // the checksum of the tag areas the write left
+    bool written = false;     // the outcome says it was written
     bool failed = false;
     bool undone = false;
 };
@@ -83,10 +119,16 @@ struct Batch
 };
 Batch fromLines(const std::vector<QJsonObject> &lines);
 
-// Putting old tags back replaces the file, so it comes out of an undo with a new identity. For
-// the undone writes of newer batches: the file's identity before that write -> its identity
-// after the undo. An older batch follows these links from the identity it left the file with.
-using UndoneWrites = QHash<ItemIdentity, ItemIdentity>;
+// Putting old tags back replaces the file, so it comes out of an undo with a new identity and
+// new times. For the undone writes of newer batches: the file's identity before that write ->
+// its identity and state after the undo. An older batch follows these links from the identity
+// it left the file with.
+struct UndoneWrite
+{
+    ItemIdentity to;
+    FileState state;
+};
+using UndoneWrites = QMultiHash<ItemIdentity, UndoneWrite>;
 void addUndoneWrites(const Batch &batch, UndoneWrites &writes);
 
 // Writes the old tags of every file back, newest first, where the file still holds the same

@@ -1,6 +1,8 @@
 #include "tags/CaptureTime.h"
 
 #include "common/NameBytes.h"
+#include "tags/CrwTime.h"
+#include "tags/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,33 +16,56 @@ namespace corvane {
 
 namespace {
 
-// "2026:12:05 14:03:59", as Exif writes it; a camera without a clock writes blanks or zeros.
-std::optional<QDateTime> exifTime(const std::string &text)
+void prepareLibrary()
 {
-    const QDateTime time = QDateTime::fromString(QString::fromStdString(text).trimmed(),
-                                                 QStringLiteral("yyyy:MM:dd HH:mm:ss"));
-    if (!time.isValid())
-        return std::nullopt;
-    return time;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // The library reports oddities of the files it reads on the terminal; a missing date is
+        // not worth a line there.
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        // HEIC, HEIF, AVIF and CR3 are read only once asked for.
+        Exiv2::enableBMFF(true);
+        // The XMP toolkit is set up once here rather than by whichever thread reads first.
+        Exiv2::XmpParser::initialize();
+    });
 }
 
-std::optional<QDateTime> imageTime(const QString &path)
+// The first of the keys whose value is a valid date and time.
+template <typename Key, typename Data>
+std::optional<ClockReading> firstReading(const Data &data, std::initializer_list<const char *> keys,
+                                         std::optional<ClockReading> (*parse)(QStringView))
 {
-    static std::once_flag quiet;
-    // The library reports oddities of the files it reads on the terminal; a missing date is
-    // not worth a line there.
-    std::call_once(quiet, [] { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); });
+    for (const char *key : keys) {
+        const auto found = data.findKey(Key(key));
+        if (found == data.end())
+            continue;
+        if (auto time = parse(QString::fromStdString(found->toString())))
+            return time;
+    }
+    return std::nullopt;
+}
+
+std::optional<ClockReading> imageTime(const QString &path)
+{
+    prepareLibrary();
     try {
         auto image = Exiv2::ImageFactory::open(nameToBytes(path).toStdString());
+        // The library makes a CRW's capture time text through the machine's zone: the file's
+        // own value is read instead.
+        if (image->imageType() == Exiv2::ImageType::crw)
+            return crwCaptureTime(path);
         image->readMetadata();
-        const Exiv2::ExifData &exif = image->exifData();
-        for (const char *key : {"Exif.Photo.DateTimeOriginal", "Exif.Photo.DateTimeDigitized"}) {
-            const auto found = exif.findKey(Exiv2::ExifKey(key));
-            if (found == exif.end())
-                continue;
-            if (auto time = exifTime(found->toString()))
-                return time;
-        }
+        // A sidecar's dates as written: the library's Exif made of them is in the machine's zone.
+        if (image->imageType() == Exiv2::ImageType::xmp)
+            return firstReading<Exiv2::XmpKey>(
+                image->xmpData(), {"Xmp.exif.DateTimeOriginal", "Xmp.photoshop.DateCreated"},
+                xmpClockReading);
+        // Some writers put DateTimeOriginal into IFD0 instead of the Exif directory.
+        return firstReading<Exiv2::ExifKey>(image->exifData(),
+                                            {"Exif.Photo.DateTimeOriginal",
+                                             "Exif.Image.DateTimeOriginal",
+                                             "Exif.Photo.DateTimeDigitized"},
+                                            exifClockReading);
     } catch (const std::exception &) {
         // Not an image the library knows, or unreadable: no capture time.
     }
@@ -51,10 +76,10 @@ constexpr qint64 kSecondsFrom1904To1970 = 2082844800;
 constexpr int kMaxAtoms = 4096;
 
 // The creation time of the movie header ("moov" > "mvhd"): seconds since 1904 in UTC.
-std::optional<QDateTime> quickTimeTime(const QString &path)
+std::optional<ClockReading> quickTimeTime(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file, QIODevice::ReadOnly).ok())
         return std::nullopt;
     qint64 end = file.size();
     qint64 at = 0;
@@ -98,8 +123,9 @@ std::optional<QDateTime> quickTimeTime(const QString &path)
             // Zero is "not set", as many encoders leave it.
             if (seconds == 0)
                 return std::nullopt;
-            return QDateTime::fromSecsSinceEpoch(seconds - kSecondsFrom1904To1970, Qt::UTC)
-                .toLocalTime();
+            const ClockReading local = localClockReading(
+                QDateTime::fromSecsSinceEpoch(seconds - kSecondsFrom1904To1970, Qt::UTC));
+            return clockReading(local.date(), local.time());
         }
         at += size;
     }
@@ -115,7 +141,7 @@ bool isQuickTime(const QString &path)
 
 } // namespace
 
-std::optional<QDateTime> captureTime(const QString &path)
+std::optional<ClockReading> captureTime(const QString &path)
 {
     return isQuickTime(path) ? quickTimeTime(path) : imageTime(path);
 }

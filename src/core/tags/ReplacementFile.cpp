@@ -3,6 +3,7 @@
 #include "tags/KeptAttributes.h"
 
 #include "common/NameBytes.h"
+#include "common/StepHook.h"
 
 #include <QRandomGenerator>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +45,17 @@ ReplacementFile::ReplacementFile(const QString &target) : m_target(nameToBytes(t
 ReplacementFile::~ReplacementFile()
 {
     discard();
+}
+
+QString ReplacementFile::movedMessage()
+{
+    return QStringLiteral(
+        "The file was moved or replaced while its tag was written; it is left as it was.");
+}
+
+bool ReplacementFile::isTheOpenedFile(const struct stat &info) const
+{
+    return info.st_dev == m_device && info.st_ino == m_inode;
 }
 
 Status ReplacementFile::failure(const char *step) const
@@ -89,11 +102,19 @@ Status ReplacementFile::open(int original)
         if (::stat(m_target.constData(), &st) != 0)
             return failure("Cannot replace the file");
     }
+    // The name must still be the file that was opened.
+    struct stat opened = {};
+    if (::fstat(original, &opened) != 0)
+        return failure("Cannot replace the file");
+    if (opened.st_dev != st.st_dev || opened.st_ino != st.st_ino)
+        return Status::failure(movedMessage());
     return open(original, st);
 }
 
 Status ReplacementFile::open(int original, const struct stat &st)
 {
+    m_device = st.st_dev;
+    m_inode = st.st_ino;
     m_hardLinked = st.st_nlink > 1;
     if (!m_hardLinked) {
         // An unnamed file vanishes by itself should the program stop before the commit. No
@@ -253,13 +274,65 @@ Status ReplacementFile::commit()
 
 Status ReplacementFile::commitByRename()
 {
+    // On the disk before it takes the name, so no crash can leave the name on a file whose data
+    // never arrived (the rename may reach the disk first).
+    if (::fdatasync(m_fd) != 0)
+        return abandon("Cannot write the replacement file");
+    struct stat mine = {};
+    if (::fstat(m_fd, &mine) != 0)
+        return abandon("Cannot write the replacement file");
     if (m_namedTemporary.isEmpty() && !linkUnnamed())
         return abandon("Cannot name the replacement file");
     const int closed = ::close(m_fd);
     m_fd = -1;
     if (closed != 0)
         return abandon("Cannot write the replacement file");
-    // Replacing the target is the point here, so the plain rename is the right call.
+    passStep("replacement ready");
+    if (::renameat2(AT_FDCWD, m_namedTemporary.constData(), AT_FDCWD, m_target.constData(),
+                    RENAME_EXCHANGE) != 0) {
+        // Some file systems (FAT, network shares) cannot exchange two names.
+        if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+            return commitByCheckedRename();
+        return abandon("Cannot replace the file");
+    }
+    passStep("names exchanged");
+    // Exchanges only trade names, so no file is ever lost by them. What came out decides: the
+    // file that was read (replaced: it goes), the new copy (another file had the name and has
+    // it back: the write fails), or a file that moved in between (traded back again).
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        struct stat out = {};
+        if (::lstat(m_namedTemporary.constData(), &out) != 0)
+            break;
+        if (isTheOpenedFile(out)) {
+            ::unlink(m_namedTemporary.constData());
+            m_namedTemporary.clear();
+            return Status::success();
+        }
+        if (out.st_dev == mine.st_dev && out.st_ino == mine.st_ino) {
+            discard();
+            return Status::failure(movedMessage());
+        }
+        if (::renameat2(AT_FDCWD, m_namedTemporary.constData(), AT_FDCWD, m_target.constData(),
+                        RENAME_EXCHANGE) != 0)
+            break;
+    }
+    // Nothing is removed that may be someone's file.
+    const Status status = Status::failure(movedMessage() + QStringLiteral(" A file is kept as ") +
+                                          nameFromBytes(m_namedTemporary) + QStringLiteral("."));
+    m_namedTemporary.clear();
+    return status;
+}
+
+// Where names cannot be exchanged: the path is checked just before the rename, the narrowest
+// window such a file system offers.
+Status ReplacementFile::commitByCheckedRename()
+{
+    struct stat now = {};
+    if (::lstat(m_target.constData(), &now) != 0 || !isTheOpenedFile(now)) {
+        discard();
+        return Status::failure(movedMessage());
+    }
+    // Replacing the opened file is the point here, so the plain rename is the right call.
     if (::rename(m_namedTemporary.constData(), m_target.constData()) != 0)
         return abandon("Cannot replace the file");
     m_namedTemporary.clear();
@@ -272,9 +345,17 @@ Status ReplacementFile::commitIntoLinkedFile()
     // data and length are all a recovery needs, so the lighter data sync will do).
     if (::fdatasync(m_fd) != 0)
         return abandon("Cannot write the replacement file");
+    passStep("replacement ready");
     const int target = ::open(m_target.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (target < 0)
         return abandon("Cannot write the file");
+    // Only into the file that was read, never into one that took its name since.
+    struct stat opened = {};
+    if (::fstat(target, &opened) != 0 || !isTheOpenedFile(opened)) {
+        ::close(target);
+        discard();
+        return Status::failure(movedMessage());
+    }
     CopyEnd copied = copyRange(m_fd, 0, target, m_written);
     bool ok =
         copied == CopyEnd::Done && ::ftruncate(target, m_written) == 0 && ::fdatasync(target) == 0;

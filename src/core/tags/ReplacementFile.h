@@ -13,9 +13,14 @@ namespace corvane {
 // New content for an existing file, written beside it and put in its place by one rename:
 // readers see the old file or the new one, never a mix; the file keeps its owner, group,
 // mode and extended attributes; a symbolic link keeps pointing at it; a failure, or an object
-// dropped before commit, leaves nothing behind. Unlike QSaveFile it does not wait for the data
-// to reach the disk at commit: that wait costs several times the whole write of a small file,
-// and the rename already keeps the old content until the new one is complete.
+// dropped before commit, leaves nothing behind. As an editor's atomic save does, the new content
+// reaches the disk before it takes the name, so a power cut leaves the old file or the new one.
+//
+// The replacement takes the place of the file that was opened, never of whatever has its name
+// by then: another program may move names meanwhile, and a plain rename would destroy the file
+// that took the name. The new copy is exchanged with the path in one step; if what comes out is
+// not the file that was read, the exchange is undone and the commit fails, leaving both files
+// as they were.
 //
 // A file with several hard links cannot be replaced by a rename without splitting them, so
 // its new content is written and synced beside it, then copied into the file itself; the copy
@@ -40,6 +45,9 @@ public:
     Status copy(int source, qint64 offset, qint64 length);
     Status commit();
 
+    // The failure of a commit that found another file at the path.
+    static QString movedMessage();
+
 private:
     Status failure(const char *step) const;
     // The failure of a step, with the replacement discarded at once.
@@ -47,13 +55,18 @@ private:
     Status abandonShortened();
     bool linkUnnamed();
     Status commitByRename();
+    Status commitByCheckedRename();
     Status commitIntoLinkedFile();
+    bool isTheOpenedFile(const struct stat &info) const;
     void discard();
 
     QByteArray m_target;
     QByteArray m_namedTemporary;
     int m_fd = -1;
     qint64 m_written = 0;
+    // The file that was opened: only it may be replaced.
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
     bool m_hardLinked = false;
 };
 

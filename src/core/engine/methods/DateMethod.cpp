@@ -90,6 +90,21 @@ QString logLines(const MethodParameters &parameters)
     return lines;
 }
 
+// What the grid has read already, else the file's own.
+std::optional<ClockReading> rowCaptureTime(const FileGrid &grid, int r)
+{
+    const GridRow &row = grid.row(r);
+    switch (row.takenState) {
+    case GridRow::Taken::Known:
+        return QDateTime::fromMSecsSinceEpoch(row.takenKey, Qt::UTC);
+    case GridRow::Taken::None:
+        return std::nullopt;
+    case GridRow::Taken::Unread:
+        break;
+    }
+    return captureTime(grid.rowPath(r));
+}
+
 using T = DateParameters;
 constexpr auto kPart = &MethodParameters::date;
 
@@ -229,10 +244,6 @@ const MethodField kFields[] = {
     resetOnEachFolderField,
 };
 
-} // namespace
-
-namespace {
-
 const char *const kOptions[] = {"date",   "step",   "period",    "part1",
                                 "part2",  "part3",  "sep1",      "sep2",
                                 "prefix", "suffix", "decrement", "reset-each-folder",
@@ -323,11 +334,11 @@ bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QStri
         if (!grid.isChecked(r))
             continue;
         const GridRow &row = grid.row(r);
-        std::optional<QDateTime> when;
+        std::optional<ClockReading> when;
         if (fromCapture)
-            when = captureTime(grid.rowPath(r));
+            when = rowCaptureTime(grid, r);
         if (!when)
-            when = QDateTime::fromSecsSinceEpoch(row.modifiedKey);
+            when = localClockReading(QDateTime::fromSecsSinceEpoch(row.modifiedKey));
         if (!inRange(when->date()))
             return context.fail(outOfRange());
         QString name = prefix + pattern.render(when->date());

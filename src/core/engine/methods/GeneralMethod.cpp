@@ -144,10 +144,6 @@ const MethodField kFields[] = {
      .set = setTextOf<kPart, &G::txtAddChangeExtension>},
 };
 
-} // namespace
-
-namespace {
-
 const char *const kOptions[] = {"name-case", "ext-case", "reverse", "remove-extension",
                                 "extension"};
 

@@ -37,10 +37,6 @@ const MethodField kFields[] = {
      .set = setTextOf<&MethodParameters::id3Mask, &Id3MaskParameters::txtMaskPreview>},
 };
 
-} // namespace
-
-namespace {
-
 const char *const kOptions[] = {"mask"};
 const MethodVariant kVariants[] = {{"id3-mask", kOptions}};
 

@@ -54,10 +54,6 @@ const MethodField kFields[] = {
      .set = setTextOf<kPart, &S::txtSuffix>},
 };
 
-} // namespace
-
-namespace {
-
 const char *const kOptions[] = {"prefix", "suffix"};
 const MethodVariant kVariants[] = {{"prefix-suffix", kOptions}};
 

@@ -61,6 +61,34 @@ QString withoutStandIns(QStringView text)
     return out;
 }
 
+// The engine's own limit of steps per match is ten million, which a pattern that can match the
+// same text in many ways (such as "(\w+\s?)*$") reaches only after seconds on a long name; the
+// lower limit keeps a preview of many names quick, and is one the message can state.
+constexpr int kMatchStepLimit = 1000000;
+QString stepLimitPrefix()
+{
+    return QStringLiteral("(*LIMIT_MATCH=%1)").arg(kMatchStepLimit);
+}
+
+// Whether the engine gave up on the name before it knew whether more matches follow the last one
+// found (ending at lastEnd): then the iterator ends as if there were none.
+bool gaveUp(const QRegularExpression &pattern, const QRegularExpressionMatchIterator &matches,
+            const QString &subject, qsizetype lastEnd)
+{
+    // A valid look-ahead is a plain end without further matches.
+    if (matches.isValid())
+        return false;
+    return !pattern.match(subject, lastEnd).isValid();
+}
+
+QString matchLimitRefusal(const QRegularExpression &pattern)
+{
+    return QStringLiteral("The regular expression \"%1\" gives up on this name: matching it "
+                          "takes more than the %2 steps the engine allows.")
+        .arg(pattern.pattern().mid(stepLimitPrefix().size()))
+        .arg(kMatchStepLimit);
+}
+
 bool holdsStandIns(QStringView text)
 {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
@@ -141,12 +169,13 @@ Result<QRegularExpression> compileFindPattern(const QString &pattern, bool caseS
     QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
     if (!caseSensitive)
         options |= QRegularExpression::CaseInsensitiveOption;
-    QRegularExpression expression(pattern, options);
-    if (!expression.isValid())
+    const QRegularExpression checked(pattern, options);
+    if (!checked.isValid())
         return Result<QRegularExpression>::failure(
             QStringLiteral("The regular expression is not valid: %1 (at character %2).")
-                .arg(expression.errorString())
-                .arg(expression.patternErrorOffset() + 1));
+                .arg(checked.errorString())
+                .arg(checked.patternErrorOffset() + 1));
+    QRegularExpression expression(stepLimitPrefix() + pattern, options);
     expression.optimize();
     return Result<QRegularExpression>::success(std::move(expression));
 }
@@ -177,17 +206,28 @@ bool GenerateRegexReplaceNames(MethodContext &context, const QRegularExpression 
         const QString base = bytes ? withStandIns(baseName(row)) : baseName(row);
         QString newBase;
         qsizetype from = 0;
+        qsizetype lastEnd = 0;
         int seen = 0;
         int replaced = 0;
+        bool limitReached = false;
         QRegularExpressionMatchIterator matches = pattern.globalMatch(base);
-        while (matches.hasNext() && (occurrenceCount < 0 || replaced < occurrenceCount)) {
+        while (occurrenceCount < 0 || replaced < occurrenceCount) {
+            if (!matches.hasNext()) {
+                limitReached = gaveUp(pattern, matches, base, lastEnd);
+                break;
+            }
             const QRegularExpressionMatch match = matches.next();
+            lastEnd = match.capturedEnd();
             if (seen++ < skip)
                 continue;
             newBase += QStringView(base).mid(from, match.capturedStart() - from);
             newBase += replacement.expand(match);
             from = match.capturedEnd();
             ++replaced;
+        }
+        if (limitReached) {
+            context.addFailedRecord(r, matchLimitRefusal(pattern));
+            continue;
         }
         // Fewer matches than the first one asked for leave the name as it is.
         newBase += QStringView(base).mid(from);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "execution/RenameJournal.h"
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace corvane::RenameJournal {
+
+// Where an item whose renames went unrecorded would be now: the items renamed before it carry
+// it along when they are folders that hold it. Looked up by the folder's ancestors, so a batch
+// of many such items costs no more than one pass over it.
+class Relocations
+{
+public:
+    explicit Relocations(const Batch &batch);
+    QString currentFolder(const QString &planned) const;
+
+private:
+    QHash<QString, QString> m_renamed;
+};
+
+// The name the record says an item has now, and in which folder.
+struct Position
+{
+    QString folder;
+    QString name;
+};
+std::vector<Position> recordedPositions(const Batch &batch);
+
+} // namespace corvane::RenameJournal

@@ -1,0 +1,306 @@
+// The undo of a rename batch: where each item is, the order of the renames back, and the
+// renames themselves, a slice at a time.
+#include "execution/RenameJournal.h"
+
+#include "common/JsonObject.h"
+#include "engine/RenameCheck.h"
+#include "engine/RenameOrder.h"
+#include "execution/BatchPositions.h"
+#include "execution/FolderIndex.h"
+#include "files/ItemPath.h"
+#include "files/RenameFile.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace corvane::RenameJournal {
+
+// One item of the batch that the undo gives its name of before, or reports on.
+struct UndoEntry
+{
+    enum class Kind : quint8 {
+        Rename,    // found under another name: renamed back
+        Back,      // found under its old name, though the record had it elsewhere
+        Unchanged, // its renames left it under its old name: nothing to say
+        Error,     // not found, or changed by a newer batch
+    };
+    size_t item = 0;
+    Kind kind = Kind::Rename;
+    QString folder;    // where the item is now
+    QString current;   // its name there
+    QString temporary; // the undo's own temporary name, while the item is on it
+    QString error;
+    size_t newest = 0; // its newest rename not undone, by its place in the record
+};
+
+struct UndoPlan
+{
+    std::vector<UndoEntry> entries;
+    std::vector<PlannedStep> steps;
+    // Per item, its renames not undone (their places in the record).
+    std::vector<std::vector<size_t>> renames;
+    FolderIndex folders;
+    size_t next = 0;
+};
+
+namespace {
+
+// Names the item that stopped the rename back: the renamed one that is gone, or the one that
+// now holds the old name; the path alone would not say which of the two to look for.
+QString undoFailure(const QString &renamedPath, const QString &originalPath, const Status &failed)
+{
+    if (!identityOf(renamedPath).known())
+        return QStringLiteral("%1 is missing: %2").arg(renamedPath, failed.error());
+    if (identityOf(originalPath).known())
+        return QStringLiteral("%1 is in the way: %2").arg(originalPath, failed.error());
+    return failed.error();
+}
+
+// The names an item may have now by the record: where its last rename left it, its new name,
+// the temporary names it was taking (at Apply or at an earlier undo), its old name.
+QStringList possibleNames(const Batch &batch, size_t i, const QString &recorded)
+{
+    const Step &item = batch.items[i];
+    QStringList names{recorded};
+    for (const QString &name :
+         QStringList{item.newName} + batch.moving[i] + QStringList{item.oldName})
+        if (!names.contains(name))
+            names << name;
+    return names;
+}
+
+UndoEntry locate(const Batch &batch, size_t i, const Position &recorded, const QString &folder,
+                 const NewerChanges &newer)
+{
+    const Step &item = batch.items[i];
+    UndoEntry entry;
+    entry.item = i;
+    entry.folder = folder;
+    entry.current = recorded.name;
+    const QString recordedPath = itemPath(folder, recorded.name);
+    if (const auto changed = newer.constFind(item.item); changed != newer.cend()) {
+        entry.kind = UndoEntry::Kind::Error;
+        entry.error = QStringLiteral("The batch %1 changed %2 since; undo that batch first.")
+                          .arg(*changed, recordedPath);
+        return entry;
+    }
+    bool found = false;
+    if (item.item.known()) {
+        for (const QString &name : possibleNames(batch, i, recorded.name)) {
+            if (identityOf(itemPath(folder, name)) == item.item) {
+                entry.current = name;
+                found = true;
+                break;
+            }
+        }
+    } else {
+        // Known by its names alone: it is where the record says, or nowhere.
+        found = identityOf(recordedPath).known();
+    }
+    if (!found) {
+        entry.kind = UndoEntry::Kind::Error;
+        entry.error =
+            identityOf(recordedPath).known()
+                ? QStringLiteral("%1 is another item now; it is left as it is.").arg(recordedPath)
+                : QStringLiteral("%1 is missing: %2").arg(recordedPath, systemErrorText(ENOENT));
+        return entry;
+    }
+    if (entry.current == item.oldName)
+        entry.kind =
+            recorded.name == item.oldName ? UndoEntry::Kind::Unchanged : UndoEntry::Kind::Back;
+    return entry;
+}
+
+std::shared_ptr<UndoPlan> planUndo(const Batch &batch, const NewerChanges &newer)
+{
+    auto plan = std::make_shared<UndoPlan>();
+    plan->renames.resize(batch.items.size());
+    for (size_t k = 0; k < batch.made.size(); ++k) {
+        if (!batch.made[k].undone)
+            plan->renames[batch.made[k].item].push_back(k);
+    }
+    const Relocations relocations(batch);
+    const std::vector<Position> positions = recordedPositions(batch);
+    std::vector<UndoEntry> entries;
+    for (size_t i = 0; i < batch.items.size(); ++i) {
+        if (plan->renames[i].empty())
+            continue;
+        UndoEntry entry =
+            locate(batch, i, positions[i], relocations.currentFolder(positions[i].folder), newer);
+        entry.newest = plan->renames[i].back();
+        entries.push_back(std::move(entry));
+    }
+    // Newest first where nothing waits, as the renames were made.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const UndoEntry &a, const UndoEntry &b) { return a.newest > b.newest; });
+
+    // A rename back waits for the item that now has its old name, when the undo moves that one.
+    RenameCheckResult order;
+    order.problems.resize(entries.size());
+    order.waitsFor.assign(entries.size(), -1);
+    order.foldsCase.assign(entries.size(), false);
+    QHash<QString, int> holders;
+    for (size_t e = 0; e < entries.size(); ++e) {
+        if (entries[e].kind == UndoEntry::Kind::Rename)
+            holders.insert(itemPath(folderKey(entries[e].folder), entries[e].current), int(e));
+    }
+    for (size_t e = 0; e < entries.size(); ++e) {
+        const UndoEntry &entry = entries[e];
+        if (entry.kind != UndoEntry::Kind::Rename)
+            continue;
+        const int holder =
+            holders.value(itemPath(folderKey(entry.folder), batch.items[entry.item].oldName), -1);
+        if (holder != int(e))
+            order.waitsFor[e] = holder;
+    }
+    plan->steps = orderRenames(order);
+    for (size_t e = 0; e < entries.size(); ++e)
+        plan->folders.add(entries[e].folder, int(e));
+    plan->entries = std::move(entries);
+    return plan;
+}
+
+class UndoStepper
+{
+public:
+    UndoStepper(const Batch &batch, UndoPlan &plan, BatchFile *record, std::vector<UndoLine> &lines)
+        : m_batch(batch), m_plan(plan), m_record(record), m_lines(lines)
+    {
+    }
+
+    // True when the step settled its item (a line, or nothing to say).
+    bool make(const PlannedStep &step)
+    {
+        UndoEntry &entry = m_plan.entries[size_t(step.record)];
+        const Step &item = m_batch.items[entry.item];
+        const QString original = itemPath(entry.folder, item.oldName);
+        switch (entry.kind) {
+        case UndoEntry::Kind::Error:
+            m_lines.push_back({false, original, entry.error});
+            return true;
+        case UndoEntry::Kind::Unchanged:
+            markUndone(entry);
+            return true;
+        case UndoEntry::Kind::Back:
+            markUndone(entry);
+            m_lines.push_back({true, original, {}});
+            return true;
+        case UndoEntry::Kind::Rename:
+            break;
+        }
+        const QString current = itemPath(entry.folder, entry.current);
+        if (step.kind == PlannedStep::Kind::ToTemporary) {
+            const QString temporary = temporaryName();
+            if (m_record) {
+                JsonObject line;
+                line.add(u"moving", qint64(entry.item + 1));
+                m_record->append(line.add(u"to", temporary).text());
+                m_record->flush();
+            }
+            const Status moved = RenameFile(current, itemPath(entry.folder, temporary));
+            if (!moved) {
+                m_lines.push_back({false, original, undoFailure(current, original, moved)});
+                entry.kind = UndoEntry::Kind::Error;
+                return true;
+            }
+            entry.temporary = temporary;
+            moveFrom(current, itemPath(entry.folder, temporary));
+            return false;
+        }
+        const QString from =
+            entry.temporary.isEmpty() ? current : itemPath(entry.folder, entry.temporary);
+        const Status renamed = RestoreName(from, original);
+        if (!renamed) {
+            // Off the undo's temporary name again if it can be.
+            QString left = from;
+            if (!entry.temporary.isEmpty() && RestoreName(from, current)) {
+                moveFrom(from, current);
+                left = current;
+            }
+            QString error = undoFailure(from, original, renamed);
+            // A name the user never chose is worth saying: the item can be found by it.
+            if (QFileInfo(left).fileName() != item.newName)
+                error += QStringLiteral(" The item is left as %1.").arg(left);
+            m_lines.push_back({false, original, error});
+            return true;
+        }
+        moveFrom(from, original);
+        markUndone(entry);
+        m_lines.push_back({true, original, {}});
+        return true;
+    }
+
+private:
+    void markUndone(const UndoEntry &entry)
+    {
+        if (!m_record)
+            return;
+        for (const size_t k : m_plan.renames[entry.item])
+            m_record->append(JsonObject().add(u"undone", qint64(k + 1)).text());
+    }
+
+    // The items inside a folder the undo renamed follow it.
+    void moveFrom(const QString &from, const QString &to)
+    {
+        m_plan.folders.relocate(from, to, [this](int e, const QString &, const QString &folder) {
+            m_plan.entries[size_t(e)].folder = folder;
+        });
+    }
+
+    const Batch &m_batch;
+    UndoPlan &m_plan;
+    BatchFile *m_record;
+    std::vector<UndoLine> &m_lines;
+};
+
+// The renames found on the disk that the record missed become part of it, so that what the
+// undo notes refers to them.
+void recordSettled(const Batch &batch, BatchFile &record)
+{
+    const size_t recorded = fromLines(readBatchLines(record.path()).lines).made.size();
+    for (size_t k = recorded; k < batch.made.size(); ++k) {
+        const MadeStep &made = batch.made[k];
+        record.append(JsonObject()
+                          .add(u"made", qint64(made.item + 1))
+                          .add(u"folder", made.folder)
+                          .add(u"from", made.from)
+                          .add(u"to", made.to)
+                          .text());
+    }
+}
+
+} // namespace
+
+std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer)
+{
+    std::vector<UndoLine> lines;
+    UndoCursor cursor;
+    undoSome(batch, record, newer, cursor, QDeadlineTimer(QDeadlineTimer::Forever), lines);
+    return lines;
+}
+
+bool undoSome(const Batch &batch, BatchFile *record, const NewerChanges &newer, UndoCursor &cursor,
+              QDeadlineTimer deadline, std::vector<UndoLine> &lines)
+{
+    if (!cursor.started) {
+        cursor.started = true;
+        if (record && !batch.ended)
+            recordSettled(batch, *record);
+        cursor.plan = planUndo(batch, newer);
+    }
+    UndoPlan &plan = *cursor.plan;
+    UndoStepper stepper(batch, plan, record, lines);
+    bool first = true;
+    while (plan.next < plan.steps.size()) {
+        if (!first && deadline.hasExpired())
+            return false;
+        first = false;
+        if (stepper.make(plan.steps[plan.next++]))
+            ++cursor.looked;
+    }
+    return true;
+}
+
+} // namespace corvane::RenameJournal
