@@ -17,9 +17,9 @@ namespace {
 
 const char kUsage[] = R"(Usage:
   corvane-cli list    [LISTING] [--json] (DIR | --files-from FILE)
-  corvane-cli preview [LISTING] --method NAME [METHOD OPTIONS] [--json] (DIR | --files-from FILE)
-  corvane-cli apply   [LISTING] --method NAME [METHOD OPTIONS] [--json] [--journal FILE [--force]]
-                      [--no-history] (DIR | --files-from FILE)
+  corvane-cli preview [LISTING] METHOD [--json] (DIR | --files-from FILE)
+  corvane-cli apply   [LISTING] METHOD [--json] [--journal FILE [--force]] [--no-history]
+                      (DIR | --files-from FILE)
   corvane-cli undo    [JOURNAL | --batch ID] [--json]
   corvane-cli history [--json] [--limit N]
   corvane-cli tags show [--json] FILE...
@@ -31,6 +31,10 @@ const char kUsage[] = R"(Usage:
 LISTING: --folders, --recurse, --hidden, --filter TEXT, --sort COLUMN[:desc], --rows LIST
 (counted after --sort); --files-from FILE or --files-from-lines FILE ("-": standard input)
 instead of DIR.
+
+METHOD: --method NAME [METHOD OPTIONS], and "--then --method NAME [METHOD OPTIONS]" for each
+further step: every step works on the names the step before made, and the batch is checked,
+applied, logged and undone as one.
 
 Every command accepts --settings FILE. "corvane-cli COMMAND --help" lists a command's options.
 Exit status: 0 success; 1 the command ran but something failed (a rename, an undo, a tag file,

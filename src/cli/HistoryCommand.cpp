@@ -3,6 +3,7 @@
 #include "CliApp.h"
 #include "CommandParser.h"
 #include "common/JsonObject.h"
+#include "execution/RenameLog.h"
 #include "history/History.h"
 
 namespace corvane::cli {
@@ -60,14 +61,19 @@ int runHistory(const QStringList &arguments, QTextStream &out, QTextStream &err)
             JsonArray parameters;
             for (const QString &line : batch.header.parameters)
                 parameters.append(line);
-            writeJsonLine(out, JsonObject()
-                                   .add(u"id", batch.id)
-                                   .add(u"time", timeText(batch.header.time))
-                                   .add(u"kind", History::kindText(batch.header.kind))
-                                   .add(u"source", batch.header.source)
-                                   .add(u"folder", batch.header.folder)
-                                   .add(u"what", whatText(batch))
-                                   .addRaw(u"parameters", parameters.text())
+            JsonObject line;
+            line.add(u"id", batch.id)
+                .add(u"time", timeText(batch.header.time))
+                .add(u"kind", History::kindText(batch.header.kind))
+                .add(u"source", batch.header.source)
+                .add(u"folder", batch.header.folder)
+                .add(u"what", whatText(batch));
+            const QString recipe = recipeOfBatch(batch.header.parameters);
+            if (recipe.isEmpty())
+                line.addNull(u"recipe");
+            else
+                line.add(u"recipe", recipe);
+            writeJsonLine(out, line.addRaw(u"parameters", parameters.text())
                                    .add(u"items", batch.items)
                                    .add(u"state", batch.state));
             continue;

@@ -6,6 +6,7 @@
 #include "JsonRows.h"
 #include "ListingOptions.h"
 #include "MethodOptions.h"
+#include "MethodSteps.h"
 #include "common/NameBytes.h"
 #include "discovery/CaptureTimes.h"
 #include "discovery/FileGrid.h"
@@ -83,10 +84,11 @@ void addFolderPositional(CommandParser &parser)
 }
 
 // Runs the preview as the window's Preview button does; on a refusal the message goes to err.
-bool previewNames(const CommandParser &parser, Listed &listed, RenameSession &session,
-                  MethodParameters &parameters, PreviewOutcome &outcome, QTextStream &err)
+bool previewNames(const CommandParser &parser, const std::vector<QStringList> &steps,
+                  Listed &listed, RenameSession &session, MethodParameters &parameters,
+                  PreviewOutcome &outcome, QTextStream &err)
 {
-    Result<MethodParameters> chosen = methodFromOptions(parser.options(), parser.settings());
+    Result<MethodParameters> chosen = batchFromOptions(parser.options(), steps, parser.settings());
     if (!chosen) {
         parser.usageError(chosen.error(), err);
         return false;
@@ -125,11 +127,12 @@ struct Previewed
 std::optional<int> listAndPreview(CommandParser &parser, const QStringList &arguments,
                                   QTextStream &out, QTextStream &err, Previewed &previewed)
 {
-    listCommandRows(parser, arguments, out, err, previewed.listed, Cells::ForRenaming);
+    const StepArguments split = splitSteps(arguments);
+    listCommandRows(parser, split.command, out, err, previewed.listed, Cells::ForRenaming);
     if (previewed.listed.exit)
         return previewed.listed.exit;
-    if (!previewNames(parser, previewed.listed, previewed.session, previewed.parameters,
-                      previewed.outcome, err))
+    if (!previewNames(parser, split.steps, previewed.listed, previewed.session,
+                      previewed.parameters, previewed.outcome, err))
         return ExitUsage;
     return std::nullopt;
 }
@@ -368,8 +371,7 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
         if (!records.files().empty()) {
             (void)writer.begin(BatchHeader{records.history.id, u"rename"_s,
                                            QDateTime::currentDateTime(), u"command line"_s,
-                                           previewed.listed.folder,
-                                           tabCaption(previewed.parameters.selectedTab),
+                                           previewed.listed.folder, batchWhat(previewed.parameters),
                                            logParameterLines(previewed.parameters)},
                                {});
             (void)writer.finish(true, 0, 0, QDateTime::currentDateTime());

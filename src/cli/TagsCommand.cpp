@@ -249,15 +249,20 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
         if (hook)
             hook(filesDone++);
         Status written;
+        QStringList notes;
         if (recorder)
             written = recorder->before(path);
         if (written) {
-            written = writeTagFields(path, options.isSet(u"id3v2"_s), fields);
+            written = writeTagFields(path, options.isSet(u"id3v2"_s), fields, &notes);
             if (recorder)
                 recorder->after(path, written.error());
         }
         if (written) {
-            out << u"Set Tag (OK)\t"_s << path << u'\n';
+            // What the write had to leave out follows, as an error would.
+            out << u"Set Tag (OK)\t"_s << path;
+            if (!notes.isEmpty())
+                out << u'\t' << notes.join(u"; "_s);
+            out << u'\n';
         } else {
             out << u"Set Tag (Error)\t"_s << path << u'\t' << written.error() << u'\n';
             allOk = false;

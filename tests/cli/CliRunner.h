@@ -13,10 +13,13 @@ struct CliRun
 };
 
 // input, when given, is the program's standard input.
-inline CliRun runCli(const QStringList &arguments, const QString &workingFolder = {},
-                     const QByteArray &input = {})
+inline CliRun
+runCli(const QStringList &arguments, const QString &workingFolder = {},
+       const QByteArray &input = {},
+       const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     if (!workingFolder.isEmpty())
         process.setWorkingDirectory(workingFolder);
     process.start(QStringLiteral(CORVANE_CLI_PATH), arguments);

@@ -9,6 +9,7 @@ corvane_test_suite(cli SOURCES
   PreviewCheckTest.cpp
   RenameCommandsTest.cpp
   ScriptingTest.cpp
+  StepsCommandTest.cpp
   TagsCommandTest.cpp
   UndoCommandTest.cpp
 )

@@ -9,5 +9,6 @@ corvane_test_suite(engine SOURCES
   RenamePlanTest.cpp
   RenameSessionTest.cpp
   ResetOnEachFolderTest.cpp
+  StepsTest.cpp
 )
 target_compile_options(test_engine PRIVATE -Wno-missing-field-initializers)

@@ -1,6 +1,7 @@
 corvane_test_suite(execution SOURCES
   ApplyUndoTest.cpp
   InPlaceRenameTest.cpp
+  RecordTrustTest.cpp
   ItemIdentitiesTest.cpp
   RenameFileTest.cpp
   RenameJournalTest.cpp

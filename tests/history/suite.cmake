@@ -1,3 +1,4 @@
 corvane_test_suite(history SOURCES
   HistoryPruneTest.cpp
+  HistoryTrustTest.cpp
 )

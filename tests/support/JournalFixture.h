@@ -24,7 +24,7 @@ inline Status writeJournal(const QString &path, const std::vector<JournalEntry> 
                                            QStringLiteral("rename"),
                                            now,
                                            QStringLiteral("test"),
-                                           QString(),
+                                           renames.empty() ? QString() : renames.front().folder,
                                            QString(),
                                            {}},
                                           steps);

@@ -117,10 +117,6 @@ TEST(TagWriteSafetyTest, ATagWhoseDeclaredSizeReachesIntoTheAudioIsNeverWrittenO
         {"a frame that runs past the tag's end, then a private frame",
          header(3, 16 + 12) + frame3("TIT2", text("Title")) +
              frame3("PRIV", QByteArray("owner\0secret data", 17)) + audio},
-        {"a frame size larger than its data, then a private frame",
-         header(3, 16 + 10 + 5 + 27) + frame3("TIT2", text("Title")) + QByteArray("TPE1") +
-             bigEndian32(500) + QByteArray(2, '\0') + text("Band") +
-             frame3("PRIV", QByteArray("owner\0secret data", 17)) + audio},
         {"stray bytes where padding should be", header(3, frames.size() + 40) + frames +
                                                     QByteArray(20, '\0') + QByteArray(20, 'x') +
                                                     audio},
@@ -140,6 +136,85 @@ TEST(TagWriteSafetyTest, ATagWhoseDeclaredSizeReachesIntoTheAudioIsNeverWrittenO
             // The reader still sees the tag as it was.
             EXPECT_EQ(frameData(path, "TIT2"), titleBefore) << c.what;
         }
+    }
+}
+
+// Tags other readers read although part of them is damaged: the frames past the damage are read,
+// and a write keeps each of them byte for byte in a correct tag, leaving out only the damaged
+// frame, which the result names.
+TEST(TagWriteSafetyTest, ADamagedTagIsReadPastTheDamageAndWrittenWhole)
+{
+    const QByteArray audio = mpegAudio(40);
+    QByteArray id3v1 = "TAG" + QByteArray("v1 title").leftJustified(30, '\0') +
+                       QByteArray("v1 artist").leftJustified(30, '\0') +
+                       QByteArray("v1 album").leftJustified(30, '\0') + "1999" +
+                       QByteArray(30, '\0') + char(17);
+    const QByteArray secret("owner\0secret data", 17);
+    // A private frame of 300 bytes whose size, read as synchsafe (172), lands on zeros inside it.
+    const QByteArray priv = QByteArray("owner\0", 6) + QByteArray(160, '\x01') +
+                            QByteArray(20, '\0') + QByteArray(114, '\x02');
+    const struct
+    {
+        const char *what;
+        QByteArray tag;
+        QByteArray tail;
+        QStringList notes;
+        std::vector<std::pair<const char *, QByteArray>> kept;
+    } cases[] = {
+        {"a year frame whose size runs past the tag, frames after it",
+         id3Tag(3,
+                frame3("TIT2", text("Title")) + QByteArray("TYER") + bigEndian32(100000) +
+                    QByteArray(2, '\0') + text("2004") + frame3("TALB", text("Album")) +
+                    frame3("TPE1", text("Artist")),
+                64),
+         audio,
+         {"A damaged frame was left out: YEAR (5 bytes)"},
+         {{"TALB", text("Album")}, {"TPE1", text("Artist")}}},
+        {"a frame size larger than its data, then a private frame",
+         header(3, 16 + 10 + 5 + 27) + frame3("TIT2", text("Title")) + QByteArray("TPE1") +
+             bigEndian32(500) + QByteArray(2, '\0') + text("Band") + frame3("PRIV", secret),
+         audio,
+         {"A damaged frame was left out: ARTIST (5 bytes)"},
+         {{"PRIV", secret}}},
+        {"v2.4 sizes as plain numbers, in a file with an ID3v1 tag",
+         id3Tag(4,
+                frame(4, "TIT2", text("Title")) + QByteArray("PRIV") + bigEndian32(priv.size()) +
+                    QByteArray(2, '\0') + priv + frame(4, "TALB", text("Album")) +
+                    frame(4, "TPE1", text("Artist")),
+                64),
+         audio + id3v1,
+         {},
+         {{"PRIV", priv}, {"TALB", text("Album")}, {"TPE1", text("Artist")}}},
+        {"the extended header's flag without an extended header",
+         id3Tag(3,
+                frame3("TIT2", text("Title")) + frame3("TPE1", text("Artist")) +
+                    frame3("TALB", text("Album")),
+                64, 0x40),
+         audio,
+         {},
+         {{"TPE1", text("Artist")}, {"TALB", text("Album")}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const QString path = folder.writeFile("song.mp3", c.tag + c.tail);
+        cMP3ID3v2 read;
+        read.setMP3File(path);
+        for (const auto &[id, data] : c.kept)
+            EXPECT_TRUE(read.FrameIds().contains(QString::fromLatin1(id))) << id;
+
+        TagFieldUpdate fields;
+        fields.title = QStringLiteral("New");
+        QStringList notes;
+        const Status written = writeTagFields(path, true, fields, &notes);
+        ASSERT_TRUE(written.ok()) << written.error().toStdString();
+        EXPECT_EQ(notes, c.notes);
+        EXPECT_EQ(tagLibText(path, "TIT2"), "New");
+        for (const auto &[id, data] : c.kept)
+            EXPECT_EQ(frameData(path, id), data) << id;
+        const QByteArray after = folder.readFile("song.mp3");
+        EXPECT_TRUE(after.endsWith(c.tail)) << "the audio and the ID3v1 tag are as they were";
+        EXPECT_EQ(after[5], '\0') << "the written tag announces nothing it lacks";
     }
 }
 

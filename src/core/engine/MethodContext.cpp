@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "discovery/FileGrid.h"
+#include "discovery/ListingValues.h"
 
 namespace corvane {
 
@@ -9,6 +10,18 @@ void MethodContext::beginRun()
 {
     methodErrorText.clear();
     resetRenameRecords();
+}
+
+const GridRow &MethodContext::row(int r) const
+{
+    const GridRow &own = grid.row(r);
+    if (earlierNames == nullptr || size_t(r) >= earlierNames->size() ||
+        (*earlierNames)[size_t(r)].isNull())
+        return own;
+    m_stepRow = own;
+    m_stepRow.fileName = (*earlierNames)[size_t(r)];
+    m_stepRow.extension = GetExtension(m_stepRow.fileName);
+    return m_stepRow;
 }
 
 bool MethodContext::addRecord(int r, const QString &newName)

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
 
 #include <QString>
 
+#include <vector>
+
 namespace corvane {
 
-class FileGrid;
-struct GridRow;
 struct MethodParameters;
 struct ProgramSettings;
 
@@ -16,14 +17,31 @@ struct ProgramSettings;
 // one contract: it may refuse its parameters first (returning false without touching the
 // records); otherwise it clears the error text, resets the records, walks the checked rows
 // top to bottom adding one record per row, and on a failure stops with fail().
+// A method reads a row's name through row(): in a batch of several steps each step sees the
+// names the step before it made, while the file on disk (its path, its times, its tags) stays
+// the row's own.
 struct MethodContext
 {
+    MethodContext(const FileGrid &rows, const ProgramSettings &programSettings,
+                  const MethodParameters &fields, CFiles &records, QString &errorText,
+                  const std::vector<QString> *namesBefore = nullptr)
+        : grid(rows), settings(programSettings), parameters(fields), renameRecords(records),
+          methodErrorText(errorText), earlierNames(namesBefore)
+    {
+    }
+
     const FileGrid &grid;
     const ProgramSettings &settings;
     const MethodParameters &parameters;
     CFiles &renameRecords;
     QString &methodErrorText;
+    // By row number, the new names of the step before (empty for a row it did not rename), or
+    // nullptr for the first step and a method alone.
+    const std::vector<QString> *earlierNames;
 
+    // Row r as the method sees it: the grid's row, with the name (and the extension split from
+    // it as a listing splits it) that the step before gave it.
+    const GridRow &row(int r) const;
     // Replaces the records with a new, empty list.
     void resetRenameRecords() { renameRecords = CFiles(); }
     // Clears the error text and the records: the start of every run that accepts its parameters.
@@ -36,6 +54,9 @@ struct MethodContext
     bool addFailedRecord(int r, const QString &reason);
     // Sets "Unable to generate new file name." with the description and returns false.
     bool fail(const QString &description);
+
+private:
+    mutable GridRow m_stepRow;
 };
 
 // A row's base name: the name before its last "." when the row has an extension, else the whole

@@ -12,9 +12,12 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace corvane {
 
 struct ProgramSettings;
+struct RenameStep;
 
 // What the parameter controls of the rename-method tabs hold, named after the controls; each
 // method's own fields are declared in its unit. Texts are kept exactly as typed; conversion and
@@ -37,7 +40,30 @@ struct MethodParameters
     GeneralParameters general;
     Id3MaskParameters id3Mask;
     TagEditorFields tagEditor;
+
+    // A batch of several steps, run in order on the names each step before made: each step is
+    // one method with its fields (its own selectedTab and that tab's parameters). Steps that
+    // are not enabled are left out; with none, the selected tab runs alone. chkNumberRepeats is
+    // the batch's, applied once to the final names.
+    std::vector<RenameStep> steps;
+    // The recipe the steps came from, named in the log and the history; empty for none.
+    QString recipeName;
 };
+
+struct RenameStep
+{
+    MethodParameters parameters;
+    bool enabled = true;
+};
+
+// What a preview runs, in order: the enabled steps, or the parameters themselves when no step
+// is enabled.
+std::vector<const MethodParameters *> batchSteps(const MethodParameters &parameters);
+std::vector<MethodParameters *> batchSteps(MethodParameters &parameters);
+// Whether the parameters run as steps (at least one step enabled).
+bool runsAsSteps(const MethodParameters &parameters);
+// The head of a step's refusal or failure: "Step 2 (Replace/Remove): ".
+QString stepPrefix(int number, MethodTab tab);
 
 // Restores one tab's parameters to their defaults (the "ID3 Tag" tab has none); the Date tab
 // starts from today.

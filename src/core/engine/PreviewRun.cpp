@@ -2,6 +2,8 @@
 
 #include "engine/MethodParameters.h"
 
+#include <utility>
+
 namespace corvane {
 
 PreviewRun::PreviewRun(RenameSession &session, FileGrid &grid, MethodParameters &parameters,
@@ -25,18 +27,32 @@ void PreviewRun::run(QDeadlineTimer deadline)
             m_done = true;
             return;
         }
-        if (m_parameters.selectedTab == MethodTab::ID3Tag)
-            m_names.emplace(m_grid, m_parameters.id3Mask.txtMaskPreview);
+        m_steps = batchSteps(std::as_const(m_parameters));
     }
-    if (m_names && !m_names->done()) {
-        m_names->read(deadline);
-        if (!m_names->done())
+    while (m_nextStep < m_steps.size()) {
+        const MethodParameters &step = *m_steps[m_nextStep];
+        if (step.selectedTab == MethodTab::ID3Tag) {
+            if (!m_names)
+                m_names.emplace(m_grid, step.id3Mask.txtMaskPreview);
+            if (!m_names->done()) {
+                m_names->read(deadline);
+                if (!m_names->done())
+                    return;
+            }
+        }
+        const bool ran =
+            m_session.runStep(m_grid, step, m_settings, m_outcome, int(m_nextStep) + 1,
+                              int(m_steps.size()), m_earlierNames, m_names ? &*m_names : nullptr);
+        // Nothing of the tags outlives their step.
+        m_names.reset();
+        ++m_nextStep;
+        if (!ran) {
+            m_done = true;
             return;
+        }
     }
-    m_session.finishPreview(m_grid, m_parameters, m_settings, m_outcome,
-                            m_names ? &*m_names : nullptr);
-    // Nothing of the tags outlives the preview.
-    m_names.reset();
+    m_session.finishPreview(m_grid, m_parameters, m_outcome);
+    m_earlierNames = {};
     m_done = true;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace corvane {
 
@@ -26,9 +27,10 @@ struct ProgramSettings;
 //     }
 //     show run.outcome() as that of RenameSession::preview.
 //
-// Every other tab's method is quick and runs within the first slice. The tags are read before
-// the method runs and the method then works from the names they gave, so the records, the
-// grid's texts, the outcome and the session's state are those of one RenameSession::preview.
+// Every other tab's method is quick and runs within the slice that reaches it. In a batch of
+// steps, each "ID3 Tag" step reads its tags in slices before it runs; the method then works
+// from the names they gave, so the records, the grid's texts, the outcome and the session's
+// state are those of one RenameSession::preview.
 // Everything passed in must outlive the run, and the grid must not change while it runs.
 class PreviewRun final : public LongRun
 {
@@ -58,6 +60,9 @@ private:
 
     PreviewOutcome m_outcome;
     std::optional<Id3MaskNames> m_names;
+    std::vector<const MethodParameters *> m_steps;
+    size_t m_nextStep = 0;
+    std::vector<QString> m_earlierNames;
     bool m_started = false;
     bool m_done = false;
 };

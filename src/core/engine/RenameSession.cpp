@@ -8,6 +8,8 @@
 #include "engine/ParameterValidation.h"
 #include "settings/ProgramSettings.h"
 
+#include <utility>
+
 namespace corvane {
 
 QString previewCaption()
@@ -58,8 +60,16 @@ PreviewOutcome RenameSession::preview(FileGrid &grid, MethodParameters &paramete
                                       const ProgramSettings &settings)
 {
     PreviewOutcome outcome;
-    if (startPreview(grid, parameters, settings, outcome))
-        finishPreview(grid, parameters, settings, outcome, nullptr);
+    if (!startPreview(grid, parameters, settings, outcome))
+        return outcome;
+    const std::vector<const MethodParameters *> steps = batchSteps(std::as_const(parameters));
+    std::vector<QString> earlierNames;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (!runStep(grid, *steps[i], settings, outcome, int(i) + 1, int(steps.size()),
+                     earlierNames, nullptr))
+            return outcome;
+    }
+    finishPreview(grid, parameters, outcome);
     return outcome;
 }
 
@@ -73,12 +83,21 @@ bool RenameSession::startPreview(FileGrid &grid, MethodParameters &parameters,
         return false;
     }
 
-    const ValidationResult validation = ValidateMethodParameters(parameters);
-    outcome.corrections = validation.corrections;
-    if (!validation.ok) {
-        outcome.message = validation.message;
-        outcome.focusField = validation.focusField;
-        return false;
+    // Every step is checked before any of them runs.
+    const std::vector<MethodParameters *> steps = batchSteps(parameters);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const ValidationResult validation = ValidateMethodParameters(*steps[i]);
+        if (steps.size() == 1 && !runsAsSteps(parameters))
+            outcome.corrections = validation.corrections;
+        if (!validation.ok) {
+            outcome.message = validation.message;
+            outcome.focusField = validation.focusField;
+            if (runsAsSteps(parameters)) {
+                outcome.failedStep = int(i) + 1;
+                outcome.message->text.prepend(stepPrefix(int(i) + 1, steps[i]->selectedTab));
+            }
+            return false;
+        }
     }
 
     // Clears what an earlier preview, Apply or Undo left, in unchecked rows too.
@@ -90,24 +109,42 @@ bool RenameSession::startPreview(FileGrid &grid, MethodParameters &parameters,
     return true;
 }
 
-void RenameSession::finishPreview(FileGrid &grid, MethodParameters &parameters,
-                                  const ProgramSettings &settings, PreviewOutcome &outcome,
-                                  const Id3MaskNames *id3Names)
+bool RenameSession::runStep(FileGrid &grid, const MethodParameters &step,
+                            const ProgramSettings &settings, PreviewOutcome &outcome, int number,
+                            int count, std::vector<QString> &earlierNames,
+                            const Id3MaskNames *id3Names)
 {
-    MethodContext context{grid, settings, parameters, m_renameRecords, m_methodErrorText};
+    MethodContext context(grid, settings, step, m_renameRecords, m_methodErrorText,
+                          number > 1 ? &earlierNames : nullptr);
     const Status run = runSelectedMethod(context, id3Names);
     if (!run) {
         // The records may be partial or from an earlier Apply; neither may be applied or undone.
         m_applyEnabled = false;
         m_undoEnabled = false;
-        const QString text =
+        QString text =
             m_methodErrorText.isEmpty()
                 ? failureMessage(QStringLiteral("Unable to generate new file name."), run.error())
                 : m_methodErrorText;
+        if (count > 1) {
+            outcome.failedStep = number;
+            text.prepend(stepPrefix(number, step.selectedTab));
+        }
         outcome.message = UserMessage{text, MessageIcon::Critical};
-        return;
+        return false;
     }
+    if (number < count) {
+        // A row the step left out keeps a null entry: the next step sees its own name.
+        earlierNames.assign(size_t(grid.rows()) + 1, QString());
+        for (const CFile &record : m_renameRecords)
+            earlierNames[size_t(record.RowLocation)] =
+                record.NewFile.isNull() ? QStringLiteral("") : record.NewFile;
+    }
+    return true;
+}
 
+void RenameSession::finishPreview(FileGrid &grid, const MethodParameters &parameters,
+                                  PreviewOutcome &outcome)
+{
     SystemFolders folders;
     if (parameters.chkNumberRepeats)
         numberRepeats(m_renameRecords.records(), folders);

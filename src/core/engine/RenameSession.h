@@ -44,6 +44,9 @@ struct PreviewOutcome
     std::vector<RenameProblem> problems;
     int errorCount = 0;
     int warningCount = 0;
+    // In a batch of steps, the step (from 1, as the list counts them) that refused its fields
+    // or failed; 0 otherwise.
+    int failedStep = 0;
 };
 
 // The state the main window (and the command line) keeps around previews, Apply and Undo:
@@ -72,7 +75,8 @@ public:
     // successful preview left it (no listing, sort, move or in-place rename since).
     bool applyAllowed(const FileGrid &grid) const;
 
-    // The preview command: validation, the selected tab's method, the new names in the grid.
+    // The preview command: validation, the selected tab's method (or each step in turn), the new
+    // names in the grid.
     PreviewOutcome preview(FileGrid &grid, MethodParameters &parameters,
                            const ProgramSettings &settings);
 
@@ -98,10 +102,14 @@ private:
     // or a refusal).
     bool startPreview(FileGrid &grid, MethodParameters &parameters, const ProgramSettings &settings,
                       PreviewOutcome &outcome);
-    // The method run and what follows it.
-    void finishPreview(FileGrid &grid, MethodParameters &parameters,
-                       const ProgramSettings &settings, PreviewOutcome &outcome,
-                       const Id3MaskNames *id3Names);
+    // Runs one method of the batch: step number (from 1) of count. earlierNames holds, by row,
+    // the names of the step before and takes this step's names for the next one. False when
+    // the method failed: the preview ends there, with its message in the outcome.
+    bool runStep(FileGrid &grid, const MethodParameters &step, const ProgramSettings &settings,
+                 PreviewOutcome &outcome, int number, int count, std::vector<QString> &earlierNames,
+                 const Id3MaskNames *id3Names);
+    // What follows the last step: repeats numbered, the batch checked, the names shown.
+    void finishPreview(FileGrid &grid, const MethodParameters &parameters, PreviewOutcome &outcome);
 
     CFiles m_renameRecords;
     QString m_methodErrorText;

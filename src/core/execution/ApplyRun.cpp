@@ -129,7 +129,7 @@ void ApplyRun::start()
     if (m_writer) {
         m_header.kind = QStringLiteral("rename");
         m_header.time = m_log->started();
-        m_header.what = tabCaption(m_parameters.selectedTab);
+        m_header.what = batchWhat(m_parameters);
         m_header.parameters = logParameterLines(m_parameters);
         try {
             planned = std::async(std::launch::async, [this, items = plannedItems()]() mutable {

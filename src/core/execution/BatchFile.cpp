@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvane {
@@ -60,6 +61,17 @@ Status BatchFile::create(const QString &path, Create how)
         return m_status;
     }
     ::flock(m_fd, LOCK_EX | LOCK_NB);
+    // A reader that found the file empty and unlocked, in the moment before the lock, may have
+    // removed it as one never begun: then it is made again.
+    struct stat opened;
+    struct stat named;
+    if (::fstat(m_fd, &opened) != 0 || ::stat(QFile::encodeName(path).constData(), &named) != 0 ||
+        opened.st_ino != named.st_ino || opened.st_dev != named.st_dev) {
+        ::close(m_fd);
+        m_fd = -1;
+        fail(QStringLiteral("Unable to write the journal %1: %2"), ENOENT);
+        return m_status;
+    }
     m_sinceSync.start();
     return m_status;
 }
@@ -192,30 +204,104 @@ QJsonObject parseBatchLine(const QByteArray &line)
     return document.object();
 }
 
-BatchLines readBatchLines(const QString &path)
+namespace {
+
+QString sizeText(qint64 bytes)
+{
+    return bytes >= 1024 * 1024 ? QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024))
+                                : QStringLiteral("%1 KiB").arg(bytes / 1024);
+}
+
+} // namespace
+
+Status trustedRecord(int fd, const QString &path)
+{
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        return Status::failure(
+            QStringLiteral("Unable to read the journal %1: %2").arg(path, systemErrorText(errno)));
+    if (!S_ISREG(status.st_mode))
+        return Status::failure(QStringLiteral("The journal %1 is not a file.").arg(path));
+    if (status.st_uid != ::geteuid())
+        return Status::failure(
+            QStringLiteral("The journal %1 belongs to another user; it is not used.").arg(path));
+    // Write access for the group counts when the group is not the user's own (with a group of
+    // one's own, the usual umask 002 makes every new folder group-writable).
+    if ((status.st_mode & S_IWOTH) != 0 ||
+        ((status.st_mode & S_IWGRP) != 0 && status.st_gid != ::getegid()))
+        return Status::failure(
+            QStringLiteral("The journal %1 may be written by other users; it is not used.")
+                .arg(path));
+    return Status::success();
+}
+
+Status readBatchRecord(const QString &path, const RecordLimits &limits,
+                       const std::function<void(const QJsonObject &line)> &each)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return Status::failure(
+            QStringLiteral("Unable to read the journal %1: %2").arg(path, systemErrorText(errno)));
+    Status status = trustedRecord(fd, path);
+    QByteArray pending; // the start of a line that the next read finishes
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    while (status.ok()) {
+        const ssize_t got = ::read(fd, chunk.data(), size_t(chunk.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            status = Status::failure(QStringLiteral("Unable to read the journal %1: %2")
+                                         .arg(path, systemErrorText(errno)));
+            break;
+        }
+        if (got == 0)
+            break; // a line without its end was cut short by the end of its writer
+        total += got;
+        if (limits.file > 0 && total > limits.file) {
+            status =
+                Status::failure(QStringLiteral("The journal %1 is larger than %2; it is not read.")
+                                    .arg(path, sizeText(limits.file)));
+            break;
+        }
+        qsizetype from = 0;
+        while (status.ok()) {
+            const qsizetype end = chunk.indexOf('\n', from);
+            const qsizetype stop = end < 0 || end >= got ? got : end;
+            if (pending.size() + (stop - from) > limits.line) {
+                status = Status::failure(
+                    QStringLiteral("The journal %1 has a line longer than %2; it is not read.")
+                        .arg(path, sizeText(limits.line)));
+                break;
+            }
+            if (stop == got) {
+                pending.append(chunk.constData() + from, stop - from);
+                break;
+            }
+            const QJsonObject line =
+                pending.isEmpty()
+                    ? parseBatchLine(QByteArray::fromRawData(chunk.constData() + from, end - from))
+                    : parseBatchLine(pending.append(chunk.constData() + from, end - from));
+            pending.resize(0);
+            if (line.isEmpty()) {
+                status = Status::failure(QStringLiteral("%1 is damaged").arg(path));
+                break;
+            }
+            each(line);
+            from = end + 1;
+        }
+    }
+    ::close(fd);
+    return status;
+}
+
+BatchLines readBatchLines(const QString &path, const RecordLimits &limits)
 {
     BatchLines result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = Status::failure(
-            QStringLiteral("Unable to read the journal %1: %2").arg(path, file.errorString()));
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    qsizetype from = 0;
-    while (from < bytes.size()) {
-        const qsizetype end = bytes.indexOf('\n', from);
-        if (end < 0)
-            break; // cut short by the end of the process that wrote it
-        const QJsonObject line = parseBatchLine(bytes.mid(from, end - from));
-        if (line.isEmpty()) {
-            result.lines.clear();
-            result.status = Status::failure(QStringLiteral("%1 is damaged").arg(path));
-            return result;
-        }
-        result.lines.push_back(line);
-        from = end + 1;
-    }
+    result.status = readBatchRecord(
+        path, limits, [&result](const QJsonObject &line) { result.lines.push_back(line); });
+    if (!result.status.ok())
+        result.lines.clear();
     return result;
 }
 

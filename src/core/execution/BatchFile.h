@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace corvane {
@@ -71,15 +72,37 @@ private:
     Status m_status;
 };
 
-// The lines of a batch record, parsed. A last line cut short (the process ended in the middle
-// of writing it) is left out; any other line that is not a JSON object makes the record
-// damaged.
+// How much of a record its reader takes in: the longest line, and the whole file. What a
+// record holds can be trusted no more than its file, so a file that is not the user's own, or
+// that others may write, is not read at all.
+struct RecordLimits
+{
+    qsizetype line = 0;
+    qint64 file = 0;
+};
+// A rename record holds names and numbers: no line of one comes near this.
+inline constexpr RecordLimits kRenameRecordLimits{64 * 1024, qint64(256) * 1024 * 1024};
+// A tag record's line holds a file's old tag bytes, which may be as large as a tag may be.
+inline constexpr RecordLimits kTagRecordLimits{qsizetype(384) * 1024 * 1024,
+                                               qint64(8) * 1024 * 1024 * 1024};
+
+// Whether what the open file says may be acted on: a regular file of the user's own that no
+// one else may write.
+Status trustedRecord(int fd, const QString &path);
+
+// Reads a record as a stream, handing each line to each as it is parsed. A last line cut
+// short (the process ended in the middle of writing it) is left out; any other line that is
+// not a JSON object makes the record damaged.
+Status readBatchRecord(const QString &path, const RecordLimits &limits,
+                       const std::function<void(const QJsonObject &line)> &each);
+
+// The lines of a batch record, parsed, all at once.
 struct BatchLines
 {
     std::vector<QJsonObject> lines;
     Status status;
 };
-BatchLines readBatchLines(const QString &path);
+BatchLines readBatchLines(const QString &path, const RecordLimits &limits = kTagRecordLimits);
 // Parses one line; a null object when it is not one.
 QJsonObject parseBatchLine(const QByteArray &line);
 

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -180,53 +181,196 @@ Status Writer::finish(bool completed, qint64 done, qint64 failed, const QDateTim
     return result;
 }
 
-Batch fromLines(const std::vector<QJsonObject> &lines)
+namespace {
+
+// Builds a batch from its record's lines as they are read, the header first.
+class BatchBuilder
 {
-    Batch batch;
-    if (lines.empty())
-        return batch;
-    batch.header = batchHeaderFrom(lines.front());
-    const auto index = [&batch](const QJsonObject &line, QLatin1String key) -> qint64 {
-        const qint64 n = number(line, key);
-        return n >= 1 && n <= qint64(batch.items.size()) ? n - 1 : -1;
-    };
-    for (size_t l = 1; l < lines.size(); ++l) {
-        const QJsonObject &line = lines[l];
-        if (line.contains(QLatin1String("item"))) {
-            Step item;
-            item.folder = line.value(QLatin1String("folder")).toString(batch.header.folder);
-            item.oldName = line.value(QLatin1String("old")).toString();
-            item.newName = line.value(QLatin1String("new")).toString();
-            item.item = {quint64(number(line, QLatin1String("dev"))),
-                         quint64(number(line, QLatin1String("ino")))};
-            batch.items.push_back(std::move(item));
-            batch.moving.emplace_back();
-        } else if (line.contains(QLatin1String("made"))) {
-            const qint64 i = index(line, QLatin1String("made"));
-            if (i < 0)
-                continue;
-            const Step &item = batch.items[size_t(i)];
-            batch.made.push_back({size_t(i),
-                                  line.value(QLatin1String("folder")).toString(item.folder),
-                                  line.value(QLatin1String("from")).toString(item.oldName),
-                                  line.value(QLatin1String("to")).toString(item.newName), false});
-        } else if (line.contains(QLatin1String("moving"))) {
+public:
+    void add(const QJsonObject &line)
+    {
+        if (!m_started) {
+            m_started = true;
+            m_batch.header = batchHeaderFrom(line);
+            return;
+        }
+        if (line.contains(QLatin1String("item")))
+            addItem(line);
+        else if (line.contains(QLatin1String("made")))
+            addMade(line);
+        else if (line.contains(QLatin1String("moving"))) {
             const qint64 i = index(line, QLatin1String("moving"));
-            if (i >= 0)
-                batch.moving[size_t(i)] << line.value(QLatin1String("to")).toString();
+            const QString to = line.value(QLatin1String("to")).toString();
+            if (i >= 0 && !m_batch.moving[size_t(i)].contains(to))
+                m_batch.moving[size_t(i)] << to;
         } else if (line.contains(QLatin1String("state"))) {
             // An undo's closing count: its "undone" is a number of items, not an item.
-            continue;
         } else if (line.contains(QLatin1String("undone"))) {
             const qint64 k = number(line, QLatin1String("undone"));
-            if (k >= 1 && k <= qint64(batch.made.size()))
-                batch.made[size_t(k - 1)].undone = true;
+            if (k >= 1 && k <= qint64(m_batch.made.size()))
+                m_batch.made[size_t(k - 1)].undone = true;
         } else if (line.contains(QLatin1String("end"))) {
-            batch.ended = true;
-            batch.completed = line.value(QLatin1String("end")).toString() == QLatin1String("done");
+            m_batch.ended = true;
+            m_batch.completed =
+                line.value(QLatin1String("end")).toString() == QLatin1String("done");
         }
     }
-    return batch;
+
+    // A plan line that repeats another item's number with other names.
+    bool inconsistent() const { return m_inconsistent; }
+    Batch take() { return std::move(m_batch); }
+
+private:
+    qint64 index(const QJsonObject &line, QLatin1String key) const
+    {
+        const qint64 n = number(line, key);
+        return n >= 1 && n <= qint64(m_batch.items.size()) ? n - 1 : -1;
+    }
+
+    void addItem(const QJsonObject &line)
+    {
+        Step item;
+        item.folder = line.value(QLatin1String("folder")).toString(m_batch.header.folder);
+        item.oldName = line.value(QLatin1String("old")).toString();
+        item.newName = line.value(QLatin1String("new")).toString();
+        // An item without its identity (none could be taken) is known by its names alone.
+        const qint64 device = number(line, QLatin1String("dev"));
+        const qint64 inode = number(line, QLatin1String("ino"));
+        if (device >= 0 && inode >= 0)
+            item.item = {quint64(device), quint64(inode)};
+        // Items are numbered in order; a line written twice is the same item once.
+        const qint64 n = number(line, QLatin1String("item"));
+        if (n >= 1 && n <= qint64(m_batch.items.size())) {
+            const Step &known = m_batch.items[size_t(n - 1)];
+            if (!sameFolder(known.folder, item.folder) || known.oldName != item.oldName ||
+                known.newName != item.newName || known.item != item.item)
+                m_inconsistent = true;
+            return;
+        }
+        if (n != qint64(m_batch.items.size()) + 1)
+            m_inconsistent = true;
+        m_batch.items.push_back(std::move(item));
+        m_batch.moving.emplace_back();
+    }
+
+    void addMade(const QJsonObject &line)
+    {
+        const qint64 i = index(line, QLatin1String("made"));
+        if (i < 0)
+            return;
+        const Step &item = m_batch.items[size_t(i)];
+        MadeStep made{size_t(i), line.value(QLatin1String("folder")).toString(item.folder),
+                      line.value(QLatin1String("from")).toString(item.oldName),
+                      line.value(QLatin1String("to")).toString(item.newName), false};
+        // A line written twice is one rename.
+        if (!m_batch.made.empty()) {
+            const MadeStep &last = m_batch.made.back();
+            if (last.item == made.item && last.from == made.from && last.to == made.to &&
+                sameFolder(last.folder, made.folder) && !last.undone)
+                return;
+        }
+        m_batch.made.push_back(std::move(made));
+    }
+
+    Batch m_batch;
+    bool m_started = false;
+    bool m_inconsistent = false;
+};
+
+bool isSingleName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+// Whether folder is the batch's folder or lies inside it, spelled without "." or "..".
+bool isInside(const QString &folder, const QString &batchFolder)
+{
+    const QString key = folderKey(folder);
+    if (!key.startsWith(QLatin1Char('/')) || QDir::cleanPath(key) != key)
+        return false;
+    const QString outer = folderKey(batchFolder);
+    return key == outer ||
+           key.startsWith(outer == QLatin1String("/") ? outer : outer + QLatin1Char('/'));
+}
+
+// A record names only items in its own folders, by single names: a record that points
+// anywhere else is not one this program wrote, and nothing of it is undone.
+Status checkNames(const Batch &batch, const QString &path)
+{
+    const QString &folder = batch.header.folder;
+    const auto outside = [&path](const QString &where) {
+        return Status::failure(
+            QStringLiteral("%1 names an item outside its folder (%2); it is not undone.")
+                .arg(path, where));
+    };
+    for (const Step &item : batch.items) {
+        if (item.folder.isEmpty() || item.oldName.isEmpty() || item.newName.isEmpty())
+            return Status::failure(QStringLiteral("%1 holds an incomplete rename").arg(path));
+    }
+    if (batch.items.empty())
+        return Status::success();
+    // A journal of the earlier form names no folder of its own: each item's is its bound.
+    const bool earlierForm = batch.header.id.isEmpty() && folder.isEmpty();
+    if (!earlierForm &&
+        (!folder.startsWith(QLatin1Char('/')) || QDir::cleanPath(folder) != folderKey(folder)))
+        return outside(folder);
+    for (const Step &item : batch.items) {
+        if (!isInside(item.folder, earlierForm ? item.folder : folder) ||
+            !isSingleName(item.oldName) || !isSingleName(item.newName))
+            return outside(itemPath(item.folder, item.oldName));
+    }
+    for (const MadeStep &made : batch.made) {
+        if (!isInside(made.folder, earlierForm ? batch.items[made.item].folder : folder) ||
+            !isSingleName(made.from) || !isSingleName(made.to))
+            return outside(itemPath(made.folder, made.to));
+    }
+    for (size_t i = 0; i < batch.moving.size(); ++i) {
+        for (const QString &name : batch.moving[i]) {
+            if (!isSingleName(name))
+                return outside(itemPath(batch.items[i].folder, name));
+        }
+    }
+    return Status::success();
+}
+
+} // namespace
+
+Batch fromLines(const std::vector<QJsonObject> &lines)
+{
+    BatchBuilder builder;
+    for (const QJsonObject &line : lines)
+        builder.add(line);
+    return builder.take();
+}
+
+ReadResult readRecord(const QString &path)
+{
+    ReadResult result;
+    BatchBuilder builder;
+    bool first = true;
+    bool header = true;
+    result.status = readBatchRecord(path, kRenameRecordLimits, [&](const QJsonObject &line) {
+        if (first)
+            header = isBatchHeader(line, QStringLiteral("rename"));
+        first = false;
+        if (header)
+            builder.add(line);
+    });
+    if (!result.status.ok())
+        return result;
+    if (first || !header) {
+        result.status = Status::failure(QStringLiteral("%1 is not a rename journal").arg(path));
+        return result;
+    }
+    if (builder.inconsistent()) {
+        result.status = Status::failure(QStringLiteral("%1 is damaged").arg(path));
+        return result;
+    }
+    result.batch = builder.take();
+    if (result.status = checkNames(result.batch, path); !result.status.ok())
+        result.batch = {};
+    return result;
 }
 
 void settle(Batch &batch)
@@ -290,26 +434,9 @@ qint64 itemsUndone(const Batch &batch)
 
 ReadResult read(const QString &path)
 {
-    ReadResult result;
-    const BatchLines lines = readBatchLines(path);
-    if (!lines.status.ok()) {
-        result.status = lines.status;
-        return result;
-    }
-    if (lines.lines.empty() || !isBatchHeader(lines.lines.front(), QStringLiteral("rename"))) {
-        result.status = Status::failure(QStringLiteral("%1 is not a rename journal").arg(path));
-        return result;
-    }
-    result.batch = fromLines(lines.lines);
-    for (const Step &item : result.batch.items) {
-        if (item.folder.isEmpty() || item.oldName.isEmpty() || item.newName.isEmpty()) {
-            result.status =
-                Status::failure(QStringLiteral("%1 holds an incomplete rename").arg(path));
-            result.batch = {};
-            return result;
-        }
-    }
-    settle(result.batch);
+    ReadResult result = readRecord(path);
+    if (result.status.ok())
+        settle(result.batch);
     return result;
 }
 
@@ -323,6 +450,16 @@ std::optional<ReadResult> readEarlierForm(const QString &path)
     if (file.peek(opening.size()) != opening)
         return std::nullopt;
     ReadResult result;
+    if (result.status = trustedRecord(file.handle(), path); !result.status.ok())
+        return result;
+    // One document, parsed whole: kept well below what a stream of lines may be.
+    if (const qint64 limit = kRenameRecordLimits.file / 4; file.size() > limit) {
+        result.status =
+            Status::failure(QStringLiteral("The journal %1 is larger than %2 MiB; it is not read.")
+                                .arg(path)
+                                .arg(limit / (1024 * 1024)));
+        return result;
+    }
     QJsonParseError parseError;
     const QJsonObject root = QJsonDocument::fromJson(file.readAll(), &parseError).object();
     if (parseError.error != QJsonParseError::NoError ||
@@ -349,6 +486,8 @@ std::optional<ReadResult> readEarlierForm(const QString &path)
             MadeStep{result.batch.items.size(), item.folder, item.oldName, item.newName});
         result.batch.items.push_back(std::move(item));
     }
+    if (result.status = checkNames(result.batch, path); !result.status.ok())
+        result.batch = {};
     return result;
 }
 

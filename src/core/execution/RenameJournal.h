@@ -116,7 +116,11 @@ struct ReadResult
     Batch batch;
     Status status;
 };
-// Reads a record, settled.
+// Reads a record as it stands, a line at a time within kRenameRecordLimits: refused when its
+// file is not the user's own or others may write it, and when an item's folder is not the
+// batch's folder or inside it or a name is not a single name.
+ReadResult readRecord(const QString &path);
+// The same, settled.
 ReadResult read(const QString &path);
 Batch fromLines(const std::vector<QJsonObject> &lines);
 // A journal of the earlier single-document form, {"format": "corvane-rename-journal",

@@ -19,15 +19,53 @@ QString ruleLine()
     return QString(85, QLatin1Char('='));
 }
 
+QString recipeLabel()
+{
+    return QStringLiteral("Recipe : ");
+}
+
+// "Step 2 : Replace/Remove", above the step's own parameter lines.
+QString stepHeading(int number, MethodTab tab)
+{
+    return QStringLiteral("Step %1 : %2").arg(number).arg(tabCaption(tab));
+}
+
 } // namespace
 
 QString BuildLogHeader(const MethodParameters &parameters)
 {
-    return QStringLiteral("Corvane 2005  File Renaming Log... ") + kLineEnd + kLineEnd +
-           ruleLine() + kLineEnd + QStringLiteral("METHOD : ") +
-           tabCaption(parameters.selectedTab) + kLineEnd + kLineEnd +
-           QStringLiteral("PARAMETER VALUE : ") + kLineEnd +
-           methodUnit(parameters.selectedTab).logLines(parameters) + ruleLine();
+    QString head = QStringLiteral("Corvane 2005  File Renaming Log... ") + kLineEnd + kLineEnd +
+                   ruleLine() + kLineEnd;
+    if (!runsAsSteps(parameters))
+        return head + QStringLiteral("METHOD : ") + tabCaption(parameters.selectedTab) + kLineEnd +
+               kLineEnd + QStringLiteral("PARAMETER VALUE : ") + kLineEnd +
+               methodUnit(parameters.selectedTab).logLines(parameters) + ruleLine();
+    head += QStringLiteral("METHOD : Steps") + kLineEnd;
+    if (!parameters.recipeName.isEmpty())
+        head += QStringLiteral("RECIPE : ") + parameters.recipeName + kLineEnd;
+    head += kLineEnd + QStringLiteral("PARAMETER VALUE : ") + kLineEnd;
+    const std::vector<const MethodParameters *> steps = batchSteps(parameters);
+    for (size_t i = 0; i < steps.size(); ++i)
+        head += stepHeading(int(i) + 1, steps[i]->selectedTab) + kLineEnd +
+                methodUnit(steps[i]->selectedTab).logLines(*steps[i]);
+    return head + ruleLine();
+}
+
+QString batchWhat(const MethodParameters &parameters)
+{
+    if (!runsAsSteps(parameters))
+        return tabCaption(parameters.selectedTab);
+    QStringList captions;
+    for (const MethodParameters *step : batchSteps(parameters))
+        captions << tabCaption(step->selectedTab);
+    return QStringLiteral("Steps (") + captions.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString recipeOfBatch(const QStringList &parameterLines)
+{
+    if (parameterLines.isEmpty() || !parameterLines.first().startsWith(recipeLabel()))
+        return QString();
+    return parameterLines.first().mid(recipeLabel().size());
 }
 
 QString logTimeStamp(const QDateTime &when)
@@ -46,13 +84,26 @@ RenameLog::RenameLog(const MethodParameters &parameters, const QDateTime &starte
 
 QStringList logParameterLines(const MethodParameters &parameters)
 {
+    const auto linesOf = [](const MethodParameters &method, QStringList &lines) {
+        const QString text = methodUnit(method.selectedTab).logLines(method);
+        for (const QString &line : text.split(kLineEnd, Qt::SkipEmptyParts)) {
+            QString value = line.trimmed();
+            if (value.startsWith(QLatin1String(">> ")))
+                value.remove(0, 3);
+            lines << value;
+        }
+    };
     QStringList lines;
-    const QString text = methodUnit(parameters.selectedTab).logLines(parameters);
-    for (const QString &line : text.split(kLineEnd, Qt::SkipEmptyParts)) {
-        QString value = line.trimmed();
-        if (value.startsWith(QLatin1String(">> ")))
-            value.remove(0, 3);
-        lines << value;
+    if (!runsAsSteps(parameters)) {
+        linesOf(parameters, lines);
+        return lines;
+    }
+    if (!parameters.recipeName.isEmpty())
+        lines << recipeLabel() + parameters.recipeName;
+    const std::vector<const MethodParameters *> steps = batchSteps(parameters);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        lines << stepHeading(int(i) + 1, steps[i]->selectedTab);
+        linesOf(*steps[i], lines);
     }
     return lines;
 }

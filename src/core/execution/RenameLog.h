@@ -16,8 +16,14 @@ struct MethodParameters;
 // up to the closing rule line (without its line end).
 QString BuildLogHeader(const MethodParameters &parameters);
 
-// The method and its parameter values, one line each, without the log's indentation.
+// The method and its parameter values, one line each, without the log's indentation; for a
+// batch of steps "Recipe : NAME" when it came from one, then each step's lines under its
+// heading ("Step 1 : Replace/Remove").
 QStringList logParameterLines(const MethodParameters &parameters);
+// The recipe named by a batch's parameter lines ("Recipe : NAME" first), or empty.
+QString recipeOfBatch(const QStringList &parameterLines);
+// What the history calls the batch: the method's caption, or "Steps (Replace/Remove, General)".
+QString batchWhat(const MethodParameters &parameters);
 
 // "05-Dec-2026 03:57 PM", in the names of the user's locale.
 QString logTimeStamp(const QDateTime &when);

@@ -169,18 +169,22 @@ void SetTagRun::setRow(FileGrid &grid, int r)
     }
     const QString path = grid.rowPath(r);
     QString error;
+    QStringList notes;
     if (m_recorder) {
         // Without its old tags kept, a file is not written: its tag could not be undone.
         if (const Status kept = m_recorder->before(path); !kept.ok())
             error = kept.error();
     }
     if (error.isEmpty()) {
-        error = UpdateTagFields(path, m_fields.optID3V2, m_update);
+        error = writeTagFields(path, m_fields.optID3V2, m_update, &notes).error();
         if (m_recorder)
             m_recorder->after(path, error);
     }
     if (error.trimmed().isEmpty()) {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (OK)"));
+        // What the write had to leave out, where an error's reason would show.
+        if (!notes.isEmpty())
+            grid.setResultReason(r, notes.join(QStringLiteral("\n")));
     } else {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (Error)"));
         grid.setCellColor(r, FileGrid::NewFileName, kColorRed);

@@ -56,14 +56,14 @@ void summariseUnfinished(Summary &summary)
 {
     summary.state =
         batchIsRunning(summary.path) ? QStringLiteral("running") : QStringLiteral("interrupted");
-    const BatchLines lines = readBatchLines(summary.path);
     if (summary.header.kind == QLatin1String("rename")) {
-        RenameJournal::Batch batch = RenameJournal::fromLines(lines.lines);
+        RenameJournal::Batch batch = RenameJournal::readRecord(summary.path).batch;
         RenameJournal::settle(batch);
         summary.items = RenameJournal::renamedItems(batch);
         summary.planned = qint64(batch.items.size());
         return;
     }
+    const BatchLines lines = readBatchLines(summary.path);
     qint64 done = 0;
     for (const QJsonObject &line : lines.lines)
         done += line.contains(QLatin1String("done")) ? 1 : 0;
@@ -94,9 +94,20 @@ bool touchesFolder(const QString &batchFolder, const QString &listed)
     return batch == shown || inside(batch, shown) || inside(shown, batch);
 }
 
+Status checkFolder(const QString &historyFolder)
+{
+    const Status state = checkPrivateFolder(QFileInfo(historyFolder).absolutePath());
+    return state.ok() ? checkPrivateFolder(historyFolder) : state;
+}
+
 NewBatch create(const QDateTime &time, const ProgramSettings &settings,
                 const QString &historyFolder)
 {
+    if (Status trusted = checkFolder(historyFolder); !trusted.ok()) {
+        NewBatch refused;
+        refused.status = std::move(trusted);
+        return refused;
+    }
     prune(settings.HistoryMaxAgeDays, qint64(settings.HistoryMaxSizeMB) * 1024 * 1024, time,
           historyFolder);
     NewBatch batch;
@@ -130,7 +141,7 @@ void discardUnused(NewBatch &batch)
 
 QString pathOf(const QString &id, const QString &historyFolder)
 {
-    if (id.isEmpty() || id.contains(QLatin1Char('/')))
+    if (id.isEmpty() || id.contains(QLatin1Char('/')) || !checkFolder(historyFolder).ok())
         return {};
     const QString path = historyFolder + QLatin1Char('/') + id + kSuffix;
     return QFileInfo::exists(path) ? path : QString();
@@ -139,6 +150,10 @@ QString pathOf(const QString &id, const QString &historyFolder)
 Listing list(int limit, const QString &historyFolder)
 {
     Listing listing;
+    if (listing.status = checkFolder(historyFolder); !listing.status.ok()) {
+        listing.damaged << listing.status.error();
+        return listing;
+    }
     QStringList names =
         QDir(historyFolder).entryList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Name);
     std::reverse(names.begin(), names.end());
@@ -152,6 +167,17 @@ Listing list(int limit, const QString &historyFolder)
         if (!file.open(QIODevice::ReadOnly)) {
             listing.damaged << QStringLiteral("The batch %1 cannot be read: %2")
                                    .arg(summary.id, file.errorString());
+            continue;
+        }
+        if (const Status trusted = trustedRecord(file.handle(), summary.path); !trusted.ok()) {
+            listing.damaged << trusted.error();
+            continue;
+        }
+        if (file.size() == 0) {
+            // Created and never begun: its command stopped before it ran, or was killed in
+            // that moment. One still being begun holds its lock.
+            if (!batchIsRunning(summary.path))
+                QFile::remove(summary.path);
             continue;
         }
         const QJsonObject head = parseBatchLine(firstLine(file));

@@ -50,8 +50,14 @@ struct Listing
 {
     std::vector<Summary> batches; // newest first
     QStringList damaged;          // one message per batch record that cannot be read
+    Status status;                // the history folder is not to be trusted (nothing listed)
 };
-// The batches, newest first; limit 0 lists all.
+// Whether the history folder (and the state folder that holds it) may be acted on: see
+// checkPrivateFolder.
+Status checkFolder(const QString &historyFolder = folder());
+
+// The batches, newest first; limit 0 lists all. An empty record that no process writes (one
+// created and never begun) is removed, not listed.
 Listing list(int limit = 0, const QString &historyFolder = folder());
 
 // The record file of a batch; empty when there is none.

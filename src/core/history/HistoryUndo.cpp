@@ -21,8 +21,8 @@ RenameJournal::NewerChanges newerChanges(const Listing &listing, size_t index)
         const Summary &newer = listing.batches[n];
         if (newer.state == QLatin1String("undone"))
             continue;
-        const BatchLines lines = readBatchLines(newer.path);
         if (newer.header.kind == QLatin1String("tags")) {
+            const BatchLines lines = readBatchLines(newer.path);
             for (const TagBatch::Entry &entry : TagBatch::fromLines(lines.lines).entries) {
                 if (entry.undone || entry.failed)
                     continue;
@@ -31,7 +31,7 @@ RenameJournal::NewerChanges newerChanges(const Listing &listing, size_t index)
             }
             continue;
         }
-        RenameJournal::Batch batch = RenameJournal::fromLines(lines.lines);
+        RenameJournal::Batch batch = RenameJournal::readRecord(newer.path).batch;
         RenameJournal::settle(batch);
         for (const RenameJournal::MadeStep &made : batch.made) {
             const ItemIdentity &item = batch.items[made.item].item;
@@ -57,12 +57,10 @@ TagBatch::UndoneWrites undoneWrites(const Listing &listing, size_t index)
 }
 
 // Items done and not undone, and items undone, by the record as it now stands.
-std::pair<qint64, qint64> leftAndUndone(const QString &path)
+std::pair<qint64, qint64> leftAndUndone(const QString &path, bool tags)
 {
-    const BatchLines lines = readBatchLines(path);
-    if (lines.lines.empty())
-        return {0, 0};
-    if (lines.lines.front().value(QLatin1String("kind")).toString() == QLatin1String("tags")) {
+    if (tags) {
+        const BatchLines lines = readBatchLines(path);
         qint64 left = 0;
         qint64 undone = 0;
         for (const TagBatch::Entry &entry : TagBatch::fromLines(lines.lines).entries) {
@@ -71,7 +69,7 @@ std::pair<qint64, qint64> leftAndUndone(const QString &path)
         }
         return {left, undone};
     }
-    const RenameJournal::Batch batch = RenameJournal::fromLines(lines.lines);
+    const RenameJournal::Batch batch = RenameJournal::readRecord(path).batch;
     return {RenameJournal::itemsLeftToUndo(batch), RenameJournal::itemsUndone(batch)};
 }
 
@@ -114,6 +112,11 @@ UndoResult undo(const QString &id, const QString &historyFolder, const StepWatch
 BatchUndo::BatchUndo(const QString &id, const QString &historyFolder) : m_plain(id.isEmpty())
 {
     const Listing listing = list(0, historyFolder);
+    if (!listing.status.ok()) {
+        m_result.status = listing.status;
+        m_done = true;
+        return;
+    }
     for (size_t i = 0; i < listing.batches.size(); ++i) {
         const Summary &summary = listing.batches[i];
         if (id.isEmpty() ? summary.state == QLatin1String("undone") ||
@@ -138,24 +141,31 @@ void BatchUndo::begin(const Summary &summary, const Listing &listing, size_t ind
 {
     m_result.batch = summary;
     m_done = true;
-    if (m_result.status = m_record.openForAppend(summary.path); !m_result.status.ok())
-        return;
-    const BatchLines lines = readBatchLines(summary.path);
-    if (!lines.status.ok()) {
-        m_result.status = lines.status;
-        return;
-    }
-    m_newer = newerChanges(listing, index);
+    // What the record says is checked before anything is written into it.
     m_tags = summary.header.kind == QLatin1String("tags");
     if (m_tags) {
-        m_undoneWrites = undoneWrites(listing, index);
+        const BatchLines lines = readBatchLines(summary.path);
+        if (!lines.status.ok()) {
+            m_result.status = lines.status;
+            return;
+        }
         m_tagWrites = TagBatch::fromLines(lines.lines);
         m_steps = m_tagWrites.entries.size();
     } else {
-        m_renames = RenameJournal::fromLines(lines.lines);
+        RenameJournal::ReadResult read = RenameJournal::readRecord(summary.path);
+        if (!read.status.ok()) {
+            m_result.status = read.status;
+            return;
+        }
+        m_renames = std::move(read.batch);
         RenameJournal::settle(m_renames);
         m_steps = size_t(RenameJournal::itemsLeftToUndo(m_renames));
     }
+    if (m_result.status = m_record.openForAppend(summary.path); !m_result.status.ok())
+        return;
+    m_newer = newerChanges(listing, index);
+    if (m_tags)
+        m_undoneWrites = undoneWrites(listing, index);
     m_done = false;
 }
 
@@ -182,7 +192,7 @@ void BatchUndo::finish()
     }
     m_record.flush();
     // What is left is what the record now says was done and is not undone.
-    const auto [left, undone] = leftAndUndone(m_result.batch.path);
+    const auto [left, undone] = leftAndUndone(m_result.batch.path, m_tags);
     m_record.append(RenameJournal::undoStateLine(undone, left, QDateTime::currentDateTime()));
     (void)m_record.close();
     // A plain undo chooses this batch again while anything of it is left, so say how the older
@@ -233,7 +243,10 @@ void noteUndone(const QString &id, const QString &historyFolder)
     const QString path = pathOf(id, historyFolder);
     if (path.isEmpty())
         return;
-    const RenameJournal::Batch batch = RenameJournal::fromLines(readBatchLines(path).lines);
+    const RenameJournal::ReadResult read = RenameJournal::readRecord(path);
+    if (!read.status.ok())
+        return;
+    const RenameJournal::Batch &batch = read.batch;
     BatchFile record;
     if (!record.openForAppend(path).ok())
         return;
@@ -253,7 +266,7 @@ void noteUndone(const QString &id, const QString &historyFolder)
             record.append(QStringLiteral("{\"undone\": %1}").arg(k + 1));
     }
     record.flush();
-    const auto [left, undone] = leftAndUndone(path);
+    const auto [left, undone] = leftAndUndone(path, false);
     record.append(RenameJournal::undoStateLine(undone, left, QDateTime::currentDateTime()));
     (void)record.close();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Status.h"
+
 #include <QString>
 
 namespace corvane {
@@ -13,5 +15,9 @@ QString userStateFolder();
 // Creates the folder (and its parents) when it is missing, readable by the user alone, since
 // the history names the user's files. False when it cannot be created.
 bool makeUserStateFolder(const QString &folder);
+
+// Whether what the folder holds may be acted on: it is a folder itself (not a symbolic link),
+// the user's own, and no one else may write into it. A folder that does not exist passes.
+Status checkPrivateFolder(const QString &folder);
 
 } // namespace corvane

@@ -9,7 +9,8 @@ namespace corvane::id3v2 {
 namespace {
 
 // Whether a frame ending at next leaves the body at a place a walk can go on from: its end,
-// padding, or the header of another frame.
+// padding up to the end (zeros inside a frame's data are no padding), or the header of another
+// frame.
 bool landsWell(QByteArrayView body, qsizetype next)
 {
     const qsizetype left = body.size() - next;
@@ -18,7 +19,43 @@ bool landsWell(QByteArrayView body, qsizetype next)
     if (left < kFrameHeaderSize)
         return isPadding(body.sliced(next));
     const QByteArrayView id = body.sliced(next, 4);
-    return isPadding(id) || isFrameId(id);
+    return isFrameId(id) || isPadding(body.sliced(next));
+}
+
+// The size of the frame whose header is at at, by the version's rule.
+quint32 frameSize(QByteArrayView body, qsizetype at, quint8 version)
+{
+    const QByteArrayView sizeBytes = body.sliced(at + 4, 4);
+    const quint32 size = decodeBigEndian32(sizeBytes);
+    if (version != 4)
+        return size;
+    const qsizetype room = body.size() - at - kFrameHeaderSize;
+    const auto fits = [&](quint32 candidate) {
+        return qint64(candidate) <= room && landsWell(body, at + kFrameHeaderSize + candidate);
+    };
+    const quint32 synchsafe = decodeSynchsafe(sizeBytes);
+    const bool plainOnly = synchsafe != size && !fits(synchsafe) && fits(size);
+    return plainOnly ? size : synchsafe;
+}
+
+// Whether a sound frame starts at at: an identifier, and a size that leads on.
+bool isSoundFrame(QByteArrayView body, qsizetype at, quint8 version)
+{
+    if (at + kFrameHeaderSize > body.size() || !isFrameId(body.sliced(at, 4)))
+        return false;
+    const quint32 size = frameSize(body, at, version);
+    return qint64(size) <= body.size() - at - kFrameHeaderSize &&
+           landsWell(body, at + kFrameHeaderSize + size);
+}
+
+// Where the next sound frame after a damaged one at at starts; -1 when none does.
+qsizetype nextSoundFrame(QByteArrayView body, qsizetype at, quint8 version)
+{
+    for (qsizetype next = at + kFrameHeaderSize; next + kFrameHeaderSize <= body.size(); ++next) {
+        if (isSoundFrame(body, next, version))
+            return next;
+    }
+    return -1;
 }
 
 } // namespace
@@ -60,17 +97,15 @@ FrameWalk walkFrames(QByteArrayView body, qsizetype start, quint8 version)
             walk.how = WalkEnd::Padding;
             return walk;
         }
-        const QByteArrayView sizeBytes = body.sliced(at + 4, 4);
         const qsizetype room = body.size() - at - kFrameHeaderSize;
-        const auto fits = [&](quint32 size) {
-            return qint64(size) <= room && landsWell(body, at + kFrameHeaderSize + size);
-        };
-        quint32 size = decodeBigEndian32(sizeBytes);
-        if (version == 4) {
-            const quint32 synchsafe = decodeSynchsafe(sizeBytes);
-            const bool plainOnly = synchsafe != size && !fits(synchsafe) && fits(size);
-            if (!plainOnly)
-                size = synchsafe;
+        const quint32 size = frameSize(body, at, version);
+        const bool leadsOn = qint64(size) <= room && landsWell(body, at + kFrameHeaderSize + size);
+        if (!leadsOn && isFrameId(body.sliced(at, 4))) {
+            if (const qsizetype next = nextSoundFrame(body, at, version); next >= 0) {
+                walk.damaged.append(DamagedFrame{at, next - at});
+                at = next;
+                continue;
+            }
         }
         if (qint64(size) > room) {
             walk.end = at;

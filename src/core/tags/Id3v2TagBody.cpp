@@ -1,6 +1,7 @@
 #include "tags/Id3v2TagBody.h"
 
 #include "tags/Id3v2Format.h"
+#include "tags/Id3v2FrameWalk.h"
 
 namespace corvane::id3v2 {
 
@@ -10,6 +11,13 @@ TagBody tagBody(quint8 version, uchar flags, QByteArrayView raw)
     body.bytes = version == 3 && (flags & kTagUnsynchronised) ? removeUnsynchronisation(raw)
                                                               : raw.toByteArray();
     if (flags & kTagExtendedHeader) {
+        // An extended header starts with its size, whose first byte is zero for any size a tag
+        // can have; a frame identifier there means the flag was set without one (some taggers
+        // do), and the frames start at once.
+        if (body.bytes.size() >= 4 && isFrameId(QByteArrayView(body.bytes).first(4))) {
+            body.extendedHeaderMissing = true;
+            return body;
+        }
         if (body.bytes.size() < 4) {
             body.damaged = true;
             return body;

@@ -19,6 +19,8 @@ struct TagBody
     qsizetype framesStart = 0;
     // An extended header that claims more bytes than the body has: no frame can be found.
     bool damaged = false;
+    // The header's flag announces an extended header, but frames start where it would be.
+    bool extendedHeaderMissing = false;
 };
 
 TagBody tagBody(quint8 version, uchar flags, QByteArrayView raw);

@@ -52,7 +52,21 @@ Status setTrack(cMP3ID3v2 &tag, const QString &typed)
     return Status::success();
 }
 
-template <typename Tag> Status update(Tag &tag, const QString &path, const TagFieldUpdate &fields)
+QStringList writeNotes(const cMP3ID3v1 &)
+{
+    return {};
+}
+
+QStringList writeNotes(const cMP3ID3v2 &tag)
+{
+    QStringList notes;
+    for (const QString &frame : tag.DamagedFrames())
+        notes << QStringLiteral("A damaged frame was left out: ") + frame;
+    return notes;
+}
+
+template <typename Tag>
+Status update(Tag &tag, const QString &path, const TagFieldUpdate &fields, QStringList *notes)
 {
     assign(tag, path);
     if (fields.artist)
@@ -71,8 +85,11 @@ template <typename Tag> Status update(Tag &tag, const QString &path, const TagFi
         if (const Status set = setTrack(tag, *fields.track); !set)
             return Status::failure(path + QStringLiteral(": ") + set.error());
     }
-    if (tag.UpdateTag())
+    if (tag.UpdateTag()) {
+        if (notes)
+            *notes = writeNotes(tag);
         return Status::success();
+    }
     // A failure always says why, so the caller never takes it for a success.
     const QString description = tag.ErrorDescription();
     return Status::failure(description.trimmed().isEmpty()
@@ -82,14 +99,17 @@ template <typename Tag> Status update(Tag &tag, const QString &path, const TagFi
 
 } // namespace
 
-Status writeTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields)
+Status writeTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields,
+                      QStringList *notes)
 {
+    if (notes)
+        notes->clear();
     if (id3v2) {
         cMP3ID3v2 tag;
-        return update(tag, path, fields);
+        return update(tag, path, fields, notes);
     }
     cMP3ID3v1 tag;
-    return update(tag, path, fields);
+    return update(tag, path, fields, notes);
 }
 
 QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields)

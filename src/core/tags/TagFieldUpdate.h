@@ -3,6 +3,7 @@
 #include "common/Status.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,8 +24,10 @@ struct TagFieldUpdate
 };
 
 // Writes the given fields into the file's ID3v1 tag (id3v2 false) or ID3v2 tag, leaving every
-// other field and frame as the file has it. A failure always says why.
-Status writeTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields);
+// other field and frame as the file has it. A failure always says why. A write that had to
+// leave something out (a damaged frame) succeeds and says so in notes, when given.
+Status writeTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields,
+                      QStringList *notes = nullptr);
 // The same, as the error text: "" on success.
 QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields);
 

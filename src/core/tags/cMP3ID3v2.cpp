@@ -79,6 +79,18 @@ FrameFormat frameFormat(quint8 version, QByteArrayView flags, bool tagUnsynchron
     return read;
 }
 
+// How a damaged frame is named to the user: by the field it holds, else by its identifier.
+QString damagedFrameName(QByteArrayView id)
+{
+    static const QHash<QByteArray, QString> fields{
+        {"TIT2", QStringLiteral("TITLE")}, {"TPE1", QStringLiteral("ARTIST")},
+        {"TALB", QStringLiteral("ALBUM")}, {"TYER", QStringLiteral("YEAR")},
+        {"TDRC", QStringLiteral("YEAR")},  {"COMM", QStringLiteral("COMMENT")},
+        {"TCON", QStringLiteral("GENRE")}, {"TRCK", QStringLiteral("TRACK")},
+    };
+    return fields.value(id.toByteArray(), QString::fromLatin1(id));
+}
+
 // A frame too short for the bytes its format flags announce is damaged; readers stop at one.
 bool isTooShortForItsFlags(quint8 version, QByteArrayView flags, QByteArrayView data)
 {
@@ -381,6 +393,7 @@ void cMP3ID3v2::forgetTag()
     m_frames.clear();
     m_frameIndex.clear();
     m_readBody.clear();
+    m_damagedFrames.clear();
     m_tagPosition = 0;
     m_version = 0;
     for (QString *text :
@@ -446,6 +459,10 @@ void cMP3ID3v2::ReadFrames(const TagFile &file, qint64 afterId3, const QByteArra
     // A frame that runs past the end of the tag is damaged; the walk stops before it, and what
     // it holds is not used.
     const FrameWalk walk = walkFrames(bytes, body.framesStart, m_version);
+    for (const DamagedFrame &damaged : walk.damaged)
+        m_damagedFrames.append(
+            damagedFrameName(bytes.sliced(damaged.offset, 4)) +
+            QStringLiteral(" (%1 bytes)").arg(damaged.length - kFrameHeaderSize));
     m_frames.reserve(walk.frames.size());
     m_frameIndex.reserve(walk.frames.size());
     QByteArray storage;

@@ -104,6 +104,11 @@ public:
     // file was left unchanged.
     bool UpdateTag();
 
+    // Frames of the tag as read whose size led nowhere: the frames after them were read, and
+    // they are left out of a tag written back. Each as "YEAR (4 bytes)" (the field a frame
+    // holds, else its identifier, and the bytes of its data).
+    const QStringList &DamagedFrames() const { return m_damagedFrames; }
+
 private:
     // A frame as it stood in the tag: its flags and data, to be written back unchanged.
     struct FrameBytes
@@ -151,6 +156,7 @@ private:
 
     // The tag's frames as read; the frames read from it point into it.
     QByteArray m_readBody;
+    QStringList m_damagedFrames;
     QList<StoredFrame> m_frames;
     QHash<QString, qsizetype> m_frameIndex;
 

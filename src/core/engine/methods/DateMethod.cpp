@@ -333,7 +333,7 @@ bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QStri
     for (int r = 1; r <= grid.rows(); ++r) {
         if (!grid.isChecked(r))
             continue;
-        const GridRow &row = grid.row(r);
+        const GridRow &row = context.row(r);
         std::optional<ClockReading> when;
         if (fromCapture)
             when = rowCaptureTime(grid, r);

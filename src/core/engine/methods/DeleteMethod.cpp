@@ -19,7 +19,7 @@ bool GenerateDeleteNames(MethodContext &context, qint16 fromPosition, qint16 cou
             return context.fail(
                 QStringLiteral("Invalid argument: the number of characters must not be negative."));
 
-        const GridRow &row = grid.row(r);
+        const GridRow &row = context.row(r);
         const QString base = baseName(row);
         // A run that starts or reaches beyond the end removes only what is there.
         const qsizetype from = unitOffset(base, fromPosition - 1);

@@ -196,7 +196,7 @@ bool GenerateGeneralNames(MethodContext &context)
     for (int r = 1; r <= grid.rows(); ++r) {
         if (!grid.isChecked(r))
             continue;
-        const GridRow &row = grid.row(r);
+        const GridRow &row = context.row(r);
         QString ext = general.chkAddChangeExtension ? general.txtAddChangeExtension : row.extension;
         QString base = baseName(row);
         // Reversing comes first, so the case conversion sees the reversed name.

@@ -29,11 +29,12 @@ bool GenerateId3MaskNames(MethodContext &context, const QString &mask,
     for (int r = 1; r <= grid.rows(); ++r) {
         if (!grid.isChecked(r))
             continue;
-        const GridRow &row = grid.row(r);
-        if (Id3MaskNames::readsTags(row.extension))
+        // Whether the tags are read is a matter of the file on disk, not of an earlier step's
+        // name for it.
+        if (Id3MaskNames::readsTags(grid.row(r).extension))
             context.addRecord(r, readAlready->name(next++));
         else
-            context.addRecord(r, row.fileName);
+            context.addRecord(r, context.row(r).fileName);
     }
     return true;
 }

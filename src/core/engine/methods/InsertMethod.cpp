@@ -15,7 +15,7 @@ bool GenerateInsertNames(MethodContext &context, const QString &text, qint16 pos
     for (int r = 1; r <= grid.rows(); ++r) {
         if (!grid.isChecked(r))
             continue;
-        const GridRow &row = grid.row(r);
+        const GridRow &row = context.row(r);
         const QString base = baseName(row);
         // A position beyond the end appends the text.
         const qsizetype at = unitOffset(base, position - 1);

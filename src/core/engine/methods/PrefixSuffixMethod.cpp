@@ -85,7 +85,7 @@ bool GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix, co
     for (int r = 1; r <= grid.rows(); ++r) {
         if (!grid.isChecked(r))
             continue;
-        const GridRow &row = grid.row(r);
+        const GridRow &row = context.row(r);
         const QString newBase = p + baseName(row) + s;
         context.addRecord(r, withExtension(newBase, row.extension));
     }

@@ -195,7 +195,7 @@ bool GenerateRegexReplaceNames(MethodContext &context, const QRegularExpression 
             return context.fail(QStringLiteral("Invalid argument: the occurrence count must be "
                                                "-1 for all occurrences, or 0 or more."));
 
-        const GridRow &row = grid.row(r);
+        const GridRow &row = context.row(r);
         const bool bytes = holdsEscapedBytes(baseName(row));
         if (bytes && holdsStandIns(baseName(row)))
             return context.fail(

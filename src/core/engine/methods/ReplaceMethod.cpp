@@ -64,7 +64,7 @@ bool GenerateReplaceNames(MethodContext &context, const QString &findText,
             return context.fail(QStringLiteral("Invalid argument: the occurrence count must be "
                                                "-1 for all occurrences, or 0 or more."));
 
-        const GridRow &row = grid.row(r);
+        const GridRow &row = context.row(r);
         const QString base = baseName(row);
         qsizetype start = 0;
         if (firstOccurrence > 1)

@@ -29,7 +29,7 @@ bool walkSequence(MethodContext &context, const Value &first, Advance advance, N
 
     const FileGrid &grid = context.grid;
     for (int r = 1; r <= grid.rows(); ++r) {
-        const GridRow &row = grid.row(r);
+        const GridRow &row = context.row(r);
         if (grid.isChecked(r)) {
             if (resetOnEachFolder && row.location != previousFolder) {
                 value = first;
