@@ -1,13 +1,17 @@
 #include "CliApp.h"
 
 #include "CommandTable.h"
+#include "TerminalOutput.h"
 
 #include "common/NameBytes.h"
+#include "execution/FolderLock.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
 
 #include <csignal>
+#include <optional>
+#include <unistd.h>
 
 namespace corvane::cli {
 
@@ -95,8 +99,23 @@ int runProgram(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("corvane"));
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // A terminal shows names with their control characters escaped; a pipe or file gets them raw.
+    std::optional<TerminalOutput> outTerminal;
+    std::optional<TerminalOutput> errTerminal;
+    if (TerminalOutput::isTerminal(STDOUT_FILENO))
+        out.setDevice(&outTerminal.emplace(STDOUT_FILENO));
+    if (TerminalOutput::isTerminal(STDERR_FILENO))
+        err.setDevice(&errTerminal.emplace(STDERR_FILENO));
     // argc and argv as the application left them, without the options it took for itself.
     return runCli(argumentsFromBytes(argc, argv), out, err);
+}
+
+void waitForFolder(FolderLock &lock, QTextStream &err)
+{
+    lock.takeOrWait([&err](const QString &text) {
+        err << u"corvane-cli: "_s << text << u'\n';
+        err.flush();
+    });
 }
 
 namespace {

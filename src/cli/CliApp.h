@@ -3,6 +3,10 @@
 #include <QStringList>
 #include <QTextStream>
 
+namespace corvane {
+class FolderLock;
+}
+
 namespace corvane::cli {
 
 // Exit statuses of every command.
@@ -19,6 +23,10 @@ int runProgram(int argc, char *argv[]);
 // Called with the count of items a batch has done (renames of an apply, files of a tag write)
 // before it goes on to the next one. The program sets none; a test's copy of it ends itself
 // there, at an exact point, as a crash or a power cut would.
+// Takes a batch's folder lock, saying on standard error that it waits when another Apply or Set
+// Tag holds it.
+void waitForFolder(FolderLock &lock, QTextStream &err);
+
 using BatchStepHook = void (*)(int itemsDone);
 void setBatchStepHook(BatchStepHook hook);
 BatchStepHook batchStepHook();

@@ -14,6 +14,7 @@
 #include "engine/RenameCheck.h"
 #include "engine/RenameSession.h"
 #include "execution/ApplyRun.h"
+#include "execution/FolderLock.h"
 #include "execution/JournalPath.h"
 #include "execution/RenameJournal.h"
 #include "history/History.h"
@@ -301,6 +302,9 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
     if (const auto exit = listAndPreview(parser, arguments, out, err, previewed))
         return *exit;
     RenameSession &session = previewed.session;
+    // Another Apply or Set Tag on the folder finishes first; nothing is recorded meanwhile.
+    FolderLock lock(previewed.listed.folder);
+    waitForFolder(lock, err);
     BatchRecords records;
     if (const auto exit = openBatchRecords(parser, previewed, records, err))
         return *exit;

@@ -1,8 +1,10 @@
 #include "TagsCommand.h"
+#include "execution/FolderLock.h"
 
 #include "CliApp.h"
 #include "CommandParser.h"
 #include "common/JsonObject.h"
+#include "execution/FolderLock.h"
 #include "history/History.h"
 #include "history/TagBatch.h"
 #include "tags/TagFieldUpdate.h"
@@ -213,6 +215,9 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!parser.loadSettings(err))
         return ExitUsage;
 
+    // Another Apply or Set Tag on the folder finishes first; nothing is recorded meanwhile.
+    FolderLock lock(tagBatchFolder(parser.positionals()));
+    waitForFolder(lock, err);
     // Unless asked not to, the history keeps every file's old tags before it is written.
     History::NewBatch batch;
     std::optional<TagBatchRecorder> recorder;

@@ -132,6 +132,7 @@ void TagEditor::SetTag(const QString &listedFolder)
                         {}});
         run.recordIn(*recorder);
     }
+    run.lockFolder(listedFolder);
     run.start(m_grid);
     m_runs.showMessage(run.messageText());
     const QPointer<QWidget> focus =

@@ -26,7 +26,7 @@ dlgMaskEditor::dlgMaskEditor(MaskEditor &state, QWidget *parent)
     applyRule(m_ui->txtSaperator, InputRule::FileNameText);
 
     // One button per field of the mask, three to a row.
-    QList<QWidget *> order = {txtPreview, m_ui->optID3V1, m_ui->optID3V2};
+    QList<QWidget *> order = {txtPreview, m_ui->optID3V1, m_ui->optID3V2, m_ui->optID3};
     const QStringList captions = maskFieldCaptions();
     for (qsizetype i = 0; i < captions.size(); ++i) {
         auto *button = new QPushButton(captions[i], m_ui->fraFields);
@@ -82,7 +82,11 @@ void dlgMaskEditor::insertField(const QString &field)
 {
     const QString insertion =
         maskInsertion(m_ui->txtPreview->toPlainText(), m_ui->chkSaperator->isChecked(),
-                      m_ui->txtSaperator->text(), m_ui->optID3V2->isChecked(), field);
+                      m_ui->txtSaperator->text(),
+                      m_ui->optID3->isChecked()     ? MaskTag::Either
+                      : m_ui->optID3V2->isChecked() ? MaskTag::ID3V2
+                                                    : MaskTag::ID3V1,
+                      field);
     // Appended at the end whatever the caret; the tokens' brackets bypass the key filter.
     QTextCursor cursor(m_ui->txtPreview->document());
     cursor.movePosition(QTextCursor::End);

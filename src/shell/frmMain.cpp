@@ -775,6 +775,7 @@ void frmMain::applyClicked()
         records.push_back(batch.file.get());
     RenameJournal::Writer writer(records);
     ApplyRun run(m_session, m_grid, parameters, m_settings, m_timeSource);
+    run.lockFolder(m_session.CurrentFolder());
     if (batch.file)
         run.recordIn(
             writer,

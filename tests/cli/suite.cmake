@@ -1,6 +1,7 @@
 corvane_test_suite(cli SOURCES
   CliRunner.h
   CompletionsTest.cpp
+  ConcurrentBatchesTest.cpp
   HistoryCommandsTest.cpp
   InterruptWatchTest.cpp
   MethodOptionsTest.cpp
@@ -11,6 +12,7 @@ corvane_test_suite(cli SOURCES
   ScriptingTest.cpp
   StepsCommandTest.cpp
   TagsCommandTest.cpp
+  TerminalOutputTest.cpp
   UndoCommandTest.cpp
 )
 # The commands run in-process; the command line also runs as its own program, as a user starts it.

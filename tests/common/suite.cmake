@@ -1,4 +1,5 @@
 corvane_test_suite(common SOURCES
   JsonObjectTest.cpp
   NameBytesTest.cpp
+  TerminalTextTest.cpp
 )

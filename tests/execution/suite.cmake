@@ -1,5 +1,6 @@
 corvane_test_suite(execution SOURCES
   ApplyUndoTest.cpp
+  FolderLockTest.cpp
   InPlaceRenameTest.cpp
   RecordTrustTest.cpp
   ItemIdentitiesTest.cpp

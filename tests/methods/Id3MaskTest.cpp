@@ -119,6 +119,33 @@ TEST_F(Id3MaskTest, Id3v2TokensAndTheUntrimmedComment)
     EXPECT_EQ(nameFor(file, "[<ID3V2!Comment>][<ID3V1!Comment>]"), "[  spaced ][spaced ]");
 }
 
+// The fallback tokens take the ID3v2 field where the file has it and the ID3v1 field otherwise,
+// so one mask names a folder of mixed tags.
+TEST_F(Id3MaskTest, FallbackTokensTakeTheId3v2FieldElseTheId3v1One)
+{
+    V1 f;
+    f.artist = "V1 Artist";
+    f.title = "V1 Title";
+    f.album = "V1 Album";
+    f.genre = 17;
+    f.track = 4;
+    const QByteArray v2 = id3v2(frame("TPE1", text("V2 Artist")) + frame("TIT2", text("V2 Title")) +
+                                frame("TRCK", text("7/9")));
+    const QString mask = "<ID3!Track> <ID3!Artist> - <ID3!Title> [<ID3!Album>] <ID3!Genre>";
+    const struct
+    {
+        const char *what;
+        QByteArray file;
+        const char *expected;
+    } cases[] = {
+        {"both tags", v2 + kAudio + id3v1(f), "07 V2 Artist - V2 Title [V1 Album] 17"},
+        {"ID3v1 alone", kAudio + id3v1(f), "04 V1 Artist - V1 Title [V1 Album] 17"},
+        {"ID3v2 alone", v2 + kAudio, "07 V2 Artist - V2 Title [] 255"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(nameFor(c.file, mask), c.expected) << c.what;
+}
+
 // Track numbers come with at least two digits, so the names sort in track order.
 TEST_F(Id3MaskTest, TrackTokensGiveTheNumberWithAtLeastTwoDigits)
 {

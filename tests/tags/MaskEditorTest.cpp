@@ -25,6 +25,8 @@ TEST(MaskEditorTest, InsertionAddsTheSeparatorOnlyBehindExistingText)
     for (const Case &c : cases)
         EXPECT_EQ(maskInsertion(c.preview, c.checked, c.saperator, c.v2, c.field), c.expected)
             << c.preview << " / " << c.field;
+    EXPECT_EQ(maskInsertion("<ID3!Artist>", true, " - ", MaskTag::Either, "Title"),
+              " - <ID3!Title>");
     EXPECT_EQ(maskFieldCaptions(),
               (QStringList{"Title", "Album", "Artist", "Genre", "Year", "Comment", "Track"}));
 }

@@ -44,6 +44,8 @@ ApplyRun::~ApplyRun() = default;
 
 QString ApplyRun::messageText() const
 {
+    if (m_lock && m_lock->waiting())
+        return m_lock->waitingText();
     return m_outcome.statusTexts.isEmpty() ? QString() : m_outcome.statusTexts.last();
 }
 
@@ -58,6 +60,8 @@ void ApplyRun::run(QDeadlineTimer deadline)
     if (m_done)
         return;
     if (!m_started) {
+        if (m_lock && !m_lock->take(deadline))
+            return;
         start();
         if (m_done)
             return;
@@ -93,6 +97,11 @@ void ApplyRun::finishEarly()
 {
     if (m_done)
         return;
+    // Stopped while waiting for the folder: nothing was recorded or renamed.
+    if (m_lock && m_lock->waiting() && !m_started) {
+        m_done = true;
+        return;
+    }
     if (!m_started) {
         start();
         if (m_done)
@@ -316,6 +325,7 @@ void ApplyRun::stop(const QString &description)
             m_renameRecords.Add(m_records[i]);
     }
     closeRecord(false);
+    m_lock.reset();
     m_outcome.message =
         UserMessage{failureMessage(QStringLiteral("Unable to rename files."), description),
                     MessageIcon::Critical};
@@ -327,6 +337,7 @@ void ApplyRun::finish()
     tally();
     keepSurvivors();
     closeRecord(!m_interrupted);
+    m_lock.reset();
     m_outcome.summary = renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
     m_outcome.statusTexts << m_outcome.summary;
     m_log->complete(m_clock.now(), m_outcome.summary);

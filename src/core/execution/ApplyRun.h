@@ -7,6 +7,7 @@
 #include "engine/RenameOrder.h"
 #include "execution/ExecutionOutcome.h"
 #include "execution/FolderIndex.h"
+#include "execution/FolderLock.h"
 #include "execution/RenameJournal.h"
 #include "execution/RenameLog.h"
 
@@ -61,6 +62,11 @@ public:
     // plan before the first rename; header gives the batch's ID, source and folder. A plan that
     // cannot be written stops the run before anything is renamed. Call before the first run().
     void recordIn(RenameJournal::Writer &writer, BatchHeader header);
+
+    // Waits for the lock of this folder before anything is written or renamed, and holds it
+    // until the run ends, so that another Apply or Set Tag on the folder does not interleave with
+    // it; meanwhile messageText() says so. Call before the first run().
+    void lockFolder(const QString &folder) { m_lock.emplace(folder); }
 
     // Renames until the deadline passes (at least one record per call) or the run ends.
     void run(QDeadlineTimer deadline) override;
@@ -136,6 +142,7 @@ private:
     FolderIndex m_rowFolders;
     FolderIndex m_recordFolders;
     RenameJournal::Writer *m_writer = nullptr;
+    std::optional<FolderLock> m_lock;
     BatchHeader m_header;
     size_t m_next = 0;
     bool m_interrupted = false;

@@ -134,6 +134,14 @@ void SetTagRun::run(QDeadlineTimer deadline)
         m_done = true;
         return;
     }
+    if (m_lock && !m_lockTaken) {
+        if (!m_lock->take(deadline)) {
+            m_messageText = m_lock->waitingText();
+            return;
+        }
+        m_lockTaken = true;
+        m_messageText = QStringLiteral("Setting Tag information...");
+    }
     FileGrid &grid = *m_grid;
     while (!m_done) {
         // The grid is the one given to start; rows that vanished since are not written.
@@ -197,6 +205,7 @@ void SetTagRun::finishRecord(bool completed)
     if (m_recorder)
         m_recorder->finish(completed);
     m_recorder = nullptr;
+    m_lock.reset();
 }
 
 void SetTagRun::fail(const QString &description)

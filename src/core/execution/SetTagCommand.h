@@ -3,6 +3,7 @@
 #include "common/Colors.h"
 #include "common/LongRun.h"
 #include "common/Messages.h"
+#include "execution/FolderLock.h"
 #include "execution/TagWriteRecorder.h"
 #include "tags/TagEditorFields.h"
 #include "tags/TagFieldUpdate.h"
@@ -10,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace corvane {
@@ -76,6 +78,11 @@ public:
     // "ID3V1" or "ID3V2", the caption of the chosen option.
     QString version() const;
 
+    // Waits for the lock of this folder before the first file is written, and holds it until
+    // the run ends, so that another Set Tag or Apply on the folder does not interleave with it;
+    // meanwhile messageText() says so. Call before start().
+    void lockFolder(const QString &folder) { m_lock = std::make_unique<FolderLock>(folder); }
+
     // Keeps each file's old tags in recorder before its write. Call before start().
     void recordIn(TagWriteRecorder &recorder) { m_recorder = &recorder; }
 
@@ -85,6 +92,8 @@ private:
     void fail(const QString &description);
 
     TagWriteRecorder *m_recorder = nullptr;
+    std::unique_ptr<FolderLock> m_lock;
+    bool m_lockTaken = false;
     TagEditorFields m_fields;
     TagFieldUpdate m_update;
     ColorValue m_foreColor;

@@ -10,12 +10,14 @@ QStringList maskFieldCaptions()
 }
 
 QString maskInsertion(const QString &preview, bool chkSaperator, const QString &saperator,
-                      bool optID3V2, const QString &field)
+                      MaskTag tag, const QString &field)
 {
     QString insertion;
     if (!preview.isEmpty() && chkSaperator)
         insertion = saperator;
-    insertion += optID3V2 ? QStringLiteral("<ID3V2!") : QStringLiteral("<ID3V1!");
+    insertion += tag == MaskTag::ID3V2   ? QStringLiteral("<ID3V2!")
+                 : tag == MaskTag::ID3V1 ? QStringLiteral("<ID3V1!")
+                                         : QStringLiteral("<ID3!");
     insertion += field + QLatin1Char('>');
     return insertion;
 }

@@ -11,10 +11,20 @@ namespace corvane {
 // token of its field.
 QStringList maskFieldCaptions();
 
+// Which tag a field's token reads: ID3v1, ID3v2, or ID3v2 where the file has the field and
+// ID3v1 otherwise.
+enum class MaskTag { ID3V1, ID3V2, Either };
+
 // The text a field button appends to the mask: the separator (only when the mask is not empty
-// and the separator box is ticked), then "<ID3V1!" or "<ID3V2!", the field and ">".
+// and the separator box is ticked), then "<ID3V1!", "<ID3V2!" or "<ID3!", the field and ">".
 QString maskInsertion(const QString &preview, bool chkSaperator, const QString &saperator,
-                      bool optID3V2, const QString &field);
+                      MaskTag tag, const QString &field);
+inline QString maskInsertion(const QString &preview, bool chkSaperator, const QString &saperator,
+                             bool optID3V2, const QString &field)
+{
+    return maskInsertion(preview, chkSaperator, saperator,
+                         optID3V2 ? MaskTag::ID3V2 : MaskTag::ID3V1, field);
+}
 
 // What the mask editor keeps while the program runs: the mask being edited, the separator
 // (which carries over between openings) and whether the last opening ended with OK.

@@ -43,22 +43,53 @@ struct Token
 using V1 = const cMP3ID3v1 &;
 using V2 = const cMP3ID3v2 &;
 
+// The ID3v2 value where the file has one, else the ID3v1 value: one mask for a folder of mixed
+// tags.
+QString either(const QString &v2, const QString &v1)
+{
+    return v2.isEmpty() ? v1 : v2;
+}
+
+QString genreText(quint8 genre)
+{
+    return QString::number(genre);
+}
+
+constexpr quint8 kNoGenre = 255;
+
 // Replaced in this order, so a tag value holding a later token's text is replaced again.
-constexpr std::array<Token, 14> kTokens = {{
+constexpr std::array<Token, 21> kTokens = {{
     {QLatin1String("<ID3V1!Artist>"), [](V1 t, V2) { return trimBlanks(t.Artist()); }},
     {QLatin1String("<ID3V1!Album>"), [](V1 t, V2) { return trimBlanks(t.Album()); }},
     {QLatin1String("<ID3V1!Title>"), [](V1 t, V2) { return trimBlanks(t.Title()); }},
     {QLatin1String("<ID3V1!Year>"), [](V1 t, V2) { return trimBlanks(t.Year()); }},
-    {QLatin1String("<ID3V1!Genre>"), [](V1 t, V2) { return QString::number(t.Genre()); }},
+    {QLatin1String("<ID3V1!Genre>"), [](V1 t, V2) { return genreText(t.Genre()); }},
     {QLatin1String("<ID3V1!Comment>"), [](V1 t, V2) { return trimBlanks(t.Comment()); }},
     {QLatin1String("<ID3V2!Artist>"), [](V1, V2 t) { return trimBlanks(t.Artist()); }},
     {QLatin1String("<ID3V2!Album>"), [](V1, V2 t) { return trimBlanks(t.Album()); }},
     {QLatin1String("<ID3V2!Title>"), [](V1, V2 t) { return trimBlanks(t.Title()); }},
     {QLatin1String("<ID3V2!Year>"), [](V1, V2 t) { return trimBlanks(t.Year()); }},
-    {QLatin1String("<ID3V2!Genre>"), [](V1, V2 t) { return QString::number(t.Genre()); }},
+    {QLatin1String("<ID3V2!Genre>"), [](V1, V2 t) { return genreText(t.Genre()); }},
     {QLatin1String("<ID3V2!Comment>"), [](V1, V2 t) { return t.Comment(); }},
     {QLatin1String("<ID3V1!Track>"), [](V1 t, V2) { return trackText(t.Track()); }},
     {QLatin1String("<ID3V2!Track>"), [](V1, V2 t) { return trackText(t.Track()); }},
+    {QLatin1String("<ID3!Artist>"),
+     [](V1 a, V2 b) { return either(trimBlanks(b.Artist()), trimBlanks(a.Artist())); }},
+    {QLatin1String("<ID3!Album>"),
+     [](V1 a, V2 b) { return either(trimBlanks(b.Album()), trimBlanks(a.Album())); }},
+    {QLatin1String("<ID3!Title>"),
+     [](V1 a, V2 b) { return either(trimBlanks(b.Title()), trimBlanks(a.Title())); }},
+    {QLatin1String("<ID3!Year>"),
+     [](V1 a, V2 b) { return either(trimBlanks(b.Year()), trimBlanks(a.Year())); }},
+    {QLatin1String("<ID3!Genre>"),
+     [](V1 a, V2 b) {
+         return b.Genre() != kNoGenre || !a.HasID3v1Tag() ? genreText(b.Genre())
+                                                          : genreText(a.Genre());
+     }},
+    {QLatin1String("<ID3!Comment>"),
+     [](V1 a, V2 b) { return either(b.Comment(), trimBlanks(a.Comment())); }},
+    {QLatin1String("<ID3!Track>"),
+     [](V1 a, V2 b) { return either(trackText(b.Track()), trackText(a.Track())); }},
 }};
 
 QString applyMask(const QString &mask, const cMP3ID3v1 &v1, const cMP3ID3v2 &v2)

@@ -1,0 +1,75 @@
+#include "CliRunner.h"
+#include "TempFolder.h"
+#include "execution/FolderLock.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace corvane::test;
+
+namespace {
+
+// Starts corvane-cli and returns once it has written its first line to standard error.
+QString firstErrorLine(QProcess &process, const QStringList &arguments)
+{
+    process.setReadChannel(QProcess::StandardError);
+    process.start(QStringLiteral(CORVANE_CLI_PATH), arguments);
+    QByteArray said;
+    while (!said.contains('\n') && process.waitForReadyRead(-1))
+        said += process.readAll();
+    return QString::fromUtf8(said);
+}
+
+// Another batch holds the folder (as a window's Apply would): an apply and a tag write there say
+// that they wait, touch nothing until it lets go, and then do their work.
+TEST(CliConcurrentTest, AnApplyOrATagWriteOnABusyFolderWaitsForTheOther)
+{
+    TempFolder dir;
+    dir.writeFile("f/a.txt", "a");
+    dir.writeFile("f/song.mp3", QByteArray(1024, '\0'));
+    const QString folder = dir.filePath("f");
+    const QString settings = dir.writeFile("settings/Settings.ini", "[Settings]\n");
+    struct Case
+    {
+        const char *name;
+        QStringList arguments;
+        const char *done; // a file that is there once the command has run
+    };
+    const Case cases[] = {
+        {"apply",
+         {"apply", "--settings", settings, "--method", "prefix-suffix", "--prefix", "x_",
+          "--filter", "*.txt", folder},
+         "f/x_a.txt"},
+        {"tags set",
+         {"tags", "set", "--settings", settings, "--id3v1", "--title", "Blue Hour",
+          dir.filePath("f/song.mp3")},
+         nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        corvane::FolderLock other(folder);
+        ASSERT_TRUE(other.take(QDeadlineTimer(QDeadlineTimer::Forever)));
+        QProcess process;
+        const QString said = firstErrorLine(process, c.arguments);
+        EXPECT_TRUE(
+            said.startsWith("corvane-cli: Waiting for another Apply or Set Tag in " + folder))
+            << said.toStdString();
+        EXPECT_TRUE(said.endsWith(" to finish...\n")) << said.toStdString();
+        if (c.done) {
+            EXPECT_FALSE(dir.exists(c.done));
+        }
+        EXPECT_EQ(dir.readFile("f/song.mp3"), QByteArray(1024, '\0'));
+
+        other.release();
+        process.waitForFinished(-1);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        if (c.done) {
+            EXPECT_TRUE(dir.exists(c.done));
+        } else {
+            EXPECT_TRUE(dir.readFile("f/song.mp3").contains("TAGBlue Hour"));
+        }
+    }
+}
+
+} // namespace
