@@ -1,6 +1,7 @@
 // The journal and the history through the real program, as a user meets them: pipes that
 // close, signals, a process killed outright, and undo of any batch.
 #include "CliRunner.h"
+#include "MediaFixtures.h"
 #include "TempFolder.h"
 
 #include <QCryptographicHash>
@@ -838,4 +839,44 @@ TEST(CliHistoryTest, AKillAtAnyStepOfAnApplyOrUndoIsUndoneByOneUndo)
             }
         }
     }
+}
+
+// A clock an hour behind, corrected by a shift across a leap day and a month's end: the names,
+// the log's header and the history's parameters say so, and undo gives the old names back.
+TEST(CliHistoryTest, AShiftedDateRenameIsLoggedAndUndone)
+{
+    using namespace corvane::test;
+    TempFolder dir;
+    const Cli cli(dir);
+    dir.writeFile("shoot/IMG_1.jpg", jpegWithExifTime("2024:02:28 23:30:00"));
+    dir.writeFile("shoot/IMG_2.jpg", jpegWithExifTime("2024:02:29 23:30:00"));
+    dir.writeFile("shoot/IMG_3.jpg", jpegWithExifTime("2026:01:31 23:15:00"));
+    const QString folder = dir.filePath("shoot");
+    const QStringList before = namesIn(folder);
+    const QStringList method = {"--method", "date",  "--source", "taken", "--part1",    "YYYY",
+                                "--sep1",   "-",     "--part2",  "MM",    "--sep2",     "-",
+                                "--part3",  "DD",    "--time",   "hhnn",  "--time-sep", "_",
+                                "--shift",  "+1:00", folder};
+
+    const CliRun preview = cli.run(QStringList{"preview", "--sort", "name"} + method);
+    ASSERT_EQ(preview.exitCode, 0) << preview.err.toStdString();
+    EXPECT_EQ(preview.out, "IMG_1.jpg\t2024-02-29_0030.jpg\nIMG_2.jpg\t2024-03-01_0030.jpg\n"
+                           "IMG_3.jpg\t2026-02-01_0015.jpg\n");
+    const CliRun apply = cli.run(QStringList{"apply"} + method);
+    ASSERT_EQ(apply.exitCode, 0) << apply.err.toStdString();
+    EXPECT_TRUE(apply.out.contains("Shift : +1:00")) << apply.out.toStdString();
+    EXPECT_EQ(namesIn(folder),
+              (QStringList{"2024-02-29_0030.jpg", "2024-03-01_0030.jpg", "2026-02-01_0015.jpg"}));
+    const std::vector<QJsonObject> history = cli.history();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_TRUE(QJsonDocument(history[0]).toJson().contains("Shift : +1:00"));
+
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(namesIn(folder), before);
+
+    const CliRun refused = cli.run(QStringList{"preview"} + method.mid(0, method.size() - 3) +
+                                   QStringList{"--shift", "an hour", folder});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("The shift must be")) << refused.err.toStdString();
 }

@@ -3,7 +3,11 @@
 #include "MediaFixtures.h"
 #include "TempFolder.h"
 #include "engine/MethodDispatch.h"
+#include "engine/ParameterValidation.h"
+#include "engine/methods/ClockShift.h"
 #include "engine/methods/DateMethod.h"
+
+#include <ctime>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -293,4 +297,98 @@ TEST_F(DateTest, ItemTimesNameEachRowFromItsModificationOrCaptureTime)
         ASSERT_TRUE(runSelectedMethod(context).ok()) << errorText.toStdString();
         EXPECT_EQ(newNames(), c.expected) << c.dateOf << " " << c.time;
     }
+}
+
+TEST(ClockShiftTest, ReadsSignedDaysAndTimes)
+{
+    const std::pair<const char *, std::optional<qint64>> cases[] = {
+        {"", 0},
+        {"  ", 0},
+        {"+1:00", 3600},
+        {"1:00", 3600},
+        {"-0:30:15", -1815},
+        {"+2d", 2 * 86400},
+        {"-1d 3:00", -(86400 + 3 * 3600)},
+        {"+1D3:05:07", 86400 + 3 * 3600 + 5 * 60 + 7},
+        {" +25:00 ", 25 * 3600},
+        {"+1:5", std::nullopt},
+        {"+1:60", std::nullopt},
+        {"+1:00:60", std::nullopt},
+        {"+", std::nullopt},
+        {"+d", std::nullopt},
+        {"1h", std::nullopt},
+        {"+1:00 -2d", std::nullopt},
+        {"--1:00", std::nullopt},
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(parseClockShift(QString::fromUtf8(text)), expected) << text;
+}
+
+// A shift corrects the camera's clock before the name is made: across a month's end and a
+// leap day as a clock would, whichever zone the machine is in, and modification times alike.
+TEST_F(DateTest, ShiftMovesEachTimeBeforeItsNameIsMade)
+{
+    TempFolder dir;
+    dir.writeFile("a.jpg", jpegWithExifTime("2024:02:28 23:30:00"));
+    dir.writeFile("b.jpg", jpegWithExifTime("2024:02:29 23:30:00"));
+    dir.writeFile("c.jpg", jpegWithExifTime("2026:01:31 23:15:00"));
+    dir.writeFile("d.jpg", jpegWithExifTime("2021:03:28 01:30:00"));
+    grid.clear();
+    for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) {
+        GridRow row = makeGridRow({name, true, dir.path()});
+        row.modifiedKey = QDateTime(QDate(2024, 12, 31), QTime(23, 0), Qt::UTC).toSecsSinceEpoch();
+        grid.appendRow(row);
+    }
+    parameters.selectedTab = MethodTab::Date;
+    DateParameters &d = parameters.date;
+    d.cmbDtPart1 = "YYYY";
+    d.cmbDtPart2 = "MM";
+    d.cmbDtPart3 = "DD";
+    d.txtSep1 = d.txtSep2 = "-";
+    d.cmbTimeOfDay = "hhnn";
+    d.txtTimeSep = "_";
+    struct Case
+    {
+        const char *dateOf;
+        const char *shift;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Taken",
+         "+1:00",
+         {"2024-02-29_0030.jpg", "2024-03-01_0030.jpg", "2026-02-01_0015.jpg",
+          "2021-03-28_0230.jpg"}},
+        {"Taken",
+         "-1d 0:30",
+         {"2024-02-27_2300.jpg", "2024-02-28_2300.jpg", "2026-01-30_2245.jpg",
+          "2021-03-27_0100.jpg"}},
+        {"Modified",
+         "+1:00",
+         {"2025-01-01_0000.jpg", "2025-01-01_0000.jpg", "2025-01-01_0000.jpg",
+          "2025-01-01_0000.jpg"}},
+    };
+    for (const char *zone : {"Europe/Berlin", "UTC"}) {
+        qputenv("TZ", zone);
+        tzset();
+        for (const Case &c : cases) {
+            d.cmbDateOf = c.dateOf;
+            d.txtDtShift = c.shift;
+            ASSERT_TRUE(runSelectedMethod(context).ok()) << errorText.toStdString();
+            if (QByteArray(zone) == "UTC" || QByteArray(c.dateOf) == "Taken") {
+                EXPECT_EQ(newNames(), c.expected) << c.dateOf << " " << c.shift << " " << zone;
+            }
+        }
+    }
+    qputenv("TZ", "UTC");
+    tzset();
+
+    // A text that is no shift refuses the preview and points at the field.
+    d.txtDtShift = "one hour";
+    const ValidationResult refused = ValidateMethodParameters(parameters);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.focusField, "txtDtShift");
+    EXPECT_EQ(refused.message.text, clockShiftRefusal());
+    // It is not looked at for a fixed date.
+    d.cmbDateOf = "Fixed";
+    EXPECT_TRUE(ValidateMethodParameters(parameters).ok);
 }

@@ -1,7 +1,9 @@
+#include "MediaFixtures.h"
 #include "ShellFixture.h"
 #include "dlgHistory.h"
 #include "history/HistoryUndoRun.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,4 +179,50 @@ TEST_F(ShellTest, AHistoryUndoRunsOneItemPerSliceWithItsProgress)
     EXPECT_TRUE(run.done());
     EXPECT_EQ(run.messageText(), "3 file(s) renamed successfully.");
     EXPECT_EQ(History::list(1).batches[0].state, "undone");
+}
+
+// The Date tab's shift names photos from the corrected clock, and the history undoes them.
+TEST_F(ShellTest, AShiftedDateRenameIsUndoneFromTheHistory)
+{
+    folder.writeFile("IMG_1.jpg", corvane::test::jpegWithExifTime("2024:02:28 23:30:00"));
+    folder.writeFile("IMG_2.jpg", corvane::test::jpegWithExifTime("2026:01:31 23:15:00"));
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::Date));
+    find<QComboBox>("cmbDateOf")->setCurrentText("Taken");
+    for (const auto &[name, part] :
+         {std::pair{"cmbDtPart1", "YYYY"}, std::pair{"cmbDtPart2", "MM"},
+          std::pair{"cmbDtPart3", "DD"}, std::pair{"cmbTimeOfDay", "hhnn"}})
+        find<QComboBox>(name)->setCurrentText(part);
+    field("txtSep1")->setText("-");
+    field("txtSep2")->setText("-");
+    field("txtTimeSep")->setText("_");
+    ASSERT_TRUE(field("txtDtShift")->isEnabled());
+    field("txtDtShift")->setText("+1:00");
+    click("cmdPreview");
+    QStringList names = column(FileGrid::NewFileName);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"2024-02-29_0030.jpg", "2026-02-01_0015.jpg"}));
+    click("cmdApply");
+    EXPECT_TRUE(folder.exists("2024-02-29_0030.jpg"));
+    EXPECT_TRUE(folder.exists("2026-02-01_0015.jpg"));
+
+    window->findChild<QAction *>("mnuRenameHistory")->trigger();
+    auto *dialog = window->findChild<dlgHistory *>("dlgHistory");
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton *>("cmdUndoBatch")->click();
+    EXPECT_TRUE(folder.exists("IMG_1.jpg"));
+    EXPECT_TRUE(folder.exists("IMG_2.jpg"));
+    dialog->close();
+
+    // A shift that is no shift is refused before the preview, with the field focused.
+    if (find<QPushButton>("cmdPreview")->text() == refreshCaption())
+        click("cmdPreview");
+    field("txtDtShift")->setText("soon");
+    prompter.messages.clear();
+    click("cmdPreview");
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages.front().text.startsWith("The shift must be"));
+    // A fixed date has no shift.
+    find<QComboBox>("cmbDateOf")->setCurrentText("Fixed");
+    EXPECT_FALSE(field("txtDtShift")->isEnabled());
 }

@@ -14,6 +14,9 @@ inline constexpr InputRule charPosition = InputRule::CharPosition;
 // How many characters are deleted; how many periods a date moves by.
 inline constexpr InputRule count = InputRule::Digits;
 
+// A clock shift ("+1:00", "-1d 3:00"): checked as a whole before a preview.
+inline constexpr InputRule clockShift = InputRule::FreeText;
+
 // The first value and the step of a sequence: a number, or letters for an alphabetic one.
 constexpr InputRule startWith(bool alphabetic)
 {

@@ -48,6 +48,7 @@ void DatePage::read(MethodParameters &parameters) const
     p.cmbDateOf = m_ui->cmbDateOf->currentText();
     p.cmbTimeOfDay = m_ui->cmbTimeOfDay->currentText();
     p.txtTimeSep = m_ui->txtTimeSep->text();
+    p.txtDtShift = m_ui->txtDtShift->text();
 }
 
 void DatePage::fill(const MethodParameters &parameters)
@@ -68,10 +69,11 @@ void DatePage::fill(const MethodParameters &parameters)
     selectText(m_ui->cmbDateOf, p.cmbDateOf);
     selectText(m_ui->cmbTimeOfDay, p.cmbTimeOfDay);
     m_ui->txtTimeSep->setText(p.txtTimeSep);
+    m_ui->txtDtShift->setText(p.txtDtShift);
     dateOfChanged();
 }
 
-// The sequence's fields serve a fixed date, the time of day an item's own time.
+// The sequence's fields serve a fixed date, the time of day and the shift an item's own time.
 void DatePage::dateOfChanged()
 {
     const bool fixed = m_ui->cmbDateOf->currentIndex() <= 0;
@@ -83,6 +85,7 @@ void DatePage::dateOfChanged()
         control->setEnabled(fixed);
     m_ui->txtTimeSep->setEnabled(!fixed);
     m_ui->cmbTimeOfDay->setEnabled(!fixed);
+    m_ui->txtDtShift->setEnabled(!fixed);
 }
 
 void DatePage::periodChanged()

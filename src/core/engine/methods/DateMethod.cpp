@@ -4,6 +4,7 @@
 #include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
 #include "engine/ParameterValidation.h"
+#include "engine/methods/ClockShift.h"
 #include "engine/methods/DatePattern.h"
 #include "engine/methods/ParameterLines.h"
 #include "engine/methods/SequenceLoop.h"
@@ -51,14 +52,26 @@ void reset(MethodParameters &parameters, const ProgramSettings &, QDate today)
     parameters.date.dtpStartDate = today;
 }
 
+ValidationResult validate(MethodParameters &parameters)
+{
+    const DateParameters &p = parameters.date;
+    if (p.cmbDateOf != QLatin1String("Fixed") && !parseClockShift(p.txtDtShift))
+        return refuseParameters(clockShiftRefusal(), QStringLiteral("txtDtShift"));
+    return acceptParameters(parameters);
+}
+
 Status run(MethodContext &context, const Id3MaskNames *)
 {
     const DateParameters &p = context.parameters.date;
-    if (p.cmbDateOf != QLatin1String("Fixed"))
-        return methodResult(GenerateItemDateNames(context, p.cmbDateOf == QLatin1String("Taken"),
-                                                  p.cmbDtPart1, p.cmbDtPart2, p.cmbDtPart3,
-                                                  p.txtSep1, p.txtSep2, p.cmbTimeOfDay,
-                                                  p.txtTimeSep, p.txtDtPrefix, p.txtDtSuffix));
+    if (p.cmbDateOf != QLatin1String("Fixed")) {
+        const std::optional<qint64> shift = parseClockShift(p.txtDtShift);
+        if (!shift)
+            return Status::failure(clockShiftRefusal());
+        return methodResult(
+            GenerateItemDateNames(context, p.cmbDateOf == QLatin1String("Taken"), p.cmbDtPart1,
+                                  p.cmbDtPart2, p.cmbDtPart3, p.txtSep1, p.txtSep2, p.cmbTimeOfDay,
+                                  p.txtTimeSep, p.txtDtPrefix, p.txtDtSuffix, *shift));
+    }
     // The step field has no default: an empty field is a conversion failure.
     const auto step = toInteger16Argument(p.txtDtIncrementBy);
     if (!step)
@@ -86,6 +99,8 @@ QString logLines(const MethodParameters &parameters)
     if (p.cmbDateOf != QLatin1String("Fixed")) {
         appendTabLine(lines, QLatin1String("Date Of : "), p.cmbDateOf);
         appendTabLine(lines, QLatin1String("Time Of Day : "), p.cmbTimeOfDay);
+        if (!p.txtDtShift.trimmed().isEmpty())
+            appendTabLine(lines, QLatin1String("Shift : "), p.txtDtShift.trimmed());
     }
     return lines;
 }
@@ -241,19 +256,29 @@ const MethodField kFields[] = {
      .rule = fieldRule::nameText,
      .get = textOf<kPart, &T::txtTimeSep>,
      .set = setTextOf<kPart, &T::txtTimeSep>},
+    {.objectName = "txtDtShift",
+     .kind = FieldKind::Text,
+     .recipeKey = "Shift",
+     .option = "shift",
+     .valueName = "TEXT",
+     .help = "Added to each item's time first, for modified and taken: +1:00, -0:30:15, +2d, "
+             "-1d 3:00.",
+     .rule = fieldRule::clockShift,
+     .get = textOf<kPart, &T::txtDtShift>,
+     .set = setTextOf<kPart, &T::txtDtShift>},
     resetOnEachFolderField,
 };
 
 const char *const kOptions[] = {"date",   "step",   "period",    "part1",
                                 "part2",  "part3",  "sep1",      "sep2",
                                 "prefix", "suffix", "decrement", "reset-each-folder",
-                                "source", "time",   "time-sep"};
+                                "source", "time",   "time-sep",  "shift"};
 const MethodVariant kVariants[] = {{"date", kOptions}};
 
 } // namespace
 
-const MethodUnit dateMethod{MethodTab::Date, "Date",           "Date", "Reset Date on each folder",
-                            reset,           acceptParameters, run,    logLines,
+const MethodUnit dateMethod{MethodTab::Date, "Date",   "Date", "Reset Date on each folder",
+                            reset,           validate, run,    logLines,
                             kFields,         kVariants};
 
 QStringList datePartChoices()
@@ -319,7 +344,7 @@ bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QStri
                            const QString &datePart2, const QString &datePart3,
                            const QString &separator1, const QString &separator2,
                            const QString &timeOfDay, const QString &timeSeparator,
-                           const QString &prefix, const QString &suffix)
+                           const QString &prefix, const QString &suffix, qint64 shiftSeconds)
 {
     const DatePattern pattern(buildPattern(datePart1, datePart2, datePart3, separator1, separator2),
                               QLocale::system());
@@ -339,6 +364,7 @@ bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QStri
             when = rowCaptureTime(grid, r);
         if (!when)
             when = localClockReading(QDateTime::fromSecsSinceEpoch(row.modifiedKey));
+        when = when->addSecs(shiftSeconds);
         if (!inRange(when->date()))
             return context.fail(outOfRange());
         QString name = prefix + pattern.render(when->date());

@@ -32,6 +32,9 @@ struct DateParameters
     // A time of day after the date, for "Modified" and "Taken": one of timeOfDayChoices().
     QString cmbTimeOfDay = QStringLiteral("None");
     QString txtTimeSep;
+    // A clock shift added to each item's time before its name is made, for "Modified" and
+    // "Taken" (see ClockShift.h); empty for none.
+    QString txtDtShift;
 };
 
 // The items of the tab's drop-down lists, in the order the lists show them.
@@ -51,11 +54,12 @@ bool GenerateDateNames(MethodContext &context, const QDate &startDate, qint16 st
 // Names from each checked row's own time: its modification time, or with fromCapture the
 // file's capture time (the modification time where it has none). The date in the pattern, then
 // the separator and the time of day unless timeOfDay is "None", between prefix and suffix.
+// shiftSeconds moves each time first, as a clock reading (no zone).
 bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QString &datePart1,
                            const QString &datePart2, const QString &datePart3,
                            const QString &separator1, const QString &separator2,
                            const QString &timeOfDay, const QString &timeSeparator,
-                           const QString &prefix, const QString &suffix);
+                           const QString &prefix, const QString &suffix, qint64 shiftSeconds = 0);
 // Calendar addition of n days ('D'), months ('M') or years ('Y'); a day of the month that the
 // target month lacks becomes its last day. Empty for another period or outside the years 100
 // to 9999.
