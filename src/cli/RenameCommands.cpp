@@ -52,7 +52,7 @@ struct Listed
 };
 
 void listCommandRows(CommandParser &parser, const QStringList &arguments, QTextStream &out,
-                     QTextStream &err, Listed &listed, Cells cells)
+                     QTextStream &err, Listed &listed, Cells cells, const RowsListed &streamed = {})
 {
     if ((listed.exit = parser.parse(arguments, out, err)))
         return;
@@ -60,7 +60,7 @@ void listCommandRows(CommandParser &parser, const QStringList &arguments, QTextS
         listed.exit = ExitUsage;
         return;
     }
-    const ListedFolder result = listRows(parser, listed.grid, cells);
+    const ListedFolder result = listRows(parser, listed.grid, cells, streamed);
     if (!result.error.isEmpty()) {
         if (result.usage) {
             listed.exit = parser.usageError(result.error, err);
@@ -230,29 +230,39 @@ const CommandEntry applyCommand{u"apply", u"Renames every ticked row and prints 
 int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     CommandParser parser(listCommand);
+    JsonRows json;
+    bool asJson = false;
+    // Rows as the listing hands them over (all ticked once it ends), or the whole grid.
+    const auto print = [&](FileGrid &grid, int rowsBefore, std::optional<bool> ticked) {
+        if (asJson)
+            readCaptureTimes(grid);
+        for (int r = 1; r <= grid.rows(); ++r) {
+            if (asJson) {
+                writeJsonLine(
+                    out, json.listed(grid, r, rowsBefore + r, ticked.value_or(grid.isChecked(r))));
+                continue;
+            }
+            const int columns[] = {FileGrid::FileName, FileGrid::Size,     FileGrid::Type,
+                                   FileGrid::Modified, FileGrid::Location, FileGrid::Extension};
+            for (int c = 0; c < 6; ++c) {
+                if (c > 0)
+                    out << u'\t';
+                out << grid.cellText(r, columns[c]);
+            }
+            out << u'\n';
+        }
+        return out.status() == QTextStream::Ok;
+    };
     Listed listed;
-    listCommandRows(parser, arguments, out, err, listed, Cells::All);
+    listCommandRows(parser, arguments, out, err, listed, Cells::All,
+                    [&](FileGrid &grid, int rowsBefore) {
+                        asJson = parser.options().isSet(u"json"_s);
+                        return print(grid, rowsBefore, true);
+                    });
     if (listed.exit)
         return *listed.exit;
-
-    if (parser.options().isSet(u"json"_s)) {
-        readCaptureTimes(listed.grid);
-        JsonRows json;
-        for (int r = 1; r <= listed.grid.rows(); ++r)
-            writeJsonLine(out, json.listed(listed.grid, r));
-        return ExitOk;
-    }
-
-    const int columns[] = {FileGrid::FileName, FileGrid::Size,     FileGrid::Type,
-                           FileGrid::Modified, FileGrid::Location, FileGrid::Extension};
-    for (int r = 1; r <= listed.grid.rows(); ++r) {
-        for (int c = 0; c < 6; ++c) {
-            if (c > 0)
-                out << u'\t';
-            out << listed.grid.cellText(r, columns[c]);
-        }
-        out << u'\n';
-    }
+    asJson = parser.options().isSet(u"json"_s);
+    print(listed.grid, 0, std::nullopt);
     return ExitOk;
 }
 

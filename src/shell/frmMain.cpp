@@ -72,7 +72,9 @@ constexpr int kSearchFrameMarginTwips = 200;
 constexpr int kSplitterTreeTwips = 3500;
 constexpr int kSplitterGridTwips = 2500;
 constexpr int kSelectionSpinMaximum = 99999;
-constexpr int kListingSliceMs = 50;
+// A listing slice hands its rows to the grid and the view takes them in after it: together
+// they stay under the 50 ms in which a window still feels at once.
+constexpr int kListingSliceMs = 40;
 constexpr int kMinimumGridRows = 6;
 constexpr int kRenameSliceMs = 50;
 

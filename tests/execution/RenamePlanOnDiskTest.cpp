@@ -1,4 +1,5 @@
 #include "execution/ApplyRun.h"
+#include "execution/InPlaceRename.h"
 #include "execution/UndoRun.h"
 
 #include "common/NameBytes.h"
@@ -372,6 +373,15 @@ TEST(RenamePlanOnDisk, NamesAFatVolumeRefusesAreNeverTried)
                                           {"b.mp3", "b.mp3"},
                                           {"c.mp3", "c.mp3"},
                                           {"Blue Hour.mp3", "d.mp3"}}));
+
+    // A name typed into the grid is held to the same rules.
+    const auto refused = renameInPlace(batch.grid, 1, "a.mp3", "Why?.mp3");
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->text.contains("The new name contains \"?\", which the folder's file "
+                                       "system (FAT) does not allow."))
+        << refused->text.toStdString();
+    EXPECT_EQ(batch.grid.cellText(1, FileGrid::FileName), "a.mp3");
+    EXPECT_EQ(treeOf(fat.folder()).count("a.mp3"), 1u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 
 #include "dlgViewLog.h"
+#include "execution/FolderLock.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -74,6 +75,35 @@ TEST_F(ShellTest, ApplyRenamesThenRefreshAndUndoRestore)
     EXPECT_TRUE(folder.exists("b.txt"));
     EXPECT_FALSE(find<QPushButton>("cmdUndo")->isEnabled());
     EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+// Another batch (a second window, a script) holds the folder: Apply says on the status bar that
+// it waits, renames nothing meanwhile, and goes ahead once the other lets go.
+TEST_F(ShellTest, ApplyWaitsForAnotherBatchOnTheFolder)
+{
+    folder.writeFile("a.txt", "a");
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    auto other = std::make_unique<FolderLock>(folder.path());
+    ASSERT_TRUE(other->take(QDeadlineTimer(QDeadlineTimer::Forever)));
+
+    // Handled between two slices of the run, after the first has found the folder taken.
+    QString shownWhileWaiting;
+    bool renamedWhileWaiting = true;
+    QTimer::singleShot(0, [&] {
+        shownWhileWaiting = window->statusText("Message");
+        renamedWhileWaiting = folder.exists("new_a.txt");
+        other.reset();
+    });
+    click("cmdApply");
+    EXPECT_TRUE(
+        shownWhileWaiting.startsWith("Waiting for another Apply or Set Tag in " + folder.path()))
+        << shownWhileWaiting.toStdString();
+    EXPECT_FALSE(renamedWhileWaiting);
+    EXPECT_TRUE(folder.exists("new_a.txt"));
+    EXPECT_EQ(window->statusText("Message"), "1 file(s) renamed successfully.");
 }
 
 TEST_F(ShellTest, RenameLogOpensAfterApplyWhenAskedFor)
