@@ -17,7 +17,9 @@
 #include "execution/FolderLock.h"
 #include "execution/JournalPath.h"
 #include "execution/RenameJournal.h"
+#include "files/ItemPath.h"
 #include "history/History.h"
+#include "history/TagBatch.h"
 
 namespace corvane::cli {
 
@@ -174,13 +176,27 @@ std::optional<int> openBatchRecords(const CommandParser &parser, const Previewed
     }
     if (!options.isSet(u"no-history"_s) && previewed.session.RenameRecords().Count() > 0) {
         records.history = History::create(QDateTime::currentDateTime(), parser.settings());
+        // An apply the history cannot keep is not started: --no-history says to go on
+        // without one.
         if (!records.history.status.ok()) {
-            err << u"corvane-cli: the history cannot keep this apply: "_s
-                << records.history.status.error() << u'\n';
-            records.history.file.reset();
+            err << u"corvane-cli: "_s << History::cannotKeepText(records.history.status)
+                << u" Nothing was renamed; --no-history applies without a history."_s << u'\n';
+            return ExitUsage;
         }
     }
     return std::nullopt;
+}
+
+// The folder a batch is kept under: the listed one, or for a list of paths the folder they
+// all lie in (the working folder has nothing to do with them).
+QString batchFolder(const CommandParser &parser, const Previewed &previewed)
+{
+    if (!parser.options().isSet(u"files-from"_s) && !parser.options().isSet(u"files-from-lines"_s))
+        return previewed.listed.folder;
+    QStringList paths;
+    for (const CFile &record : previewed.session.RenameRecords().records())
+        paths << itemPath(record.Location, record.OriginalFile);
+    return paths.isEmpty() ? previewed.listed.folder : tagBatchFolder(paths);
 }
 
 // Drives the run. An interrupt (or the caller's stop request, when there is one) stops the
@@ -337,7 +353,7 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
                                                  {},
                                                  {},
                                                  u"command line"_s,
-                                                 previewed.listed.folder,
+                                                 batchFolder(parser, previewed),
                                                  {},
                                                  {}});
             driveApply(run, stopRequested);
@@ -349,7 +365,8 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
             }
             outcome = run.takeOutcome();
         }
-        if (!outcome.ran) {
+        if (!outcome.ran || outcome.planUnwritten) {
+            // Nothing was renamed: the apply was refused, or its journal cannot be written.
             err << withLineFeeds(outcome.message ? outcome.message->text
                                                  : u"Unable to rename files."_s)
                 << u'\n';
@@ -385,7 +402,8 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
         if (!records.files().empty()) {
             (void)writer.begin(BatchHeader{records.history.id, u"rename"_s,
                                            QDateTime::currentDateTime(), u"command line"_s,
-                                           previewed.listed.folder, batchWhat(previewed.parameters),
+                                           batchFolder(parser, previewed),
+                                           batchWhat(previewed.parameters),
                                            logParameterLines(previewed.parameters)},
                                {});
             (void)writer.finish(true, 0, 0, QDateTime::currentDateTime());

@@ -6,6 +6,7 @@
 #include "Prompter.h"
 #include "RuleValidator.h"
 #include "ScreenFit.h"
+#include "StepsList.h"
 #include "TagEditor.h"
 #include "ThemeIcons.h"
 #include "UpDownControl.h"
@@ -28,6 +29,7 @@
 #include "frmAbout.h"
 #include "history/History.h"
 #include "history/HistoryUndo.h"
+#include "pages/ListPage.h"
 #include "pages/TagEditorBox.h"
 #include "settings/ProgramSettings.h"
 #include "ui_CommandButtons.h"
@@ -167,6 +169,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     m_tagEditor =
         new TagEditor(m_runs, m_grid, *m_vsFiles, m_tabFN->tagEditor(), m_settings, m_prompter);
     bottom->addWidget(m_tabFN, 1);
+    m_stepsList = new StepsList(central);
+    bottom->addWidget(m_stepsList);
     bottom->addWidget(buildButtons());
     layout->addLayout(bottom);
     scroller->setWidget(central);
@@ -183,6 +187,24 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     });
     connect(m_tabFN, &QTabWidget::currentChanged, this, &frmMain::tabActivated);
     connect(m_tabFN->settingsButton(), &QPushButton::clicked, this, &frmMain::showSettings);
+    connect(m_tabFN->listPage().loadButton(), &QPushButton::clicked, this, &frmMain::loadListNames);
+    connect(m_stepsList, &StepsList::addRequested, this, [this] {
+        MethodParameters step = m_tabFN->parameters();
+        step.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
+        m_stepsList->addStep(step);
+    });
+    m_stepsList->setTabFields([this] {
+        MethodParameters tabs = m_tabFN->parameters();
+        tabs.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
+        return tabs;
+    });
+    connect(m_stepsList, &StepsList::stepSelected, this,
+            [this](const MethodParameters &step) { m_tabFN->showStep(step); });
+    // Another batch of steps: the preview no longer shows what Apply would do.
+    connect(m_stepsList, &StepsList::stepsChanged, this, [this] {
+        m_session.tabClicked();
+        updateCommandButtons();
+    });
     connect(m_tabFN->maskEditorButton(), &QPushButton::clicked, this, &frmMain::showMaskEditor);
     connect(m_tabFN->tagEditor().setTagButton(), &QPushButton::clicked, this,
             &frmMain::setTagClicked);
@@ -731,13 +753,50 @@ void frmMain::searchClicked()
     cmbFilterPattern->setCurrentText(filter);
 }
 
+MethodParameters frmMain::batchParameters()
+{
+    MethodParameters parameters = m_tabFN->parameters();
+    parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
+    parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
+    // Edits on the tab of the selected step are that step's.
+    m_stepsList->takeEdits(parameters);
+    parameters.steps = m_stepsList->steps();
+    return parameters;
+}
+
+// Selects the step (counted among the ticked ones, from 1) whose fields stopped the preview.
+void frmMain::showFailedStep(int step)
+{
+    const std::vector<RenameStep> steps = m_stepsList->steps();
+    int ticked = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].enabled && ++ticked == step) {
+            m_stepsList->selectStep(int(i));
+            return;
+        }
+    }
+}
+
+void frmMain::loadListNames()
+{
+    const QString path =
+        m_prompter.openFileName(this, QStringLiteral("Load Names"), m_session.CurrentFolder(),
+                                QStringLiteral("Text Files (*.txt);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    const Result<QString> names = readListFile(path);
+    if (!names) {
+        m_prompter.showMessage(this, UserMessage{names.error(), MessageIcon::Critical});
+        return;
+    }
+    m_tabFN->listPage().setNames(names.value());
+}
+
 void frmMain::previewClicked()
 {
     if (m_runs.running())
         return;
-    MethodParameters parameters = m_tabFN->parameters();
-    parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
-    parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
+    MethodParameters parameters = batchParameters();
     PreviewRun run(m_session, m_grid, parameters, m_settings);
     const QPointer<QWidget> focus = runRename(run);
     const PreviewOutcome &outcome = run.outcome();
@@ -745,6 +804,8 @@ void frmMain::previewClicked()
         SetStatus(text, messagePanel());
     if (!outcome.corrections.isEmpty())
         m_tabFN->applyCorrections(parameters);
+    if (outcome.failedStep > 0)
+        showFailedStep(outcome.failedStep);
     if (outcome.relist) {
         runListing();
         m_session.listedAgain();
@@ -767,9 +828,7 @@ void frmMain::applyClicked()
 {
     if (m_runs.running())
         return;
-    MethodParameters parameters = m_tabFN->parameters();
-    parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
-    parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
+    const MethodParameters parameters = batchParameters();
     // Every Apply is kept in the history, so that it can be undone later too.
     History::NewBatch batch = History::create(QDateTime::currentDateTime(), m_settings);
     std::vector<BatchFile *> records;
@@ -777,6 +836,11 @@ void frmMain::applyClicked()
         records.push_back(batch.file.get());
     RenameJournal::Writer writer(records);
     ApplyRun run(m_session, m_grid, parameters, m_settings, m_timeSource);
+    // Without a history the renames could not be undone after this session: the user says.
+    if (!run.done() && !batch.status.ok() &&
+        !m_prompter.askToGoOn(this, History::applyWithoutQuestion(batch.status),
+                              History::applyWithoutButton()))
+        return;
     run.lockFolder(m_session.CurrentFolder());
     if (batch.file)
         run.recordIn(

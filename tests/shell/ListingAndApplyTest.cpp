@@ -150,3 +150,32 @@ TEST(RenameLogWindow, SaveWritesTheLogAndSaysSo)
     log.findChild<QPushButton *>("cmdSave")->click();
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
+
+// Without a history that works, Apply asks before it renames: Cancel renames nothing, "Apply
+// without a history" renames all the same.
+TEST_F(ShellTest, ApplyWithoutAWorkingHistoryAsksFirst)
+{
+    folder.writeFile("a.txt", "a");
+    TempFolder elsewhere;
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", elsewhere.writeFile("not-a-folder").toUtf8());
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+
+    prompter.answerYes = false;
+    click("cmdApply");
+    EXPECT_TRUE(folder.exists("a.txt"));
+    ASSERT_EQ(prompter.questions.size(), 1);
+    EXPECT_TRUE(prompter.questions[0].startsWith("The history cannot keep this apply: "))
+        << prompter.questions[0].toStdString();
+    EXPECT_EQ(prompter.goOnButtons.value(0), "&Apply without a history");
+    EXPECT_TRUE(find<QPushButton>("cmdApply")->isEnabled());
+
+    prompter.answerYes = true;
+    click("cmdApply");
+    EXPECT_TRUE(folder.exists("new_a.txt"));
+    EXPECT_EQ(prompter.questions.size(), 2);
+    qputenv("XDG_STATE_HOME", state);
+}

@@ -113,6 +113,7 @@ private:
                       NameGiven given = NameGiven::New);
     void succeeded(int i);
     void failed(int i, const QString &error);
+    void finishHalfway();
     void stop(const QString &description);
     void finish();
     void tally();
