@@ -131,9 +131,13 @@ TEST(MethodOptionsTest, TheMethodsListEachOptionOnceWithTheWordsItAccepts)
                                             [&](const MethodOption &o) { return o.name == name; });
             ASSERT_NE(shown, all.end());
             EXPECT_EQ(shown->description, QString::fromLatin1(field->help));
+            for (const QString &word : choiceWords(*field))
+                EXPECT_TRUE(shown->choices.contains(word)) << word.toStdString();
             EXPECT_EQ(shown->valueName,
                       QString::fromLatin1(field->valueName ? field->valueName : ""));
-            for (const QString &word : shown->choices) {
+            // The words a field offers are those its method takes; an option that fields
+            // share lists the first one's (--missing offers "use-modified" for dates only).
+            for (const QString &word : choiceWords(*field)) {
                 const auto chosen =
                     parse({"--method", choice.variant->name, QStringLiteral("--") + name, word});
                 EXPECT_TRUE(chosen.ok())

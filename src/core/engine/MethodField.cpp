@@ -28,7 +28,11 @@ Result<QString> acceptChoice(const MethodField &field, const QString &typed)
                                      : Result<QString>::failure(spelledChoices(items));
     const QString word = typed.toLower();
     for (const QString &item : items) {
-        if (item.toLower() == word || item.section(QLatin1Char(' '), 0, 0).toLower() == word)
+        const bool named =
+            field.choiceWord
+                ? field.choiceWord(item) == word
+                : item.toLower() == word || item.section(QLatin1Char(' '), 0, 0).toLower() == word;
+        if (named)
             return Result<QString>::success(item);
     }
     return Result<QString>::failure(spelledChoices(choiceWords(field)));
@@ -138,7 +142,8 @@ QStringList choiceWords(const MethodField &field)
         return items;
     QStringList words;
     for (const QString &item : items)
-        words << item.section(QLatin1Char(' '), 0, 0).toLower();
+        words << (field.choiceWord ? field.choiceWord(item)
+                                   : item.section(QLatin1Char(' '), 0, 0).toLower());
     return words;
 }
 

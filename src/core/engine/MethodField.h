@@ -58,6 +58,8 @@ struct MethodField
     // ("upper" for "Upper Case"), or with exactChoice only the item as spelled.
     QStringList (*choices)() = nullptr;
     bool exactChoice = false;
+    // The command line's word for an item, where it is not the item's first word.
+    QString (*choiceWord)(const QString &item) = nullptr;
     // The field's value in the record, as text of its kind.
     QString (*get)(const MethodParameters &parameters) = nullptr;
     void (*set)(MethodParameters &parameters, const QString &value) = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/MethodContext.h"
 #include "engine/MethodParameters.h"
+#include "engine/MissingData.h"
 #include "engine/ParameterValidation.h"
 #include "engine/methods/Id3MaskMethod.h"
 #include "engine/methods/ParameterLines.h"
@@ -15,14 +16,15 @@ void reset(MethodParameters &, const ProgramSettings &, QDate) {}
 
 Status run(MethodContext &context, const Id3MaskNames *id3Names)
 {
-    return methodResult(
-        GenerateId3MaskNames(context, context.parameters.id3Mask.txtMaskPreview, id3Names));
+    const Id3MaskParameters &p = context.parameters.id3Mask;
+    return methodResult(GenerateId3MaskNames(context, p.txtMaskPreview, id3Names, p.cmbId3Missing));
 }
 
 QString logLines(const MethodParameters &parameters)
 {
     QString lines;
     appendTabLine(lines, QLatin1String("ID3 Mask : "), parameters.id3Mask.txtMaskPreview);
+    appendTabLine(lines, QLatin1String("No Tag Values : "), parameters.id3Mask.cmbId3Missing);
     return lines;
 }
 
@@ -36,9 +38,22 @@ const MethodField kFields[] = {
              "ID3V2 field, else the ID3V1 one.",
      .get = textOf<&MethodParameters::id3Mask, &Id3MaskParameters::txtMaskPreview>,
      .set = setTextOf<&MethodParameters::id3Mask, &Id3MaskParameters::txtMaskPreview>},
+    {.objectName = "cmbId3Missing",
+     .kind = FieldKind::Choice,
+     .recipeKey = "Missing",
+     .option = "missing",
+     .valueName = "use-modified|keep|stop",
+     .help =
+         "Where a file lacks the data: date --source taken without a capture time: use-modified "
+         "(its modification time), keep (leave it unchanged, the default) or stop (the preview); "
+         "id3-mask with no tag values or a name of separators alone: keep (the default) or stop.",
+     .choices = id3MissingChoices,
+     .choiceWord = missingChoiceWord,
+     .get = textOf<&MethodParameters::id3Mask, &Id3MaskParameters::cmbId3Missing>,
+     .set = setTextOf<&MethodParameters::id3Mask, &Id3MaskParameters::cmbId3Missing>},
 };
 
-const char *const kOptions[] = {"mask"};
+const char *const kOptions[] = {"mask", "missing"};
 const MethodVariant kVariants[] = {{"id3-mask", kOptions}};
 
 } // namespace
