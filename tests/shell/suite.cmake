@@ -21,6 +21,7 @@ corvane_test_suite(shell OWN_MAIN SOURCES
   ShellTestMain.cpp
   StartUpTest.cpp
   StepsWindowTest.cpp
+  WorkbenchTest.cpp
   TagEditorChangesTest.cpp
   TagEditorTabTest.cpp
 )
