@@ -216,10 +216,11 @@ Status ApplyRun::writePlan(std::vector<RenameJournal::Step> items) const
     names.reserve(items.size());
     for (const RenameJournal::Step &item : items)
         names.push_back({item.folder, item.oldName});
-    const std::vector<ItemIdentity> identities = identitiesOf(names);
+    std::vector<ItemStamp> stamps;
+    const std::vector<ItemIdentity> identities = identitiesOf(names, &stamps);
     for (size_t i = 0; i < items.size(); ++i)
         items[i].item = identities[i];
-    return m_writer->begin(m_header, std::move(items));
+    return m_writer->begin(m_header, std::move(items), stamps);
 }
 
 // Fails only on a fault in the records, which stops the run; a rename that the file system
