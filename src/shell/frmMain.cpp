@@ -216,6 +216,13 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     connect(m_tabFN->maskEditorButton(), &QPushButton::clicked, this, &frmMain::showMaskEditor);
     connect(m_tabFN->tagEditor().setTagButton(), &QPushButton::clicked, this,
             &frmMain::setTagClicked);
+    connect(m_tabFN->tagEditor().fromNamesButton(), &QPushButton::clicked, this, [this] {
+        if (m_runs.running())
+            return;
+        m_tagEditor->FromNames(m_session.CurrentFolder());
+        if (m_closePending)
+            close();
+    });
     connect(m_vsFiles, &FileGridView::popupRequested, this, &frmMain::showPopup);
     connect(m_vsFiles, &FileGridView::currentRowChanged, this, &frmMain::currentRowChanged);
     connect(m_vsFiles, &FileGridView::rowsRearranged, this, &frmMain::gridRearranged);
@@ -229,6 +236,16 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     connect(m_vsFiles, &FileGridView::moveRequested, this, &frmMain::moveCheckedRows);
     connect(m_vsFiles->gridDelegate(), &GridDelegate::renameRequested, this,
             &frmMain::renameRequested);
+    m_vsFiles->gridDelegate()->setNewNamesEditable(
+        [this] { return !m_runs.running() && m_session.applyAllowed(m_grid); });
+    connect(m_vsFiles->gridDelegate(), &GridDelegate::newNameTyped, this,
+            [this](int row, const QString &name) {
+                PreviewOutcome outcome;
+                if (!m_session.typeNewName(m_grid, row, name, outcome))
+                    return;
+                for (const QString &text : outcome.statusTexts)
+                    SetStatus(text, messagePanel());
+            });
     // The start folder, shown in the tree; the program lists it once the window is up.
     if (showFolderInTree(m_settings.StartupFolder))
         selectFolder(m_folders->filePath(ftv->currentIndex()), false);
@@ -644,6 +661,12 @@ void frmMain::showResetBox(const ResetOnEachFolderBox &box)
 void frmMain::ResetMethod(MethodTab tab)
 {
     m_tabFN->resetTab(tab);
+    // Names typed over the preview give way to the previewed ones.
+    PreviewOutcome outcome;
+    if (m_session.clearTypedNames(m_grid, outcome)) {
+        for (const QString &text : outcome.statusTexts)
+            SetStatus(text, messagePanel());
+    }
 }
 
 void frmMain::updateCommandButtons()
@@ -1051,7 +1074,8 @@ void frmMain::setTagClicked()
 {
     if (m_runs.running())
         return;
-    m_tagEditor->SetTag(m_session.CurrentFolder());
+    const ResetOnEachFolderBox reset = resetBox();
+    m_tagEditor->SetTag(m_session.CurrentFolder(), reset.visible && reset.checked);
     if (m_closePending)
         close();
 }
