@@ -141,7 +141,7 @@ TEST_F(Renaming, RenamesEachRecordAndMarksItsRow)
     EXPECT_EQ(cell(a, FileGrid::NewFileName), "Undo (OK)");
     EXPECT_EQ(cell(c, FileGrid::NewFileName), "Undo (OK)");
     EXPECT_EQ(undone.statusTexts,
-              (QStringList{"", "Undoing Rename Files...", "2 file(s) renamed successfully."}));
+              (QStringList{"", "Undoing Rename Files...", "2 file(s) restored."}));
 }
 
 TEST_F(Renaming, ClashLeavesBothItemsAndDropsTheRecord)
@@ -358,7 +358,7 @@ TEST_F(Renaming, UndoReportsItemsChangedOutsideAndGoesOn)
 
     const ExecutionOutcome undone = undo();
 
-    EXPECT_EQ(undone.summary, "2 file(s) renamed successfully. Unable to rename 1 file(s)");
+    EXPECT_EQ(undone.summary, "2 file(s) restored. Unable to restore 1 file(s)");
     EXPECT_EQ(cell(b, FileGrid::NewFileName), "Undo (Error)");
     EXPECT_EQ(color(b), kColorRed);
     EXPECT_EQ(cell(b, FileGrid::FileName), "b1");
