@@ -312,7 +312,8 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 << u'\n';
         }
     }
-    return previewed.outcome.errorCount > 0 ? ExitSomeFailed : ExitOk;
+    return previewed.outcome.errorCount > 0 || previewed.outcome.unchangedCount > 0 ? ExitSomeFailed
+                                                                                    : ExitOk;
 }
 
 int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
