@@ -231,6 +231,16 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     connect(m_vsFiles, &FileGridView::moveRequested, this, &frmMain::moveCheckedRows);
     connect(m_vsFiles->gridDelegate(), &GridDelegate::renameRequested, this,
             &frmMain::renameRequested);
+    m_vsFiles->gridDelegate()->setNewNamesEditable(
+        [this] { return !m_runs.running() && m_session.applyAllowed(m_grid); });
+    connect(m_vsFiles->gridDelegate(), &GridDelegate::newNameTyped, this,
+            [this](int row, const QString &name) {
+                PreviewOutcome outcome;
+                if (!m_session.typeNewName(m_grid, row, name, outcome))
+                    return;
+                for (const QString &text : outcome.statusTexts)
+                    SetStatus(text, messagePanel());
+            });
     // The start folder, shown in the tree; the program lists it once the window is up.
     if (showFolderInTree(m_settings.StartupFolder))
         selectFolder(m_folders->filePath(ftv->currentIndex()), false);
@@ -656,6 +666,12 @@ void frmMain::showResetBox(const ResetOnEachFolderBox &box)
 void frmMain::ResetMethod(MethodTab tab)
 {
     m_tabFN->resetTab(tab);
+    // Names typed over the preview give way to the previewed ones.
+    PreviewOutcome outcome;
+    if (m_session.clearTypedNames(m_grid, outcome)) {
+        for (const QString &text : outcome.statusTexts)
+            SetStatus(text, messagePanel());
+    }
 }
 
 void frmMain::updateCommandButtons()
