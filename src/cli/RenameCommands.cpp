@@ -114,6 +114,8 @@ void addRenameOptions(CommandParser &parser)
 {
     addListingOptions(parser);
     addMethodOptions(parser);
+    addListNameOptions(parser);
+    addRecipeOption(parser);
     addJsonOption(parser);
     addFolderPositional(parser);
 }
