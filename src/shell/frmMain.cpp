@@ -15,6 +15,7 @@
 #include "discovery/FolderListing.h"
 #include "discovery/OpenRequest.h"
 #include "discovery/SelectionSteps.h"
+#include "discovery/TypedAddress.h"
 #include "dlgHistory.h"
 #include "dlgMaskEditor.h"
 #include "dlgPreferences.h"
@@ -40,6 +41,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileSystemModel>
@@ -56,6 +58,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
@@ -431,9 +434,22 @@ QWidget *frmMain::buildSearchArea()
     chkShowHidden = m_searchArea->chkShowHidden;
     chkResetOnEachFolder = m_searchArea->chkResetOnEachFolder;
     cmdSearch = m_searchArea->cmdSearch;
-    // The form makes the Address box read-only and clickable only: it can be clicked to copy
-    // the path, but it is no stop on the way through the window, and the window's first focus
-    // goes to the folder tree instead.
+    // The Address box takes a typed path, completed from the file system, and lists it on
+    // Enter. It is reached by a click or Ctrl+L, as in a file manager, but it is no stop on the
+    // way through the window: the window's first focus goes to the folder tree.
+    auto *completer = new QCompleter(this);
+    auto *completions = new QFileSystemModel(completer);
+    completions->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    completions->setRootPath(QString());
+    completer->setModel(completions);
+    completer->setCaseSensitivity(Qt::CaseSensitive);
+    txtAddress->setCompleter(completer);
+    connect(txtAddress, &QLineEdit::returnPressed, this, &frmMain::addressEntered);
+    auto *focusAddress = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(focusAddress, &QShortcut::activated, this, [this] {
+        txtAddress->setFocus(Qt::ShortcutFocusReason);
+        txtAddress->selectAll();
+    });
     chkResetOnEachFolder->setText(resetOnEachFolderCaption(MethodTab::AlphaNumeric));
     chkResetOnEachFolder->setVisible(false);
     cmdSearch->setIcon(themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
@@ -691,6 +707,20 @@ void frmMain::selectFolder(const QString &folder, bool list)
         return;
     }
     listSelectedFolder();
+}
+
+void frmMain::addressEntered()
+{
+    if (isRenaming())
+        return;
+    const Result<QString> folder = folderFromAddress(txtAddress->text(), m_session.CurrentFolder());
+    if (!folder) {
+        // Nothing else changes: the grid, the tree and the listed folder stay as they were.
+        SetStatus(folder.error(), messagePanel());
+        return;
+    }
+    showFolderInTree(folder.value());
+    selectFolder(folder.value());
 }
 
 void frmMain::listSelectedFolder()
