@@ -2,6 +2,7 @@ corvane_test_suite(shell OWN_MAIN SOURCES
   ChildWidget.h
   DesktopIntegrationTest.cpp
   FakePrompter.h
+  FromNamesDialogTest.cpp
   GridLinePainterTest.cpp
   GridViewTest.cpp
   HistoryWindowTest.cpp
