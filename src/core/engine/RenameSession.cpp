@@ -9,6 +9,8 @@
 #include "engine/ParameterValidation.h"
 #include "settings/ProgramSettings.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 namespace corvane {
@@ -101,7 +103,10 @@ bool RenameSession::startPreview(FileGrid &grid, MethodParameters &parameters,
         }
     }
 
-    // Clears what an earlier preview, Apply or Undo left, in unchecked rows too.
+    // Clears what an earlier preview, Apply or Undo left, in unchecked rows too; names typed
+    // over the last preview go with it.
+    m_typedOver.clear();
+    m_foreColor = settings.ForeColor;
     if (grid.hasDataRows()) {
         grid.setColumnText(FileGrid::NewFileName, QString());
         grid.setColumnColor(FileGrid::NewFileName, settings.ForeColor);
@@ -175,6 +180,15 @@ void RenameSession::finishPreview(FileGrid &grid, const MethodParameters &parame
         numberRepeats(m_renameRecords.records(), folders);
     for (const CFile &record : m_renameRecords)
         grid.setCellText(record.RowLocation, FileGrid::NewFileName, record.NewFile);
+    checkPreviewed(grid, outcome, folders);
+    outcome.previewed = true;
+    m_undoEnabled = false;
+    m_applyEnabled = m_renameRecords.Count() > 0;
+    m_previewRevision = grid.revision();
+}
+
+void RenameSession::checkPreviewed(FileGrid &grid, PreviewOutcome &outcome, SystemFolders &folders)
+{
     RenameCheckResult check = checkRenames(m_renameRecords.records(), folders);
     // A row whose data the method lacked is shown as a clash is: it is not what was asked.
     for (size_t i = 0; i < check.problems.size(); ++i) {
@@ -204,10 +218,61 @@ void RenameSession::finishPreview(FileGrid &grid, const MethodParameters &parame
     outcome.problems = std::move(check.problems);
     outcome.errorCount = check.errorCount;
     outcome.warningCount = check.warningCount;
+}
+
+bool RenameSession::typeNewName(FileGrid &grid, int row, const QString &name,
+                                PreviewOutcome &outcome)
+{
+    if (!applyAllowed(grid))
+        return false;
+    std::span<CFile> records = m_renameRecords.records();
+    const auto record = std::find_if(records.begin(), records.end(),
+                                     [row](const CFile &each) { return each.RowLocation == row; });
+    if (record == records.end())
+        return false;
+    const auto typed = std::find_if(m_typedOver.begin(), m_typedOver.end(),
+                                    [row](const auto &each) { return each.first == row; });
+    const QString previewed = typed != m_typedOver.end() ? typed->second : record->NewFile;
+    if (name.isEmpty() || name == previewed) {
+        if (typed == m_typedOver.end())
+            return false;
+        m_typedOver.erase(typed);
+        record->NewFile = previewed;
+    } else {
+        if (typed == m_typedOver.end())
+            m_typedOver.emplace_back(row, previewed);
+        record->NewFile = name;
+    }
+    recheck(grid, outcome);
+    return true;
+}
+
+bool RenameSession::clearTypedNames(FileGrid &grid, PreviewOutcome &outcome)
+{
+    if (m_typedOver.empty() || !applyAllowed(grid))
+        return false;
+    for (const auto &[row, previewed] : m_typedOver) {
+        for (CFile &record : m_renameRecords.records()) {
+            if (record.RowLocation == row)
+                record.NewFile = previewed;
+        }
+    }
+    m_typedOver.clear();
+    recheck(grid, outcome);
+    return true;
+}
+
+void RenameSession::recheck(FileGrid &grid, PreviewOutcome &outcome)
+{
+    for (const CFile &record : m_renameRecords) {
+        grid.setCellText(record.RowLocation, FileGrid::NewFileName, record.NewFile);
+        grid.setCellColor(record.RowLocation, FileGrid::NewFileName, m_foreColor);
+    }
+    for (const auto &typed : m_typedOver)
+        grid.setNewNameTyped(typed.first, true);
+    SystemFolders folders;
+    checkPreviewed(grid, outcome, folders);
     outcome.previewed = true;
-    m_undoEnabled = false;
-    m_applyEnabled = m_renameRecords.Count() > 0;
-    m_previewRevision = grid.revision();
 }
 
 void RenameSession::tabClicked()
