@@ -46,7 +46,8 @@ const MethodOptionBlock *blockOf(const QString &method)
 }
 
 // Options of every method, apart from the blocks.
-const MethodOption *const kEveryMethod[] = {&numberRepeatsOption};
+const MethodOption *const kEveryMethod[] = {&numberRepeatsOption, &companionsOption,
+                                            &companionExtensionsOption};
 
 bool takes(const MethodOptionBlock &block, const MethodOption &option)
 {
@@ -180,6 +181,14 @@ Result<MethodParameters> methodFromOptions(const QCommandLineParser &parser,
     if (!filled)
         return Outcome::failure(filled.error());
     parameters.chkNumberRepeats = values.isSet(numberRepeatsOption);
+    parameters.chkCompanions = values.isSet(companionsOption);
+    if (values.isSet(companionExtensionsOption)) {
+        const Result<QStringList> extensions =
+            parseCompanionExtensions(values.value(companionExtensionsOption));
+        if (!extensions)
+            return Outcome::failure(u"invalid --companion-extensions: "_s + extensions.error());
+        parameters.companionExtensions = extensions.value();
+    }
     return Outcome::success(std::move(parameters));
 }
 

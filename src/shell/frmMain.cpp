@@ -19,6 +19,7 @@
 #include "dlgPreferences.h"
 #include "dlgSettings.h"
 #include "dlgViewLog.h"
+#include "engine/Companions.h"
 #include "engine/PreviewRun.h"
 #include "engine/ResetOnEachFolder.h"
 #include "execution/ApplyRun.h"
@@ -30,6 +31,7 @@
 #include "history/HistoryUndo.h"
 #include "pages/TagEditorBox.h"
 #include "settings/ProgramSettings.h"
+#include "settings/SaveSettings.h"
 #include "ui_CommandButtons.h"
 #include "ui_SearchArea.h"
 #include "ui_SelectionArea.h"
@@ -453,6 +455,9 @@ QWidget *frmMain::buildButtons()
     cmdReset = m_commandButtons->cmdReset;
     cmdExit = m_commandButtons->cmdExit;
     chkNumberRepeats = m_commandButtons->chkNumberRepeats;
+    chkCompanions = m_commandButtons->chkCompanions;
+    chkCompanions->setChecked(m_settings.RenameCompanions != 0);
+    connect(chkCompanions, &QCheckBox::toggled, this, &frmMain::companionsToggled);
     cmdPreview->setText(previewCaption());
     cmdPreview->setIcon(
         themeIcon(QStringLiteral("document-preview"), QStyle::SP_FileDialogContentsView));
@@ -538,7 +543,8 @@ void frmMain::setTabOrder()
                                     cmdUndo,
                                     cmdReset,
                                     cmdExit,
-                                    chkNumberRepeats};
+                                    chkNumberRepeats,
+                                    chkCompanions};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -736,6 +742,8 @@ void frmMain::previewClicked()
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
+    parameters.chkCompanions = chkCompanions->isChecked();
+    parameters.companionExtensions = companionExtensionsOf(m_settings);
     PreviewRun run(m_session, m_grid, parameters, m_settings);
     const QPointer<QWidget> focus = runRename(run);
     const PreviewOutcome &outcome = run.outcome();
@@ -761,6 +769,12 @@ void frmMain::previewClicked()
     }
 }
 
+void frmMain::companionsToggled(bool checked)
+{
+    if (const Status saved = SaveCompanionChoice(m_settings, m_settingsPath, checked); !saved)
+        m_prompter.showMessage(this, UserMessage{saved.error(), MessageIcon::Information});
+}
+
 void frmMain::applyClicked()
 {
     if (m_runs.running())
@@ -768,6 +782,8 @@ void frmMain::applyClicked()
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
+    parameters.chkCompanions = chkCompanions->isChecked();
+    parameters.companionExtensions = companionExtensionsOf(m_settings);
     // Every Apply is kept in the history, so that it can be undone later too.
     History::NewBatch batch = History::create(QDateTime::currentDateTime(), m_settings);
     std::vector<BatchFile *> records;

@@ -124,6 +124,8 @@ private:
     void showResetBox(const ResetOnEachFolderBox &box);
 
     void previewClicked();
+    // The companions box is remembered in the settings file as soon as it changes.
+    void companionsToggled(bool checked);
     void applyClicked();
     void undoClicked();
     void showRenameHistory();
@@ -189,6 +191,7 @@ private:
     QCheckBox *chkShowHidden = nullptr;
     QCheckBox *chkResetOnEachFolder = nullptr;
     QCheckBox *chkNumberRepeats = nullptr;
+    QCheckBox *chkCompanions = nullptr;
     QPushButton *cmdSearch = nullptr;
     QSplitter *spSplitter = nullptr;
     QTreeView *ftv = nullptr;

@@ -12,5 +12,12 @@ const MethodOption suffixOption{"suffix", "TEXT", "Text after the name or the da
 const MethodOption numberRepeatsOption{
     "number-repeats", nullptr,
     "New names that repeat in one folder get \" (2)\", \" (3)\", ... before the extension."};
+const MethodOption companionsOption{
+    "companions", nullptr,
+    "Renamed files take their companions along: sidecars (.xmp, ...) and a raw file's JPEG."};
+const MethodOption companionExtensionsOption{
+    "companion-extensions", "LIST",
+    "The extensions of companion files, separated by \",\" (default "
+    "xmp,thm,aae,pp3,dop,on1,jpg,jpeg)."};
 
 } // namespace corvane::cli

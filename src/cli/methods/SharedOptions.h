@@ -12,5 +12,7 @@ extern const MethodOption prefixOption;
 extern const MethodOption suffixOption;
 // Taken by every method, whatever its block lists.
 extern const MethodOption numberRepeatsOption;
+extern const MethodOption companionsOption;
+extern const MethodOption companionExtensionsOption;
 
 } // namespace corvane::cli

@@ -1,6 +1,7 @@
 #include "engine/RenameSession.h"
 
 #include "discovery/FileGrid.h"
+#include "engine/Companions.h"
 #include "engine/MethodContext.h"
 #include "engine/MethodDispatch.h"
 #include "engine/MethodParameters.h"
@@ -148,18 +149,26 @@ void RenameSession::finishPreview(FileGrid &grid, const MethodParameters &parame
     SystemFolders folders;
     if (parameters.chkNumberRepeats)
         numberRepeats(m_renameRecords.records(), folders);
-    for (const CFile &record : m_renameRecords)
-        grid.setCellText(record.RowLocation, FileGrid::NewFileName, record.NewFile);
+    const int companions =
+        parameters.chkCompanions
+            ? addCompanionRecords(m_renameRecords, grid, parameters.companionExtensions)
+            : 0;
+    for (const CFile &record : m_renameRecords) {
+        if (!record.Companion)
+            grid.setCellText(record.RowLocation, FileGrid::NewFileName, record.NewFile);
+    }
     RenameCheckResult check = checkRenames(m_renameRecords.records(), folders);
     for (size_t i = 0; i < check.problems.size(); ++i) {
         const RenameProblem &problem = check.problems[i];
-        if (problem.isEmpty())
+        if (problem.isEmpty() || m_renameRecords.records()[i].Companion)
             continue;
         const int row = m_renameRecords.records()[i].RowLocation;
         grid.setCellColor(row, FileGrid::NewFileName, kColorWarning);
         grid.setResultReason(row, problem.text());
     }
-    outcome.statusTexts << previewDoneText(check.errorCount, check.warningCount);
+    showCompanions(grid, m_renameRecords.records(), check.problems);
+    outcome.statusTexts << previewDoneText(check.errorCount, check.warningCount) +
+                               companionCountText(companions);
     outcome.problems = std::move(check.problems);
     outcome.errorCount = check.errorCount;
     outcome.warningCount = check.warningCount;
