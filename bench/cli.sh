@@ -40,7 +40,7 @@ quoted_expr=$(printf '%q' "$expr")
 "$helper" mp3 "$work/mp3" "$tag_files"
 
 echo "$files files in one folder, medians of $rounds rounds:"
-"$helper" pair "$rounds" 2.0 \
+"$helper" pair "$rounds" 1.3 \
   "list" "'$cli' list --settings '$settings' '$work/flat'" \
   "find -printf" "find '$work/flat' -printf '%f %s %T@\n'"
 "$helper" pair "$rounds" 1.2 \

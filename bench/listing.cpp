@@ -1,7 +1,9 @@
 // Lists a folder of many files and a tree of many folders into a grid through the same job the
-// window drives (slices of 50 ms, every cell filled), beside `find -printf` printing name, size
-// and time of the same entries. Rounds alternate which runs first; the figures to compare are
-// the ratios. "memory" mode lists once in a fresh process and reports the peak memory per row.
+// window drives (slices of 50 ms, every cell filled), and through `corvane-cli list` as a whole
+// program, beside `find -printf` printing name, size and time of the same entries and beside a
+// C floor (readdir, one fstatat per entry, a printf of the three fields). Rounds alternate which
+// runs first; the figures to compare are the ratios. "memory" mode lists once in a fresh process
+// and reports the peak memory per row.
 #include "discovery/FileGrid.h"
 #include "discovery/FileTypeNames.h"
 #include "discovery/FolderListing.h"
@@ -17,8 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,25 +99,83 @@ double seconds(Timer::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-double timeFind(const QByteArray &folder)
+// Runs a program with its output to /dev/null; the seconds it took.
+double timeProgram(const char *program, std::vector<QByteArray> arguments)
 {
     const auto start = Timer::now();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    char arg0[] = "find";
-    char format[] = "-printf";
-    char printFormat[] = "%f %s %T@\\n";
-    char *argv[] = {arg0, const_cast<char *>(folder.constData()), format, printFormat, nullptr};
+    std::vector<char *> argv;
+    for (QByteArray &each : arguments)
+        argv.push_back(each.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "find", &actions, nullptr, argv, environ) != 0) {
-        std::perror("find");
+    if (posix_spawnp(&pid, program, &actions, nullptr, argv.data(), environ) != 0) {
+        std::perror(program);
         std::exit(1);
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
     posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", program);
+        std::exit(1);
+    }
     return seconds(Timer::now() - start);
+}
+
+double timeFind(const QByteArray &folder)
+{
+    return timeProgram("find", {"find", folder, "-printf", "%f %s %T@\\n"});
+}
+
+double timeCli(const QByteArray &cli, const QByteArray &settings, const QByteArray &folder,
+               bool recursive)
+{
+    std::vector<QByteArray> arguments{cli, "list", "--settings", settings};
+    if (recursive)
+        arguments.emplace_back("--recurse");
+    arguments.push_back(folder);
+    return timeProgram(cli.constData(), arguments);
+}
+
+// What any lister pays: the folder's entries, one fstatat each, a line of name, size and time.
+void floorList(int parent, const char *name, FILE *out, bool recursive)
+{
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR *dir = ::fdopendir(fd);
+    std::vector<std::string> subfolders;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        struct stat info;
+        if (::fstatat(fd, entry->d_name, &info, 0) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode)) {
+            if (recursive)
+                subfolders.emplace_back(entry->d_name);
+            continue;
+        }
+        std::fprintf(out, "%s %lld %lld\n", entry->d_name, static_cast<long long>(info.st_size),
+                     static_cast<long long>(info.st_mtim.tv_sec));
+    }
+    for (const std::string &sub : subfolders)
+        floorList(fd, sub.c_str(), out, recursive);
+    ::closedir(dir);
+}
+
+double timeFloor(const QByteArray &folder, bool recursive)
+{
+    FILE *out = std::fopen("/dev/null", "w");
+    const auto start = Timer::now();
+    floorList(AT_FDCWD, folder.constData(), out, recursive);
+    std::fflush(out);
+    const double elapsed = seconds(Timer::now() - start);
+    std::fclose(out);
+    return elapsed;
 }
 
 SearchOptions optionsFor(const QString &folder, bool recursive)
@@ -238,39 +300,63 @@ int main(int argc, char **argv)
                     memo * 1e6, direct * 1e6, memo / direct, sink ? "" : " ");
     }
 
+    // corvane-cli with an empty settings file: the defaults, whatever the build's folder holds.
+    const QByteArray cli = qgetenv("CORVANE_BENCH_BUILD") + "/bin/corvane-cli";
+    const QByteArray settings = QFile::encodeName(base) + "/Settings.ini";
+    if (FILE *empty = std::fopen(settings.constData(), "w"))
+        std::fclose(empty);
+
     struct Case
     {
         const char *what;
         QByteArray folder;
         bool recursive;
         int rows;
-        std::vector<double> core, find;
+        double target;
+        std::vector<double> core, cli, find, floor;
         double longestSlice = 0;
     };
-    Case cases[] = {{"one folder", flat, false, files, {}, {}},
-                    {"tree", tree, true, treeFolders * perFolder, {}, {}}};
+    Case cases[] = {{"one folder", flat, false, files, 1.3, {}, {}, {}, {}},
+                    {"tree", tree, true, treeFolders * perFolder, 1.5, {}, {}, {}, {}}};
     for (Case &c : cases) {
-        // One unmeasured run of each warms the page cache.
-        timeFind(c.folder);
-        timeCore(QFile::decodeName(c.folder), c.recursive, c.rows);
-        for (int round = 0; round < rounds; ++round) {
-            if (round % 2 == 0) {
-                c.find.push_back(timeFind(c.folder));
-                c.core.push_back(
-                    timeCore(QFile::decodeName(c.folder), c.recursive, c.rows, &c.longestSlice));
-            } else {
-                c.core.push_back(
-                    timeCore(QFile::decodeName(c.folder), c.recursive, c.rows, &c.longestSlice));
-                c.find.push_back(timeFind(c.folder));
+        const QString folder = QFile::decodeName(c.folder);
+        const auto runs = [&](int order) {
+            // Each round starts with another of the four, so drift hits all alike.
+            for (int k = 0; k < 4; ++k) {
+                switch ((k + order) % 4) {
+                case 0:
+                    c.find.push_back(timeFind(c.folder));
+                    break;
+                case 1:
+                    c.core.push_back(timeCore(folder, c.recursive, c.rows, &c.longestSlice));
+                    break;
+                case 2:
+                    c.cli.push_back(timeCli(cli, settings, c.folder, c.recursive));
+                    break;
+                default:
+                    c.floor.push_back(timeFloor(c.folder, c.recursive));
+                    break;
+                }
             }
-        }
-        const double core = median(c.core);
-        const double find = median(c.find);
-        std::printf(
-            "%-11s %7d rows  listing %7.1f ms (%.2f us/row)  find -printf %7.1f ms (%.2f us/row)  "
-            "ratio %.2f (target: at most 2)  longest slice %.0f ms (50 ms asked)\n",
-            c.what, c.rows, core * 1e3, core * 1e6 / c.rows, find * 1e3, find * 1e6 / c.rows,
-            core / find, c.longestSlice * 1e3);
+        };
+        // One unmeasured round warms the page cache.
+        runs(0);
+        c = Case{c.what, c.folder, c.recursive, c.rows, c.target, {}, {}, {}, {}};
+        for (int round = 0; round < rounds; ++round)
+            runs(round);
+        const double core = median(c.core), list = median(c.cli), find = median(c.find),
+                     floor = median(c.floor);
+        const auto verdict = [&](double ratio) { return ratio <= c.target ? "" : ", MISSED"; };
+        std::printf("%-11s %7d rows  find -printf %7.1f ms (%.2f us/row)  C floor %7.1f ms "
+                    "(find / floor %.2f)\n",
+                    c.what, c.rows, find * 1e3, find * 1e6 / c.rows, floor * 1e3, find / floor);
+        std::printf("  window's listing  %7.1f ms  ratio to find %.2f (target: at most %.1f%s)  "
+                    "to the floor %.2f  longest slice %.0f ms (50 ms asked)\n",
+                    core * 1e3, core / find, c.target, verdict(core / find), core / floor,
+                    c.longestSlice * 1e3);
+        std::printf("  corvane-cli list  %7.1f ms  ratio to find %.2f (target: at most %.1f%s)  "
+                    "to the floor %.2f\n",
+                    list * 1e3, list / find, c.target, verdict(list / find), list / floor);
     }
     return 0;
 }

@@ -16,7 +16,7 @@ packages=(
   tzdata shared-mime-info findutils
   zsh fish
   clang-format
-  dosfstools fusefat
+  dosfstools fusefat exfatprogs exfat-fuse
   "$@"
 )
 

@@ -36,10 +36,15 @@ JsonObject renameObject(qint32 row, const QString &folder, const QString &name,
 
 JsonObject JsonRows::listed(const FileGrid &grid, int row)
 {
+    return listed(grid, row, row, grid.isChecked(row));
+}
+
+JsonObject JsonRows::listed(const FileGrid &grid, int row, int number, bool ticked)
+{
     const GridRow &cells = grid.row(row);
     const bool folder = !cells.pictureKey.isEmpty();
     JsonObject object;
-    object.add(u"row", row)
+    object.add(u"row", number)
         .addPath(u"path", cells.location, cells.fileName)
         .add(u"name", cells.fileName)
         .add(u"location", cells.location)
@@ -53,7 +58,7 @@ JsonObject JsonRows::listed(const FileGrid &grid, int row)
         object.addTime(u"modified", cells.modifiedKey, m_times.offsetFromUtc(cells.modifiedKey));
     else
         object.addNull(u"modified");
-    object.add(u"extension", cells.extension).add(u"ticked", grid.isChecked(row));
+    object.add(u"extension", cells.extension).add(u"ticked", ticked);
     // The camera's clock reading: it names no zone.
     if (cells.takenState == GridRow::Taken::Known)
         object.add(u"taken", QDateTime::fromMSecsSinceEpoch(cells.takenKey, Qt::UTC)

@@ -23,6 +23,8 @@ public:
     // {"row", "path", "name", "location", "kind", "size", "type", "modified", "extension",
     //  "ticked"}; size and modified are null where the row has none.
     JsonObject listed(const FileGrid &grid, int row);
+    // The same for a row the output numbers otherwise, as a streamed listing does.
+    JsonObject listed(const FileGrid &grid, int row, int number, bool ticked);
     // {"row", "path", "newPath", "name", "newName", "problems", "warnings"}
     static JsonObject previewed(const CFile &record, const QStringList &problems,
                                 const QStringList &warnings);

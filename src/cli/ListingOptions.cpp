@@ -130,7 +130,7 @@ Result<QByteArray> readPathList(const QString &listFile)
 
 // Lists the folder; gives it as CurrentFolder.
 Result<QString> listFolderRows(const QCommandLineParser &options, const QString &folder,
-                               FileGrid &grid, bool fileDetails)
+                               FileGrid &grid, bool fileDetails, const RowsListed &streamed)
 {
     using Listed = Result<QString>;
     const QFileInfo info(folder);
@@ -154,7 +154,22 @@ Result<QString> listFolderRows(const QCommandLineParser &options, const QString 
     search.filterText = options.value(u"filter"_s);
     search.fileDetails = fileDetails;
     FolderListing listing(search);
-    listing.runToEnd(grid);
+    if (streamed) {
+        int rowsBefore = 0;
+        // Each slice is a few dozen entries; the rows go out, and out of the grid, after each.
+        while (!listing.done()) {
+            listing.run(grid, QDeadlineTimer(0));
+            if (grid.hasDataRows()) {
+                const bool goOn = streamed(grid, rowsBefore);
+                rowsBefore += grid.rows();
+                grid.clear();
+                if (!goOn)
+                    break;
+            }
+        }
+    } else {
+        listing.runToEnd(grid);
+    }
     if (!listing.status().ok())
         return Listed::failure(u"cannot list \"%1\": %2"_s.arg(folder, listing.status().error()));
     return Listed::success(currentFolder);
@@ -206,7 +221,8 @@ void addListingOptions(CommandParser &parser)
         u"files-from-lines"_s, u"Take the rows from a list of paths, one per line."_s, u"FILE"_s));
 }
 
-ListedFolder listRows(const CommandParser &parser, FileGrid &grid, Cells cells)
+ListedFolder listRows(const CommandParser &parser, FileGrid &grid, Cells cells,
+                      const RowsListed &streamed)
 {
     const QCommandLineParser &options = parser.options();
     ListedFolder result;
@@ -241,14 +257,19 @@ ListedFolder listRows(const CommandParser &parser, FileGrid &grid, Cells cells)
                            options.value(u"source"_s).toLower() != u"fixed"_s;
     const bool fileDetails = cells == Cells::All || itemTimes || sort.column == FileGrid::Size ||
                              sort.column == FileGrid::Type || sort.column == FileGrid::Modified;
+    // Sorting and --rows need every row first.
+    const bool streams =
+        streamed && source.listFile.isNull() && sort.column < 0 && !options.isSet(u"rows"_s);
     const Result<QString> listed = source.listFile.isNull()
-                                       ? listFolderRows(options, source.folder, grid, fileDetails)
+                                       ? listFolderRows(options, source.folder, grid, fileDetails,
+                                                        streams ? streamed : RowsListed())
                                        : listPathRows(source, grid, fileDetails);
     if (!listed) {
         result.error = listed.error();
         return result;
     }
     result.folder = listed.value();
+    result.streamed = streams;
 
     if (sort.column == FileGrid::Taken)
         readCaptureTimes(grid);

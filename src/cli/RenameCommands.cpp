@@ -18,7 +18,9 @@
 #include "execution/FolderLock.h"
 #include "execution/JournalPath.h"
 #include "execution/RenameJournal.h"
+#include "files/ItemPath.h"
 #include "history/History.h"
+#include "history/TagBatch.h"
 
 namespace corvane::cli {
 
@@ -53,7 +55,7 @@ struct Listed
 };
 
 void listCommandRows(CommandParser &parser, const QStringList &arguments, QTextStream &out,
-                     QTextStream &err, Listed &listed, Cells cells)
+                     QTextStream &err, Listed &listed, Cells cells, const RowsListed &streamed = {})
 {
     if ((listed.exit = parser.parse(arguments, out, err)))
         return;
@@ -61,7 +63,7 @@ void listCommandRows(CommandParser &parser, const QStringList &arguments, QTextS
         listed.exit = ExitUsage;
         return;
     }
-    const ListedFolder result = listRows(parser, listed.grid, cells);
+    const ListedFolder result = listRows(parser, listed.grid, cells, streamed);
     if (!result.error.isEmpty()) {
         if (result.usage) {
             listed.exit = parser.usageError(result.error, err);
@@ -175,13 +177,27 @@ std::optional<int> openBatchRecords(const CommandParser &parser, const Previewed
     }
     if (!options.isSet(u"no-history"_s) && previewed.session.RenameRecords().Count() > 0) {
         records.history = History::create(QDateTime::currentDateTime(), parser.settings());
+        // An apply the history cannot keep is not started: --no-history says to go on
+        // without one.
         if (!records.history.status.ok()) {
-            err << u"corvane-cli: the history cannot keep this apply: "_s
-                << records.history.status.error() << u'\n';
-            records.history.file.reset();
+            err << u"corvane-cli: "_s << History::cannotKeepText(records.history.status)
+                << u" Nothing was renamed; --no-history applies without a history."_s << u'\n';
+            return ExitUsage;
         }
     }
     return std::nullopt;
+}
+
+// The folder a batch is kept under: the listed one, or for a list of paths the folder they
+// all lie in (the working folder has nothing to do with them).
+QString batchFolder(const CommandParser &parser, const Previewed &previewed)
+{
+    if (!parser.options().isSet(u"files-from"_s) && !parser.options().isSet(u"files-from-lines"_s))
+        return previewed.listed.folder;
+    QStringList paths;
+    for (const CFile &record : previewed.session.RenameRecords().records())
+        paths << itemPath(record.Location, record.OriginalFile);
+    return paths.isEmpty() ? previewed.listed.folder : tagBatchFolder(paths);
 }
 
 // Drives the run. An interrupt (or the caller's stop request, when there is one) stops the
@@ -231,29 +247,39 @@ const CommandEntry applyCommand{u"apply", u"Renames every ticked row and prints 
 int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     CommandParser parser(listCommand);
+    JsonRows json;
+    bool asJson = false;
+    // Rows as the listing hands them over (all ticked once it ends), or the whole grid.
+    const auto print = [&](FileGrid &grid, int rowsBefore, std::optional<bool> ticked) {
+        if (asJson)
+            readCaptureTimes(grid);
+        for (int r = 1; r <= grid.rows(); ++r) {
+            if (asJson) {
+                writeJsonLine(
+                    out, json.listed(grid, r, rowsBefore + r, ticked.value_or(grid.isChecked(r))));
+                continue;
+            }
+            const int columns[] = {FileGrid::FileName, FileGrid::Size,     FileGrid::Type,
+                                   FileGrid::Modified, FileGrid::Location, FileGrid::Extension};
+            for (int c = 0; c < 6; ++c) {
+                if (c > 0)
+                    out << u'\t';
+                out << grid.cellText(r, columns[c]);
+            }
+            out << u'\n';
+        }
+        return out.status() == QTextStream::Ok;
+    };
     Listed listed;
-    listCommandRows(parser, arguments, out, err, listed, Cells::All);
+    listCommandRows(parser, arguments, out, err, listed, Cells::All,
+                    [&](FileGrid &grid, int rowsBefore) {
+                        asJson = parser.options().isSet(u"json"_s);
+                        return print(grid, rowsBefore, true);
+                    });
     if (listed.exit)
         return *listed.exit;
-
-    if (parser.options().isSet(u"json"_s)) {
-        readCaptureTimes(listed.grid);
-        JsonRows json;
-        for (int r = 1; r <= listed.grid.rows(); ++r)
-            writeJsonLine(out, json.listed(listed.grid, r));
-        return ExitOk;
-    }
-
-    const int columns[] = {FileGrid::FileName, FileGrid::Size,     FileGrid::Type,
-                           FileGrid::Modified, FileGrid::Location, FileGrid::Extension};
-    for (int r = 1; r <= listed.grid.rows(); ++r) {
-        for (int c = 0; c < 6; ++c) {
-            if (c > 0)
-                out << u'\t';
-            out << listed.grid.cellText(r, columns[c]);
-        }
-        out << u'\n';
-    }
+    asJson = parser.options().isSet(u"json"_s);
+    print(listed.grid, 0, std::nullopt);
     return ExitOk;
 }
 
@@ -345,7 +371,7 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
                                                  {},
                                                  {},
                                                  u"command line"_s,
-                                                 previewed.listed.folder,
+                                                 batchFolder(parser, previewed),
                                                  {},
                                                  {}});
             driveApply(run, stopRequested);
@@ -357,7 +383,8 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
             }
             outcome = run.takeOutcome();
         }
-        if (!outcome.ran) {
+        if (!outcome.ran || outcome.planUnwritten) {
+            // Nothing was renamed: the apply was refused, or its journal cannot be written.
             err << withLineFeeds(outcome.message ? outcome.message->text
                                                  : u"Unable to rename files."_s)
                 << u'\n';
@@ -393,7 +420,8 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
         if (!records.files().empty()) {
             (void)writer.begin(BatchHeader{records.history.id, u"rename"_s,
                                            QDateTime::currentDateTime(), u"command line"_s,
-                                           previewed.listed.folder, batchWhat(previewed.parameters),
+                                           batchFolder(parser, previewed),
+                                           batchWhat(previewed.parameters),
                                            logParameterLines(previewed.parameters)},
                                {});
             (void)writer.finish(true, 0, 0, QDateTime::currentDateTime());

@@ -117,6 +117,7 @@ void configureSet(CommandParser &parser)
 {
     parser.addOption(QCommandLineOption(u"id3v1"_s, u"Write the ID3v1 tag."_s));
     parser.addOption(QCommandLineOption(u"id3v2"_s, u"Write the ID3v2 tag."_s));
+    parser.addOption(QCommandLineOption(u"both"_s, u"Write the ID3v2 tag and the ID3v1 tag."_s));
     for (const auto &[name, value] : kTextFields)
         parser.addOption(QCommandLineOption(
             QLatin1String(name), u"The "_s + QLatin1String(name) + u'.', QLatin1String(value)));
@@ -180,8 +181,10 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     QCommandLineParser &options = parser.options();
     if (const auto exit = parser.parse(arguments, out, err))
         return *exit;
-    if (options.isSet(u"id3v1"_s) == options.isSet(u"id3v2"_s))
-        return parser.usageError(u"choose exactly one of --id3v1 and --id3v2"_s, err);
+    const int versions = int(options.isSet(u"id3v1"_s)) + int(options.isSet(u"id3v2"_s)) +
+                         int(options.isSet(u"both"_s));
+    if (versions != 1)
+        return parser.usageError(u"choose exactly one of --id3v1, --id3v2 and --both"_s, err);
     if (parser.positionals().isEmpty())
         return parser.usageError(u"no file given"_s, err);
 
@@ -203,11 +206,15 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
             return parser.usageError(u"--genre takes a number from 0 to 255"_s, err);
         fields.genre = static_cast<quint8>(genre);
     }
-    const bool id3v2 = options.isSet(u"id3v2"_s);
+    const TagTarget target = options.isSet(u"both"_s)    ? TagTarget::Both
+                             : options.isSet(u"id3v2"_s) ? TagTarget::ID3v2
+                                                         : TagTarget::ID3v1;
     if (options.isSet(u"track"_s)) {
         const QString track = options.value(u"track"_s);
-        const QString refused =
-            id3v2 ? id3v2TrackText(track).error() : id3v1TrackNumber(track).error();
+        // Both tags take the number only when each can hold it.
+        QString refused = target != TagTarget::ID3v1 ? id3v2TrackText(track).error() : QString();
+        if (refused.isEmpty() && target != TagTarget::ID3v2)
+            refused = id3v1TrackNumber(track).error();
         if (!refused.isEmpty())
             return parser.usageError(u"--track: "_s + refused, err);
         fields.track = track;
@@ -233,7 +240,7 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 names << u"genre"_s;
             if (options.isSet(u"track"_s))
                 names << u"track"_s;
-            const QString version = options.isSet(u"id3v2"_s) ? u"ID3V2"_s : u"ID3V1"_s;
+            const QString version = tagTargetCaption(target);
             QStringList parameters;
             for (const QString &name : names)
                 parameters << name + u" : "_s + options.value(name);
@@ -258,9 +265,12 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
         if (recorder)
             written = recorder->before(path);
         if (written) {
-            written = writeTagFields(path, options.isSet(u"id3v2"_s), fields, &notes);
+            const TagWriteOutcome outcome = writeTags(path, target, fields);
+            written = outcome.status;
+            notes = outcome.notes;
+            // A file half written (one tag of two) is undone like a whole one.
             if (recorder)
-                recorder->after(path, written.error());
+                recorder->after(path, outcome.changed ? QString() : written.error());
         }
         if (written) {
             // What the write had to leave out follows, as an error would.

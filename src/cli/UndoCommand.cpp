@@ -74,6 +74,8 @@ int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const bool json = parser.options().isSet(u"json"_s);
     for (const RenameJournal::UndoLine &line : result.lines)
         writeLine(out, result, line, json);
+    if (!result.recordError.isEmpty())
+        err << u"corvane-cli: "_s << result.recordError << u'\n';
     if (!result.advice.isEmpty())
         err << u"corvane-cli: "_s << result.advice << u'\n';
     return result.allOk() ? ExitOk : ExitSomeFailed;

@@ -6,6 +6,7 @@
 #include "pages/GeneralPage.h"
 #include "pages/Id3TagPage.h"
 #include "pages/InsertDeletePage.h"
+#include "pages/ListPage.h"
 #include "pages/PrefixSuffixPage.h"
 #include "pages/ReplaceRemovePage.h"
 
@@ -24,6 +25,7 @@ const PageFactory kPages[] = {
     [](const ProgramSettings &) -> MethodPage * { return new DatePage; },
     [](const ProgramSettings &) -> MethodPage * { return new GeneralPage; },
     [](const ProgramSettings &) -> MethodPage * { return new Id3TagPage; },
+    [](const ProgramSettings &) -> MethodPage * { return new ListPage; },
 };
 static_assert(std::size(kPages) == kMethodTabCount);
 
@@ -80,6 +82,17 @@ void MethodTabs::resetTab(MethodTab tab)
 void MethodTabs::applyCorrections(const MethodParameters &corrected)
 {
     page(corrected.selectedTab).applyCorrections(corrected);
+}
+
+void MethodTabs::showStep(const MethodParameters &step)
+{
+    page(step.selectedTab).fill(step);
+    selectTab(step.selectedTab);
+}
+
+ListPage &MethodTabs::listPage() const
+{
+    return static_cast<ListPage &>(page(MethodTab::List));
 }
 
 QPushButton *MethodTabs::settingsButton() const

@@ -13,6 +13,7 @@ namespace corvane {
 
 class Clock;
 class Id3TagPage;
+class ListPage;
 class MethodPage;
 class TagEditorBox;
 struct ProgramSettings;
@@ -37,6 +38,8 @@ public:
     void resetTab(MethodTab tab);
     // Writes back the fields that validation corrected.
     void applyCorrections(const MethodParameters &corrected);
+    // Selects a step's tab and shows the step's fields on it; the other tabs keep theirs.
+    void showStep(const MethodParameters &step);
 
     // "Settings..." of the AlphaNumeric tab.
     QPushButton *settingsButton() const;
@@ -44,6 +47,8 @@ public:
     QPlainTextEdit *maskField() const;
     QPushButton *maskEditorButton() const;
     TagEditorBox &tagEditor() const;
+    // The List tab's "Load..." and its names.
+    ListPage &listPage() const;
 
 private:
     MethodPage &page(MethodTab tab) const;

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace corvane {
@@ -53,6 +54,15 @@ bool DesktopPrompter::askYesNo(QWidget *parent, const QString &question)
     QMessageBox box(QMessageBox::Information, programTitle(), question,
                     QMessageBox::Yes | QMessageBox::No, parent);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool DesktopPrompter::askToGoOn(QWidget *parent, const QString &question, const QString &goOn)
+{
+    QMessageBox box(QMessageBox::Warning, programTitle(), question, QMessageBox::Cancel, parent);
+    QPushButton *button = box.addButton(goOn, QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == button;
 }
 
 QString DesktopPrompter::saveFileName(QWidget *parent, const QString &title,

@@ -19,6 +19,9 @@ public:
     virtual void showMessage(QWidget *parent, const UserMessage &message) = 0;
     // A Yes/No question; true for Yes.
     virtual bool askYesNo(QWidget *parent, const QString &question) = 0;
+    // A warning with a button that goes on (its caption given) and Cancel, the default; true
+    // to go on.
+    virtual bool askToGoOn(QWidget *parent, const QString &question, const QString &goOn) = 0;
     // "" when the user cancels. filter is Qt's form: "Text Files (*.txt);;All Files (*)". A
     // name typed without an extension gets defaultSuffix before the dialog asks whether to
     // replace an existing file.
@@ -44,6 +47,7 @@ class DesktopPrompter final : public Prompter
 public:
     void showMessage(QWidget *parent, const UserMessage &message) override;
     bool askYesNo(QWidget *parent, const QString &question) override;
+    bool askToGoOn(QWidget *parent, const QString &question, const QString &goOn) override;
     QString saveFileName(QWidget *parent, const QString &title, const QString &initialPath,
                          const QString &filter, const QString &defaultSuffix) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &initialPath,

@@ -6,6 +6,7 @@
 #include "Prompter.h"
 #include "RuleValidator.h"
 #include "ScreenFit.h"
+#include "StepsList.h"
 #include "TagEditor.h"
 #include "ThemeIcons.h"
 #include "UpDownControl.h"
@@ -29,6 +30,7 @@
 #include "frmAbout.h"
 #include "history/History.h"
 #include "history/HistoryUndo.h"
+#include "pages/ListPage.h"
 #include "pages/TagEditorBox.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SaveSettings.h"
@@ -74,7 +76,9 @@ constexpr int kSearchFrameMarginTwips = 200;
 constexpr int kSplitterTreeTwips = 3500;
 constexpr int kSplitterGridTwips = 2500;
 constexpr int kSelectionSpinMaximum = 99999;
-constexpr int kListingSliceMs = 50;
+// A listing slice hands its rows to the grid and the view takes them in after it: together
+// they stay under the 50 ms in which a window still feels at once.
+constexpr int kListingSliceMs = 40;
 constexpr int kMinimumGridRows = 6;
 constexpr int kRenameSliceMs = 50;
 
@@ -167,6 +171,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     m_tagEditor =
         new TagEditor(m_runs, m_grid, *m_vsFiles, m_tabFN->tagEditor(), m_settings, m_prompter);
     bottom->addWidget(m_tabFN, 1);
+    m_stepsList = new StepsList(central);
+    bottom->addWidget(m_stepsList);
     bottom->addWidget(buildButtons());
     layout->addLayout(bottom);
     scroller->setWidget(central);
@@ -183,6 +189,24 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     });
     connect(m_tabFN, &QTabWidget::currentChanged, this, &frmMain::tabActivated);
     connect(m_tabFN->settingsButton(), &QPushButton::clicked, this, &frmMain::showSettings);
+    connect(m_tabFN->listPage().loadButton(), &QPushButton::clicked, this, &frmMain::loadListNames);
+    connect(m_stepsList, &StepsList::addRequested, this, [this] {
+        MethodParameters step = m_tabFN->parameters();
+        step.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
+        m_stepsList->addStep(step);
+    });
+    m_stepsList->setTabFields([this] {
+        MethodParameters tabs = m_tabFN->parameters();
+        tabs.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
+        return tabs;
+    });
+    connect(m_stepsList, &StepsList::stepSelected, this,
+            [this](const MethodParameters &step) { m_tabFN->showStep(step); });
+    // Another batch of steps: the preview no longer shows what Apply would do.
+    connect(m_stepsList, &StepsList::stepsChanged, this, [this] {
+        m_session.tabClicked();
+        updateCommandButtons();
+    });
     connect(m_tabFN->maskEditorButton(), &QPushButton::clicked, this, &frmMain::showMaskEditor);
     connect(m_tabFN->tagEditor().setTagButton(), &QPushButton::clicked, this,
             &frmMain::setTagClicked);
@@ -735,15 +759,52 @@ void frmMain::searchClicked()
     cmbFilterPattern->setCurrentText(filter);
 }
 
-void frmMain::previewClicked()
+MethodParameters frmMain::batchParameters()
 {
-    if (m_runs.running())
-        return;
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
     parameters.chkCompanions = chkCompanions->isChecked();
     parameters.companionExtensions = companionExtensionsOf(m_settings);
+    // Edits on the tab of the selected step are that step's.
+    m_stepsList->takeEdits(parameters);
+    parameters.steps = m_stepsList->steps();
+    return parameters;
+}
+
+// Selects the step (counted among the ticked ones, from 1) whose fields stopped the preview.
+void frmMain::showFailedStep(int step)
+{
+    const std::vector<RenameStep> steps = m_stepsList->steps();
+    int ticked = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].enabled && ++ticked == step) {
+            m_stepsList->selectStep(int(i));
+            return;
+        }
+    }
+}
+
+void frmMain::loadListNames()
+{
+    const QString path =
+        m_prompter.openFileName(this, QStringLiteral("Load Names"), m_session.CurrentFolder(),
+                                QStringLiteral("Text Files (*.txt);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    const Result<QString> names = readListFile(path);
+    if (!names) {
+        m_prompter.showMessage(this, UserMessage{names.error(), MessageIcon::Critical});
+        return;
+    }
+    m_tabFN->listPage().setNames(names.value());
+}
+
+void frmMain::previewClicked()
+{
+    if (m_runs.running())
+        return;
+    MethodParameters parameters = batchParameters();
     PreviewRun run(m_session, m_grid, parameters, m_settings);
     const QPointer<QWidget> focus = runRename(run);
     const PreviewOutcome &outcome = run.outcome();
@@ -751,6 +812,8 @@ void frmMain::previewClicked()
         SetStatus(text, messagePanel());
     if (!outcome.corrections.isEmpty())
         m_tabFN->applyCorrections(parameters);
+    if (outcome.failedStep > 0)
+        showFailedStep(outcome.failedStep);
     if (outcome.relist) {
         runListing();
         m_session.listedAgain();
@@ -779,11 +842,7 @@ void frmMain::applyClicked()
 {
     if (m_runs.running())
         return;
-    MethodParameters parameters = m_tabFN->parameters();
-    parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
-    parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
-    parameters.chkCompanions = chkCompanions->isChecked();
-    parameters.companionExtensions = companionExtensionsOf(m_settings);
+    const MethodParameters parameters = batchParameters();
     // Every Apply is kept in the history, so that it can be undone later too.
     History::NewBatch batch = History::create(QDateTime::currentDateTime(), m_settings);
     std::vector<BatchFile *> records;
@@ -791,6 +850,11 @@ void frmMain::applyClicked()
         records.push_back(batch.file.get());
     RenameJournal::Writer writer(records);
     ApplyRun run(m_session, m_grid, parameters, m_settings, m_timeSource);
+    // Without a history the renames could not be undone after this session: the user says.
+    if (!run.done() && !batch.status.ok() &&
+        !m_prompter.askToGoOn(this, History::applyWithoutQuestion(batch.status),
+                              History::applyWithoutButton()))
+        return;
     run.lockFolder(m_session.CurrentFolder());
     if (batch.file)
         run.recordIn(

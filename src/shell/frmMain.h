@@ -40,8 +40,10 @@ namespace corvane {
 class FileGridView;
 class MethodTabs;
 class Prompter;
+class StepsList;
 class TagEditor;
 class UpDownControl;
+struct MethodParameters;
 struct ProgramSettings;
 struct ResetOnEachFolderBox;
 
@@ -123,6 +125,10 @@ private:
     ResetOnEachFolderBox resetBox() const;
     void showResetBox(const ResetOnEachFolderBox &box);
 
+    // What Preview and Apply run: the ticked steps, or the current tab alone.
+    MethodParameters batchParameters();
+    void showFailedStep(int step);
+    void loadListNames();
     void previewClicked();
     // The companions box is remembered in the settings file as soon as it changes.
     void companionsToggled(bool checked);
@@ -212,6 +218,7 @@ private:
     QMenu *mnuPopup = nullptr;
     FileGridView *m_vsFiles = nullptr;
     MethodTabs *m_tabFN = nullptr;
+    StepsList *m_stepsList = nullptr;
     TagEditor *m_tagEditor = nullptr;
     // What the mask editor keeps between openings.
     MaskEditor m_maskEditor;

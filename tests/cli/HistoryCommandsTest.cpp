@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -840,6 +841,119 @@ TEST(CliHistoryTest, AKillAtAnyStepOfAnApplyOrUndoIsUndoneByOneUndo)
             }
         }
     }
+}
+
+// Without a history that works the apply is not started (exit 2, nothing renamed) unless
+// --no-history says so; a history that runs out of room part-way stops the apply, and one undo
+// then gives every name back.
+TEST(CliHistoryTest, AnApplyRunsOnlyWithAHistoryThatKeepsIt)
+{
+    TempFolder dir;
+    const QStringList before = makeFiles(dir, "files", 3);
+    const QString folder = dir.filePath("files");
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_STATE_HOME", dir.writeFile("state-is-a-file"));
+        process.setProcessEnvironment(environment);
+        for (const bool noHistory : {false, true}) {
+            QStringList args = prefixApply(folder);
+            if (noHistory)
+                args.insert(1, "--no-history");
+            process.start(CORVANE_CLI_PATH, args);
+            process.waitForFinished(300000);
+            const QString err = QString::fromUtf8(process.readAllStandardError());
+            if (!noHistory) {
+                EXPECT_EQ(process.exitCode(), 2);
+                EXPECT_TRUE(err.contains("The history cannot keep this apply"))
+                    << err.toStdString();
+                EXPECT_EQ(namesIn(folder), before);
+            } else {
+                EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+                EXPECT_EQ(QDir(folder).entryList({"X*"}, QDir::Files).size(), 3);
+            }
+        }
+    }
+
+    // The history's room ends part-way through the renames: a file size limit well above the
+    // plan, below the whole record (measured on a copy of the same names).
+    const Cli probe(dir);
+    makeFiles(dir, "probe", 2000);
+    ASSERT_EQ(probe.run(prefixApply(dir.filePath("probe"))).exitCode, 0);
+    const QFileInfo record(
+        QDir(dir.filePath("state/corvane/history")).entryInfoList({"*.batch"}).value(0));
+    ASSERT_GT(record.size(), 20000);
+    TempFolder full;
+    const Cli cli(full);
+    const QStringList names = makeFiles(full, "files", 2000);
+    QProcess process;
+    process.setProcessEnvironment(cli.environment());
+    process.start("/bin/sh",
+                  QStringList{"-c", "trap '' XFSZ; ulimit -f $1; shift; exec \"$@\"", "sh",
+                              QString::number((record.size() - 12000) / 512), CORVANE_CLI_PATH} +
+                      cli.arguments(prefixApply(full.filePath("files"))));
+    process.waitForFinished(300000);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("Unable to write the journal")) << err.toStdString();
+    const qsizetype renamed = QDir(full.filePath("files")).entryList({"X*"}, QDir::Files).size();
+    EXPECT_GT(renamed, 0);
+    EXPECT_LT(renamed, 2000) << "stopped part-way";
+    ASSERT_EQ(cli.history().size(), 1u);
+    EXPECT_EQ(cli.history()[0]["state"].toString(), "interrupted");
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(namesIn(full.filePath("files")), names);
+    EXPECT_EQ(cli.history()[0]["state"].toString(), "undone");
+}
+
+// An undo whose record cannot note what came back says so and exits 1: the history would
+// otherwise offer the same undo again as if nothing had happened.
+TEST(CliHistoryTest, AnUndoItsRecordCannotKeepSaysSo)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QStringList before = makeFiles(dir, "files", 3);
+    ASSERT_EQ(cli.run(prefixApply(dir.filePath("files"))).exitCode, 0);
+    const QFileInfo record(
+        QDir(dir.filePath("state/corvane/history")).entryInfoList({"*.batch"}).value(0));
+    QProcess process;
+    process.setProcessEnvironment(cli.environment());
+    process.start("/bin/sh",
+                  QStringList{"-c", "trap '' XFSZ; ulimit -f $1; shift; exec \"$@\"", "sh",
+                              QString::number(record.size() / 512), CORVANE_CLI_PATH} +
+                      cli.arguments({"undo"}));
+    process.waitForFinished(300000);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(err.contains("Unable to write the journal")) << err.toStdString();
+    EXPECT_EQ(namesIn(dir.filePath("files")), before);
+}
+
+// A journal that cannot be written stops the apply before anything is renamed, with the exit
+// status of a refused parameter; a list of paths is kept under the folder the paths share, not
+// the working folder.
+TEST(CliHistoryTest, AnUnwritableJournalAndAListOfPaths)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QStringList before = makeFiles(dir, "files/sub", 2);
+    const QString folder = dir.filePath("files/sub");
+    const CliRun full = cli.run(QStringList{"apply", "--method", "prefix-suffix", "--prefix", "X",
+                                            "--journal", "/dev/full", "--force", folder});
+    EXPECT_EQ(full.exitCode, 2) << full.err.toStdString();
+    EXPECT_EQ(namesIn(folder), before);
+
+    const QString list =
+        dir.writeFile("list.txt", (folder + "/0.txt\n" + folder + "/1.txt\n").toUtf8());
+    const CliRun listed =
+        cli.run({"apply", "--method", "prefix-suffix", "--prefix", "X", "--files-from-lines", list},
+                {}, "/");
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    ASSERT_EQ(cli.history().size(), 1u);
+    EXPECT_EQ(cli.history()[0]["folder"].toString(), folder);
+    EXPECT_EQ(cli.run({"undo"}).exitCode, 0);
+    EXPECT_EQ(namesIn(folder), before);
 }
 
 // A clock an hour behind, corrected by a shift across a leap day and a month's end: the names,

@@ -83,6 +83,31 @@ TEST(CliListTest, PrintsTheGridRowsWithTheirCells)
     EXPECT_EQ(lines(run.out).value(0).section('\t', 0, 0), "sub");
 }
 
+// Without --sort or --rows the rows are printed as the listing hands them over, a few dozen at a
+// time; with --rows the whole grid is listed first. Both must print the same rows.
+TEST(CliListTest, RowsPrintedAsTheyAreListedAreTheWholeListing)
+{
+    TempFolder dir;
+    for (int i = 0; i < 70; ++i)
+        dir.writeFile(QStringLiteral("tree/f%1.txt").arg(i));
+    for (int i = 0; i < 40; ++i)
+        dir.writeFile(QStringLiteral("tree/sub%1/g%2.jpg").arg(i % 3).arg(i));
+    const QString settings = settingsFile(dir);
+    const QString tree = dir.filePath("tree");
+
+    for (const QStringList &extra : {QStringList{}, QStringList{"--json"}}) {
+        const CliRun streamed = runCli(QStringList{"list", "--settings", settings, "--recurse"} +
+                                       extra + QStringList{tree});
+        const CliRun whole =
+            runCli(QStringList{"list", "--settings", settings, "--recurse", "--rows", "1-110"} +
+                   extra + QStringList{tree});
+        ASSERT_EQ(streamed.exitCode, 0) << streamed.err.toStdString();
+        ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+        EXPECT_EQ(lines(streamed.out).size(), 110);
+        EXPECT_EQ(streamed.out, whole.out);
+    }
+}
+
 TEST(CliPreviewTest, PrintsTheSameNamesAsTheWindowAndChangesNothing)
 {
     TempFolder dir;

@@ -93,6 +93,34 @@ TEST(CliTagsTest, FailuresArePerFileAndBadValuesAreUsageErrors)
     }
 }
 
+// Both tags in one call; what the ID3v1 tag cannot keep is said beside the result.
+TEST(CliTagsTest, SetBothWritesEachTagAndSaysWhatId3v1Loses)
+{
+    TempFolder dir;
+    const QString song = dir.writeFile("song.mp3", audio());
+    const QString title(34, u't');
+    const QString artist = QString::fromUtf8("Ann \u03A9");
+    const CliRun set = runCli(
+        {"tags", "set", "--both", "--title", title, "--artist", artist, "--track", "3", song});
+    EXPECT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_EQ(set.out, "Set Tag (OK)\t" + song +
+                           "\tID3v1 keeps 30 characters of the title; ID3v1 cannot hold some "
+                           "characters of the artist\n");
+    const QJsonObject shown = showJson(song);
+    EXPECT_EQ(shown["id3v2"].toObject()["title"].toString(), title);
+    EXPECT_EQ(shown["id3v2"].toObject()["artist"].toString(), artist);
+    EXPECT_EQ(shown["id3v2"].toObject()["track"].toString(), "3");
+    EXPECT_EQ(shown["id3v1"].toObject()["title"].toString(), title.left(30));
+    EXPECT_EQ(shown["id3v1"].toObject()["artist"].toString(), "Ann ?");
+    EXPECT_EQ(shown["id3v1"].toObject()["track"].toInt(), 3);
+
+    for (const QStringList &args : {QStringList{"tags", "set", "--both", "--id3v1", song},
+                                    QStringList{"tags", "set", "--both", "--track", "300", song}}) {
+        const CliRun bad = runCli(args);
+        EXPECT_EQ(bad.exitCode, 2) << args.join(' ').toStdString();
+    }
+}
+
 TEST(CliTagsTest, ShowSaysWhichFilesItCouldNotRead)
 {
     TempFolder dir;

@@ -1,10 +1,12 @@
 #include "execution/ApplyRun.h"
+#include "execution/InPlaceRename.h"
 #include "execution/UndoRun.h"
 
 #include "common/NameBytes.h"
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
 #include "engine/MethodParameters.h"
+#include "engine/RenameCheck.h"
 #include "files/ItemPath.h"
 #include "settings/ProgramSettings.h"
 
@@ -372,6 +374,107 @@ TEST(RenamePlanOnDisk, NamesAFatVolumeRefusesAreNeverTried)
                                           {"b.mp3", "b.mp3"},
                                           {"c.mp3", "c.mp3"},
                                           {"Blue Hour.mp3", "d.mp3"}}));
+
+    // A name typed into the grid is held to the same rules.
+    const auto refused = renameInPlace(batch.grid, 1, "a.mp3", "Why?.mp3");
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->text.contains("The new name contains \"?\", which the folder's file "
+                                       "system (FAT) does not allow."))
+        << refused->text.toStdString();
+    EXPECT_EQ(batch.grid.cellText(1, FileGrid::FileName), "a.mp3");
+    EXPECT_EQ(treeOf(fat.folder()).count("a.mp3"), 1u);
+}
+
+// An exFAT image through exfat-fuse, which mounts a block device as a bare "fuseblk" that does
+// not name its driver: on a loop device, so only where the tests may make one (as root).
+class ExfatImage
+{
+public:
+    ExfatImage()
+    {
+        const QStringList sbin{"/usr/sbin", "/sbin"};
+        const QString mkfs = QStandardPaths::findExecutable("mkfs.exfat", sbin);
+        const QString mount = QStandardPaths::findExecutable("mount.exfat-fuse", sbin);
+        const QString losetup = QStandardPaths::findExecutable("losetup", sbin);
+        if (mkfs.isEmpty() || mount.isEmpty() || losetup.isEmpty()) {
+            m_reason = "mkfs.exfat, mount.exfat-fuse and losetup (Debian's exfatprogs, exfat-fuse "
+                       "and mount) are not installed";
+            return;
+        }
+        if (::geteuid() != 0 || ::access("/dev/fuse", R_OK | W_OK) != 0 ||
+            ::access("/dev/loop-control", R_OK | W_OK) != 0) {
+            m_reason = "loop devices and FUSE need root here";
+            return;
+        }
+        const QString image = m_work.filePath("exfat.img");
+        m_mount = m_work.makeFolder("mnt");
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(8 << 20)) {
+            m_reason = "cannot make an image file";
+            return;
+        }
+        file.close();
+        if (QProcess::execute(mkfs, {image}) != 0) {
+            m_reason = "mkfs.exfat failed";
+            return;
+        }
+        QProcess attach;
+        attach.start(losetup, {"--find", "--show", image});
+        attach.waitForFinished(-1);
+        m_device = QString::fromUtf8(attach.readAllStandardOutput()).trimmed();
+        if (attach.exitCode() != 0 || m_device.isEmpty()) {
+            m_reason = "no loop device could be attached";
+            m_device.clear();
+            return;
+        }
+        if (QProcess::execute(mount, {m_device, m_mount}) != 0) {
+            m_reason = "exfat-fuse could not mount the image";
+            return;
+        }
+        m_mounted = true;
+    }
+    ~ExfatImage()
+    {
+        if (m_mounted && QProcess::execute("fusermount", {"-u", m_mount}) != 0)
+            QProcess::execute("fusermount", {"-u", "-z", m_mount});
+        if (!m_device.isEmpty())
+            QProcess::execute("losetup", {"-d", m_device});
+    }
+    bool mounted() const { return m_mounted; }
+    const std::string &reason() const { return m_reason; }
+    QString folder() const { return m_mount; }
+
+private:
+    test::TempFolder m_work;
+    QString m_mount;
+    QString m_device;
+    std::string m_reason;
+    bool m_mounted = false;
+};
+
+TEST(RenamePlanOnDisk, ExfatThroughFuseblkFoldsCaseAndKeepsTheWindowsRules)
+{
+    ExfatImage exfat;
+    if (!exfat.mounted())
+        GTEST_SKIP() << exfat.reason();
+    const QByteArray root = nameToBytes(exfat.folder()) + '/';
+    writeRaw(root + "song.mp3", "tune");
+    writeRaw(root + "other.mp3", "other");
+    const Tree before = treeOf(exfat.folder());
+
+    Batch batch(exfat.folder());
+    batch.add({"", "song.mp3", "Song.mp3"});
+    batch.add({"", "other.mp3", "Why?.mp3"});
+    const RenameCheckResult check = checkRenames(batch.records.records());
+    EXPECT_EQ(check.problems[0].error, "") << "a case-only rename is no clash with the item itself";
+    EXPECT_EQ(check.problems[1].error, "The new name contains \"?\", which the folder's file "
+                                       "system (NTFS or exFAT) does not allow.");
+
+    batch.apply();
+    EXPECT_EQ(batch.results(), (QStringList{kOk, kError}));
+    EXPECT_EQ(treeOf(exfat.folder()), (Tree{{"Song.mp3", "tune"}, {"other.mp3", "other"}}));
+    batch.undo();
+    EXPECT_EQ(treeOf(exfat.folder()), before);
 }
 
 } // namespace

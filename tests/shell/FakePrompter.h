@@ -32,6 +32,13 @@ public:
         questions.append(question);
         return answerYes;
     }
+    QStringList goOnButtons;
+    bool askToGoOn(QWidget *, const QString &question, const QString &goOn) override
+    {
+        questions.append(question);
+        goOnButtons.append(goOn);
+        return answerYes;
+    }
     // Like the real dialog, a name without an extension gets the default suffix.
     QString saveFileName(QWidget *, const QString &, const QString &initialPath,
                          const QString &filter, const QString &defaultSuffix) override

@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 
 #include "dlgViewLog.h"
+#include "execution/FolderLock.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -76,6 +77,35 @@ TEST_F(ShellTest, ApplyRenamesThenRefreshAndUndoRestore)
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
+// Another batch (a second window, a script) holds the folder: Apply says on the status bar that
+// it waits, renames nothing meanwhile, and goes ahead once the other lets go.
+TEST_F(ShellTest, ApplyWaitsForAnotherBatchOnTheFolder)
+{
+    folder.writeFile("a.txt", "a");
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    auto other = std::make_unique<FolderLock>(folder.path());
+    ASSERT_TRUE(other->take(QDeadlineTimer(QDeadlineTimer::Forever)));
+
+    // Handled between two slices of the run, after the first has found the folder taken.
+    QString shownWhileWaiting;
+    bool renamedWhileWaiting = true;
+    QTimer::singleShot(0, [&] {
+        shownWhileWaiting = window->statusText("Message");
+        renamedWhileWaiting = folder.exists("new_a.txt");
+        other.reset();
+    });
+    click("cmdApply");
+    EXPECT_TRUE(
+        shownWhileWaiting.startsWith("Waiting for another Apply or Set Tag in " + folder.path()))
+        << shownWhileWaiting.toStdString();
+    EXPECT_FALSE(renamedWhileWaiting);
+    EXPECT_TRUE(folder.exists("new_a.txt"));
+    EXPECT_EQ(window->statusText("Message"), "1 file(s) renamed successfully.");
+}
+
 TEST_F(ShellTest, RenameLogOpensAfterApplyWhenAskedFor)
 {
     settings.ShowRenameLog = 1;
@@ -119,4 +149,33 @@ TEST(RenameLogWindow, SaveWritesTheLogAndSaysSo)
     prompter.fileName.clear();
     log.findChild<QPushButton *>("cmdSave")->click();
     EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+// Without a history that works, Apply asks before it renames: Cancel renames nothing, "Apply
+// without a history" renames all the same.
+TEST_F(ShellTest, ApplyWithoutAWorkingHistoryAsksFirst)
+{
+    folder.writeFile("a.txt", "a");
+    TempFolder elsewhere;
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", elsewhere.writeFile("not-a-folder").toUtf8());
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+
+    prompter.answerYes = false;
+    click("cmdApply");
+    EXPECT_TRUE(folder.exists("a.txt"));
+    ASSERT_EQ(prompter.questions.size(), 1);
+    EXPECT_TRUE(prompter.questions[0].startsWith("The history cannot keep this apply: "))
+        << prompter.questions[0].toStdString();
+    EXPECT_EQ(prompter.goOnButtons.value(0), "&Apply without a history");
+    EXPECT_TRUE(find<QPushButton>("cmdApply")->isEnabled());
+
+    prompter.answerYes = true;
+    click("cmdApply");
+    EXPECT_TRUE(folder.exists("new_a.txt"));
+    EXPECT_EQ(prompter.questions.size(), 2);
+    qputenv("XDG_STATE_HOME", state);
 }

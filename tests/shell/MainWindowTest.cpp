@@ -24,7 +24,8 @@ int tabIndex(MethodTab tab)
 
 TEST_F(ShellTest, StartsWithEveryTabAtItsDefaults)
 {
-    EXPECT_EQ(window->tabs()->count(), 7);
+    EXPECT_EQ(window->tabs()->count(), 8);
+    EXPECT_EQ(window->tabs()->tabText(tabIndex(MethodTab::List)), "List");
     EXPECT_EQ(window->tabs()->tabText(tabIndex(MethodTab::ReplaceRemove)), "Replace/Remove");
     EXPECT_EQ(window->tabs()->currentIndex(), 0);
     EXPECT_FALSE(find<QPushButton>("cmdApply")->isEnabled());

@@ -19,6 +19,7 @@ corvane_test_suite(shell OWN_MAIN SOURCES
   ShellFixture.h
   ShellTestMain.cpp
   StartUpTest.cpp
+  StepsWindowTest.cpp
   TagEditorChangesTest.cpp
   TagEditorTabTest.cpp
 )

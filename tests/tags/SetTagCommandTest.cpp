@@ -134,6 +134,41 @@ TEST_F(SetTagTest, Id3v1OverMixedRowsMarksEachCheckedRow)
     EXPECT_EQ(folder.readFile("tag-only.mp3"), id3v1Bytes(Id3v1Fields{}));
 }
 
+// Both tags in one run: the question names what ID3v1 loses and for how many files before any is
+// written, and each row's result says it again.
+TEST_F(SetTagTest, BothTagsAreWrittenAndWhatId3v1LosesIsSaidFirst)
+{
+    addRow("a.mp3", v1File("Old A"));
+    addRow("b.mp3", kAudio);
+    TagEditorFields f = fields(true);
+    f.optBoth = true;
+    f.txtTitle = QString(34, QLatin1Char('t'));
+    f.txtArtist = QStringLiteral("Ann \u03A9");
+    const SetTagPlan plan = planSetTag(f, grid);
+    ASSERT_FALSE(plan.refusal);
+    EXPECT_TRUE(plan.question.endsWith("\r\nID3v1 keeps 30 characters of the title: 2 file(s)"
+                                       "\r\nID3v1 cannot hold some characters of the artist: "
+                                       "2 file(s)"))
+        << plan.question.toStdString();
+
+    const SetTagRun run = runToEnd(f);
+    EXPECT_EQ(run.version(), "ID3V1 + ID3V2");
+    EXPECT_EQ(results(), (QStringList{"Set Tag (OK)", "Set Tag (OK)"}));
+    for (int r = 1; r <= 2; ++r) {
+        const QString path = grid.rowPath(r);
+        const std::string name = path.toStdString();
+        EXPECT_EQ(grid.index(r - 1, FileGrid::NewFileName).data(Qt::ToolTipRole).toString(),
+                  "ID3v1 keeps 30 characters of the title\nID3v1 cannot hold some characters of "
+                  "the artist")
+            << name;
+        EXPECT_EQ(readWithTagLib(path).title, QString(30, QLatin1Char('t'))) << name;
+        TagLib::MPEG::File file(QFile::encodeName(path).constData(), false);
+        ASSERT_TRUE(file.ID3v2Tag()) << name;
+        EXPECT_EQ(fromTagLib(file.ID3v2Tag()->title()), f.txtTitle) << name;
+        EXPECT_EQ(fromTagLib(file.ID3v2Tag()->artist()), f.txtArtist) << name;
+    }
+}
+
 TEST_F(SetTagTest, Id3v2KeepsTheGenreTextAndLeavesOneComment)
 {
     const QByteArray picture = frame3("APIC", QByteArray("\0image/png\0\x03\0", 13) + "PNG");

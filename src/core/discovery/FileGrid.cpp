@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -394,15 +395,9 @@ void FileGrid::appendRows(std::vector<GridRow> newRows)
     if (newRows.empty())
         return;
     beginInsertRows({}, rows(), rows() + static_cast<int>(newRows.size()) - 1);
-    if (m_rows.empty()) {
-        m_rows = std::move(newRows);
-    } else {
-        // Grow geometrically: a listing appends many small batches.
-        const size_t needed = m_rows.size() + newRows.size();
-        if (needed > m_rows.capacity())
-            m_rows.reserve(std::max(needed, m_rows.capacity() * 2));
-        std::move(newRows.begin(), newRows.end(), std::back_inserter(m_rows));
-    }
+    // Rows already held never move: a listing of a million rows appends in slices, and
+    // moving every row at each growth would hold the window up and need twice the memory.
+    std::move(newRows.begin(), newRows.end(), std::back_inserter(m_rows));
     ++m_revision;
     endInsertRows();
 }
@@ -467,8 +462,7 @@ void FileGrid::sortByColumn(int column, Qt::SortOrder order)
         });
     }
 
-    std::vector<GridRow> sorted;
-    sorted.reserve(m_rows.size());
+    std::deque<GridRow> sorted;
     std::vector<int> newPosition(m_rows.size());
     for (size_t i = 0; i < order_.size(); ++i) {
         newPosition[static_cast<size_t>(order_[i])] = static_cast<int>(i);

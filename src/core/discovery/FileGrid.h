@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -179,7 +180,7 @@ private:
     QString madeText(const GridRow &row, int column) const;
     void emitRowChanged(int r, int firstColumn, int lastColumn);
 
-    std::vector<GridRow> m_rows;
+    std::deque<GridRow> m_rows; // never moved as it grows
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     quint64 m_revision = 0;

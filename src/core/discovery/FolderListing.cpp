@@ -40,6 +40,8 @@ bool isHidden(const QString &name)
 
 // How many entries are handled between two looks at the clock.
 constexpr int kEntriesPerClockCheck = 32;
+// How many rows a slice gathers at most before it hands them to the grid.
+constexpr size_t kRowsPerHandOver = 4096;
 
 } // namespace
 
@@ -117,16 +119,27 @@ void FolderListing::run(QDeadlineTimer deadline)
             untilClockCheck = kEntriesPerClockCheck;
         }
         step(slice);
+        // A slice without a deadline lists a whole folder: its rows go to the grid in parts,
+        // so that they are never held twice.
+        if (slice.rows.size() >= kRowsPerHandOver)
+            handOver(grid, slice);
     }
+    handOver(grid, slice);
+    if (m_stack.empty())
+        m_finished = true;
+}
 
+void FolderListing::handOver(FileGrid &grid, Slice &slice)
+{
     if (slice.reportedRows >= 0) {
         grid.setAllChecks(GridRow::Check::Checked);
         for (qsizetype i = 0; i < slice.reportedRows; ++i)
             slice.rows[size_t(i)].check = GridRow::Check::Checked;
     }
     grid.appendRows(std::move(slice.rows));
-    if (m_stack.empty())
-        m_finished = true;
+    slice.rows.clear();
+    slice.rowsBefore = grid.rows();
+    slice.reportedRows = -1;
 }
 
 void FolderListing::step(Slice &slice)

@@ -126,6 +126,7 @@ private:
     void ListFiles(Frame &frame, Slice &slice);
     void ListFolders(Frame &frame, Slice &slice);
     void report(Slice &slice);
+    void handOver(FileGrid &grid, Slice &slice);
     void addFileRow(const Frame &frame, const DirectoryEntry &entry, Slice &slice);
     void addFolderRow(const Frame &frame, const DirectoryEntry &entry, const QString &path,
                       Slice &slice);

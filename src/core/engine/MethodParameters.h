@@ -7,6 +7,7 @@
 #include "engine/methods/GeneralMethod.h"
 #include "engine/methods/Id3TagMethod.h"
 #include "engine/methods/InsertDeleteMethod.h"
+#include "engine/methods/ListMethod.h"
 #include "engine/methods/PrefixSuffixMethod.h"
 #include "engine/methods/ReplaceRemoveMethod.h"
 #include "tags/TagEditorFields.h"
@@ -45,6 +46,7 @@ struct MethodParameters
     GeneralParameters general;
     Id3MaskParameters id3Mask;
     TagEditorFields tagEditor;
+    ListParameters list;
 
     // A batch of several steps, run in order on the names each step before made: each step is
     // one method with its fields (its own selectedTab and that tab's parameters). Steps that

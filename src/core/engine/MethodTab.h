@@ -4,7 +4,7 @@
 
 namespace corvane {
 
-// The seven rename-method tabs, in the order of the tab strip.
+// The rename-method tabs, in the order of the tab strip.
 enum class MethodTab {
     AlphaNumeric,
     InsertDelete,
@@ -12,10 +12,11 @@ enum class MethodTab {
     PrefixSuffix,
     Date,
     General,
-    ID3Tag
+    ID3Tag,
+    List
 };
 
-inline constexpr int kMethodTabCount = 7;
+inline constexpr int kMethodTabCount = 8;
 
 // The key every rule uses ("AlphaNumeric", ..., "ID3 Tag").
 QString tabKey(MethodTab tab);

@@ -8,7 +8,7 @@ namespace {
 
 const MethodUnit *const kUnits[] = {&alphaNumericMethod, &insertDeleteMethod, &replaceRemoveMethod,
                                     &prefixSuffixMethod, &dateMethod,         &generalMethod,
-                                    &id3TagMethod};
+                                    &id3TagMethod,       &listMethod};
 static_assert(std::size(kUnits) == kMethodTabCount);
 
 } // namespace

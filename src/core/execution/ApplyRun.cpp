@@ -73,6 +73,16 @@ void ApplyRun::run(QDeadlineTimer deadline)
             return;
         }
         ++m_next;
+        // No rename is made that its record cannot keep: the records stay as they are, with
+        // every rename made so far (a last few found on the disk by an undo).
+        if (m_writer) {
+            if (const Status recorded = m_writer->status(); !recorded.ok()) {
+                m_outcome.recordError = recorded.error();
+                finishHalfway();
+                stop(recorded.error());
+                return;
+            }
+        }
         if (m_next < m_steps.size() && deadline.hasExpired()) {
             if (m_writer)
                 m_writer->flush();
@@ -108,14 +118,19 @@ void ApplyRun::finishEarly()
             return;
     }
     m_interrupted = true;
-    // An item halfway through a temporary name takes its new name, or its own back, if it can.
+    finishHalfway();
+    m_steps.resize(m_next);
+    finish();
+}
+
+// An item halfway through a temporary name takes its new name, or its own back, if it can.
+void ApplyRun::finishHalfway()
+{
     for (size_t i = 0; i < m_results.size(); ++i) {
         // A record that reached a temporary name has its row, the one way a step can fail.
         if (!m_results[i].temporaryName.isEmpty())
             static_cast<void>(makeStep({int(i), PlannedStep::Kind::FromTemporary}));
     }
-    m_steps.resize(m_next);
-    finish();
 }
 
 void ApplyRun::start()
@@ -164,6 +179,7 @@ void ApplyRun::start()
             // Nothing is renamed without its record.
             m_writer = nullptr;
             m_steps.clear();
+            m_outcome.planUnwritten = true;
             stop(written.error());
         }
     }

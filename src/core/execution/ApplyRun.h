@@ -117,6 +117,7 @@ private:
     void showFailedCompanions();
     // The row that lists the item at path, if any, found once (0 for none).
     int listedRow(const QString &path);
+    void finishHalfway();
     void stop(const QString &description);
     void finish();
     void tally();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -79,7 +80,7 @@ Status BatchFile::create(const QString &path, Create how)
 Status BatchFile::openForAppend(const QString &path)
 {
     m_path = path;
-    m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CLOEXEC);
     if (m_fd < 0) {
         fail(QStringLiteral("Unable to write the journal %1: %2"), errno);
         return m_status;
@@ -91,8 +92,35 @@ Status BatchFile::openForAppend(const QString &path)
             QStringLiteral("The batch %1 is still running.").arg(QFileInfo(path).baseName()));
         return m_status;
     }
+    dropCutLine();
     m_sinceSync.start();
     return m_status;
+}
+
+// A last line its writer did not finish (killed, or out of room) would run into the first line
+// appended: it goes, so the record reads as it did.
+void BatchFile::dropCutLine()
+{
+    struct stat status;
+    if (::fstat(m_fd, &status) != 0 || status.st_size == 0)
+        return;
+    char last = 0;
+    if (::pread(m_fd, &last, 1, status.st_size - 1) != 1 || last == '\n')
+        return;
+    QByteArray tail(64 * 1024, Qt::Uninitialized);
+    for (off_t end = status.st_size; end > 0;) {
+        const off_t from = std::max<off_t>(0, end - tail.size());
+        const ssize_t got = ::pread(m_fd, tail.data(), size_t(end - from), from);
+        if (got != end - from)
+            return;
+        const qsizetype at = QByteArrayView(tail.constData(), got).lastIndexOf('\n');
+        if (at >= 0) {
+            (void)::ftruncate(m_fd, from + at + 1);
+            return;
+        }
+        end = from;
+    }
+    (void)::ftruncate(m_fd, 0);
 }
 
 void BatchFile::append(const QString &line)

@@ -60,6 +60,7 @@ public:
 
 private:
     void fail(const QString &what, int error);
+    void dropCutLine();
     void write(const char *data, qsizetype size);
     // flush() and the start of the writing to the disk, without waiting for it.
     void startSync();

@@ -49,6 +49,8 @@ struct ApplyOutcome : ExecutionOutcome
     std::vector<JournalEntry> renames;
     // Why the record of the batch (journal, history) could not be completed, if it could not.
     QString recordError;
+    // The plan could not be written: nothing was renamed.
+    bool planUnwritten = false;
 };
 
 // "3 file(s) renamed successfully. Unable to rename 1 file(s)"; a lone failure count keeps

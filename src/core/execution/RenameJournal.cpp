@@ -158,6 +158,15 @@ void Writer::failed(size_t i, const QString &description)
     append(JsonObject().add(u"failed", qint64(i + 1)).add(u"error", description).text());
 }
 
+Status Writer::status() const
+{
+    for (const BatchFile *file : m_files) {
+        if (!file->status().ok())
+            return file->status();
+    }
+    return Status::success();
+}
+
 void Writer::flush()
 {
     for (BatchFile *file : m_files)

@@ -77,6 +77,8 @@ public:
     Status finish(bool completed, qint64 done, qint64 failed, const QDateTime &time);
     // Hands what is buffered to the system (between slices of a run).
     void flush();
+    // The first failure to write any of the files: from then on the record is incomplete.
+    Status status() const;
 
 private:
     void append(const QString &line);

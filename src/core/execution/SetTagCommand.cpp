@@ -2,6 +2,7 @@
 
 #include "discovery/FileGrid.h"
 #include "settings/ProgramSettings.h"
+#include "tags/Id3v1Losses.h"
 #include "tags/TrackNumber.h"
 
 #include <utility>
@@ -28,15 +29,23 @@ int checkedMp3Rows(const FileGrid &grid)
     return count;
 }
 
+TagTarget targetOf(const TagEditorFields &fields)
+{
+    return fields.optBoth ? TagTarget::Both : fields.optID3V2 ? TagTarget::ID3v2 : TagTarget::ID3v1;
+}
+
 std::optional<QString> trackRefusal(const TagEditorFields &fields)
 {
     if (!fields.changed.testFlag(TagEditorField::Track))
         return std::nullopt;
-    if (fields.optID3V2) {
+    const TagTarget target = targetOf(fields);
+    if (target != TagTarget::ID3v1) {
         if (const Result<QString> text = id3v2TrackText(fields.txtTrack); !text)
             return text.error();
-    } else if (const Result<quint8> number = id3v1TrackNumber(fields.txtTrack); !number) {
-        return number.error();
+    }
+    if (target != TagTarget::ID3v2) {
+        if (const Result<quint8> number = id3v1TrackNumber(fields.txtTrack); !number)
+            return number.error();
     }
     return std::nullopt;
 }
@@ -61,10 +70,16 @@ SetTagPlan planSetTag(const TagEditorFields &fields, const FileGrid &grid)
         plan.refusal = UserMessage{*refusal, MessageIcon::Information};
         return plan;
     }
+    const int files = checkedMp3Rows(grid);
     plan.question = setTagQuestion() + QStringLiteral("\r\n\r\nFields to write: ") +
                     tagEditorFieldCaptions(fields.changed).join(QStringLiteral(", ")) +
-                    QStringLiteral("\r\nChecked MP3 files: ") +
-                    QString::number(checkedMp3Rows(grid));
+                    QStringLiteral("\r\nChecked MP3 files: ") + QString::number(files);
+    // Every file gets the same values, so every one loses the same.
+    if (targetOf(fields) != TagTarget::ID3v2) {
+        for (const QString &loss : id3v1Losses(fieldsToWrite(fields)))
+            plan.question +=
+                QStringLiteral("\r\n") + loss + QStringLiteral(": %1 file(s)").arg(files);
+    }
     return plan;
 }
 
@@ -100,7 +115,7 @@ SetTagRun::SetTagRun(TagEditorFields fields, const ProgramSettings &settings)
 
 QString SetTagRun::version() const
 {
-    return m_fields.optID3V2 ? QStringLiteral("ID3V2") : QStringLiteral("ID3V1");
+    return tagTargetCaption(targetOf(m_fields));
 }
 
 void SetTagRun::start(FileGrid &grid)
@@ -184,9 +199,12 @@ void SetTagRun::setRow(FileGrid &grid, int r)
             error = kept.error();
     }
     if (error.isEmpty()) {
-        error = writeTagFields(path, m_fields.optID3V2, m_update, &notes).error();
+        const TagWriteOutcome outcome = writeTags(path, targetOf(m_fields), m_update);
+        error = outcome.status.error();
+        notes = outcome.notes;
+        // A file half written (one tag of two) is undone like a whole one.
         if (m_recorder)
-            m_recorder->after(path, error);
+            m_recorder->after(path, outcome.changed ? QString() : error);
     }
     if (error.trimmed().isEmpty()) {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (OK)"));

@@ -82,6 +82,23 @@ QString kindText(const QString &kind)
     return kind == QLatin1String("tags") ? QStringLiteral("tags") : QStringLiteral("rename");
 }
 
+QString cannotKeepText(const Status &why)
+{
+    return QStringLiteral("The history cannot keep this apply: %1").arg(why.error());
+}
+
+QString applyWithoutQuestion(const Status &why)
+{
+    return cannotKeepText(why) +
+           QStringLiteral("\n\nApplied without a history, the renames can be undone only until "
+                          "the program is closed.");
+}
+
+QString applyWithoutButton()
+{
+    return QStringLiteral("&Apply without a history");
+}
+
 bool touchesFolder(const QString &batchFolder, const QString &listed)
 {
     if (batchFolder.isEmpty() || listed.isEmpty())

@@ -70,6 +70,13 @@ void prune(int maxAgeDays, qint64 maxSizeBytes, const QDateTime &now,
 
 QString kindText(const QString &kind); // "rename" or "tags"
 
+// Why an apply is not started when the history cannot keep it: "The history cannot keep this
+// apply: WHY".
+QString cannotKeepText(const Status &why);
+// What the window asks then, and the button that applies all the same.
+QString applyWithoutQuestion(const Status &why);
+QString applyWithoutButton(); // "&Apply without a history"
+
 // Whether undoing a batch of this folder may have changed what a listing of listed shows: the
 // same folder, or one inside the other.
 bool touchesFolder(const QString &batchFolder, const QString &listed);

@@ -77,7 +77,7 @@ std::pair<qint64, qint64> leftAndUndone(const QString &path, bool tags)
 
 bool UndoResult::allOk() const
 {
-    if (!status.ok())
+    if (!status.ok() || !recordError.isEmpty())
         return false;
     for (const RenameJournal::UndoLine &line : lines) {
         if (!line.ok)
@@ -194,10 +194,11 @@ void BatchUndo::finish()
     // What is left is what the record now says was done and is not undone.
     const auto [left, undone] = leftAndUndone(m_result.batch.path, m_tags);
     m_record.append(RenameJournal::undoStateLine(undone, left, QDateTime::currentDateTime()));
-    (void)m_record.close();
+    if (const Status closed = m_record.close(); !closed.ok())
+        m_result.recordError = closed.error();
     // A plain undo chooses this batch again while anything of it is left, so say how the older
     // ones are reached.
-    if (m_plain && !m_result.allOk())
+    if (m_plain && m_result.recordError.isEmpty() && !m_result.allOk())
         m_result.advice = QStringLiteral("The batch %1 is left partly undone, and a plain undo "
                                          "chooses it again; undo an older batch with --batch ID "
                                          "(history lists them).")

@@ -22,6 +22,8 @@ struct UndoResult
     Summary batch; // which batch it was
     std::vector<RenameJournal::UndoLine> lines; // one per item, newest first
     QString advice; // how to go on when the newest batch is left with items that cannot be undone
+    // The batch's record could not note what came back: the history still shows it as it was.
+    QString recordError;
     bool allOk() const;
 };
 

@@ -31,7 +31,11 @@ QString HistoryUndoRun::messageText() const
     if (!m_undo.done())
         return undoesTags() ? QStringLiteral("Undoing Set Tag information...")
                             : QStringLiteral("Undoing Rename Files...");
-    return result().status.ok() ? summary() : result().status.error();
+    if (!result().status.ok())
+        return result().status.error();
+    // What came back did not reach the history: it would offer the same undo again.
+    return result().recordError.isEmpty() ? summary()
+                                          : summary() + QLatin1Char(' ') + result().recordError;
 }
 
 } // namespace corvane

@@ -10,6 +10,7 @@ namespace corvane {
 struct TagEditorFields
 {
     bool optID3V2 = false; // optID3V1 / optID3V2
+    bool optBoth = false;  // optID3Both: both tags (the editor shows the ID3v2 one)
     QString txtTitle;
     QString txtArtist;
     QString txtAlbum;

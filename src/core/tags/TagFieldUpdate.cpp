@@ -1,5 +1,6 @@
 #include "tags/TagFieldUpdate.h"
 
+#include "tags/Id3v1Losses.h"
 #include "tags/TrackNumber.h"
 
 #include "tags/cMP3ID3v1.h"
@@ -52,12 +53,12 @@ Status setTrack(cMP3ID3v2 &tag, const QString &typed)
     return Status::success();
 }
 
-QStringList writeNotes(const cMP3ID3v1 &)
+QStringList writeNotes(const cMP3ID3v1 &, const TagFieldUpdate &fields)
 {
-    return {};
+    return id3v1Losses(fields);
 }
 
-QStringList writeNotes(const cMP3ID3v2 &tag)
+QStringList writeNotes(const cMP3ID3v2 &tag, const TagFieldUpdate &)
 {
     QStringList notes;
     for (const QString &frame : tag.DamagedFrames())
@@ -87,7 +88,7 @@ Status update(Tag &tag, const QString &path, const TagFieldUpdate &fields, QStri
     }
     if (tag.UpdateTag()) {
         if (notes)
-            *notes = writeNotes(tag);
+            *notes = writeNotes(tag, fields);
         return Status::success();
     }
     // A failure always says why, so the caller never takes it for a success.
@@ -110,6 +111,41 @@ Status writeTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fie
     }
     cMP3ID3v1 tag;
     return update(tag, path, fields, notes);
+}
+
+QString tagTargetCaption(TagTarget target)
+{
+    switch (target) {
+    case TagTarget::ID3v1:
+        return QStringLiteral("ID3V1");
+    case TagTarget::ID3v2:
+        return QStringLiteral("ID3V2");
+    case TagTarget::Both:
+        break;
+    }
+    return QStringLiteral("ID3V1 + ID3V2");
+}
+
+TagWriteOutcome writeTags(const QString &path, TagTarget target, const TagFieldUpdate &fields)
+{
+    TagWriteOutcome outcome;
+    if (target != TagTarget::Both) {
+        outcome.status = writeTagFields(path, target == TagTarget::ID3v2, fields, &outcome.notes);
+        outcome.changed = outcome.status.ok();
+        return outcome;
+    }
+    outcome.status = writeTagFields(path, true, fields, &outcome.notes);
+    if (!outcome.status.ok())
+        return outcome;
+    outcome.changed = true;
+    QStringList notes;
+    outcome.status = writeTagFields(path, false, fields, &notes);
+    outcome.notes += notes;
+    if (!outcome.status.ok())
+        outcome.status = Status::failure(QStringLiteral("The ID3v2 tag was written, the ID3v1 "
+                                                        "tag was not: ") +
+                                         outcome.status.error());
+    return outcome;
 }
 
 QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields)

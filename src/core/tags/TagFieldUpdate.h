@@ -28,6 +28,23 @@ struct TagFieldUpdate
 // leave something out (a damaged frame) succeeds and says so in notes, when given.
 Status writeTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields,
                       QStringList *notes = nullptr);
+// Which tags a write sets.
+enum class TagTarget { ID3v1, ID3v2, Both };
+
+// "ID3V1", "ID3V2" or "ID3V1 + ID3V2": the window's choice, and what the history shows.
+QString tagTargetCaption(TagTarget target);
+
+// A write into one tag or both: its status, its notes, and whether the file changed (a write
+// of both tags whose ID3v1 part failed has changed the ID3v2 tag).
+struct TagWriteOutcome
+{
+    Status status;
+    QStringList notes;
+    bool changed = false;
+};
+// Both tags: the ID3v2 tag first, then the ID3v1 tag when that worked.
+TagWriteOutcome writeTags(const QString &path, TagTarget target, const TagFieldUpdate &fields);
+
 // The same, as the error text: "" on success.
 QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields);
 

@@ -53,13 +53,15 @@ TagEditorBox::TagEditorBox(QWidget *parent)
     connect(m_ui->cmbGenre, &QComboBox::activated, this, [this] { edited(TagEditorField::Genre); });
     connect(m_ui->optID3V1, &QRadioButton::clicked, this, &TagEditorBox::versionClicked);
     connect(m_ui->optID3V2, &QRadioButton::clicked, this, &TagEditorBox::versionClicked);
+    connect(m_ui->optID3Both, &QRadioButton::clicked, this, &TagEditorBox::versionClicked);
 }
 
 TagEditorBox::~TagEditorBox() = default;
 
 void TagEditorBox::read(TagEditorFields &fields) const
 {
-    fields.optID3V2 = m_ui->optID3V2->isChecked();
+    fields.optBoth = m_ui->optID3Both->isChecked();
+    fields.optID3V2 = m_ui->optID3V2->isChecked() || fields.optBoth;
     fields.txtTitle = m_ui->txtTitle->text();
     fields.txtArtist = m_ui->txtArtist->text();
     fields.txtAlbum = m_ui->txtAlbum->text();
@@ -85,7 +87,8 @@ void TagEditorBox::showValues(const TagFieldValues &values)
 
 bool TagEditorBox::v2Chosen() const
 {
-    return m_ui->optID3V2->isChecked();
+    // Writing both tags, the editor shows the ID3v2 one, which holds more.
+    return m_ui->optID3V2->isChecked() || m_ui->optID3Both->isChecked();
 }
 
 void TagEditorBox::clearGenreChoice()

@@ -1,0 +1,123 @@
+#include "engine/methods/ListMethod.h"
+
+#include "common/NameBytes.h"
+#include "discovery/FileGrid.h"
+#include "discovery/ListingValues.h"
+#include "engine/MethodContext.h"
+#include "engine/MethodParameters.h"
+#include "engine/ParameterValidation.h"
+#include "engine/methods/ParameterLines.h"
+
+#include <QFile>
+
+namespace corvane {
+
+namespace {
+
+void reset(MethodParameters &parameters, const ProgramSettings &, QDate)
+{
+    parameters.list = ListParameters{};
+}
+
+int checkedRows(const FileGrid &grid)
+{
+    int count = 0;
+    for (int r = 1; r <= grid.rows(); ++r)
+        count += grid.isChecked(r) ? 1 : 0;
+    return count;
+}
+
+// Why the list cannot name the ticked rows, or empty when it can.
+QString listProblem(const QStringList &names, int rows)
+{
+    if (names.size() != rows)
+        return QStringLiteral("The list holds %1 name(s) for %2 ticked row(s): it needs one "
+                              "name per ticked row, in the grid's order.")
+            .arg(names.size())
+            .arg(rows);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].isEmpty())
+            return QStringLiteral("Line %1 of the list is empty.").arg(i + 1);
+        if (names[i].contains(QLatin1Char('/')))
+            return QStringLiteral("Line %1 of the list holds \"/\": a new name cannot move an "
+                                  "item into another folder.")
+                .arg(i + 1);
+    }
+    return QString();
+}
+
+Status run(MethodContext &context, const Id3MaskNames *)
+{
+    const ListParameters &p = context.parameters.list;
+    const QStringList names = listedNames(p.txtNewNames);
+    const QString problem = listProblem(names, checkedRows(context.grid));
+    if (!problem.isEmpty()) {
+        context.methodErrorText.clear();
+        return methodResult(context.fail(problem));
+    }
+    context.beginRun();
+    qsizetype next = 0;
+    for (int r = 1; r <= context.grid.rows(); ++r) {
+        if (!context.grid.isChecked(r))
+            continue;
+        QString name = names[next++];
+        const QString &extension = context.row(r).extension;
+        if (p.chkKeepExtension && GetExtension(name).isEmpty())
+            name = withExtension(name, extension);
+        context.addRecord(r, name);
+    }
+    return Status::success();
+}
+
+QString logLines(const MethodParameters &parameters)
+{
+    const ListParameters &p = parameters.list;
+    QString lines;
+    appendTabLine(lines, QLatin1String("Names : "),
+                  QString::number(listedNames(p.txtNewNames).size()));
+    appendTabLine(lines, QLatin1String("Keep Extension : "), yesNo(p.chkKeepExtension));
+    return lines;
+}
+
+} // namespace
+
+QStringList listedNames(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+QString listTextFromBytes(const QByteArray &bytes, bool nulSeparated)
+{
+    if (!nulSeparated)
+        return nameFromBytes(bytes);
+    QStringList names;
+    for (const QByteArray &name : bytes.split('\0'))
+        names << nameFromBytes(name);
+    // A separator after the last name ends it and adds none.
+    if (!names.isEmpty() && names.last().isEmpty())
+        names.removeLast();
+    return names.join(QLatin1Char('\n'));
+}
+
+Result<QString> readListFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result<QString>::failure(
+            QStringLiteral("%1 cannot be read: %2").arg(displayName(path), file.errorString()));
+    return Result<QString>::success(listTextFromBytes(file.readAll(), false));
+}
+
+const MethodUnit listMethod{MethodTab::List, "List",           "List", nullptr,
+                            reset,           acceptParameters, run,    logLines};
+
+} // namespace corvane

@@ -1,0 +1,118 @@
+// The Steps list beside the method tabs: steps added from the tabs, selected for editing, moved,
+// ticked off and removed; Preview and Apply run them as one batch.
+#include "ShellFixture.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+QStringList itemTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+TEST_F(ShellTest, StepsAddedFromTheTabsPreviewAndApplyAsOneBatch)
+{
+    for (const char *name : {"IMG_0001.JPG", "IMG_0002.JPG", "Notes.TXT"})
+        folder.writeFile(name, name);
+    window->selectFolder(folder.path());
+    window->grid().sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
+    auto *steps = find<QListWidget>("lstSteps");
+
+    window->clickTab(static_cast<int>(MethodTab::ReplaceRemove));
+    field("txtReplaceThis")->setText("IMG_");
+    field("txtReplaceWith")->setText("photo-");
+    click("cmdAddStep");
+    window->clickTab(static_cast<int>(MethodTab::General));
+    find<QComboBox>("cmbNewFileNameFormat")->setCurrentText("Lower Case");
+    find<QComboBox>("cmbExtensionFormat")->setCurrentText("Lower Case");
+    click("cmdAddStep");
+    EXPECT_EQ(itemTexts(steps), (QStringList{"1. Replace \"IMG_\" with \"photo-\"",
+                                             "2. Case: name lower, extension lower"}));
+
+    click("cmdPreview");
+    EXPECT_EQ(column(FileGrid::NewFileName),
+              (QStringList{"photo-0001.jpg", "photo-0002.jpg", "notes.txt"}));
+    EXPECT_TRUE(find<QPushButton>("cmdApply")->isEnabled());
+
+    // Selecting a step shows its fields on its tab; an edit there belongs to the step.
+    steps->setCurrentRow(0);
+    EXPECT_EQ(window->tabs()->currentIndex(), static_cast<int>(MethodTab::ReplaceRemove));
+    EXPECT_EQ(field("txtReplaceWith")->text(), "photo-");
+    EXPECT_FALSE(find<QPushButton>("cmdApply")->isEnabled());
+    field("txtReplaceWith")->setText("pic-");
+    // Moved down, the case step runs first; the replacement ignores case.
+    click("cmdStepDown");
+    EXPECT_EQ(itemTexts(steps), (QStringList{"1. Case: name lower, extension lower",
+                                             "2. Replace \"IMG_\" with \"pic-\""}));
+    click("cmdPreview");
+    EXPECT_EQ(column(FileGrid::NewFileName),
+              (QStringList{"pic-0001.jpg", "pic-0002.jpg", "notes.txt"}));
+    // Ticked off, a step is left out.
+    steps->item(0)->setCheckState(Qt::Unchecked);
+    click("cmdPreview");
+    EXPECT_EQ(column(FileGrid::NewFileName),
+              (QStringList{"pic-0001.JPG", "pic-0002.JPG", "Notes.TXT"}));
+
+    steps->item(0)->setCheckState(Qt::Checked);
+    click("cmdStepUp");
+    click("cmdPreview");
+    click("cmdApply");
+    EXPECT_TRUE(folder.exists("pic-0001.jpg"));
+    EXPECT_TRUE(folder.exists("notes.txt"));
+    // One undo puts every name back.
+    click("cmdUndo");
+    EXPECT_TRUE(folder.exists("IMG_0001.JPG"));
+    EXPECT_TRUE(folder.exists("Notes.TXT"));
+
+    steps->setCurrentRow(1);
+    click("cmdRemoveStep");
+    EXPECT_EQ(itemTexts(steps), (QStringList{"1. Replace \"IMG_\" with \"pic-\""}));
+}
+
+// A step whose fields the preview refuses is selected, its tab shown and the field focused.
+TEST_F(ShellTest, ARefusedStepIsSelectedWithItsMessage)
+{
+    addRows({"a.txt", "b.txt"});
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("x");
+    click("cmdAddStep");
+    window->clickTab(static_cast<int>(MethodTab::ReplaceRemove));
+    click("cmdAddStep");
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    click("cmdPreview");
+    ASSERT_FALSE(prompter.messages.empty());
+    EXPECT_EQ(prompter.messages.back().text,
+              "Step 2 (Replace/Remove): Replace this text must be entered.");
+    EXPECT_EQ(find<QListWidget>("lstSteps")->currentRow(), 1);
+    EXPECT_EQ(window->tabs()->currentIndex(), static_cast<int>(MethodTab::ReplaceRemove));
+}
+
+// The List tab names the ticked rows in grid order, one line each, as a step or alone.
+TEST_F(ShellTest, TheListTabNamesTheTickedRows)
+{
+    addRows({"a.txt", "b.txt", "c.txt"});
+    window->grid().setCheck(2, GridRow::Check::Unchecked);
+    window->clickTab(static_cast<int>(MethodTab::List));
+    find<QPlainTextEdit>("txtNewNames")->setPlainText("first\nthird.md\n");
+    find<QCheckBox>("chkKeepExtension")->setChecked(true);
+    click("cmdPreview");
+    EXPECT_EQ(column(FileGrid::NewFileName), (QStringList{"first.txt", "", "third.md"}));
+
+    find<QPlainTextEdit>("txtNewNames")->setPlainText("one");
+    click("cmdPreview");
+    ASSERT_FALSE(prompter.messages.empty());
+    EXPECT_TRUE(prompter.messages.back().text.contains("The list holds 1 name(s) for 2 ticked"));
+}
