@@ -330,7 +330,8 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
             out << displayName(records[c].OriginalFile) << u'\t' << displayName(records[c].NewFile)
                 << u"\tcompanion of "_s << displayName(record.OriginalFile) << u'\n';
     }
-    return previewed.outcome.errorCount > 0 ? ExitSomeFailed : ExitOk;
+    return previewed.outcome.errorCount > 0 || previewed.outcome.unchangedCount > 0 ? ExitSomeFailed
+                                                                                    : ExitOk;
 }
 
 int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)

@@ -1051,3 +1051,27 @@ TEST(CliHistoryTest, CompanionFilesFollowTheirRawFileAndUndoWithIt)
                            "IMG_1.xmp\tBeach_1.xmp\tcompanion of IMG_1.CR2\n"
                            "IMG_1.CR2.xmp\tBeach_1.CR2.xmp\tcompanion of IMG_1.CR2\n");
 }
+
+// A journal undo of a batch that went through temporary names (a swap) leaves the history's
+// record of the same batch undone too, so neither offers it again.
+TEST(CliHistoryTest, AJournalUndoOfASwapLeavesTheHistoryUndone)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    dir.writeFile("files/ab", "first");
+    dir.writeFile("files/ba", "second");
+    const QString journal = dir.filePath("swap.journal");
+    ASSERT_EQ(cli.run({"apply", "--method", "general", "--reverse", "--journal", journal,
+                       dir.filePath("files")})
+                  .exitCode,
+              0);
+    EXPECT_EQ(dir.readFile("files/ab"), "second");
+
+    const CliRun undo = cli.run({"undo", journal});
+    EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+    EXPECT_EQ(undo.out.count('\n'), 2) << "one line per item";
+    EXPECT_EQ(dir.readFile("files/ab"), "first");
+    ASSERT_EQ(cli.history().size(), 1u);
+    EXPECT_EQ(cli.history()[0]["state"].toString(), "undone");
+    EXPECT_EQ(cli.run({"undo"}).exitCode, 2) << "nothing left to undo";
+}

@@ -109,8 +109,9 @@ TEST(RowListTest, ReadsRangesAndRefusesMalformedLists)
         EXPECT_FALSE(RowList::parse(bad).ok()) << bad;
 }
 
-// Completions and --help list the options from the blocks: a name is one entry, and the words
-// a choice offers are the ones the method accepts.
+// Completions and --help list the options from the blocks: a name is one entry, and each word
+// a choice offers is one that a method taking the option accepts (--missing offers
+// "use-modified" for dates only).
 TEST(MethodOptionsTest, TheBlocksListEachOptionOnceWithTheWordsItAccepts)
 {
     QStringList names;
@@ -119,15 +120,16 @@ TEST(MethodOptionsTest, TheBlocksListEachOptionOnceWithTheWordsItAccepts)
         names << option->name;
         if (option->choices == nullptr)
             continue;
-        for (const MethodOptionBlock *block : methodOptionBlocks()) {
-            if (std::find(block->options.begin(), block->options.end(), option) ==
-                block->options.end())
-                continue;
-            for (const QString &word : option->choices()) {
-                const auto chosen =
-                    parse({"--method", block->method, QStringLiteral("--") + option->name, word});
-                EXPECT_TRUE(chosen.ok()) << option->name << " " << word.toStdString();
+        for (const QString &word : option->choices()) {
+            bool accepted = false;
+            for (const MethodOptionBlock *block : methodOptionBlocks()) {
+                if (std::find(block->options.begin(), block->options.end(), option) !=
+                    block->options.end())
+                    accepted = accepted || parse({"--method", block->method,
+                                                  QStringLiteral("--") + option->name, word})
+                                               .ok();
             }
+            EXPECT_TRUE(accepted) << option->name << " " << word.toStdString();
         }
     }
     // Every block's options are in the list, so --help and completions miss none.

@@ -245,6 +245,14 @@ std::vector<Case> cases()
          {"--method", "date", "--date", "2026-07-15", "--prefix", "d"},
          [](const QString &b, const QString &e) { return joined(b, e); },
          C::KeepsExtension},
+        {"three steps",
+         {"--method", "prefix-suffix", "--prefix", "P-", "--then", "--method", "general",
+          "--name-case", "upper", "--then", "--method", "replace", "--find", "A", "--with", "e",
+          "--all", "--case-sensitive"},
+         [](const QString &b, const QString &e) {
+             const QString upper = mapped(characters("P-" + b), &QString::toUpper);
+             return joined(replaceCharacters(upper, "A", "e"), e);
+         }},
         {"ID3 mask over files without tags",
          {"--method", "id3-mask", "--mask", "<ID3V1!Title>"},
          [](const QString &b, const QString &e) { return joined(b, e); }},

@@ -165,10 +165,48 @@ TEST(CliPreviewTest, DatesFromCaptureOrModificationTimes)
                               "--time",   "hhnn",       "--time-sep",
                               "_",        "--sort",     "name",
                               "--source"};
+    // A file without a capture time is a problem of the plan: left unchanged by default, named
+    // from its modification time when asked (with a warning), or the end of the preview.
     const CliRun taken = runCli(args + QStringList{"taken", dir.filePath("pics")});
-    ASSERT_EQ(taken.exitCode, 0) << taken.err.toStdString();
+    EXPECT_EQ(taken.exitCode, 1);
     EXPECT_EQ(lines(taken.out),
+              (QStringList{"notes.txt\tnotes.txt", "photo.jpg\t2026-12-05_1403.jpg"}));
+    EXPECT_EQ(taken.err,
+              "row 1: notes.txt -> notes.txt: No capture time: the name is left unchanged.\n");
+    const CliRun modified =
+        runCli(args + QStringList{"taken", "--missing", "use-modified", dir.filePath("pics")});
+    EXPECT_EQ(modified.exitCode, 0);
+    EXPECT_EQ(lines(modified.out),
               (QStringList{"notes.txt\t2024-03-02_1020.txt", "photo.jpg\t2026-12-05_1403.jpg"}));
+    EXPECT_EQ(modified.err, "row 1: notes.txt -> 2024-03-02_1020.txt: No capture time: the name "
+                            "is made from the modification time.\n");
+    const CliRun stopped =
+        runCli(args + QStringList{"taken", "--missing", "stop", dir.filePath("pics")});
+    EXPECT_EQ(stopped.exitCode, 2);
+    EXPECT_TRUE(stopped.out.isEmpty());
+    EXPECT_TRUE(stopped.err.contains("notes.txt: no capture time.")) << stopped.err.toStdString();
+
+    // In a batch of steps, the step that lacks the data leaves the name as the others make it,
+    // and says so.
+    const CliRun steps =
+        runCli(QStringList{"preview", "--method", "prefix-suffix", "--prefix", "x-", "--then"} +
+               args.mid(1) + QStringList{"taken", dir.filePath("pics")});
+    EXPECT_EQ(steps.exitCode, 0);
+    EXPECT_EQ(lines(steps.out),
+              (QStringList{"notes.txt\tx-notes.txt", "photo.jpg\t2026-12-05_1403.jpg"}));
+    EXPECT_EQ(steps.err, "row 1: notes.txt -> x-notes.txt: No capture time: one step left the "
+                         "name as it was.\n");
+
+    // Apply leaves it as it is and says so.
+    const CliRun applied = runCli(QStringList{"apply", "--no-history"} + args.mid(1) +
+                                  QStringList{"taken", dir.filePath("pics")});
+    EXPECT_EQ(applied.exitCode, 0) << applied.err.toStdString();
+    EXPECT_TRUE(applied.out.endsWith(
+        "1 file(s) renamed successfully. 1 file left unchanged: no capture time.\n"))
+        << applied.out.toStdString();
+    EXPECT_FALSE(applied.out.contains("notes.txt]")) << applied.out.toStdString();
+    EXPECT_TRUE(dir.exists("pics/notes.txt"));
+    EXPECT_TRUE(dir.exists("pics/2026-12-05_1403.jpg"));
     const CliRun bad = runCli(args + QStringList{"exif", dir.filePath("pics")});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.err.contains("expected fixed, modified or taken")) << bad.err.toStdString();

@@ -1,5 +1,6 @@
 #include "execution/FolderLock.h"
 #include "execution/ApplyRun.h"
+#include "execution/SetTagCommand.h"
 
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
@@ -71,6 +72,45 @@ TEST(FolderLock, ASecondApplyOnTheFolderWaitsForTheFirst)
     EXPECT_EQ(disk.readFile("b.txt"), "a");
     EXPECT_EQ(lockFiles(), QStringList{}) << "the run let go of its lock when it ended";
     QFile::remove(link);
+}
+
+// The same for a Set Tag from the window: it says that it waits and writes no file until the
+// other batch lets go of the folder.
+TEST(FolderLock, ASetTagOnTheFolderWaitsForTheOtherBatch)
+{
+    TempFolder disk;
+    const QByteArray audio(1024, '\0');
+    disk.writeFile("song.mp3", audio);
+    FileGrid grid;
+    GridRow row;
+    row.fileName = "song.mp3";
+    row.extension = "mp3";
+    row.check = GridRow::Check::Checked;
+    row.location = disk.path().chopped(1);
+    grid.appendRow(row);
+
+    auto other = std::make_unique<FolderLock>(disk.path());
+    ASSERT_TRUE(other->take(QDeadlineTimer(QDeadlineTimer::Forever)));
+    TagEditorFields fields;
+    fields.txtTitle = "Blue Hour";
+    fields.changed = TagEditorField::Title;
+    const ProgramSettings settings;
+    SetTagRun run(fields, settings);
+    run.lockFolder(disk.path());
+    run.start(grid);
+    run.run(grid, QDeadlineTimer(0));
+    EXPECT_FALSE(run.done());
+    EXPECT_EQ(run.messageText(),
+              "Waiting for another Apply or Set Tag in " + disk.path() + " to finish...");
+    EXPECT_EQ(disk.readFile("song.mp3"), audio);
+
+    other.reset();
+    run.runToEnd(grid);
+    EXPECT_EQ(grid.cellText(1, FileGrid::NewFileName), "Set Tag (OK)");
+    EXPECT_EQ(run.messageText(), "Set Tag information done.");
+    EXPECT_TRUE(disk.readFile("song.mp3").startsWith(audio));
+    EXPECT_TRUE(disk.readFile("song.mp3").contains("TAGBlue Hour"));
+    EXPECT_EQ(lockFiles(), QStringList{});
 }
 
 } // namespace

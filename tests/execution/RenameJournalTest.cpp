@@ -8,7 +8,9 @@
 #include <QFile>
 
 #include <algorithm>
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace corvane;
 using corvane::test::TempFolder;
@@ -299,4 +301,67 @@ TEST(RenameJournalTest, AnItemUnderItsTemporaryNameIsFoundAndNamed)
     EXPECT_EQ(dir.readFile("a"), "a");
     EXPECT_EQ(dir.readFile("b"), "b");
     EXPECT_FALSE(dir.exists(".corvane-tmp1"));
+}
+
+// The same volume under another device number (a drive plugged in again, an image mounted
+// anew): an item is known again by its inode where the volume's ID is the one recorded, or by
+// its size and time where the inode did not survive either; with neither it is not taken.
+TEST(RenameJournalTest, AVolumeUnderAnotherDeviceNumberIsKnownAgain)
+{
+    TempFolder dir;
+    const QString volume = volumeIdOf(dir.path());
+    const struct
+    {
+        const char *name;
+        bool recordVolume;
+        bool recordStamp;
+        bool sameInode;
+        bool undone;
+    } cases[] = {
+        {"the volume's ID", true, false, true, true},
+        {"size and time, another inode", false, true, false, true},
+        {"neither", false, false, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.recordVolume && volume.isEmpty())
+            continue; // this file system gives no ID
+        const QString renamed = dir.writeFile("new", "content");
+        struct stat status;
+        ASSERT_EQ(::lstat(QFile::encodeName(renamed).constData(), &status), 0);
+        const qint64 device = qint64(status.st_dev) + 1000;
+        const qint64 inode = qint64(status.st_ino) + (c.sameInode ? 0 : 1);
+        QByteArray text =
+            R"({"format": "corvane-batch", "version": 2, "kind": "rename", "id": "x", "folder": ")" +
+            dir.path().toUtf8() + "\"}\n";
+        if (c.recordVolume)
+            text +=
+                QStringLiteral(R"({"volume": %1, "id": "%2"})").arg(device).arg(volume).toUtf8() +
+                "\n";
+        text += QStringLiteral(R"({"item": 1, "old": "old", "new": "new", "dev": %1, "ino": %2)")
+                    .arg(device)
+                    .arg(inode)
+                    .toUtf8();
+        if (c.recordStamp)
+            text += QStringLiteral(R"(, "size": %1, "mtime": %2, "mtimens": %3)")
+                        .arg(status.st_size)
+                        .arg(status.st_mtim.tv_sec)
+                        .arg(status.st_mtim.tv_nsec)
+                        .toUtf8();
+        text += "}\n{\"made\": 1}\n{\"end\": \"done\", \"done\": 1, \"failed\": 0}\n";
+        const QString journal = dir.writeFile("journal", text);
+
+        const RenameJournal::ReadResult read = RenameJournal::read(journal);
+        ASSERT_TRUE(read.status.ok()) << read.status.error().toStdString();
+        const auto lines = RenameJournal::undo(read.batch, nullptr);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].ok, c.undone) << lines[0].text().toStdString();
+        if (!c.undone) {
+            EXPECT_TRUE(lines[0].description.contains("it may be the same item"))
+                << lines[0].text().toStdString();
+        }
+        EXPECT_EQ(dir.exists("old"), c.undone);
+        QFile::remove(dir.filePath("old"));
+        QFile::remove(dir.filePath("new"));
+    }
 }

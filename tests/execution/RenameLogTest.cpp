@@ -217,7 +217,9 @@ TEST(RenameLog, HeaderListsEachTabsParameters)
          "\tAdd/Change Extension : mp3\r\n"},
         {"id3 mask", MethodTab::ID3Tag,
          [](MethodParameters &p) { p.id3Mask.txtMaskPreview = "<ID3V1!Artist> - <ID3V2!Title>"; },
-         "ID3 Tag", "\tID3 Mask : <ID3V1!Artist> - <ID3V2!Title>\r\n"},
+         "ID3 Tag",
+         "\tID3 Mask : <ID3V1!Artist> - <ID3V2!Title>\r\n"
+         "\tNo Tag Values : Leave unchanged\r\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -271,32 +271,48 @@ TEST_F(DateTest, ItemTimesNameEachRowFromItsModificationOrCaptureTime)
     {
         const char *dateOf;
         const char *time;
+        const char *missing; // what a file without a capture time gets
         QStringList expected;
     };
     const Case cases[] = {
+        // By default the file without a capture time keeps its name.
         {"Taken",
          "hhnn",
-         {"p2026-12-05_1403s.jpg", "p2025-07-01_0830s.mov", "p2024-03-02_1020s.txt",
-          "p2024-03-02_1020s.jpg"}},
+         "Leave unchanged",
+         {"p2026-12-05_1403s.jpg", "p2025-07-01_0830s.mov", "notes.txt", "year50.jpg"}},
         {"Taken",
          "None",
+         "Use the modification time",
          {"p2026-12-05s.jpg", "p2025-07-01s.mov", "p2024-03-02s.txt", "p2024-03-02s.jpg"}},
         {"Modified",
          "hhnnss",
+         "Stop the preview",
          {"p2024-03-02_102030s.jpg", "p2024-03-02_102030s.mov", "p2024-03-02_102030s.txt",
           "p2024-03-02_102030s.jpg"}},
         {"Modified",
          "hh",
+         "Leave unchanged",
          {"p2024-03-02_10s.jpg", "p2024-03-02_10s.mov", "p2024-03-02_10s.txt",
           "p2024-03-02_10s.jpg"}},
     };
     for (const Case &c : cases) {
         d.cmbDateOf = c.dateOf;
         d.cmbTimeOfDay = c.time;
+        d.cmbDtMissing = c.missing;
         d.txtTimeSep = "_";
         ASSERT_TRUE(runSelectedMethod(context).ok()) << errorText.toStdString();
         EXPECT_EQ(newNames(), c.expected) << c.dateOf << " " << c.time;
+        // Only a file that lacks its capture time says so, and only when dates are taken.
+        for (const int r : {3, 4})
+            EXPECT_EQ(records.Item(r).Missing,
+                      QString(c.dateOf) == "Taken" ? "no capture time" : QString());
+        EXPECT_TRUE(records.Item(1).Missing.isEmpty());
     }
+
+    d.cmbDateOf = "Taken";
+    d.cmbDtMissing = "Stop the preview";
+    EXPECT_FALSE(runSelectedMethod(context).ok());
+    EXPECT_EQ(errorText, "Unable to generate new file name.\r\n\r\nnotes.txt: no capture time.");
 }
 
 TEST(ClockShiftTest, ReadsSignedDaysAndTimes)

@@ -156,8 +156,13 @@ TEST_F(Id3MaskTest, TrackTokensGiveTheNumberWithAtLeastTwoDigits)
         const char *expected;
     };
     const Case cases[] = {
-        {7, "3/12", "07|03"},    {12, "12", "12|12"},  {0, " 5 ", "|05"},
-        {0, "0042/99", "|0042"}, {1, "A-side", "01|"}, {0, nullptr, "|"},
+        {7, "3/12", "07|03"},
+        {12, "12", "12|12"},
+        {0, " 5 ", "|05"},
+        {0, "0042/99", "|0042"},
+        {1, "A-side", "01|"},
+        // No track at all: the name would be a separator alone, so the file keeps its name.
+        {0, nullptr, "song.mp3"},
     };
     for (const Case &c : cases) {
         V1 f;
@@ -220,4 +225,38 @@ TEST_F(Id3MaskTest, ABlankMaskIsRefusedWithoutTouchingTheRecords)
         EXPECT_EQ(records.Count(), 1);
         EXPECT_EQ(records.Item(1).RowLocation, 7);
     }
+}
+
+// A file whose tags give the mask nothing, or a name of separators alone, keeps its name by
+// default and says what it lacks; "Stop" ends the run at that file instead.
+TEST_F(Id3MaskTest, MissingTagValuesLeaveTheNameUnchangedOrStop)
+{
+    V1 dashes;
+    dashes.title = "--";
+    struct Case
+    {
+        const char *label;
+        QByteArray file;
+        const char *mask;
+        const char *missing;
+    };
+    const Case cases[] = {
+        {"no tags", kAudio, "<ID3V2!Artist> - <ID3V2!Title>.mp3", "no tag values"},
+        {"only separators", kAudio + id3v1(dashes), "<ID3V1!Title> .mp3", "only separators"},
+        {"empty v2 over a full v1", kAudio + id3v1(dashes), "<ID3V2!Title>", "no tag values"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(nameFor(c.file, c.mask), "song.mp3");
+        EXPECT_EQ(records.Item(1).Missing, c.missing);
+        EXPECT_TRUE(records.Item(1).leftUnchanged());
+
+        EXPECT_FALSE(GenerateId3MaskNames(context, c.mask, nullptr, "Stop"));
+        EXPECT_EQ(errorText,
+                  QString("Unable to generate new file name.\r\n\r\nsong.mp3: %1.").arg(c.missing));
+    }
+    // A value anywhere is enough, and plain text lacks nothing.
+    EXPECT_EQ(nameFor(kAudio + id3v1(dashes), "<ID3V2!Title>x<ID3V1!Title>.mp3"), "x--.mp3");
+    EXPECT_EQ(nameFor(kAudio, "plain.mp3"), "plain.mp3");
+    EXPECT_TRUE(records.Item(1).Missing.isEmpty());
 }

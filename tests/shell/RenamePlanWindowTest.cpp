@@ -1,6 +1,9 @@
 #include "ShellFixture.h"
 
 #include "GridDelegate.h"
+#include "MediaFixtures.h"
+
+#include <QComboBox>
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -139,4 +142,60 @@ TEST_F(ShellTest, NumberRepeatsIsOffUntilTicked)
     click("cmdPreview");
     EXPECT_EQ(column(FileGrid::NewFileName), (QStringList{"song.mp3", "song (2).mp3"}));
     EXPECT_EQ(window->statusText("Message"), "Done.");
+}
+
+// Photos without a capture time are named in their rows before Apply, as a clash is, and by
+// default keep their names.
+TEST_F(ShellTest, PhotosWithoutACaptureTimeAreShownAndKeepTheirNamesByDefault)
+{
+    folder.writeFile("a.jpg", jpegWithExifTime("2026:12:05 14:03:59"));
+    folder.writeFile("b.jpg", "no metadata");
+    folder.writeFile("c.jpg", "no metadata");
+    window->selectFolder(folder.path());
+    window->grid().sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
+    window->clickTab(static_cast<int>(MethodTab::Date));
+    find<QComboBox>("cmbDateOf")->setCurrentText("Taken");
+    auto *missing = find<QComboBox>("cmbDtMissing");
+    EXPECT_TRUE(missing->isEnabled());
+    EXPECT_EQ(missing->currentText(), "Leave unchanged");
+    field("txtSep1")->setText("-");
+    const FileGrid &grid = window->grid();
+
+    click("cmdPreview");
+    EXPECT_EQ(column(FileGrid::NewFileName), (QStringList{"05-Dec2026.jpg", "b.jpg", "c.jpg"}));
+    EXPECT_EQ(window->statusText("Message"), "Done. 2 files left unchanged: no capture time.");
+    const QModelIndex kept = grid.index(1, FileGrid::NewFileName);
+    EXPECT_EQ(kept.data(Qt::ToolTipRole).toString(),
+              "No capture time: the name is left unchanged.");
+    EXPECT_EQ(kept.data(FileGrid::TextColorRole).toInt(), kColorWarning);
+    EXPECT_NE(grid.index(0, FileGrid::NewFileName).data(FileGrid::TextColorRole).toInt(),
+              kColorWarning);
+
+    // Named from the modification time: said in the row, and counted.
+    missing->setCurrentText("Use the modification time");
+    click("cmdPreview");
+    EXPECT_EQ(grid.index(1, FileGrid::NewFileName).data(Qt::ToolTipRole).toString(),
+              "No capture time: the name is made from the modification time.");
+    EXPECT_TRUE(
+        window->statusText("Message").endsWith(" 2 files named from other data: no capture time."))
+        << window->statusText("Message").toStdString();
+
+    // Stopped: a message names the file, and nothing can be applied.
+    missing->setCurrentText("Stop the preview");
+    click("cmdPreview");
+    ASSERT_FALSE(prompter.messages.isEmpty());
+    EXPECT_TRUE(prompter.messages.back().text.endsWith("b.jpg: no capture time."))
+        << prompter.messages.back().text.toStdString();
+    EXPECT_FALSE(find<QPushButton>("cmdApply")->isEnabled());
+
+    missing->setCurrentText("Leave unchanged");
+    click("cmdPreview");
+    click("cmdApply");
+    EXPECT_EQ(column(FileGrid::NewFileName),
+              (QStringList{"Rename File (OK)", "Unchanged", "Unchanged"}));
+    EXPECT_EQ(window->statusText("Message"),
+              "1 file(s) renamed successfully. 2 files left unchanged: no capture time.");
+    EXPECT_TRUE(folder.exists("05-Dec2026.jpg"));
+    EXPECT_EQ(folder.readFile("b.jpg"), "no metadata");
+    EXPECT_EQ(folder.readFile("c.jpg"), "no metadata");
 }

@@ -1,6 +1,7 @@
 #include "methods/DateOptions.h"
 
 #include "engine/FieldRules.h"
+#include "engine/MissingData.h"
 #include "methods/SharedOptions.h"
 
 #include <QDate>
@@ -58,7 +59,7 @@ const MethodOption shift{"shift", "TEXT",
 const MethodOption *const kOptions[] = {
     &date,   &stepOption, &period,        &part1,        &part2,           &part3,
     &sep1,   &sep2,       &prefixOption,  &suffixOption, &decrementOption, &resetEachFolderOption,
-    &dateOf, &timeOfDay,  &timeSeparator, &shift};
+    &dateOf, &timeOfDay,  &timeSeparator, &shift,        &missingOption};
 
 Status fill(const MethodOptionValues &values, MethodParameters &p, const ProgramSettings &)
 {
@@ -90,6 +91,8 @@ Status fill(const MethodOptionValues &values, MethodParameters &p, const Program
     if (Status taken = values.takeItem(dateOf, dateOfChoices(), d.cmbDateOf); !taken)
         return taken;
     if (Status taken = values.takeItem(timeOfDay, timeOfDayChoices(), d.cmbTimeOfDay); !taken)
+        return taken;
+    if (Status taken = takeMissing(values, dateMissingChoices(), d.cmbDtMissing); !taken)
         return taken;
     d.optDtDecrement = values.isSet(decrementOption);
     p.chkResetOnEachFolder = values.isSet(resetEachFolderOption);

@@ -38,6 +38,19 @@ bool MethodContext::addFailedRecord(int r, const QString &reason)
     return renameRecords.Add(std::move(record));
 }
 
+bool MethodContext::addMissing(int r, const QString &missing, const QString &newName)
+{
+    const GridRow &item = grid.row(r);
+    CFile record{item.fileName, newName, r, item.location};
+    record.Missing = missing;
+    return renameRecords.Add(std::move(record));
+}
+
+bool MethodContext::addUnchanged(int r, const QString &missing)
+{
+    return addMissing(r, missing, row(r).fileName);
+}
+
 bool MethodContext::fail(const QString &description)
 {
     methodErrorText =

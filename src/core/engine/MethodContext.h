@@ -52,6 +52,11 @@ struct MethodContext
     // Appends the record of a row the method could make no name for, with the reason: the row
     // keeps its name and fails, and the run goes on with the other rows.
     bool addFailedRecord(int r, const QString &reason);
+    // The same for a row whose data the method lacks (see MissingData.h): with a new name made
+    // from something else, or with the name it has (from the step before) when it is left
+    // unchanged.
+    bool addMissing(int r, const QString &missing, const QString &newName);
+    bool addUnchanged(int r, const QString &missing);
     // Sets "Unable to generate new file name." with the description and returns false.
     bool fail(const QString &description);
 

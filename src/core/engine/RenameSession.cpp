@@ -5,6 +5,7 @@
 #include "engine/MethodContext.h"
 #include "engine/MethodDispatch.h"
 #include "engine/MethodParameters.h"
+#include "engine/MissingData.h"
 #include "engine/NumberRepeats.h"
 #include "engine/ParameterValidation.h"
 #include "settings/ProgramSettings.h"
@@ -133,6 +134,30 @@ bool RenameSession::runStep(FileGrid &grid, const MethodParameters &step,
         outcome.message = UserMessage{text, MessageIcon::Critical};
         return false;
     }
+    // What a step lacked for a row is said of the batch's record of it, whatever the other
+    // steps made of its name.
+    if (number == 1)
+        m_missingRows.clear();
+    for (const CFile &record : m_renameRecords) {
+        if (record.Missing.isEmpty())
+            continue;
+        // Left unchanged by this step: the name the step before gave it, or its own.
+        const size_t r = size_t(record.RowLocation);
+        const bool kept = number > 1 && r < earlierNames.size() && !earlierNames[r].isNull()
+                              ? record.NewFile == earlierNames[r]
+                              : record.NewFile == record.OriginalFile;
+        MissingRow &row = m_missingRows[record.RowLocation];
+        if (row.reason.isEmpty() || (kept && !row.leftUnchanged))
+            row = {record.Missing, kept};
+    }
+    if (number == count && count > 1) {
+        for (CFile &record : m_renameRecords.records()) {
+            const auto found = m_missingRows.find(record.RowLocation);
+            if (found == m_missingRows.end())
+                continue;
+            record.Missing = found->second.reason;
+        }
+    }
     if (number < count) {
         // A row the step left out keeps a null entry: the next step sees its own name.
         earlierNames.assign(size_t(grid.rows()) + 1, QString());
@@ -158,6 +183,21 @@ void RenameSession::finishPreview(FileGrid &grid, const MethodParameters &parame
             grid.setCellText(record.RowLocation, FileGrid::NewFileName, record.NewFile);
     }
     RenameCheckResult check = checkRenames(m_renameRecords.records(), folders);
+    // A row whose data the method lacked is shown as a clash is: it is not what was asked.
+    for (size_t i = 0; i < check.problems.size(); ++i) {
+        const CFile &record = m_renameRecords.records()[i];
+        if (record.Missing.isEmpty())
+            continue;
+        const auto step = m_missingRows.find(record.RowLocation);
+        if (record.leftUnchanged()) {
+            check.problems[i].error = leftUnchangedProblem(record.Missing);
+            ++outcome.unchangedCount;
+        } else if (check.problems[i].warning.isEmpty()) {
+            check.problems[i].warning = step != m_missingRows.end() && step->second.leftUnchanged
+                                            ? stepLeftNameWarning(record.Missing)
+                                            : modificationTimeUsedWarning(record.Missing);
+        }
+    }
     for (size_t i = 0; i < check.problems.size(); ++i) {
         const RenameProblem &problem = check.problems[i];
         if (problem.isEmpty() || m_renameRecords.records()[i].Companion)
@@ -168,6 +208,7 @@ void RenameSession::finishPreview(FileGrid &grid, const MethodParameters &parame
     }
     showCompanions(grid, m_renameRecords.records(), check.problems);
     outcome.statusTexts << previewDoneText(check.errorCount, check.warningCount) +
+                               missingSummary(m_renameRecords.records()) +
                                companionCountText(companions);
     outcome.problems = std::move(check.problems);
     outcome.errorCount = check.errorCount;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct PreviewOutcome
     std::vector<RenameProblem> problems;
     int errorCount = 0;
     int warningCount = 0;
+    // Rows the method left unchanged for want of their data; each has its problem too.
+    int unchangedCount = 0;
     // In a batch of steps, the step (from 1, as the list counts them) that refused its fields
     // or failed; 0 otherwise.
     int failedStep = 0;
@@ -118,6 +121,13 @@ private:
     bool m_applyEnabled = false;
     bool m_undoEnabled = false;
     quint64 m_previewRevision = 0;
+    // By row, what a step of the preview under way lacked for it.
+    struct MissingRow
+    {
+        QString reason;
+        bool leftUnchanged = false;
+    };
+    std::map<int, MissingRow> m_missingRows;
 };
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 #include "engine/CFiles.h"
 #include "engine/MethodParameters.h"
 #include "engine/MethodTab.h"
+#include "engine/MissingData.h"
 #include "engine/RenameCheck.h"
 #include "engine/RenameSession.h"
 #include "execution/ItemIdentities.h"
@@ -143,7 +144,21 @@ void ApplyRun::start()
     m_log.emplace(m_parameters, m_clock.now());
     m_outcome.statusTexts << QStringLiteral("Renaming Files...");
 
-    m_records.assign(m_renameRecords.begin(), m_renameRecords.end());
+    // A row the method left unchanged for want of its data is not renamed, only counted.
+    m_missingSummary = missingSummary(m_renameRecords.records());
+    m_records.clear();
+    m_records.reserve(size_t(m_renameRecords.Count()));
+    for (const CFile &record : m_renameRecords) {
+        if (!record.leftUnchanged()) {
+            m_records.push_back(record);
+            continue;
+        }
+        if (record.RowLocation < 1 || record.RowLocation > m_grid.rows())
+            continue;
+        m_grid.setCellText(record.RowLocation, FileGrid::NewFileName, QStringLiteral("Unchanged"));
+        m_grid.setCellColor(record.RowLocation, FileGrid::NewFileName, kColorWarning);
+        m_grid.setResultReason(record.RowLocation, leftUnchangedProblem(record.Missing));
+    }
     m_results.assign(m_records.size(), Result{});
 
     // The plan goes to the disk on a thread of its own while the renames are checked and put in
@@ -201,10 +216,11 @@ Status ApplyRun::writePlan(std::vector<RenameJournal::Step> items) const
     names.reserve(items.size());
     for (const RenameJournal::Step &item : items)
         names.push_back({item.folder, item.oldName});
-    const std::vector<ItemIdentity> identities = identitiesOf(names);
+    std::vector<ItemStamp> stamps;
+    const std::vector<ItemIdentity> identities = identitiesOf(names, &stamps);
     for (size_t i = 0; i < items.size(); ++i)
         items[i].item = identities[i];
-    return m_writer->begin(m_header, std::move(items));
+    return m_writer->begin(m_header, std::move(items), stamps);
 }
 
 // Fails only on a fault in the records, which stops the run; a rename that the file system
@@ -392,7 +408,8 @@ void ApplyRun::finish()
     keepSurvivors();
     closeRecord(!m_interrupted);
     m_lock.reset();
-    m_outcome.summary = renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
+    m_outcome.summary =
+        renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount) + m_missingSummary;
     m_outcome.statusTexts << m_outcome.summary;
     m_log->complete(m_clock.now(), m_outcome.summary);
     m_outcome.logText = m_log->text();

@@ -134,6 +134,7 @@ private:
     ApplyOutcome m_outcome;
     std::optional<RenameLog> m_log;
     std::vector<CFile> m_records;
+    QString m_missingSummary;
     std::vector<Result> m_results;
     std::vector<PlannedStep> m_steps;
     // The renames as they were made, in that order: what Undo takes back, newest first.

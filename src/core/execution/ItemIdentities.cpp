@@ -41,11 +41,14 @@ bool listsTrueInodes(const struct statfs &system)
     }
 }
 
-ItemIdentity statIdentity(int folder, const QByteArray &name)
+ItemIdentity statIdentity(int folder, const QByteArray &name, ItemStamp *stamp = nullptr)
 {
     struct stat status;
     if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return {};
+    if (stamp)
+        *stamp = {qint64(status.st_size), qint64(status.st_mtim.tv_sec),
+                  qint64(status.st_mtim.tv_nsec)};
     return {quint64(status.st_dev), quint64(status.st_ino)};
 }
 
@@ -104,7 +107,8 @@ private:
 };
 
 void identifyInFolder(QStringView folder, const std::vector<size_t> &members,
-                      const std::vector<FolderItem> &items, std::vector<ItemIdentity> &identities)
+                      const std::vector<FolderItem> &items, std::vector<ItemIdentity> &identities,
+                      std::vector<ItemStamp> *stamps)
 {
     const int fd = ::open(nameToBytes(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
@@ -126,7 +130,7 @@ void identifyInFolder(QStringView folder, const std::vector<size_t> &members,
         appendNameBytes(name, items[i].name);
         const quint64 inode = listed.isEmpty() ? 0 : listed.inode(name);
         if (inode == 0) {
-            identities[i] = statIdentity(fd, name);
+            identities[i] = statIdentity(fd, name, stamps ? &(*stamps)[i] : nullptr);
             continue;
         }
         identities[i] = {quint64(folderStatus.st_dev), inode};
@@ -144,14 +148,17 @@ void identifyInFolder(QStringView folder, const std::vector<size_t> &members,
 
 } // namespace
 
-std::vector<ItemIdentity> identitiesOf(const std::vector<FolderItem> &items)
+std::vector<ItemIdentity> identitiesOf(const std::vector<FolderItem> &items,
+                                       std::vector<ItemStamp> *stamps)
 {
     std::vector<ItemIdentity> identities(items.size());
+    if (stamps)
+        stamps->assign(items.size(), ItemStamp{});
     QHash<QStringView, std::vector<size_t>> byFolder;
     for (size_t i = 0; i < items.size(); ++i)
         byFolder[folderKeyView(items[i].folder)].push_back(i);
     for (auto folder = byFolder.cbegin(); folder != byFolder.cend(); ++folder)
-        identifyInFolder(folder.key(), folder.value(), items, identities);
+        identifyInFolder(folder.key(), folder.value(), items, identities, stamps);
     return identities;
 }
 

@@ -19,6 +19,9 @@ struct FolderItem
 // one. A folder that holds many of them is read once, its entries' inode numbers taken from the
 // listing where the file system keeps them the same as a stat's; any other item (a folder, which
 // may be a mount point, or on another file system) costs one stat from its open folder.
-std::vector<ItemIdentity> identitiesOf(const std::vector<FolderItem> &items);
+// With stamps, each item that costs a stat also gets its size and time (the others, known from
+// the listing alone, stay unknown).
+std::vector<ItemIdentity> identitiesOf(const std::vector<FolderItem> &items,
+                                       std::vector<ItemStamp> *stamps = nullptr);
 
 } // namespace corvane

@@ -98,7 +98,8 @@ void Writer::append(const QByteArray &lines)
         file->appendLines(lines);
 }
 
-Status Writer::begin(const BatchHeader &header, std::vector<Step> items)
+Status Writer::begin(const BatchHeader &header, std::vector<Step> items,
+                     const std::vector<ItemStamp> &stamps)
 {
     // The plan is made once, in UTF-8, and the same bytes go to every file.
     QByteArray plan = batchHeaderLine(header, qint64(items.size())).toUtf8();
@@ -107,6 +108,16 @@ Status Writer::begin(const BatchHeader &header, std::vector<Step> items)
     for (const Step &item : items)
         size += 80 + 3 * (item.folder.size() + item.oldName.size() + item.newName.size());
     plan.reserve(size);
+    // Each device number's volume, so an undo knows the volume again under another number.
+    QHash<quint64, QString> volumes;
+    for (const Step &item : items) {
+        if (item.item.known() && !volumes.contains(item.item.device)) {
+            const QString id = volumeIdOf(itemPath(item.folder, item.oldName));
+            volumes.insert(item.item.device, id);
+            if (!id.isEmpty())
+                JsonLine(plan).add("volume", qint64(item.item.device)).add("id", id).end();
+        }
+    }
     for (size_t i = 0; i < items.size(); ++i) {
         const Step &item = items[i];
         JsonLine line(plan);
@@ -116,8 +127,12 @@ Status Writer::begin(const BatchHeader &header, std::vector<Step> items)
         line.add("old", item.oldName)
             .add("new", item.newName)
             .add("dev", qint64(item.item.device))
-            .add("ino", qint64(item.item.inode))
-            .end();
+            .add("ino", qint64(item.item.inode));
+        if (i < stamps.size() && stamps[i].known())
+            line.add("size", stamps[i].size)
+                .add("mtime", stamps[i].seconds)
+                .add("mtimens", stamps[i].nanoseconds);
+        line.end();
     }
     m_items = std::move(items);
     append(plan);
@@ -205,6 +220,9 @@ public:
         }
         if (line.contains(QLatin1String("item")))
             addItem(line);
+        else if (line.contains(QLatin1String("volume")))
+            m_batch.volumes.insert(quint64(number(line, QLatin1String("volume"))),
+                                   line.value(QLatin1String("id")).toString());
         else if (line.contains(QLatin1String("made")))
             addMade(line);
         else if (line.contains(QLatin1String("moving"))) {
@@ -247,6 +265,7 @@ private:
         const qint64 inode = number(line, QLatin1String("ino"));
         if (device >= 0 && inode >= 0)
             item.item = {quint64(device), quint64(inode)};
+
         // Items are numbered in order; a line written twice is the same item once.
         const qint64 n = number(line, QLatin1String("item"));
         if (n >= 1 && n <= qint64(m_batch.items.size())) {
@@ -258,6 +277,11 @@ private:
         }
         if (n != qint64(m_batch.items.size()) + 1)
             m_inconsistent = true;
+        if (const qint64 size = number(line, QLatin1String("size")); size >= 0) {
+            m_batch.stamps.resize(m_batch.items.size() + 1);
+            m_batch.stamps.back() = {size, number(line, QLatin1String("mtime")),
+                                     number(line, QLatin1String("mtimens"))};
+        }
         m_batch.items.push_back(std::move(item));
         m_batch.moving.emplace_back();
     }
@@ -388,12 +412,13 @@ void settle(Batch &batch)
         return;
     const Relocations relocations(batch);
     const std::vector<Position> positions = recordedPositions(batch);
+    const BatchMatcher matcher(batch);
     for (size_t i = 0; i < batch.items.size(); ++i) {
         const Step &item = batch.items[i];
         if (!item.item.known())
             continue;
         const QString folder = relocations.currentFolder(positions[i].folder);
-        if (identityOf(itemPath(folder, positions[i].name)) == item.item)
+        if (matcher.matches(i, itemPath(folder, positions[i].name)))
             continue; // where the record says
         QStringList candidates{item.newName};
         candidates += batch.moving[i];
@@ -403,7 +428,7 @@ void settle(Batch &batch)
         if (positions[i].name != item.newName)
             candidates << item.oldName;
         for (const QString &name : candidates) {
-            if (name != positions[i].name && identityOf(itemPath(folder, name)) == item.item) {
+            if (name != positions[i].name && matcher.matches(i, itemPath(folder, name))) {
                 batch.made.push_back({i, folder, positions[i].name, name, false});
                 break;
             }

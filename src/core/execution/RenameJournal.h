@@ -66,7 +66,9 @@ public:
     explicit Writer(std::vector<BatchFile *> files) : m_files(std::move(files)) {}
 
     // Writes the header and the plan and syncs them; a failure means nothing may be renamed.
-    Status begin(const BatchHeader &header, std::vector<Step> items);
+    // stamps, when given, go with the items of the same place.
+    Status begin(const BatchHeader &header, std::vector<Step> items,
+                 const std::vector<ItemStamp> &stamps = {});
     // Item i (0-based) is about to take a temporary name; handed to the system at once.
     void moving(size_t i, const QString &folder, const QString &temporaryName);
     // Item i was renamed from one name to another in folder (which differs from the plan's
@@ -107,6 +109,10 @@ struct Batch
     std::vector<MadeStep> made; // in the order they were made
     // Temporary names an item was about to take.
     std::vector<QStringList> moving;
+    // The volume ID of each device number the items had, and each item's stamp where its
+    // identity took a stat (by item; may be shorter than items).
+    QHash<quint64, QString> volumes;
+    std::vector<ItemStamp> stamps;
     // The apply reached its end line. Without one, the last renames may have happened without
     // their lines: settle() finds them on the disk.
     bool ended = false;
@@ -134,6 +140,21 @@ std::optional<ReadResult> readEarlierForm(const QString &path);
 // says it is, under its new name, a temporary name it was taking and its old name; a rename
 // whose line was lost is added as made. Never guessed: an item not found stays as recorded.
 void settle(Batch &batch);
+// Whether path names item i of the batch (see ItemMatcher).
+class BatchMatcher
+{
+public:
+    explicit BatchMatcher(const Batch &batch) : m_batch(batch), m_matcher(batch.volumes) {}
+    bool matches(size_t i, const QString &path) const
+    {
+        return m_matcher.matches(path, m_batch.items[i].item,
+                                 i < m_batch.stamps.size() ? m_batch.stamps[i] : ItemStamp{});
+    }
+
+private:
+    const Batch &m_batch;
+    ItemMatcher m_matcher;
+};
 // Items renamed (now under their new name by the record), and items with renames not undone.
 qint64 renamedItems(const Batch &batch);
 qint64 itemsLeftToUndo(const Batch &batch);

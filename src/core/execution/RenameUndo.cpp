@@ -71,8 +71,8 @@ QStringList possibleNames(const Batch &batch, size_t i, const QString &recorded)
     return names;
 }
 
-UndoEntry locate(const Batch &batch, size_t i, const Position &recorded, const QString &folder,
-                 const NewerChanges &newer)
+UndoEntry locate(const Batch &batch, const BatchMatcher &matcher, size_t i,
+                 const Position &recorded, const QString &folder, const NewerChanges &newer)
 {
     const Step &item = batch.items[i];
     UndoEntry entry;
@@ -89,7 +89,7 @@ UndoEntry locate(const Batch &batch, size_t i, const Position &recorded, const Q
     bool found = false;
     if (item.item.known()) {
         for (const QString &name : possibleNames(batch, i, recorded.name)) {
-            if (identityOf(itemPath(folder, name)) == item.item) {
+            if (matcher.matches(i, itemPath(folder, name))) {
                 entry.current = name;
                 found = true;
                 break;
@@ -101,8 +101,18 @@ UndoEntry locate(const Batch &batch, size_t i, const Position &recorded, const Q
     }
     if (!found) {
         entry.kind = UndoEntry::Kind::Error;
+        const ItemIdentity there = identityOf(recordedPath);
+        if (item.item.known() && there.inode == item.item.inode &&
+            there.device != item.item.device) {
+            // Nothing but the number says it is the same: the user can tell, the undo cannot.
+            entry.error = QStringLiteral("%1 has the item's inode number on a volume with "
+                                         "another device number now; it may be the same item, "
+                                         "and is left as it is.")
+                              .arg(recordedPath);
+            return entry;
+        }
         entry.error =
-            identityOf(recordedPath).known()
+            there.known()
                 ? QStringLiteral("%1 is another item now; it is left as it is.").arg(recordedPath)
                 : QStringLiteral("%1 is missing: %2").arg(recordedPath, systemErrorText(ENOENT));
         return entry;
@@ -123,12 +133,13 @@ std::shared_ptr<UndoPlan> planUndo(const Batch &batch, const NewerChanges &newer
     }
     const Relocations relocations(batch);
     const std::vector<Position> positions = recordedPositions(batch);
+    const BatchMatcher matcher(batch);
     std::vector<UndoEntry> entries;
     for (size_t i = 0; i < batch.items.size(); ++i) {
         if (plan->renames[i].empty())
             continue;
-        UndoEntry entry =
-            locate(batch, i, positions[i], relocations.currentFolder(positions[i].folder), newer);
+        UndoEntry entry = locate(batch, matcher, i, positions[i],
+                                 relocations.currentFolder(positions[i].folder), newer);
         entry.newest = plan->renames[i].back();
         entries.push_back(std::move(entry));
     }

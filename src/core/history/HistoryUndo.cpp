@@ -258,10 +258,10 @@ void noteUndone(const QString &id, const QString &historyFolder)
         if (!batch.made[k].undone)
             renames[batch.made[k].item].push_back(k);
     }
+    const RenameJournal::BatchMatcher matcher(batch);
     for (size_t i = 0; i < batch.items.size(); ++i) {
         const RenameJournal::Step &item = batch.items[i];
-        if (renames[i].empty() || !item.item.known() ||
-            identityOf(itemPath(item.folder, item.oldName)) != item.item)
+        if (renames[i].empty() || !matcher.matches(i, itemPath(item.folder, item.oldName)))
             continue;
         for (const size_t k : renames[i])
             record.append(QStringLiteral("{\"undone\": %1}").arg(k + 1));

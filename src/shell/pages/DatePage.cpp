@@ -4,6 +4,7 @@
 #include "RuleValidator.h"
 #include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
+#include "engine/MissingData.h"
 #include "ui_DatePage.h"
 
 namespace corvane {
@@ -20,6 +21,7 @@ DatePage::DatePage(QWidget *parent) : MethodPage(parent), m_ui(std::make_unique<
         part->addItems(datePartChoices());
     m_ui->cmbDateOf->addItems(dateOfChoices());
     m_ui->cmbTimeOfDay->addItems(timeOfDayChoices());
+    m_ui->cmbDtMissing->addItems(dateMissingChoices());
     for (QLineEdit *field :
          {m_ui->txtSep1, m_ui->txtSep2, m_ui->txtDtPrefix, m_ui->txtDtSuffix, m_ui->txtTimeSep})
         applyRule(field, fieldRule::nameText);
@@ -52,6 +54,7 @@ void DatePage::read(MethodParameters &parameters) const
     p.cmbDateOf = m_ui->cmbDateOf->currentText();
     p.cmbTimeOfDay = m_ui->cmbTimeOfDay->currentText();
     p.txtTimeSep = m_ui->txtTimeSep->text();
+    p.cmbDtMissing = m_ui->cmbDtMissing->currentText();
     p.txtDtShift = m_ui->txtDtShift->text();
 }
 
@@ -73,6 +76,7 @@ void DatePage::fill(const MethodParameters &parameters)
     selectText(m_ui->cmbDateOf, p.cmbDateOf);
     selectText(m_ui->cmbTimeOfDay, p.cmbTimeOfDay);
     m_ui->txtTimeSep->setText(p.txtTimeSep);
+    selectText(m_ui->cmbDtMissing, p.cmbDtMissing);
     m_ui->txtDtShift->setText(p.txtDtShift);
     dateOfChanged();
 }
@@ -89,6 +93,9 @@ void DatePage::dateOfChanged()
         control->setEnabled(fixed);
     m_ui->txtTimeSep->setEnabled(!fixed);
     m_ui->cmbTimeOfDay->setEnabled(!fixed);
+    const bool taken = m_ui->cmbDateOf->currentText() == QLatin1String("Taken");
+    m_ui->lblDtMissing->setEnabled(taken);
+    m_ui->cmbDtMissing->setEnabled(taken);
     m_ui->txtDtShift->setEnabled(!fixed);
 }
 

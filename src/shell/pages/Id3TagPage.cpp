@@ -1,7 +1,9 @@
 #include "pages/Id3TagPage.h"
 
+#include "FieldHelpers.h"
 #include "ThemeIcons.h"
 #include "engine/MethodParameters.h"
+#include "engine/MissingData.h"
 #include "pages/TagEditorBox.h"
 #include "ui_Id3TagPage.h"
 
@@ -18,7 +20,8 @@ Id3TagPage::Id3TagPage(QWidget *parent)
         themeIcon(QStringLiteral("document-edit"), QStyle::SP_FileDialogDetailedView));
     // From the mask on into the tag editor, whose own order runs from the version options to
     // Set Tag.
-    QWidget::setTabOrder(m_ui->cmdMaskEditor,
+    m_ui->cmbId3Missing->addItems(id3MissingChoices());
+    QWidget::setTabOrder(m_ui->cmbId3Missing,
                          m_ui->fmeTagEditor->findChild<QWidget *>(QStringLiteral("optID3V1")));
 }
 
@@ -27,6 +30,7 @@ Id3TagPage::~Id3TagPage() = default;
 void Id3TagPage::read(MethodParameters &parameters) const
 {
     parameters.id3Mask.txtMaskPreview = m_ui->txtMaskPreview->toPlainText();
+    parameters.id3Mask.cmbId3Missing = m_ui->cmbId3Missing->currentText();
     m_ui->fmeTagEditor->read(parameters.tagEditor);
 }
 
@@ -35,6 +39,7 @@ void Id3TagPage::fill(const MethodParameters &parameters)
     // An unchanged mask keeps its cursor and undo history.
     if (m_ui->txtMaskPreview->toPlainText() != parameters.id3Mask.txtMaskPreview)
         m_ui->txtMaskPreview->setPlainText(parameters.id3Mask.txtMaskPreview);
+    selectText(m_ui->cmbId3Missing, parameters.id3Mask.cmbId3Missing);
 }
 
 QPlainTextEdit *Id3TagPage::maskField() const

@@ -2,6 +2,7 @@
 
 #include "engine/ArgumentConversion.h"
 #include "engine/MethodParameters.h"
+#include "engine/MissingData.h"
 #include "engine/ParameterValidation.h"
 #include "engine/methods/ClockShift.h"
 #include "engine/methods/DatePattern.h"
@@ -66,10 +67,10 @@ Status run(MethodContext &context, const Id3MaskNames *)
         const std::optional<qint64> shift = parseClockShift(p.txtDtShift);
         if (!shift)
             return Status::failure(clockShiftRefusal());
-        return methodResult(
-            GenerateItemDateNames(context, p.cmbDateOf == QLatin1String("Taken"), p.cmbDtPart1,
-                                  p.cmbDtPart2, p.cmbDtPart3, p.txtSep1, p.txtSep2, p.cmbTimeOfDay,
-                                  p.txtTimeSep, p.txtDtPrefix, p.txtDtSuffix, *shift));
+        return methodResult(GenerateItemDateNames(
+            context, p.cmbDateOf == QLatin1String("Taken"), p.cmbDtPart1, p.cmbDtPart2,
+            p.cmbDtPart3, p.txtSep1, p.txtSep2, p.cmbTimeOfDay, p.txtTimeSep, p.txtDtPrefix,
+            p.txtDtSuffix, *shift, p.cmbDtMissing));
     }
     // The step field has no default: an empty field is a conversion failure.
     const auto step = toInteger16Argument(p.txtDtIncrementBy);
@@ -101,6 +102,8 @@ QString logLines(const MethodParameters &parameters)
         if (!p.txtDtShift.trimmed().isEmpty())
             appendTabLine(lines, QLatin1String("Shift : "), p.txtDtShift.trimmed());
     }
+    if (p.cmbDateOf == QLatin1String("Taken"))
+        appendTabLine(lines, QLatin1String("No Capture Time : "), p.cmbDtMissing);
     return lines;
 }
 
@@ -187,7 +190,8 @@ bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QStri
                            const QString &datePart2, const QString &datePart3,
                            const QString &separator1, const QString &separator2,
                            const QString &timeOfDay, const QString &timeSeparator,
-                           const QString &prefix, const QString &suffix, qint64 shiftSeconds)
+                           const QString &prefix, const QString &suffix, qint64 shiftSeconds,
+                           const QString &missing)
 {
     const DatePattern pattern(buildPattern(datePart1, datePart2, datePart3, separator1, separator2),
                               QLocale::system());
@@ -203,8 +207,18 @@ bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QStri
             continue;
         const GridRow &row = context.row(r);
         std::optional<ClockReading> when;
-        if (fromCapture)
+        bool missingTime = false;
+        if (fromCapture) {
             when = rowCaptureTime(grid, r);
+            missingTime = !when.has_value();
+            // A file without one is never named from another time unless asked.
+            if (missingTime && stopsPreview(missing))
+                return context.fail(missingStopDescription(row.fileName, noCaptureTime()));
+            if (missingTime && missing != missingUseModified()) {
+                context.addUnchanged(r, noCaptureTime());
+                continue;
+            }
+        }
         if (!when)
             when = localClockReading(QDateTime::fromSecsSinceEpoch(row.modifiedKey));
         when = when->addSecs(shiftSeconds);
@@ -213,7 +227,9 @@ bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QStri
         QString name = prefix + pattern.render(when->date());
         if (!timeFormat.isEmpty())
             name += timeSeparator + when->time().toString(timeFormat);
-        if (!context.addRecord(r, withExtension(name + suffix, row.extension)))
+        const QString newName = withExtension(name + suffix, row.extension);
+        if (!(missingTime ? context.addMissing(r, noCaptureTime(), newName)
+                          : context.addRecord(r, newName)))
             return context.fail(QStringLiteral("Out of memory"));
     }
     return true;

@@ -26,12 +26,13 @@ struct DateParameters
     QString txtDtPrefix;
     QString txtDtSuffix;
     // Whose date each row gets: "Fixed" (the sequence from the start date), "Modified" (the
-    // item's modification time) or "Taken" (the file's capture time, else its modification
-    // time); one of dateOfChoices().
+    // item's modification time) or "Taken" (the file's capture time); one of dateOfChoices().
     QString cmbDateOf = QStringLiteral("Fixed");
     // A time of day after the date, for "Modified" and "Taken": one of timeOfDayChoices().
     QString cmbTimeOfDay = QStringLiteral("None");
     QString txtTimeSep;
+    // What a file without a capture time gets under "Taken": one of dateMissingChoices().
+    QString cmbDtMissing = QStringLiteral("Leave unchanged");
     // A clock shift added to each item's time before its name is made, for "Modified" and
     // "Taken" (see ClockShift.h); empty for none.
     QString txtDtShift;
@@ -52,14 +53,16 @@ bool GenerateDateNames(MethodContext &context, const QDate &startDate, qint16 st
                        const QString &separator1, const QString &separator2, const QString &prefix,
                        const QString &suffix, bool decrement);
 // Names from each checked row's own time: its modification time, or with fromCapture the
-// file's capture time (the modification time where it has none). The date in the pattern, then
+// file's capture time; a file without one is left unchanged, named from its modification time
+// or stops the run, as missing says (one of dateMissingChoices()). The date in the pattern, then
 // the separator and the time of day unless timeOfDay is "None", between prefix and suffix.
 // shiftSeconds moves each time first, as a clock reading (no zone).
 bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QString &datePart1,
                            const QString &datePart2, const QString &datePart3,
                            const QString &separator1, const QString &separator2,
                            const QString &timeOfDay, const QString &timeSeparator,
-                           const QString &prefix, const QString &suffix, qint64 shiftSeconds = 0);
+                           const QString &prefix, const QString &suffix, qint64 shiftSeconds = 0,
+                           const QString &missing = QStringLiteral("Leave unchanged"));
 // Calendar addition of n days ('D'), months ('M') or years ('Y'); a day of the month that the
 // target month lacks becomes its last day. Empty for another period or outside the years 100
 // to 9999.

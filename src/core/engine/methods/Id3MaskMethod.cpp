@@ -2,6 +2,7 @@
 
 #include "common/SpaceTrim.h"
 #include "discovery/FileGrid.h"
+#include "engine/MissingData.h"
 #include "engine/methods/Id3MaskNames.h"
 
 #include <optional>
@@ -9,7 +10,7 @@
 namespace corvane {
 
 bool GenerateId3MaskNames(MethodContext &context, const QString &mask,
-                          const Id3MaskNames *readAlready)
+                          const Id3MaskNames *readAlready, const QString &missing)
 {
     context.methodErrorText.clear();
     if (withoutOuterSpaces(mask).isEmpty()) {
@@ -31,10 +32,18 @@ bool GenerateId3MaskNames(MethodContext &context, const QString &mask,
             continue;
         // Whether the tags are read is a matter of the file on disk, not of an earlier step's
         // name for it.
-        if (Id3MaskNames::readsTags(grid.row(r).extension))
-            context.addRecord(r, readAlready->name(next++));
-        else
+        if (!Id3MaskNames::readsTags(grid.row(r).extension)) {
             context.addRecord(r, context.row(r).fileName);
+            continue;
+        }
+        const size_t i = next++;
+        const QString &lacks = readAlready->missing(i);
+        if (lacks.isEmpty())
+            context.addRecord(r, readAlready->name(i));
+        else if (stopsPreview(missing))
+            return context.fail(missingStopDescription(grid.row(r).fileName, lacks));
+        else
+            context.addUnchanged(r, lacks);
     }
     return true;
 }

@@ -2,7 +2,9 @@
 
 #include "common/SpaceTrim.h"
 #include "discovery/FileGrid.h"
+#include "engine/MissingData.h"
 
+#include <algorithm>
 #include <array>
 
 namespace corvane {
@@ -92,15 +94,38 @@ constexpr std::array<Token, 21> kTokens = {{
      [](V1 a, V2 b) { return either(trackText(b.Track()), trackText(a.Track())); }},
 }};
 
-QString applyMask(const QString &mask, const cMP3ID3v1 &v1, const cMP3ID3v2 &v2)
+// anyValue: whether a token of the mask gave a value at all.
+QString applyMask(const QString &mask, const cMP3ID3v1 &v1, const cMP3ID3v2 &v2, bool &anyValue)
 {
     QString name = mask;
+    bool anyToken = false;
+    anyValue = false;
     for (const Token &token : kTokens) {
-        if (name.contains(token.text))
-            name.replace(token.text, token.value(v1, v2));
+        if (name.contains(token.text)) {
+            QString value = token.value(v1, v2);
+            value.remove(QChar(0));
+            anyToken = true;
+            anyValue = anyValue || !value.isEmpty();
+            name.replace(token.text, value);
+        }
     }
+    // A mask of plain text has nothing to lack.
+    anyValue = anyValue || !anyToken;
     name.remove(QChar(0));
     return name;
+}
+
+bool isSeparator(QChar c)
+{
+    return c.isSpace() || c.isPunct() || c.isSymbol();
+}
+
+// " - .mp3": nothing but separators before the extension.
+bool onlySeparatorsIn(QStringView name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QStringView base = dot < 0 ? name : name.first(dot);
+    return std::all_of(base.begin(), base.end(), isSeparator);
 }
 
 std::vector<int> checkedTagRows(const FileGrid &grid)
@@ -121,6 +146,7 @@ Id3MaskNames::Id3MaskNames(const FileGrid &grid, const QString &mask) : m_grid(g
         return;
     m_rows = checkedTagRows(grid);
     m_names.reserve(m_rows.size());
+    m_missing.reserve(m_rows.size());
 }
 
 bool Id3MaskNames::readsTags(const QString &extension)
@@ -134,7 +160,11 @@ void Id3MaskNames::read(QDeadlineTimer deadline)
         const QString path = m_grid.rowPath(m_rows[m_next]);
         m_v1.setMP3File(path);
         m_v2.setMP3File(path);
-        m_names.push_back(applyMask(m_mask, m_v1, m_v2));
+        bool anyValue = false;
+        m_names.push_back(applyMask(m_mask, m_v1, m_v2, anyValue));
+        m_missing.push_back(!anyValue                          ? noTagValues()
+                            : onlySeparatorsIn(m_names.back()) ? onlySeparators()
+                                                               : QString());
         ++m_next;
         if (deadline.hasExpired())
             break;

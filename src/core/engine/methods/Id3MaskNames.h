@@ -34,6 +34,10 @@ public:
     bool covers(const FileGrid &grid, const QString &mask) const;
     // The name of the i-th checked MP3 row (from 0), top to bottom.
     const QString &name(size_t i) const { return m_names[i]; }
+    // What that name lacks: "no tag values" when every token of the mask came out empty, "only
+    // separators" when the name before its extension holds nothing but spaces and punctuation;
+    // empty for a name that is fine.
+    const QString &missing(size_t i) const { return m_missing[i]; }
 
     // Whether a row's name comes from its tags: MP3 files do, every other row keeps its name.
     static bool readsTags(const QString &extension);
@@ -43,6 +47,7 @@ private:
     QString m_mask;
     std::vector<int> m_rows;
     std::vector<QString> m_names;
+    std::vector<QString> m_missing;
     size_t m_next = 0;
     // Fresh for every preview, so nothing the window's own tag objects hold leaks into a name.
     cMP3ID3v1 m_v1;

@@ -15,14 +15,15 @@ void reset(MethodParameters &, const ProgramSettings &, QDate) {}
 
 Status run(MethodContext &context, const Id3MaskNames *id3Names)
 {
-    return methodResult(
-        GenerateId3MaskNames(context, context.parameters.id3Mask.txtMaskPreview, id3Names));
+    const Id3MaskParameters &p = context.parameters.id3Mask;
+    return methodResult(GenerateId3MaskNames(context, p.txtMaskPreview, id3Names, p.cmbId3Missing));
 }
 
 QString logLines(const MethodParameters &parameters)
 {
     QString lines;
     appendTabLine(lines, QLatin1String("ID3 Mask : "), parameters.id3Mask.txtMaskPreview);
+    appendTabLine(lines, QLatin1String("No Tag Values : "), parameters.id3Mask.cmbId3Missing);
     return lines;
 }
 

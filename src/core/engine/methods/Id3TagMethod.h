@@ -10,6 +10,9 @@ namespace corvane {
 struct Id3MaskParameters
 {
     QString txtMaskPreview;
+    // What a file gets whose tags give the mask nothing (or a name of separators alone): one
+    // of id3MissingChoices().
+    QString cmbId3Missing = QStringLiteral("Leave unchanged");
 };
 
 extern const MethodUnit id3TagMethod;
