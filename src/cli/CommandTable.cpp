@@ -10,9 +10,9 @@ namespace corvane::cli {
 
 namespace {
 
-const CommandEntry *const kCommands[] = {&listCommand,    &previewCommand,   &applyCommand,
-                                         &undoCommand,    &historyCommand,   &tagsShowCommand,
-                                         &tagsSetCommand, &completionCommand};
+const CommandEntry *const kCommands[] = {
+    &listCommand,     &previewCommand, &applyCommand,         &undoCommand,      &historyCommand,
+    &tagsShowCommand, &tagsSetCommand, &tagsFromNamesCommand, &completionCommand};
 
 QStringList nameWords(const CommandEntry &entry)
 {

@@ -221,6 +221,15 @@ void addListingOptions(CommandParser &parser)
         u"files-from-lines"_s, u"Take the rows from a list of paths, one per line."_s, u"FILE"_s));
 }
 
+Status sortGridBy(FileGrid &grid, const QString &text)
+{
+    const Result<SortRequest> request = sortRequest(text);
+    if (!request)
+        return Status::failure(request.error());
+    grid.sortByColumn(request.value().column, request.value().order);
+    return Status::success();
+}
+
 ListedFolder listRows(const CommandParser &parser, FileGrid &grid, Cells cells,
                       const RowsListed &streamed)
 {

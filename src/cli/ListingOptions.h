@@ -2,6 +2,7 @@
 
 #include "CommandParser.h"
 #include "common/Result.h"
+#include "common/Status.h"
 
 #include <QString>
 
@@ -41,6 +42,10 @@ enum class Cells { All, ForRenaming };
 // With streamed, a folder listing that is neither sorted nor given --rows hands its rows over as
 // it goes, so the first of a million rows is printed at once and no more than a few are held.
 // Every row of such a listing ends ticked.
+// Sorts the grid by the column a --sort text names ("name", "size:desc"), as listRows does; a
+// failure says why the text names none (a usage error).
+Status sortGridBy(FileGrid &grid, const QString &text);
+
 ListedFolder listRows(const CommandParser &parser, FileGrid &grid, Cells cells = Cells::All,
                       const RowsListed &streamed = {});
 

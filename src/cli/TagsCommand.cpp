@@ -3,17 +3,24 @@
 
 #include "CliApp.h"
 #include "CommandParser.h"
+#include "ListingOptions.h"
 #include "common/JsonObject.h"
+#include "discovery/FileGrid.h"
+#include "discovery/PathRows.h"
 #include "execution/FolderLock.h"
 #include "history/History.h"
 #include "history/TagBatch.h"
+#include "tags/NameMask.h"
 #include "tags/TagFieldUpdate.h"
 #include "tags/TagShow.h"
 #include "tags/TrackNumber.h"
+#include "tags/TrackNumbering.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -125,9 +132,146 @@ void configureSet(CommandParser &parser)
     parser.addOption(QCommandLineOption(
         u"track"_s, u"The track: a number, or a number and the number of tracks (3/12)."_s,
         u"N"_s));
+    parser.addOption(QCommandLineOption(
+        u"number-tracks"_s, u"Set the track of each file to its place in the order: 1, 2, 3..."_s));
+    parser.addOption(QCommandLineOption(
+        u"start"_s, u"The track of the first file (--number-tracks)."_s, u"N"_s));
+    parser.addOption(QCommandLineOption(
+        u"with-total"_s, u"Add the number of the last track: 3/12 (--number-tracks)."_s));
+    parser.addOption(QCommandLineOption(
+        u"sort"_s,
+        u"Number the files sorted by name, size, type, modified or location, optionally followed "
+        "by :desc; otherwise in the order given (--number-tracks)."_s,
+        u"COLUMN"_s));
     parser.addOption(
         QCommandLineOption(u"no-history"_s, u"Do not keep this tag write in the history."_s));
     parser.addPositional(u"FILE"_s, u"The files."_s);
+}
+
+void configureFromNames(CommandParser &parser)
+{
+    parser.addOption(QCommandLineOption(
+        u"mask"_s,
+        u"The ID3 mask the names are read with, such as \"<ID3V2!Track> - <ID3V2!Title>\"."_s,
+        u"MASK"_s));
+    parser.addOption(QCommandLineOption(u"id3v1"_s, u"Write the ID3v1 tag."_s));
+    parser.addOption(QCommandLineOption(u"id3v2"_s, u"Write the ID3v2 tag."_s));
+    parser.addOption(QCommandLineOption(u"both"_s, u"Write the ID3v2 tag and the ID3v1 tag."_s));
+    parser.addOption(QCommandLineOption(
+        u"yes"_s, u"Write the tags; without it, only show what each name gives."_s));
+    parser.addOption(
+        QCommandLineOption(u"no-history"_s, u"Do not keep this tag write in the history."_s));
+    parser.addPositional(u"FILE"_s, u"The files."_s);
+}
+
+// The tag the command writes, from exactly one of --id3v1, --id3v2 and --both.
+std::optional<TagTarget> chosenTarget(const QCommandLineParser &options)
+{
+    const int versions = int(options.isSet(u"id3v1"_s)) + int(options.isSet(u"id3v2"_s)) +
+                         int(options.isSet(u"both"_s));
+    if (versions != 1)
+        return std::nullopt;
+    return options.isSet(u"both"_s)    ? TagTarget::Both
+           : options.isSet(u"id3v2"_s) ? TagTarget::ID3v2
+                                       : TagTarget::ID3v1;
+}
+
+// Why a track cannot go into the target tag(s); empty when it can.
+QString trackRefusal(TagTarget target, const QString &track)
+{
+    QString refused = target != TagTarget::ID3v1 ? id3v2TrackText(track).error() : QString();
+    if (refused.isEmpty() && target != TagTarget::ID3v2)
+        refused = id3v1TrackNumber(track).error();
+    return refused;
+}
+
+// One tag write of several files as one batch of the history: each file with its own fields.
+struct TagWrites
+{
+    TagTarget target = TagTarget::ID3v2;
+    QStringList files;
+    std::vector<TagFieldUpdate> fields; // one per file
+    QStringList names;                  // the fields written, for the history
+    QStringList parameters;
+};
+
+int writeTagBatch(const CommandParser &parser, const TagWrites &writes, QTextStream &out,
+                  QTextStream &err)
+{
+    // Another Apply or Set Tag on the folder finishes first; nothing is recorded meanwhile.
+    FolderLock lock(tagBatchFolder(writes.files));
+    waitForFolder(lock, err);
+    // Unless asked not to, the history keeps every file's old tags before it is written.
+    History::NewBatch batch;
+    std::optional<TagBatchRecorder> recorder;
+    if (!parser.options().isSet(u"no-history"_s)) {
+        batch = History::create(QDateTime::currentDateTime(), parser.settings());
+        if (batch.status.ok()) {
+            recorder.emplace(
+                *batch.file,
+                BatchHeader{batch.id, u"tags"_s, QDateTime::currentDateTime(), u"command line"_s,
+                            tagBatchFolder(writes.files),
+                            tagBatchWhat(tagTargetCaption(writes.target), writes.names),
+                            writes.parameters});
+        } else {
+            err << u"corvane-cli: the history cannot keep this tag write: "_s
+                << batch.status.error() << u'\n';
+        }
+    }
+    const BatchStepHook hook = batchStepHook();
+    int filesDone = 0;
+
+    bool allOk = true;
+    for (qsizetype i = 0; i < writes.files.size(); ++i) {
+        const QString &path = writes.files[i];
+        if (hook)
+            hook(filesDone++);
+        Status written;
+        QStringList notes;
+        if (recorder)
+            written = recorder->before(path);
+        if (written) {
+            const TagWriteOutcome outcome =
+                writeTags(path, writes.target, writes.fields[size_t(i)]);
+            written = outcome.status;
+            notes = outcome.notes;
+            // A file half written (one tag of two) is undone like a whole one.
+            if (recorder)
+                recorder->after(path, outcome.changed ? QString() : written.error());
+        }
+        if (written) {
+            // What the write had to leave out follows, as an error would.
+            out << u"Set Tag (OK)\t"_s << path;
+            if (!notes.isEmpty())
+                out << u'\t' << notes.join(u"; "_s);
+            out << u'\n';
+        } else {
+            out << u"Set Tag (Error)\t"_s << path << u'\t' << written.error() << u'\n';
+            allOk = false;
+        }
+    }
+    if (recorder)
+        recorder->finish(true);
+    return allOk ? ExitOk : ExitSomeFailed;
+}
+
+// The files in the order to number them: as given, or sorted as the grid sorts its rows.
+Result<QStringList> numberingOrder(const QStringList &files, const QCommandLineParser &options)
+{
+    if (!options.isSet(u"sort"_s))
+        return Result<QStringList>::success(files);
+    const PathRows rows = rowsForPaths(files, QDir::currentPath());
+    if (!rows.error.isEmpty())
+        return Result<QStringList>::failure(rows.error);
+    FileGrid grid;
+    for (const GridRow &row : rows.rows)
+        grid.appendRow(row);
+    if (const Status sorted = sortGridBy(grid, options.value(u"sort"_s)); !sorted)
+        return Result<QStringList>::failure(sorted.error());
+    QStringList sorted;
+    for (int r = 1; r <= grid.rows(); ++r)
+        sorted << grid.rowPath(r);
+    return Result<QStringList>::success(sorted);
 }
 
 } // namespace
@@ -137,6 +281,11 @@ const CommandEntry tagsShowCommand{u"tags show", u"Shows the ID3v1 and ID3v2 tag
 const CommandEntry tagsSetCommand{
     u"tags set", u"Writes tag fields into every file; fields not given keep the file's values.",
     configureSet, runTagsSet};
+const CommandEntry tagsFromNamesCommand{
+    u"tags from-names",
+    u"Reads tag fields from the files' names with an ID3 mask, shows them, and with --yes "
+    "writes them.",
+    configureFromNames, runTagsFromNames};
 
 int runTagsShow(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
@@ -181,10 +330,17 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     QCommandLineParser &options = parser.options();
     if (const auto exit = parser.parse(arguments, out, err))
         return *exit;
-    const int versions = int(options.isSet(u"id3v1"_s)) + int(options.isSet(u"id3v2"_s)) +
-                         int(options.isSet(u"both"_s));
-    if (versions != 1)
+    const std::optional<TagTarget> chosen = chosenTarget(options);
+    if (!chosen)
         return parser.usageError(u"choose exactly one of --id3v1, --id3v2 and --both"_s, err);
+    const TagTarget target = *chosen;
+    const bool numbering = options.isSet(u"number-tracks"_s);
+    if (numbering && options.isSet(u"track"_s))
+        return parser.usageError(u"choose one of --track and --number-tracks"_s, err);
+    for (const QString &option : {u"start"_s, u"with-total"_s, u"sort"_s}) {
+        if (!numbering && options.isSet(option))
+            return parser.usageError(u"--"_s + option + u" needs --number-tracks"_s, err);
+    }
     if (parser.positionals().isEmpty())
         return parser.usageError(u"no file given"_s, err);
 
@@ -206,86 +362,107 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
             return parser.usageError(u"--genre takes a number from 0 to 255"_s, err);
         fields.genre = static_cast<quint8>(genre);
     }
-    const TagTarget target = options.isSet(u"both"_s)    ? TagTarget::Both
-                             : options.isSet(u"id3v2"_s) ? TagTarget::ID3v2
-                                                         : TagTarget::ID3v1;
     if (options.isSet(u"track"_s)) {
         const QString track = options.value(u"track"_s);
         // Both tags take the number only when each can hold it.
-        QString refused = target != TagTarget::ID3v1 ? id3v2TrackText(track).error() : QString();
-        if (refused.isEmpty() && target != TagTarget::ID3v2)
-            refused = id3v1TrackNumber(track).error();
-        if (!refused.isEmpty())
+        if (const QString refused = trackRefusal(target, track); !refused.isEmpty())
             return parser.usageError(u"--track: "_s + refused, err);
         fields.track = track;
+    }
+    TagWrites writes;
+    writes.target = target;
+    writes.files = parser.positionals();
+    if (numbering) {
+        TrackNumbering how;
+        if (options.isSet(u"start"_s)) {
+            bool ok = false;
+            how.start = options.value(u"start"_s).trimmed().toInt(&ok);
+            if (!ok || how.start < 1)
+                return parser.usageError(u"--start takes a number from 1"_s, err);
+        }
+        how.withTotal = options.isSet(u"with-total"_s);
+        const Result<QStringList> order = numberingOrder(writes.files, options);
+        if (!order)
+            return parser.usageError(order.error(), err);
+        writes.files = order.value();
+        const QStringList tracks = numberedTracks(QStringList(writes.files.size()), how);
+        if (const QString refused = trackRefusal(target, tracks.last()); !refused.isEmpty())
+            return parser.usageError(u"--number-tracks: "_s + refused, err);
+        for (const QString &track : tracks) {
+            writes.fields.push_back(fields);
+            writes.fields.back().track = track;
+        }
+    } else {
+        writes.fields.assign(size_t(writes.files.size()), fields);
     }
     if (!parser.loadSettings(err))
         return ExitUsage;
 
-    // Another Apply or Set Tag on the folder finishes first; nothing is recorded meanwhile.
-    FolderLock lock(tagBatchFolder(parser.positionals()));
-    waitForFolder(lock, err);
-    // Unless asked not to, the history keeps every file's old tags before it is written.
-    History::NewBatch batch;
-    std::optional<TagBatchRecorder> recorder;
-    if (!options.isSet(u"no-history"_s)) {
-        batch = History::create(QDateTime::currentDateTime(), parser.settings());
-        if (batch.status.ok()) {
-            QStringList names;
-            for (const auto &[name, value] : kTextFields) {
-                if (options.isSet(QLatin1String(name)))
-                    names << QLatin1String(name);
-            }
-            if (options.isSet(u"genre"_s))
-                names << u"genre"_s;
-            if (options.isSet(u"track"_s))
-                names << u"track"_s;
-            const QString version = tagTargetCaption(target);
-            QStringList parameters;
-            for (const QString &name : names)
-                parameters << name + u" : "_s + options.value(name);
-            recorder.emplace(*batch.file,
-                             BatchHeader{batch.id, u"tags"_s, QDateTime::currentDateTime(),
-                                         u"command line"_s, tagBatchFolder(parser.positionals()),
-                                         tagBatchWhat(version, names), parameters});
-        } else {
-            err << u"corvane-cli: the history cannot keep this tag write: "_s
-                << batch.status.error() << u'\n';
-        }
+    for (const auto &[name, value] : kTextFields) {
+        if (options.isSet(QLatin1String(name)))
+            writes.names << QLatin1String(name);
     }
-    const BatchStepHook hook = batchStepHook();
-    int filesDone = 0;
+    if (options.isSet(u"genre"_s))
+        writes.names << u"genre"_s;
+    if (options.isSet(u"track"_s) || numbering)
+        writes.names << u"track"_s;
+    for (const QString &name : writes.names)
+        writes.parameters << name + u" : "_s +
+                                 (name == u"track"_s && numbering
+                                      ? u"numbered from "_s +
+                                            (options.isSet(u"start"_s)
+                                                 ? options.value(u"start"_s).trimmed()
+                                                 : u"1"_s)
+                                      : options.value(name));
+    return writeTagBatch(parser, writes, out, err);
+}
 
-    bool allOk = true;
+int runTagsFromNames(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    CommandParser parser(tagsFromNamesCommand);
+    QCommandLineParser &options = parser.options();
+    if (const auto exit = parser.parse(arguments, out, err))
+        return *exit;
+    const std::optional<TagTarget> target = chosenTarget(options);
+    if (!target)
+        return parser.usageError(u"choose exactly one of --id3v1, --id3v2 and --both"_s, err);
+    if (!options.isSet(u"mask"_s))
+        return parser.usageError(u"no --mask given"_s, err);
+    const Result<NameMask> mask = NameMask::parse(options.value(u"mask"_s));
+    if (!mask)
+        return parser.usageError(u"--mask: "_s + mask.error(), err);
+    if (parser.positionals().isEmpty())
+        return parser.usageError(u"no file given"_s, err);
+    if (!parser.loadSettings(err))
+        return ExitUsage;
+
+    // What each name gives, before anything is written; a name that does not match is named
+    // and its file left alone.
+    TagWrites writes;
+    writes.target = *target;
+    const bool write = options.isSet(u"yes"_s);
+    const QString unmatched = NameMask::mismatch();
     for (const QString &path : parser.positionals()) {
-        if (hook)
-            hook(filesDone++);
-        Status written;
-        QStringList notes;
-        if (recorder)
-            written = recorder->before(path);
-        if (written) {
-            const TagWriteOutcome outcome = writeTags(path, target, fields);
-            written = outcome.status;
-            notes = outcome.notes;
-            // A file half written (one tag of two) is undone like a whole one.
-            if (recorder)
-                recorder->after(path, outcome.changed ? QString() : written.error());
+        const std::optional<TagFieldUpdate> fields = mask.value().read(QFileInfo(path).fileName());
+        if (!fields) {
+            out << (write ? u"Set Tag (Skipped)\t"_s : QString()) << path << u'\t' << unmatched
+                << u'\n';
+            continue;
         }
-        if (written) {
-            // What the write had to leave out follows, as an error would.
-            out << u"Set Tag (OK)\t"_s << path;
-            if (!notes.isEmpty())
-                out << u'\t' << notes.join(u"; "_s);
-            out << u'\n';
-        } else {
-            out << u"Set Tag (Error)\t"_s << path << u'\t' << written.error() << u'\n';
-            allOk = false;
+        if (!write) {
+            out << path << u'\t'
+                << NameMask::describe(*fields, mask.value().fieldNames()).join(u'\t') << u'\n';
+            continue;
         }
+        writes.files << path;
+        writes.fields.push_back(*fields);
     }
-    if (recorder)
-        recorder->finish(true);
-    return allOk ? ExitOk : ExitSomeFailed;
+    if (!write || writes.files.isEmpty())
+        return ExitOk;
+    for (const QString &name : mask.value().fieldNames())
+        writes.names << name.toLower();
+    writes.parameters << u"mask : "_s + options.value(u"mask"_s);
+    return writeTagBatch(parser, writes, out, err);
 }
 
 } // namespace corvane::cli

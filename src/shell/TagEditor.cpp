@@ -5,6 +5,7 @@
 #include "Prompter.h"
 #include "common/StatusPanels.h"
 #include "discovery/TagDisplay.h"
+#include "dlgFromNames.h"
 #include "engine/MethodParameters.h"
 #include "execution/SetTagCommand.h"
 #include "history/History.h"
@@ -101,7 +102,7 @@ void TagEditor::folderChosen()
     ClearTagFields();
 }
 
-void TagEditor::SetTag(const QString &listedFolder)
+void TagEditor::SetTag(const QString &listedFolder, bool resetOnEachFolder)
 {
     QWidget &window = m_runs.window();
     if (m_runs.running())
@@ -109,6 +110,7 @@ void TagEditor::SetTag(const QString &listedFolder)
     TagEditorFields fields;
     m_box.read(fields);
     fields.changed = m_changed;
+    fields.resetOnEachFolder = resetOnEachFolder;
     const SetTagPlan plan = planSetTag(fields, m_grid);
     if (plan.refusal) {
         m_prompter.showMessage(&window, *plan.refusal);
@@ -117,22 +119,45 @@ void TagEditor::SetTag(const QString &listedFolder)
     if (!m_prompter.askYesNo(&window, plan.question))
         return;
     SetTagRun run(fields, m_settings);
+    runWrites(run, listedFolder,
+              tagBatchWhat(run.version(),
+                           tagEditorFieldCaptions(fields.changed |
+                                                  (fields.numberTracks
+                                                       ? TagEditorFieldSet(TagEditorField::Track)
+                                                       : TagEditorFieldSet()))),
+              {});
+}
+
+void TagEditor::FromNames(const QString &listedFolder)
+{
+    if (m_runs.running())
+        return;
+    dlgFromNames dialog(m_grid, &m_runs.window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TagEditorFields fields;
+    fields.optBoth = dialog.target() == TagTarget::Both;
+    fields.optID3V2 = dialog.target() != TagTarget::ID3v1;
+    fields.changed = {};
+    SetTagRun run(fields, m_settings);
+    run.useRowFields(dialog.rowFields(), NameMask::mismatch());
+    runWrites(run, listedFolder, tagBatchWhat(run.version(), dialog.fieldNames()),
+              {QStringLiteral("mask : ") + dialog.mask()});
+}
+
+void TagEditor::runWrites(SetTagRun &run, const QString &listedFolder, const QString &what,
+                          const QStringList &parameters)
+{
+    QWidget &window = m_runs.window();
     // The history keeps every file's old tags before it is written, for a later undo.
     History::NewBatch batch = History::create(QDateTime::currentDateTime(), m_settings);
     std::optional<TagBatchRecorder> recorder;
     if (batch.file) {
-        recorder.emplace(
-            *batch.file,
-            BatchHeader{batch.id,
-                        QStringLiteral("tags"),
-                        QDateTime::currentDateTime(),
-                        QStringLiteral("window"),
-                        listedFolder,
-                        tagBatchWhat(run.version(), tagEditorFieldCaptions(fields.changed)),
-                        {}});
+        recorder.emplace(*batch.file,
+                         BatchHeader{batch.id, QStringLiteral("tags"), QDateTime::currentDateTime(),
+                                     QStringLiteral("window"), listedFolder, what, parameters});
         run.recordIn(*recorder);
     }
-    run.lockFolder(listedFolder);
     run.start(m_grid);
     m_runs.showMessage(run.messageText());
     const QPointer<QWidget> focus =

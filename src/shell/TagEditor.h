@@ -14,6 +14,7 @@ class LongRunLoop;
 class Prompter;
 struct ProgramSettings;
 class TagEditorBox;
+class SetTagRun;
 struct TagFieldValues;
 
 // The tag editor frame of the "ID3 Tag" tab: shows the tags of the grid's current MP3 row
@@ -44,13 +45,20 @@ public:
     // The Set Tag command, after the user's confirmation; the window runs it as its one long
     // run. The history records the batch under the listed folder, so that the history shows
     // where it wrote and an undo of it lists that folder again.
-    void SetTag(const QString &listedFolder);
+    // resetOnEachFolder: "Reset Number on each folder" is shown and ticked.
+    void SetTag(const QString &listedFolder, bool resetOnEachFolder = false);
+    // From File Names: the dialog over the checked MP3 rows, then their tags written as one
+    // batch, each row's from its name.
+    void FromNames(const QString &listedFolder);
     // How long Set Tag works before the window handles its events again; with 0 every slice
     // writes one row, so tests count slices rather than time.
     void setSliceMs(int ms) { m_sliceMs = ms; }
 
 private:
     void refresh(bool clear, bool load, int row);
+    // Runs the writes as the window's one long run, kept as one batch of the history.
+    void runWrites(SetTagRun &run, const QString &listedFolder, const QString &what,
+                   const QStringList &parameters);
     void showValues(const TagFieldValues &values);
     void fieldEdited(TagEditorField field);
 

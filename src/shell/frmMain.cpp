@@ -210,6 +210,13 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     connect(m_tabFN->maskEditorButton(), &QPushButton::clicked, this, &frmMain::showMaskEditor);
     connect(m_tabFN->tagEditor().setTagButton(), &QPushButton::clicked, this,
             &frmMain::setTagClicked);
+    connect(m_tabFN->tagEditor().fromNamesButton(), &QPushButton::clicked, this, [this] {
+        if (m_runs.running())
+            return;
+        m_tagEditor->FromNames(m_session.CurrentFolder());
+        if (m_closePending)
+            close();
+    });
     connect(m_vsFiles, &FileGridView::popupRequested, this, &frmMain::showPopup);
     connect(m_vsFiles, &FileGridView::currentRowChanged, this, &frmMain::currentRowChanged);
     connect(m_vsFiles, &FileGridView::rowsRearranged, this, &frmMain::gridRearranged);
@@ -1040,7 +1047,8 @@ void frmMain::setTagClicked()
 {
     if (m_runs.running())
         return;
-    m_tagEditor->SetTag(m_session.CurrentFolder());
+    const ResetOnEachFolderBox reset = resetBox();
+    m_tagEditor->SetTag(m_session.CurrentFolder(), reset.visible && reset.checked);
     if (m_closePending)
         close();
 }

@@ -142,7 +142,7 @@ TEST(CompletionsTest, CommandsMethodsAndChoicesAreOffered)
         {{""},
          {"--help", "--version", "list", "preview", "apply", "undo", "history", "tags",
           "completion"}},
-        {{"tags", ""}, {"show", "set"}},
+        {{"tags", ""}, {"show", "set", "from-names"}},
         {{"preview", "--method", ""}, methods},
         {{"preview", "--method", "date", "--period", ""}, {"day", "month", "year"}},
         {{"apply", "--name-case", "p"}, {"proper"}},

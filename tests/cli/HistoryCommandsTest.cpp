@@ -539,6 +539,116 @@ TEST(CliHistoryTest, ATagBatchOfAnEarlierVersionStillUndoes)
     }
 }
 
+// Killed outright at each step of a tag write that grows three songs (one of them with a second
+// name, which is written into rather than replaced), and at each step of its undo: one plain
+// undo afterwards puts every byte back without a false error, and nothing is left beside the
+// songs.
+TEST(CliHistoryTest, AKillAtAnyStepOfATagWriteOrItsUndoIsPutRightByOneUndo)
+{
+    const auto everything = [](const QString &folder) {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    };
+    const QStringList set = {"tags", "set", "--id3v2", "--title", QString(300, 'T')};
+    for (const bool killTheUndo : {false, true}) {
+        bool finished = false;
+        for (int step = 1; step <= 40 && !finished; ++step) {
+            SCOPED_TRACE((killTheUndo ? "undo killed at step " : "write killed at step ") +
+                         std::to_string(step));
+            TempFolder dir;
+            const Cli cli(dir);
+            QStringList songs;
+            std::vector<QByteArray> before;
+            for (int i = 0; i < 3; ++i) {
+                before.push_back(taggedSong(i));
+                songs << dir.writeFile(QString("songs/%1.mp3").arg(i), before.back());
+            }
+            ASSERT_EQ(::link(QFile::encodeName(songs[2]).constData(),
+                             QFile::encodeName(dir.filePath("songs/second name.mp3")).constData()),
+                      0);
+            const QStringList names = everything(dir.filePath("songs"));
+
+            if (killTheUndo) {
+                ASSERT_EQ(cli.run(set + songs).exitCode, 0);
+                finished = cli.run({"undo"}, "step:" + QString::number(step)).exitCode != -1;
+            } else {
+                finished = cli.run(set + songs, "step:" + QString::number(step)).exitCode != -1;
+            }
+            if (finished)
+                break;
+            if (!killTheUndo) {
+                // A tag write of another song is the next run: it clears what was left, and
+                // its batch is undone first.
+                const QString other = dir.writeFile("other/song.mp3", taggedSong(9));
+                ASSERT_EQ(cli.run({"tags", "set", "--id3v1", "--title", "X", other}).exitCode, 0);
+                EXPECT_EQ(everything(dir.filePath("songs")), names);
+                ASSERT_EQ(cli.run({"undo"}).exitCode, 0);
+            }
+            const CliRun undo = cli.run({"undo"});
+            EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+            EXPECT_FALSE(undo.out.contains("(Error)")) << undo.out.toStdString();
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(dir.readFile(QString("songs/%1.mp3").arg(i)), before[size_t(i)]) << i;
+            EXPECT_EQ(dir.readFile("songs/second name.mp3"), before[2]);
+            EXPECT_EQ(everything(dir.filePath("songs")), names);
+        }
+        EXPECT_TRUE(finished) << "a run with more steps than expected";
+    }
+}
+
+// A write into a song with a second name killed half way through copying its new content in:
+// the whole copy beside it is copied in by the next run, and the undo then puts back every byte.
+TEST(CliHistoryTest, AWriteKilledWhileCopyingIntoASongWithTwoNamesIsFinishedAndUndone)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QByteArray before = taggedSong(4);
+    const QString song = dir.writeFile("songs/song.mp3", before);
+    const QString second = dir.filePath("songs/second.mp3");
+    ASSERT_EQ(::link(QFile::encodeName(song).constData(), QFile::encodeName(second).constData()),
+              0);
+    // The second step: the whole new content is ready beside the song.
+    ASSERT_EQ(
+        cli.run({"tags", "set", "--id3v2", "--title", QString(300, 'T'), song}, "step:2").exitCode,
+        -1);
+    const QStringList copies =
+        QDir(dir.filePath("songs")).entryList({".song.mp3.*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(copies.size(), 1);
+    const QByteArray copy = dir.readFile("songs/" + copies[0]);
+    {
+        QFile file(song);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(copy.first(copy.size() / 2));
+    }
+
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+    EXPECT_EQ(dir.readFile("songs/song.mp3"), before);
+    EXPECT_EQ(dir.readFile("songs/second.mp3"), before);
+    EXPECT_EQ(QDir(dir.filePath("songs")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"second.mp3", "song.mp3"}));
+}
+
+// A song renamed, then given a tag that grows it (a new file in its place), and that tag undone
+// (another new file): the rename still undoes, following the song through the tag batch.
+TEST(CliHistoryTest, ARenameUndoesAfterANewerTagBatchOfTheSameSongWasUndone)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QByteArray song = taggedSong(5);
+    dir.writeFile("songs/song.mp3", song);
+    ASSERT_EQ(cli.run(prefixApply(dir.filePath("songs"))).exitCode, 0);
+    const QString renamed = dir.filePath("songs/Xsong.mp3");
+    ASSERT_EQ(cli.run({"tags", "set", "--id3v2", "--title", QString(300, 'T'), renamed}).exitCode,
+              0);
+    ASSERT_EQ(cli.run({"undo"}).exitCode, 0);
+
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+    EXPECT_EQ(namesIn(dir.filePath("songs")), QStringList{"song.mp3"});
+    EXPECT_EQ(dir.readFile("songs/song.mp3"), song);
+}
+
 // Files named relative to the working folder are found again by an undo run from elsewhere; the
 // history names every field the write set.
 TEST(CliHistoryTest, ATagBatchOfRelativePathsUndoesFromAnyFolder)

@@ -11,6 +11,7 @@ corvane_test_suite(cli SOURCES
   RenameCommandsTest.cpp
   ScriptingTest.cpp
   StepsCommandTest.cpp
+  TagNumberingCommandsTest.cpp
   TagsCommandTest.cpp
   TerminalOutputTest.cpp
   UndoCommandTest.cpp
@@ -22,3 +23,7 @@ add_dependencies(test_cli corvane-cli)
 target_compile_definitions(test_cli PRIVATE
   CORVANE_CLI_KILLABLE_PATH="$<TARGET_FILE:corvane-cli-killable>")
 add_dependencies(test_cli corvane-cli-killable)
+# Tags the command line wrote are read back with an independent reader.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
+target_link_libraries(test_cli PRIVATE PkgConfig::TAGLIB)

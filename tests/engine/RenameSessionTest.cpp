@@ -388,12 +388,14 @@ TEST(RenameSessionStateTest, TransitionsAroundPreviewApplyAndUndo)
 
     ASSERT_TRUE(session.preview(*grid, parameters, settings).previewed);
     session.markApplied();
-    session.listed(); // a search keeps Undo and the caption
-    EXPECT_TRUE(session.cmdUndoEnabled());
-    EXPECT_EQ(session.cmdPreviewCaption(), "Re&fresh");
     session.markUndone();
     EXPECT_FALSE(session.cmdUndoEnabled());
     EXPECT_EQ(session.cmdPreviewCaption(), "Re&fresh");
+    session.markApplied();
+    // A search keeps Undo; the rows are listed anew, so the next press previews.
+    session.listed();
+    EXPECT_TRUE(session.cmdUndoEnabled());
+    EXPECT_EQ(session.cmdPreviewCaption(), "&Preview");
 
     session.markApplied();
     session.tabClicked();

@@ -48,11 +48,11 @@ TEST(ResetOnEachFolderTest, TabClickOffersTheBoxToTheMethodsThatRestartPerFolder
          MethodTab::PrefixSuffix,
          true,
          {false, false, kNumber}},
-        {"the tag tab leaves it",
+        {"the tag tab numbers tracks with it",
          {true, true, kDate},
          MethodTab::ID3Tag,
          true,
-         {true, true, kDate}},
+         {true, true, kNumber}},
     };
     for (const BoxCase &c : cases)
         expectBox(resetBoxAfterTabClick(c.before, c.tab, c.includeSubfolders), c);

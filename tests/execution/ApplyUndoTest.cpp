@@ -170,8 +170,8 @@ TEST_F(Renaming, ClashLeavesBothItemsAndDropsTheRecord)
     EXPECT_EQ(undone.summary, "");
     EXPECT_EQ(disk().readFile("a.txt"), "a");
     EXPECT_EQ(disk().readFile("b.txt"), "b");
-    // A new run first repaints the failures of the last one.
-    EXPECT_EQ(color(a), kForeColor);
+    // Undo repaints only the rows it puts back: the failure of the Apply stays red.
+    EXPECT_EQ(color(a), kColorRed);
 }
 
 TEST_F(Renaming, EachRecordIsTriedOnce)
@@ -478,7 +478,8 @@ TEST_F(ApplyAndUndoCommands, MoveThroughTheirStates)
     EXPECT_EQ(onDisk(), (QStringList{"a.txt", "b.txt"}));
     EXPECT_FALSE(session.cmdUndoEnabled());
     EXPECT_FALSE(session.cmdApplyEnabled());
-    EXPECT_EQ(session.cmdPreviewCaption(), "Re&fresh");
+    // The listing after Apply left nothing to list again.
+    EXPECT_EQ(session.cmdPreviewCaption(), "&Preview");
     EXPECT_FALSE(Undo(session, grid, settings).ran);
     EXPECT_EQ(onDisk(), (QStringList{"a.txt", "b.txt"}));
 }

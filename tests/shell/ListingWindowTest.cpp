@@ -187,7 +187,7 @@ TEST_F(ShellTest, ATreeSelectionAfterApplyEndsTheUndo)
     EXPECT_EQ(column(FileGrid::FileName), QStringList{"p_a.txt"});
     EXPECT_FALSE(find<QPushButton>("cmdUndo")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("cmdApply")->isEnabled());
-    EXPECT_EQ(find<QPushButton>("cmdPreview")->text(), "Re&fresh");
+    EXPECT_EQ(find<QPushButton>("cmdPreview")->text(), "&Preview");
 }
 
 TEST_F(ShellTest, MovingOrRenamingRowsAfterAPreviewDisablesApply)

@@ -174,10 +174,10 @@ TEST_F(RenameProgressTest, ALongApplyAndUndoShowProgressAndEndAsOneRunWould)
     EXPECT_EQ(column(FileGrid::FileName), before);
     for (int r = 1; r <= kFiles; ++r) {
         const bool clash = before[r - 1] == "f0002.txt";
-        // The failed record was dropped by Apply: Undo leaves its row's text, not its colour.
+        // The failed record was dropped by Apply: Undo leaves its row as Apply left it.
         EXPECT_EQ(window->grid().cellText(r, FileGrid::NewFileName),
                   clash ? "Rename File (Error)" : "Undo (OK)");
-        EXPECT_NE(window->grid().cellColor(r, FileGrid::NewFileName), kColorRed);
+        EXPECT_EQ(window->grid().cellColor(r, FileGrid::NewFileName) == kColorRed, clash);
         EXPECT_TRUE(folder.exists(before[r - 1]));
     }
     EXPECT_FALSE(find<QPushButton>("cmdUndo")->isEnabled());

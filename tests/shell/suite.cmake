@@ -20,6 +20,7 @@ corvane_test_suite(shell OWN_MAIN SOURCES
   ShellTestMain.cpp
   StartUpTest.cpp
   StepsWindowTest.cpp
+  WorkbenchTest.cpp
   TagEditorChangesTest.cpp
   TagEditorTabTest.cpp
 )

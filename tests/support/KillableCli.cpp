@@ -1,8 +1,13 @@
 // corvane-cli as the tests run it when they end it outright at an exact point: with
-// CORVANE_TEST_KILL_AFTER=N it kills itself once a batch has done N items, as a crash or a power
-// cut would. The program people run has no such switch.
+// CORVANE_TEST_KILL_AFTER=N it kills itself once a batch has done N items, and with
+// CORVANE_TEST_KILL_AFTER=step:N at the Nth step a write that replaces a file passes (its copy
+// ready, the names exchanged, a record kept), as a crash or a power cut would. The program
+// people run has no such switch.
 #include "CliApp.h"
 
+#include "common/StepHook.h"
+
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <csignal>
@@ -10,6 +15,7 @@
 namespace {
 
 int killAfter = 0;
+int stepsLeft = 0;
 
 void killOnceDone(int itemsDone)
 {
@@ -17,13 +23,26 @@ void killOnceDone(int itemsDone)
         ::raise(SIGKILL);
 }
 
+void killAtStep(const char *)
+{
+    if (--stepsLeft <= 0)
+        ::raise(SIGKILL);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const QByteArray when = qgetenv("CORVANE_TEST_KILL_AFTER");
     bool set = false;
-    killAfter = qEnvironmentVariableIntValue("CORVANE_TEST_KILL_AFTER", &set);
-    if (set)
-        corvane::cli::setBatchStepHook(killOnceDone);
+    if (when.startsWith("step:")) {
+        stepsLeft = when.sliced(5).toInt(&set);
+        if (set)
+            corvane::setStepHook(killAtStep);
+    } else {
+        killAfter = when.toInt(&set);
+        if (set)
+            corvane::cli::setBatchStepHook(killOnceDone);
+    }
     return corvane::cli::runProgram(argc, argv);
 }

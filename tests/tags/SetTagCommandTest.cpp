@@ -4,11 +4,17 @@
 #include "Id3v2TestSupport.h"
 #include "TempFolder.h"
 #include "discovery/FileGrid.h"
+#include "execution/BatchFile.h"
+#include "history/TagBatch.h"
 #include "settings/ProgramSettings.h"
+#include "tags/NameMask.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
+
+#include <map>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -167,6 +173,106 @@ TEST_F(SetTagTest, BothTagsAreWrittenAndWhatId3v1LosesIsSaidFirst)
         EXPECT_EQ(fromTagLib(file.ID3v2Tag()->title()), f.txtTitle) << name;
         EXPECT_EQ(fromTagLib(file.ID3v2Tag()->artist()), f.txtArtist) << name;
     }
+}
+
+namespace {
+
+// The track and title TagLib reads from a file's ID3v2 tag.
+std::pair<QString, QString> trackAndTitle(const QString &path)
+{
+    TagLib::MPEG::File file(QFile::encodeName(path).constData(), false);
+    if (!file.ID3v2Tag())
+        return {};
+    const TagLib::ID3v2::FrameList track = file.ID3v2Tag()->frameListMap()["TRCK"];
+    return {track.isEmpty() ? QString() : fromTagLib(track.front()->toString()),
+            fromTagLib(file.ID3v2Tag()->title())};
+}
+
+// Every file's bytes, to compare after an undo.
+std::map<QString, QByteArray> contents(const FileGrid &grid)
+{
+    std::map<QString, QByteArray> bytes;
+    for (int r = 1; r <= grid.rows(); ++r) {
+        QFile file(grid.rowPath(r));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes[grid.rowPath(r)] = file.readAll();
+    }
+    return bytes;
+}
+
+} // namespace
+
+// Number tracks over the checked rows as the grid shows them (sorted by name: Track2 before
+// Track10), as one batch that one undo takes back byte for byte.
+TEST_F(SetTagTest, NumberTracksFollowsTheGridsOrderInOneBatch)
+{
+    for (const int n : {7, 2, 11, 1, 10, 3, 12, 5, 4, 9, 8, 6})
+        addRow(QString("Track%1.mp3").arg(n), kAudio + QByteArray::number(n));
+    addRow("notes.txt", "text");
+    grid.sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
+    const std::map<QString, QByteArray> before = contents(grid);
+
+    TagEditorFields f;
+    f.optID3V2 = true;
+    f.changed = {};
+    f.numberTracks = true;
+    f.withTotal = true;
+    ASSERT_FALSE(planSetTag(f, grid).refusal);
+    BatchFile record;
+    ASSERT_TRUE(record.create(folder.filePath("batch.record"), BatchFile::Create::New).ok());
+    TagBatchRecorder recorder(record, BatchHeader{"id",
+                                                  "tags",
+                                                  QDateTime::currentDateTime(),
+                                                  "window",
+                                                  folder.path(),
+                                                  "ID3V2: Track",
+                                                  {}});
+    SetTagRun run(f, settings);
+    run.recordIn(recorder);
+    run.start(grid);
+    run.runToEnd(grid);
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(trackAndTitle(folder.filePath(QString("Track%1.mp3").arg(n))).first,
+                  QString("%1/12").arg(n));
+
+    // One batch: undoing it puts every file back.
+    const std::vector<QJsonObject> lines = readBatchLines(folder.filePath("batch.record")).lines;
+    const TagBatch::Batch batch = TagBatch::fromLines(lines);
+    EXPECT_EQ(batch.entries.size(), 12u);
+    for (const RenameJournal::UndoLine &line : TagBatch::undo(batch, nullptr))
+        EXPECT_TRUE(line.ok) << line.description.toStdString();
+    EXPECT_EQ(contents(grid), before);
+
+    // Too many tracks for the ID3v1 tag's one byte is refused before anything is written.
+    f.optID3V2 = false;
+    f.trackStart = 250;
+    ASSERT_TRUE(planSetTag(f, grid).refusal);
+}
+
+// Tags from the names: the rows whose names do not match are left alone and say why.
+TEST_F(SetTagTest, FieldsFromNamesAreWrittenAndMismatchesSkipped)
+{
+    addRow("01 - Intro.mp3", kAudio);
+    addRow("bonus.mp3", kAudio);
+    addRow("02 - Song Two.mp3", kAudio);
+    addRow("xx - Other.mp3", kAudio);
+    const Result<NameMask> mask = NameMask::parse("<ID3V2!Track> - <ID3V2!Title>");
+    ASSERT_TRUE(mask);
+    TagEditorFields f;
+    f.optID3V2 = true;
+    f.changed = {};
+    SetTagRun run(f, settings);
+    run.useRowFields(fieldsFromNames(grid, mask.value()), NameMask::mismatch());
+    run.start(grid);
+    run.runToEnd(grid);
+    EXPECT_EQ(results(), (QStringList{"Set Tag (OK)", "Set Tag (Skipped)", "Set Tag (OK)",
+                                      "Set Tag (Skipped)"}));
+    EXPECT_EQ(grid.index(1, FileGrid::NewFileName).data(Qt::ToolTipRole).toString(),
+              "The name does not match the mask.");
+    EXPECT_EQ(trackAndTitle(grid.rowPath(1)), std::make_pair(QString("1"), QString("Intro")));
+    EXPECT_EQ(trackAndTitle(grid.rowPath(3)), std::make_pair(QString("2"), QString("Song Two")));
+    EXPECT_EQ(folder.readFile("bonus.mp3"), kAudio);
+    EXPECT_EQ(folder.readFile("xx - Other.mp3"), kAudio);
 }
 
 TEST_F(SetTagTest, Id3v2KeepsTheGenreTextAndLeavesOneComment)

@@ -21,7 +21,9 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <grp.h>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -545,4 +547,45 @@ TEST(TagWriteSafetyTest, AGrowingWriteBesideAProcessSwappingNamesLosesNoSong)
         written += status.ok() ? 1 : 0;
     }
     EXPECT_GT(written, 0) << "some writes find the name where it was";
+}
+
+// A song another user owns and lets this one write: the copy a growing write puts in its place
+// belongs to the writer, as only a privileged process may give a file away, and the result says
+// so. The writer's own song keeps its owner and gets no such note.
+TEST(TagWriteSafetyTest, AGrowingWriteThatCannotKeepTheOwnerSaysSo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a song to another user here";
+    const QByteArray old = id3Tag(3, frame3("TIT2", text("Old")), 20) + mpegAudio(40);
+    const uid_t writer = 65534;
+    for (const uid_t owner : {uid_t(1234), writer}) {
+        TempFolder folder;
+        const QString path = folder.writeFile("song.mp3", old);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        const QStringList expected =
+            owner == writer
+                ? QStringList()
+                : QStringList{QStringLiteral("The owner 1234 could not be kept: the file belongs "
+                                             "to %1 now")
+                                  .arg(QString::fromLocal8Bit(::getpwuid(writer)->pw_name)),
+                              QStringLiteral("The group 1234 could not be kept: the file is in "
+                                             "the group %1 now")
+                                  .arg(QString::fromLocal8Bit(::getgrgid(writer)->gr_name))};
+        const bool noted = runInChild([&] {
+            if (!dropToUnprivilegedUser())
+                return false;
+            TagFieldUpdate fields;
+            fields.title = QString(3000, 'N');
+            QStringList notes;
+            const Status status = writeTagFields(path, true, fields, &notes);
+            if (notes != expected)
+                std::fprintf(stderr, "%s\n", qPrintable(notes.join('|')));
+            return status.ok() && notes == expected;
+        });
+        EXPECT_TRUE(noted) << owner;
+        EXPECT_EQ(tagLibText(path, "TIT2"), QString(3000, 'N'));
+        EXPECT_EQ(statOf(path).st_uid, writer);
+    }
 }

@@ -378,8 +378,14 @@ void FileGrid::clear()
     beginResetModel();
     m_rows.clear();
     m_rows.shrink_to_fit();
+    // The next rows come in the folder's own order, which no sort arrow describes.
+    const bool wasSorted = m_sortColumn >= 0;
+    m_sortColumn = -1;
+    m_sortOrder = Qt::AscendingOrder;
     ++m_revision;
     endResetModel();
+    if (wasSorted)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
 void FileGrid::appendRow(GridRow newRow)

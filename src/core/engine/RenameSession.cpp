@@ -235,6 +235,8 @@ void RenameSession::folderSelected(const QString &folder)
 void RenameSession::listed()
 {
     m_applyEnabled = false;
+    // A fresh listing needs no relisting: the next press previews.
+    m_refresh = false;
 }
 
 void RenameSession::listedAgain()

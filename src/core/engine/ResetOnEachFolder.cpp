@@ -42,9 +42,9 @@ ResetOnEachFolderBox resetBoxAfterTabClick(ResetOnEachFolderBox box, MethodTab t
 {
     if (restartsPerFolder(tab))
         return includeSubfolders ? offered(box, tab) : box;
-    // The tag tab shares its page with the tag editor and leaves the box as it stands.
+    // The tag tab numbers tracks (its tag editor's Number tracks) folder by folder with it.
     if (tab == MethodTab::ID3Tag)
-        return box;
+        return includeSubfolders ? offered(box, tab) : box;
     return withdrawn(box);
 }
 
@@ -54,7 +54,7 @@ ResetOnEachFolderBox resetBoxAfterSubfolderClick(ResetOnEachFolderBox box, Metho
     if (!includeSubfolders)
         return withdrawn(box);
     // The caption follows the selected tab, also when the box was last shown for the other one.
-    return restartsPerFolder(tab) ? offered(box, tab) : box;
+    return restartsPerFolder(tab) || tab == MethodTab::ID3Tag ? offered(box, tab) : box;
 }
 
 } // namespace corvane

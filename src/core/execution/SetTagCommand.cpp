@@ -4,6 +4,7 @@
 #include "settings/ProgramSettings.h"
 #include "tags/Id3v1Losses.h"
 #include "tags/TrackNumber.h"
+#include "tags/TrackNumbering.h"
 
 #include <utility>
 
@@ -34,8 +35,36 @@ TagTarget targetOf(const TagEditorFields &fields)
     return fields.optBoth ? TagTarget::Both : fields.optID3V2 ? TagTarget::ID3v2 : TagTarget::ID3v1;
 }
 
-std::optional<QString> trackRefusal(const TagEditorFields &fields)
+// The checked MP3 rows in grid order and their folders: what Number tracks counts.
+std::pair<std::vector<int>, QStringList> checkedMp3RowsAndFolders(const FileGrid &grid)
 {
+    std::pair<std::vector<int>, QStringList> rows;
+    for (int r = 1; r <= grid.rows(); ++r) {
+        if (grid.isChecked(r) && isMp3(grid.row(r))) {
+            rows.first.push_back(r);
+            rows.second << grid.row(r).location;
+        }
+    }
+    return rows;
+}
+
+QStringList numberedTracksOf(const TagEditorFields &fields, const QStringList &folders)
+{
+    return numberedTracks(
+        folders, TrackNumbering{fields.trackStart, fields.withTotal, fields.resetOnEachFolder});
+}
+
+std::optional<QString> trackRefusal(const TagEditorFields &fields, const FileGrid &grid)
+{
+    if (fields.numberTracks) {
+        // The highest number must fit the tag; the others are smaller.
+        const QStringList tracks = numberedTracksOf(fields, checkedMp3RowsAndFolders(grid).second);
+        TagEditorFields last = fields;
+        last.numberTracks = false;
+        last.changed = TagEditorField::Track;
+        last.txtTrack = QString::number(fields.trackStart + qMax<qsizetype>(tracks.size(), 1) - 1);
+        return trackRefusal(last, grid);
+    }
     if (!fields.changed.testFlag(TagEditorField::Track))
         return std::nullopt;
     const TagTarget target = targetOf(fields);
@@ -60,20 +89,24 @@ QString setTagQuestion()
 SetTagPlan planSetTag(const TagEditorFields &fields, const FileGrid &grid)
 {
     SetTagPlan plan;
-    if (!fields.changed) {
+    if (!fields.changed && !fields.numberTracks) {
         plan.refusal = UserMessage{QStringLiteral("No tag field has been changed, so there is "
                                                   "nothing to write."),
                                    MessageIcon::Information};
         return plan;
     }
-    if (const std::optional<QString> refusal = trackRefusal(fields)) {
+    if (const std::optional<QString> refusal = trackRefusal(fields, grid)) {
         plan.refusal = UserMessage{*refusal, MessageIcon::Information};
         return plan;
     }
     const int files = checkedMp3Rows(grid);
-    plan.question = setTagQuestion() + QStringLiteral("\r\n\r\nFields to write: ") +
-                    tagEditorFieldCaptions(fields.changed).join(QStringLiteral(", ")) +
-                    QStringLiteral("\r\nChecked MP3 files: ") + QString::number(files);
+    plan.question =
+        setTagQuestion() + QStringLiteral("\r\n\r\nFields to write: ") +
+        tagEditorFieldCaptions(
+            fields.changed |
+            (fields.numberTracks ? TagEditorFieldSet(TagEditorField::Track) : TagEditorFieldSet()))
+            .join(QStringLiteral(", ")) +
+        QStringLiteral("\r\nChecked MP3 files: ") + QString::number(files);
     // Every file gets the same values, so every one loses the same.
     if (targetOf(fields) != TagTarget::ID3v2) {
         for (const QString &loss : id3v1Losses(fieldsToWrite(fields)))
@@ -81,6 +114,20 @@ SetTagPlan planSetTag(const TagEditorFields &fields, const FileGrid &grid)
                 QStringLiteral("\r\n") + loss + QStringLiteral(": %1 file(s)").arg(files);
     }
     return plan;
+}
+
+std::vector<int> checkedMp3RowNumbers(const FileGrid &grid)
+{
+    return checkedMp3RowsAndFolders(grid).first;
+}
+
+std::vector<std::optional<TagFieldUpdate>> fieldsFromNames(const FileGrid &grid,
+                                                           const NameMask &mask)
+{
+    std::vector<std::optional<TagFieldUpdate>> rows(size_t(grid.rows()));
+    for (const int r : checkedMp3RowNumbers(grid))
+        rows[size_t(r - 1)] = mask.read(grid.row(r).fileName);
+    return rows;
 }
 
 TagFieldUpdate fieldsToWrite(const TagEditorFields &fields)
@@ -118,9 +165,26 @@ QString SetTagRun::version() const
     return tagTargetCaption(targetOf(m_fields));
 }
 
+void SetTagRun::useRowFields(std::vector<std::optional<TagFieldUpdate>> rows, QString skipped)
+{
+    m_rowFields = std::move(rows);
+    m_skipped = std::move(skipped);
+}
+
 void SetTagRun::start(FileGrid &grid)
 {
     m_grid = &grid;
+    if (m_fields.numberTracks) {
+        // The numbers follow the grid as it stands now.
+        const auto [rows, folders] = checkedMp3RowsAndFolders(grid);
+        const QStringList tracks = numberedTracksOf(m_fields, folders);
+        m_rowFields.assign(size_t(grid.rows()), std::nullopt);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            TagFieldUpdate update = m_update;
+            update.track = tracks[qsizetype(i)];
+            m_rowFields[size_t(rows[i] - 1)] = std::move(update);
+        }
+    }
     m_rowCount = grid.rows();
     m_nextRow = 1;
     m_done = m_rowCount == 0;
@@ -190,6 +254,16 @@ void SetTagRun::setRow(FileGrid &grid, int r)
         fail(QStringLiteral("No entry is selected in the genre list."));
         return;
     }
+    const TagFieldUpdate *update = &m_update;
+    if (!m_rowFields.empty()) {
+        const size_t at = size_t(r - 1);
+        if (at >= m_rowFields.size() || !m_rowFields[at]) {
+            grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (Skipped)"));
+            grid.setResultReason(r, m_skipped);
+            return;
+        }
+        update = &*m_rowFields[at];
+    }
     const QString path = grid.rowPath(r);
     QString error;
     QStringList notes;
@@ -199,7 +273,7 @@ void SetTagRun::setRow(FileGrid &grid, int r)
             error = kept.error();
     }
     if (error.isEmpty()) {
-        const TagWriteOutcome outcome = writeTags(path, targetOf(m_fields), m_update);
+        const TagWriteOutcome outcome = writeTags(path, targetOf(m_fields), *update);
         error = outcome.status.error();
         notes = outcome.notes;
         // A file half written (one tag of two) is undone like a whole one.

@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "execution/FolderLock.h"
 #include "execution/TagWriteRecorder.h"
+#include "tags/NameMask.h"
 #include "tags/TagEditorFields.h"
 #include "tags/TagFieldUpdate.h"
 
@@ -13,6 +14,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace corvane {
 
@@ -31,6 +33,14 @@ struct SetTagPlan
     QString question;
 };
 SetTagPlan planSetTag(const TagEditorFields &fields, const FileGrid &grid);
+
+// The checked MP3 rows, top to bottom: the rows Set Tag writes.
+std::vector<int> checkedMp3RowNumbers(const FileGrid &grid);
+
+// The fields each checked MP3 row's name gives under mask (row r at r - 1); nothing for the other
+// rows and for names that do not match.
+std::vector<std::optional<TagFieldUpdate>> fieldsFromNames(const FileGrid &grid,
+                                                           const NameMask &mask);
 
 // The fields of the editor that go into every file: only the changed ones. The genre
 // picker's empty entry, chosen on purpose, is no genre.
@@ -85,6 +95,10 @@ public:
 
     // Keeps each file's old tags in recorder before its write. Call before start().
     void recordIn(TagWriteRecorder &recorder) { m_recorder = &recorder; }
+    // Fields of its own for each row (from 1; the vector holds row r at r - 1) in place of the
+    // editor's: a row without any is left alone and its result says why (skipped). Call before
+    // start().
+    void useRowFields(std::vector<std::optional<TagFieldUpdate>> rows, QString skipped);
 
 private:
     void setRow(FileGrid &grid, int r);
@@ -92,6 +106,8 @@ private:
     void fail(const QString &description);
 
     TagWriteRecorder *m_recorder = nullptr;
+    std::vector<std::optional<TagFieldUpdate>> m_rowFields;
+    QString m_skipped;
     std::unique_ptr<FolderLock> m_lock;
     bool m_lockTaken = false;
     TagEditorFields m_fields;

@@ -50,8 +50,6 @@ void UndoRun::start()
 {
     m_started = true;
     m_outcome.ran = true;
-    if (m_grid.hasDataRows())
-        m_grid.setColumnColor(FileGrid::NewFileName, m_settings.ForeColor);
     m_outcome.statusTexts << QString() << QStringLiteral("Undoing Rename Files...");
     if (m_clock)
         m_log = RenameLog::forUndo(m_clock->now());
@@ -86,8 +84,11 @@ void UndoRun::undoRecord(qint32 i)
             m_rowOfPath.remove(currentPath);
             m_rowOfPath.insert(originalPath, r);
             m_grid.setCellText(r, FileGrid::FileName, record.OriginalFile);
-            if (counts)
+            if (counts) {
+                // Only the rows undone change colour: a row whose rename failed keeps its red.
                 m_grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Undo (OK)"));
+                m_grid.setCellColor(r, FileGrid::NewFileName, m_settings.ForeColor);
+            }
         }
         m_rowFolders.relocate(currentPath, originalPath,
                               [this](int row, const QString &oldFolder, const QString &folder) {

@@ -56,6 +56,23 @@ TagBatch::UndoneWrites undoneWrites(const Listing &listing, size_t index)
     return writes;
 }
 
+// A newer tag batch that grew a file, and was undone, gave it a new inode at each step; the
+// renames of an older batch follow the file through those writes to what it is now.
+void followUndoneTagWrites(RenameJournal::Batch &batch, const TagBatch::UndoneWrites &writes)
+{
+    if (writes.isEmpty())
+        return;
+    for (auto &step : batch.items) {
+        // Bounded by the links there are, in case a reused inode ever closes a loop.
+        for (qsizetype hop = 0; hop < writes.size(); ++hop) {
+            const auto link = writes.constFind(step.item);
+            if (link == writes.cend() || link->to == step.item)
+                break;
+            step.item = link->to;
+        }
+    }
+}
+
 // Items done and not undone, and items undone, by the record as it now stands.
 std::pair<qint64, qint64> leftAndUndone(const QString &path, bool tags)
 {
@@ -117,6 +134,8 @@ BatchUndo::BatchUndo(const QString &id, const QString &historyFolder) : m_plain(
         m_done = true;
         return;
     }
+    // What an earlier tag write or undo left when it was killed goes before this one begins.
+    TagBatch::settleLeftoversIn(listing);
     for (size_t i = 0; i < listing.batches.size(); ++i) {
         const Summary &summary = listing.batches[i];
         if (id.isEmpty() ? summary.state == QLatin1String("undone") ||
@@ -164,8 +183,9 @@ void BatchUndo::begin(const Summary &summary, const Listing &listing, size_t ind
     if (m_result.status = m_record.openForAppend(summary.path); !m_result.status.ok())
         return;
     m_newer = newerChanges(listing, index);
-    if (m_tags)
-        m_undoneWrites = undoneWrites(listing, index);
+    m_undoneWrites = undoneWrites(listing, index);
+    if (!m_tags)
+        followUndoneTagWrites(m_renames, m_undoneWrites);
     m_done = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/JsonObject.h"
 #include "common/NameBytes.h"
+#include "common/StepHook.h"
 #include "tags/Id3v2Format.h"
 #include "tags/ReplacementFile.h"
 #include "tags/TagFile.h"
@@ -12,7 +13,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <xxhash.h>
 
@@ -146,6 +152,28 @@ QString timeText(const QDateTime &time)
     return isoTimeText(time.toSecsSinceEpoch(), time.offsetFromUtc());
 }
 
+// The file's own name, links resolved, as a replacement of it is named beside it.
+QString ownName(const QString &path, const QDir &workingFolder)
+{
+    char *resolved = ::realpath(nameToBytes(path).constData(), nullptr);
+    if (!resolved)
+        return workingFolder.absoluteFilePath(path);
+    const QString name = nameFromBytes(resolved, qsizetype(std::strlen(resolved)));
+    std::free(resolved);
+    return name;
+}
+
+// The marks of the copies a write and an undo of file n of a batch make beside it.
+QString writeMark(const QString &batchId, qint64 n)
+{
+    return QStringLiteral("corvane-%1-%2").arg(batchId).arg(n);
+}
+
+QString undoMark(const QString &batchId, qint64 n)
+{
+    return QStringLiteral("corvane-%1-undo-%2").arg(batchId).arg(n);
+}
+
 } // namespace
 
 QString tagBatchWhat(const QString &version, const QStringList &fields)
@@ -202,6 +230,9 @@ TagBatchRecorder::TagBatchRecorder(BatchFile &file, BatchHeader header)
     m_header.kind = QStringLiteral("tags");
     m_file.append(batchHeaderLine(m_header, 0));
     m_file.sync();
+    // What an earlier write or undo left when it was killed goes before this one begins.
+    if (m_file.isOpen())
+        TagBatch::settleLeftoversIn(History::list(0, QFileInfo(m_file.path()).absolutePath()));
 }
 
 Status TagBatchRecorder::before(const QString &path)
@@ -212,6 +243,7 @@ Status TagBatchRecorder::before(const QString &path)
     const ItemIdentity item = identityOf(path);
     ++m_files;
     m_lastTagLength = areas.id3v2.size();
+    const QString mark = writeMark(m_header.id, m_files);
     // Kept absolute: an undo may run from another working folder than the write. The old tags
     // go in as base64, which needs no escaping.
     m_file.append(JsonObject()
@@ -222,6 +254,8 @@ Status TagBatchRecorder::before(const QString &path)
                       .addRaw(u"id3v2", quotedAscii(areas.id3v2.toBase64()))
                       .addRaw(u"id3v1", quotedAscii(areas.id3v1.toBase64()))
                       .addRaw(u"samples", quotedAscii(areas.audioSamples))
+                      .add(u"temporary", nameFromBytes(ReplacementFile::temporaryPath(
+                                             ownName(path, m_workingFolder), mark)))
                       .text());
     // The old tags must be out of this process before the file changes.
     m_file.flush();
@@ -229,6 +263,8 @@ Status TagBatchRecorder::before(const QString &path)
     if (!m_file.status().ok())
         return Status::failure(QStringLiteral("The old tags could not be kept in the history: ") +
                                m_file.status().error());
+    ReplacementFile::markNext(mark);
+    passStep("old tags kept");
     return Status::success();
 }
 
@@ -252,7 +288,9 @@ void TagBatchRecorder::after(const QString &path, const QString &error)
         ++m_failed;
         m_file.append(JsonObject().add(u"failed", m_files).add(u"error", error).text());
     }
+    ReplacementFile::markNext({});
     m_file.flush();
+    passStep("outcome kept");
 }
 
 void TagBatchRecorder::finish(bool completed)
@@ -299,6 +337,7 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
                 QByteArray::fromBase64(line.value(QLatin1String("id3v1")).toString().toLatin1());
             entry.audioChecksum = line.value(QLatin1String("audio")).toString().toLatin1();
             entry.audioSamples = line.value(QLatin1String("samples")).toString().toLatin1();
+            entry.temporary = nameToBytes(line.value(QLatin1String("temporary")).toString());
             batch.entries.push_back(std::move(entry));
         } else if (line.contains(QLatin1String("done"))) {
             if (Entry *entry = entryAt(line.value(QLatin1String("done")))) {
@@ -313,6 +352,10 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
         } else if (line.contains(QLatin1String("state"))) {
             // An undo's closing count: its "undone" is a number of files, not a file.
             continue;
+        } else if (line.contains(QLatin1String("undoing"))) {
+            if (Entry *entry = entryAt(line.value(QLatin1String("undoing"))))
+                entry->undoTemporary =
+                    nameToBytes(line.value(QLatin1String("temporary")).toString());
         } else if (line.contains(QLatin1String("undone"))) {
             if (Entry *entry = entryAt(line.value(QLatin1String("undone")))) {
                 batch.undone += entry->undone ? 0 : 1;
@@ -329,9 +372,9 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
 
 namespace {
 
-Status restore(const Entry &entry, const TagFile &file, const TagAreas &now)
+Status restore(const Entry &entry, const TagFile &file, const TagAreas &now, const QString &mark)
 {
-    ReplacementFile replacement(entry.path);
+    ReplacementFile replacement(entry.path, mark);
     Status step = replacement.open(file.descriptor());
     if (step.ok())
         step = replacement.write(entry.id3v2);
@@ -460,31 +503,53 @@ bool undoSome(const Batch &batch, BatchFile *record, const RenameJournal::NewerC
         Status status;
         std::vector<Reached> reached;
         bool restored = false;
+        const QString anotherFile =
+            QStringLiteral("%1 is another file now; it is left as it is.").arg(entry.path);
+        const auto another = [&] {
+            if (!entry.written)
+                return false;
+            if (reached.empty())
+                reached = reachedFiles(entry, undoneWrites);
+            return !isReached(reached, item);
+        };
         if (changed != newer.cend() || changedBefore != newer.cend()) {
             line.description =
                 QStringLiteral("The batch %1 changed %2 since; undo that batch first.")
                     .arg(changed != newer.cend() ? *changed : *changedBefore, entry.path);
         } else if (!item.known()) {
             line.description = QStringLiteral("%1 is no longer there.").arg(entry.path);
-        } else if (entry.written && !isReached(reached = reachedFiles(entry, undoneWrites), item)) {
-            line.description =
-                QStringLiteral("%1 is another file now; it is left as it is.").arg(entry.path);
         } else if (status = file.open(entry.path, TagFile::Access::Read); !status.ok()) {
-            line.description = status.error();
+            line.description = another() ? anotherFile : status.error();
         } else if (status = readAreas(file, now,
                                       entry.audioSamples.isEmpty() ? AudioCheck::Whole
                                                                    : AudioCheck::Samples);
                    !status.ok()) {
-            line.description = status.error();
+            line.description = another() ? anotherFile : status.error();
         } else if (now.id3v2 == entry.id3v2 && now.id3v1 == entry.id3v1 && sameAudio(entry, now)) {
-            line.ok = true; // never written, or already back
+            // Never written, or already back: also when an undo killed before it could note
+            // its work made the file anew.
+            line.ok = true;
+        } else if (another()) {
+            line.description = anotherFile;
         } else if (!sameAudio(entry, now) ||
                    !leftAsWritten(entry, now, item, fileStateOf(file.info()), reached)) {
             line.description =
                 QStringLiteral("The audio of %1 changed since; its tags are left as they are.")
                     .arg(entry.path);
         } else {
-            status = restore(entry, file, now);
+            // The copy this makes is named in the record before it exists.
+            QString mark;
+            if (record) {
+                mark = undoMark(batch.header.id, qint64(i + 1));
+                record->append(JsonObject()
+                                   .add(u"undoing", qint64(i + 1))
+                                   .add(u"temporary", nameFromBytes(ReplacementFile::temporaryPath(
+                                                          ownName(entry.path, QDir()), mark)))
+                                   .text());
+                record->flush();
+                passStep("undo planned");
+            }
+            status = restore(entry, file, now, mark);
             restored = true;
             line.ok = status.ok();
             line.description = status.error();
@@ -500,11 +565,61 @@ bool undoSome(const Batch &batch, BatchFile *record, const RenameJournal::NewerC
                 if (const FileState state = stateOf(entry.path); state.known())
                     addState(undone, state);
                 record->append(undone.text());
+                record->flush();
+                passStep("undo kept");
             }
             lines.push_back(std::move(line));
         }
     }
     return true;
+}
+
+namespace {
+
+bool holdsTheSongsAudio(const Entry &entry, const QString &path)
+{
+    TagAreas areas;
+    return readTagAreas(path, areas,
+                        entry.audioSamples.isEmpty() ? AudioCheck::Whole : AudioCheck::Samples)
+               .ok() &&
+           sameAudio(entry, areas);
+}
+
+void settleCopy(const Entry &entry, const QByteArray &copy)
+{
+    if (copy.isEmpty())
+        return;
+    // Never whole: the write or the undo had not touched the file yet.
+    ::unlink(ReplacementFile::partialPath(copy).constData());
+    struct stat info = {};
+    if (::lstat(copy.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        !holdsTheSongsAudio(entry, nameFromBytes(copy)))
+        return;
+    struct stat file = {};
+    if (holdsTheSongsAudio(entry, entry.path))
+        ::unlink(copy.constData());
+    else if (::stat(nameToBytes(entry.path).constData(), &file) == 0 && file.st_nlink > 1 &&
+             identityOf(entry.path) == entry.before)
+        (void)ReplacementFile::finishCopyInto(copy, entry.path);
+}
+
+} // namespace
+
+void settleLeftovers(const Batch &batch)
+{
+    for (const Entry &entry : batch.entries) {
+        settleCopy(entry, entry.temporary);
+        settleCopy(entry, entry.undoTemporary);
+    }
+}
+
+void settleLeftoversIn(const History::Listing &listing)
+{
+    for (const History::Summary &summary : listing.batches) {
+        if (summary.header.kind == QLatin1String("tags") &&
+            summary.state == QLatin1String("interrupted"))
+            settleLeftovers(fromLines(readBatchLines(summary.path).lines));
+    }
 }
 
 } // namespace TagBatch

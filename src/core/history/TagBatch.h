@@ -4,6 +4,7 @@
 #include "execution/BatchFile.h"
 #include "execution/RenameJournal.h"
 #include "execution/TagWriteRecorder.h"
+#include "history/History.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -59,7 +60,8 @@ FileState fileStateOf(const struct stat &info);
 
 // The record of one Set Tag batch: before each file is written, its old tag areas and audio
 // checksum are appended (and handed to the system), so an undo can put back exactly the bytes
-// that were there, however the batch ended.
+// that were there, however the batch ended. The record also names the copy a growing write
+// makes beside the file before that copy exists, so a run after a crash finds what was left.
 class TagBatchRecorder final : public TagWriteRecorder
 {
 public:
@@ -105,6 +107,8 @@ struct Entry
     QByteArray audioSamples;  // batches of this version
     QByteArray audioChecksum; // batches of earlier versions: the whole audio
     QByteArray writtenTags;   // the checksum of the tag areas the write left
+    QByteArray temporary;     // the copy the write may make beside the file
+    QByteArray undoTemporary; // the copy an undo may have made
     bool written = false;     // the outcome says it was written
     bool failed = false;
     bool undone = false;
@@ -118,6 +122,15 @@ struct Batch
     qint64 undone = 0;
 };
 Batch fromLines(const std::vector<QJsonObject> &lines);
+
+// What a write or an undo of the batch that was killed left beside its files: a copy that is
+// not whole goes; a whole copy of a file that holds the same audio goes (the write or the undo
+// is done or never happened, which its undo tells by the bytes); a whole copy of a file with
+// several names, killed while it was copied in, is copied in whole. Anything else there is
+// left alone: it may be someone's file.
+void settleLeftovers(const Batch &batch);
+// The same for every tag batch of the history that a kill interrupted.
+void settleLeftoversIn(const History::Listing &listing);
 
 // Putting old tags back replaces the file, so it comes out of an undo with a new identity and
 // new times. For the undone writes of newer batches: the file's identity before that write ->

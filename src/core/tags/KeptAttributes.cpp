@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -76,9 +78,35 @@ Status keepExtendedAttributes(int original, int to)
     return Status::success();
 }
 
+QString userName(uid_t uid)
+{
+    const struct passwd *user = ::getpwuid(uid);
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
+}
+
+QString groupName(gid_t gid)
+{
+    const struct group *group = ::getgrgid(gid);
+    return group ? QString::fromLocal8Bit(group->gr_name) : QString::number(gid);
+}
+
+// What the user is told when the replacement could not keep the original's owner or group.
+void noteLostOwnership(const struct stat &info, int to, QStringList *notes)
+{
+    struct stat now = {};
+    if (!notes || ::fstat(to, &now) != 0)
+        return;
+    if (now.st_uid != info.st_uid)
+        *notes << QStringLiteral("The owner %1 could not be kept: the file belongs to %2 now")
+                      .arg(userName(info.st_uid), userName(now.st_uid));
+    if (now.st_gid != info.st_gid)
+        *notes << QStringLiteral("The group %1 could not be kept: the file is in the group %2 now")
+                      .arg(groupName(info.st_gid), groupName(now.st_gid));
+}
+
 } // namespace
 
-Status keepOwnerModeAndAttributes(int original, const struct stat &info, int to)
+Status keepOwnerModeAndAttributes(int original, const struct stat &info, int to, QStringList *notes)
 {
     // A new file mostly has its owner, group and mode right already (made by the owner, with
     // the mode asked for when it was made); what it has right is not set again.
@@ -91,6 +119,7 @@ Status keepOwnerModeAndAttributes(int original, const struct stat &info, int to)
             return failure(QStringLiteral("Cannot keep the owner of the file"));
         if (::fchown(to, static_cast<uid_t>(-1), info.st_gid) != 0 && !cannotBeKeptHere(errno))
             return failure(QStringLiteral("Cannot keep the group of the file"));
+        noteLostOwnership(info, to, notes);
     }
     // After the owner: changing it clears the set-user and set-group bits.
     if ((ownerDiffers || (now.st_mode & 07777) != (info.st_mode & 07777)) &&

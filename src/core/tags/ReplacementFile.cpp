@@ -28,19 +28,63 @@ QByteArray folderOf(const QByteArray &path)
     return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.first(slash);
 }
 
-// A hidden name beside the target that no other file has yet.
-QByteArray temporaryName(const QByteArray &target)
+constexpr qsizetype kLongestName = 255;
+
+// A name of the next replacement on this thread, set by a caller that recorded it before.
+thread_local QByteArray nextMark;
+
+// A hidden name beside the target: after the mark when there is one, else one that no other file
+// has yet. A long name is cut so that the hidden one still fits.
+QByteArray temporaryName(const QByteArray &target, const QByteArray &mark)
 {
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray() : target.first(slash + 1);
+    const QByteArray tail =
+        '.' +
+        (mark.isEmpty() ? QByteArray::number(QRandomGenerator::global()->generate64(), 36) : mark);
     const QByteArray name = target.sliced(slash + 1);
-    return folder + '.' + name + '.' +
-           QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    return folder + '.' + name.first(qMin(name.size(), kLongestName - 1 - tail.size())) + tail;
+}
+
+// Renames a file of this write to another name of it, never over a file.
+bool renameOwnFile(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return true;
+    }
+    // Neither flag nor links here: the narrowest window, a look just before the rename.
+    struct stat there = {};
+    return errno != EEXIST && ::lstat(to.constData(), &there) != 0 &&
+           ::rename(from.constData(), to.constData()) == 0;
 }
 
 } // namespace
 
-ReplacementFile::ReplacementFile(const QString &target) : m_target(nameToBytes(target)) {}
+QByteArray ReplacementFile::temporaryPath(const QString &target, const QString &mark)
+{
+    return temporaryName(nameToBytes(target), nameToBytes(mark));
+}
+
+QByteArray ReplacementFile::partialPath(const QByteArray &temporary)
+{
+    return temporary + ".part";
+}
+
+void ReplacementFile::markNext(const QString &mark)
+{
+    nextMark = nameToBytes(mark);
+}
+
+ReplacementFile::ReplacementFile(const QString &target, const QString &mark)
+    : m_target(nameToBytes(target)), m_mark(mark.isEmpty() ? nextMark : nameToBytes(mark))
+{
+    nextMark.clear();
+}
 
 ReplacementFile::~ReplacementFile()
 {
@@ -82,9 +126,11 @@ void ReplacementFile::discard()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
-    if (!m_namedTemporary.isEmpty())
-        ::unlink(m_namedTemporary.constData());
-    m_namedTemporary.clear();
+    for (QByteArray *name : {&m_partial, &m_namedTemporary}) {
+        if (!name->isEmpty())
+            ::unlink(name->constData());
+        name->clear();
+    }
 }
 
 Status ReplacementFile::open(int original)
@@ -116,29 +162,29 @@ Status ReplacementFile::open(int original, const struct stat &st)
     m_device = st.st_dev;
     m_inode = st.st_ino;
     m_hardLinked = st.st_nlink > 1;
-    if (!m_hardLinked) {
-        // An unnamed file vanishes by itself should the program stop before the commit. No
-        // one can open it by a name before it is complete, so it takes the original's
-        // permissions at once, and mostly needs no change of mode afterwards.
-        m_fd = ::open(folderOf(m_target).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC,
-                      st.st_mode & 0777);
-    }
-    if (m_hardLinked || (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))) {
-        for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
-            m_namedTemporary = temporaryName(m_target);
-            m_fd =
-                ::open(m_namedTemporary.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+    // An unnamed file vanishes by itself should the program stop before the commit; it gets
+    // its name only once complete. No one can open it by a name before then, so it takes the
+    // original's permissions at once, and mostly needs no change of mode afterwards. (The
+    // copy for a file with several names only carries the content, so it stays private.)
+    m_fd = ::open(folderOf(m_target).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC,
+                  m_hardLinked ? 0600 : st.st_mode & 0777);
+    if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // Where there are no unnamed files, one named as partial until it is complete, so a
+        // run after a crash knows it is no whole copy.
+        for (int attempt = 0; attempt < (m_mark.isEmpty() ? 16 : 1) && m_fd < 0; ++attempt) {
+            m_partial = partialPath(temporaryName(m_target, m_mark));
+            m_fd = ::open(m_partial.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
             if (m_fd < 0 && errno != EEXIST)
                 break;
         }
         if (m_fd < 0)
-            m_namedTemporary.clear();
+            m_partial.clear();
     }
     if (m_fd < 0)
         return failure("Cannot create the replacement file");
     // The linked file itself stays, with all it has; only its content changes.
     if (!m_hardLinked) {
-        if (const Status kept = keepOwnerModeAndAttributes(original, st, m_fd); !kept) {
+        if (const Status kept = keepOwnerModeAndAttributes(original, st, m_fd, &m_notes); !kept) {
             discard();
             return kept;
         }
@@ -237,14 +283,22 @@ Status ReplacementFile::write(QByteArrayView bytes)
     return Status::success();
 }
 
-bool ReplacementFile::linkUnnamed()
+bool ReplacementFile::nameComplete()
 {
+    if (!m_partial.isEmpty()) {
+        const QByteArray name = temporaryName(m_target, m_mark);
+        if (!renameOwnFile(m_partial, name))
+            return false;
+        m_partial.clear();
+        m_namedTemporary = name;
+        return true;
+    }
     // Linking the descriptor itself spares resolving its /proc path; older kernels allow that
     // only to privileged callers and answer ENOENT otherwise.
     bool byDescriptor = true;
     QByteArray self;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QByteArray name = temporaryName(m_target);
+    for (int attempt = 0; attempt < (m_mark.isEmpty() ? 16 : 1); ++attempt) {
+        const QByteArray name = temporaryName(m_target, m_mark);
         if (!byDescriptor && self.isEmpty())
             self = "/proc/self/fd/" + QByteArray::number(m_fd);
         const int linked = byDescriptor
@@ -281,7 +335,7 @@ Status ReplacementFile::commitByRename()
     struct stat mine = {};
     if (::fstat(m_fd, &mine) != 0)
         return abandon("Cannot write the replacement file");
-    if (m_namedTemporary.isEmpty() && !linkUnnamed())
+    if (!nameComplete())
         return abandon("Cannot name the replacement file");
     const int closed = ::close(m_fd);
     m_fd = -1;
@@ -345,6 +399,8 @@ Status ReplacementFile::commitIntoLinkedFile()
     // data and length are all a recovery needs, so the lighter data sync will do).
     if (::fdatasync(m_fd) != 0)
         return abandon("Cannot write the replacement file");
+    if (!nameComplete())
+        return abandon("Cannot name the replacement file");
     passStep("replacement ready");
     const int target = ::open(m_target.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (target < 0)
@@ -378,6 +434,28 @@ Status ReplacementFile::commitIntoLinkedFile()
     m_fd = -1;
     ::unlink(m_namedTemporary.constData());
     m_namedTemporary.clear();
+    return Status::success();
+}
+
+Status ReplacementFile::finishCopyInto(const QByteArray &copy, const QString &target)
+{
+    const int from = ::open(copy.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    struct stat info = {};
+    if (from < 0 || ::fstat(from, &info) != 0) {
+        if (from >= 0)
+            ::close(from);
+        return Status::failure(QStringLiteral("Cannot read ") + nameFromBytes(copy));
+    }
+    const int to = ::open(nameToBytes(target).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    bool ok = to >= 0 && copyRange(from, 0, to, info.st_size) == CopyEnd::Done &&
+              ::ftruncate(to, info.st_size) == 0 && ::fdatasync(to) == 0;
+    if (to >= 0)
+        ok = ::close(to) == 0 && ok;
+    ::close(from);
+    if (!ok)
+        return Status::failure(QStringLiteral("Cannot write ") + target +
+                               QStringLiteral("; its new content is in ") + nameFromBytes(copy));
+    ::unlink(copy.constData());
     return Status::success();
 }
 

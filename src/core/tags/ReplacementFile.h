@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <sys/stat.h>
 
@@ -29,7 +30,10 @@ namespace corvane {
 class ReplacementFile
 {
 public:
-    explicit ReplacementFile(const QString &target);
+    // mark, when given, names the replacement beside the target (see temporaryPath), so a record
+    // made before it exists tells a later run where to look; otherwise the name of the last
+    // markNext() on this thread is taken, or a name of its own.
+    explicit ReplacementFile(const QString &target, const QString &mark = {});
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile &) = delete;
     ReplacementFile &operator=(const ReplacementFile &) = delete;
@@ -44,16 +48,30 @@ public:
     // the file system allows it.
     Status copy(int source, qint64 offset, qint64 length);
     Status commit();
+    // What the user should know of a replacement that went in: what of the original it could
+    // not keep.
+    const QStringList &notes() const { return m_notes; }
 
     // The failure of a commit that found another file at the path.
     static QString movedMessage();
+
+    // The hidden name beside target (its own name, links resolved) that a replacement with this
+    // mark has once it is complete; until then it is named partialPath() of that, or has no name.
+    static QByteArray temporaryPath(const QString &target, const QString &mark);
+    static QByteArray partialPath(const QByteArray &temporary);
+    // Gives the next replacement made on this thread the mark, for a caller that recorded the
+    // name before the write that makes it; the mark goes with that replacement.
+    static void markNext(const QString &mark);
+    // A whole copy that a write left beside a file with several names, when it stopped while
+    // copying it into the file: copied in whole, then removed.
+    static Status finishCopyInto(const QByteArray &copy, const QString &target);
 
 private:
     Status failure(const char *step) const;
     // The failure of a step, with the replacement discarded at once.
     Status abandon(const char *step);
     Status abandonShortened();
-    bool linkUnnamed();
+    bool nameComplete();
     Status commitByRename();
     Status commitByCheckedRename();
     Status commitIntoLinkedFile();
@@ -61,7 +79,10 @@ private:
     void discard();
 
     QByteArray m_target;
+    QByteArray m_mark;
+    QByteArray m_partial;
     QByteArray m_namedTemporary;
+    QStringList m_notes;
     int m_fd = -1;
     qint64 m_written = 0;
     // The file that was opened: only it may be replaced.

@@ -22,6 +22,13 @@ struct TagEditorFields
     // The fields to write: those the user changed since the fields were last filled or
     // cleared. A record that does not say writes the six fields the editor always had.
     TagEditorFieldSet changed = kEveryTextAndGenreField;
+    // Number tracks: each checked MP3 row's track is its place among them in the grid's order,
+    // from trackStart; withTotal adds "/" and the last number; resetOnEachFolder ("Reset Number
+    // on each folder") counts each folder's rows alone.
+    bool numberTracks = false;
+    int trackStart = 1;
+    bool withTotal = false;
+    bool resetOnEachFolder = false;
 };
 
 } // namespace corvane

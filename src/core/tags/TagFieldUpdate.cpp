@@ -63,7 +63,7 @@ QStringList writeNotes(const cMP3ID3v2 &tag, const TagFieldUpdate &)
     QStringList notes;
     for (const QString &frame : tag.DamagedFrames())
         notes << QStringLiteral("A damaged frame was left out: ") + frame;
-    return notes;
+    return notes + tag.WriteNotes();
 }
 
 template <typename Tag>

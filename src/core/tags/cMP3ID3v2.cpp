@@ -597,6 +597,7 @@ bool cMP3ID3v2::UpdateTag()
 {
     // A file assigned for the update is written as it was read; any other is opened now.
     // Opening for writing also refuses a read-only file before anything is built.
+    m_writeNotes.clear();
     std::unique_ptr<OpenFile> opened = std::move(m_openForUpdate);
     if (!opened) {
         opened = std::make_unique<OpenFile>();
@@ -716,6 +717,7 @@ bool cMP3ID3v2::writeGrown(TagFile &file, QByteArray tag, qint64 oldLength)
         m_errorDescription = failure(status.error());
         return false;
     }
+    m_writeNotes = replacement.notes();
     return true;
 }
 

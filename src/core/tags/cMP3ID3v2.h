@@ -108,6 +108,9 @@ public:
     // they are left out of a tag written back. Each as "YEAR (4 bytes)" (the field a frame
     // holds, else its identifier, and the bytes of its data).
     const QStringList &DamagedFrames() const { return m_damagedFrames; }
+    // What the last UpdateTag could not keep of the file (its owner, its group), as sentences
+    // for the user.
+    const QStringList &WriteNotes() const { return m_writeNotes; }
 
 private:
     // A frame as it stood in the tag: its flags and data, to be written back unchanged.
@@ -157,6 +160,7 @@ private:
     // The tag's frames as read; the frames read from it point into it.
     QByteArray m_readBody;
     QStringList m_damagedFrames;
+    QStringList m_writeNotes;
     QList<StoredFrame> m_frames;
     QHash<QString, qsizetype> m_frameIndex;
 

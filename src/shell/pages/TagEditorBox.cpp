@@ -54,6 +54,15 @@ TagEditorBox::TagEditorBox(QWidget *parent)
     connect(m_ui->optID3V1, &QRadioButton::clicked, this, &TagEditorBox::versionClicked);
     connect(m_ui->optID3V2, &QRadioButton::clicked, this, &TagEditorBox::versionClicked);
     connect(m_ui->optID3Both, &QRadioButton::clicked, this, &TagEditorBox::versionClicked);
+    // Numbered tracks take the place of the typed one.
+    const auto numbering = [this](bool on) {
+        m_ui->txtTrack->setEnabled(!on);
+        m_ui->spnTrackStart->setEnabled(on);
+        m_ui->chkWithTotal->setEnabled(on);
+    };
+    connect(m_ui->chkNumberTracks, &QCheckBox::toggled, this, numbering);
+    numbering(false);
+    m_ui->cmdFromNames->setIcon(themeIcon(QStringLiteral("document-edit"), QStyle::SP_FileIcon));
 }
 
 TagEditorBox::~TagEditorBox() = default;
@@ -70,6 +79,9 @@ void TagEditorBox::read(TagEditorFields &fields) const
     fields.genreIndex = m_ui->cmbGenre->currentIndex();
     fields.txtComments = m_ui->txtComments->toPlainText();
     fields.txtTrack = m_ui->txtTrack->text();
+    fields.numberTracks = m_ui->chkNumberTracks->isChecked();
+    fields.trackStart = m_ui->spnTrackStart->value();
+    fields.withTotal = m_ui->chkWithTotal->isChecked();
 }
 
 void TagEditorBox::showValues(const TagFieldValues &values)
@@ -110,6 +122,11 @@ void TagEditorBox::markFields(TagEditorFieldSet fields)
 QPushButton *TagEditorBox::setTagButton() const
 {
     return m_ui->cmdSetTag;
+}
+
+QPushButton *TagEditorBox::fromNamesButton() const
+{
+    return m_ui->cmdFromNames;
 }
 
 void TagEditorBox::edited(TagEditorField field)

@@ -37,6 +37,7 @@ public:
     void clearGenreChoice();
     // The label of each field in the set is shown in bold, the others in the normal font.
     void markFields(TagEditorFieldSet fields);
+    QPushButton *fromNamesButton() const;
 
     QPushButton *setTagButton() const;
 

@@ -1,0 +1,74 @@
+#include "ShellFixture.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace corvane;
+using namespace corvane::test;
+
+// After an Apply the button reads "Re&fresh"; listing another folder makes that listing fresh,
+// so the button previews again at the first press.
+TEST_F(ShellTest, ListingAnotherFolderAfterApplyTurnsRefreshBackIntoPreview)
+{
+    folder.writeFile("one/a.txt", "a");
+    folder.writeFile("two/b.txt", "b");
+    window->selectFolder(folder.filePath("one"));
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_EQ(find<QPushButton>("cmdPreview")->text(), "Re&fresh");
+
+    window->selectFolder(folder.filePath("two"));
+    EXPECT_EQ(find<QPushButton>("cmdPreview")->text(), "&Preview");
+    click("cmdPreview");
+    EXPECT_EQ(column(FileGrid::NewFileName), QStringList{"new_b.txt"});
+    EXPECT_TRUE(find<QPushButton>("cmdApply")->isEnabled());
+}
+
+// A new listing is in the folder's own order: no column shows a sort arrow, and the first click
+// on a header sorts ascending.
+TEST_F(ShellTest, ANewListingDropsTheSortArrow)
+{
+    folder.writeFile("b.txt", "b");
+    folder.writeFile("a.txt", "a");
+    folder.writeFile("c.txt", "c");
+    window->selectFolder(folder.path());
+    window->gridView()->sortByHeader(FileGrid::FileName);
+    ASSERT_EQ(
+        window->grid().headerData(FileGrid::FileName, Qt::Horizontal, FileGrid::SortArrowRole),
+        "imgAsc");
+
+    window->selectFolder(folder.path());
+    EXPECT_FALSE(window->grid()
+                     .headerData(FileGrid::FileName, Qt::Horizontal, FileGrid::SortArrowRole)
+                     .isValid());
+    window->gridView()->sortByHeader(FileGrid::FileName);
+    EXPECT_EQ(column(FileGrid::FileName), (QStringList{"a.txt", "b.txt", "c.txt"}));
+}
+
+// Undo puts back what Apply renamed; a row whose rename failed keeps its red with its text.
+TEST_F(ShellTest, AFailedRowKeepsItsColourAfterUndo)
+{
+    folder.writeFile("song1.mp3", "1");
+    folder.writeFile("song2.mp3", "2");
+    window->selectFolder(folder.path());
+    window->grid().sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
+    window->clickTab(static_cast<int>(MethodTab::InsertDelete));
+    find<QRadioButton>("optDelete")->setChecked(true);
+    field("txtDelFromChar")->setText("5");
+    field("txtDelNoOfChars")->setText("1");
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_EQ(column(FileGrid::NewFileName),
+              (QStringList{"Rename File (OK)", "Rename File (Error)"}));
+
+    click("cmdUndo");
+    EXPECT_EQ(column(FileGrid::NewFileName), (QStringList{"Undo (OK)", "Rename File (Error)"}));
+    const FileGrid &grid = window->grid();
+    EXPECT_EQ(grid.index(1, FileGrid::NewFileName).data(FileGrid::TextColorRole).toInt(),
+              kColorRed);
+    EXPECT_NE(grid.index(0, FileGrid::NewFileName).data(FileGrid::TextColorRole).toInt(),
+              kColorRed);
+    EXPECT_TRUE(folder.exists("song1.mp3") && folder.exists("song2.mp3"));
+}
