@@ -1,7 +1,8 @@
 // A numeric preview over many grid rows through the session (validation, clearing the column,
 // the sequence with a padding mask and the base name, the names written into the grid), beside
-// a bare loop that builds the same names into a vector. Rounds alternate which runs first; the
-// figure to compare is the ratio.
+// a bare loop that builds the same names into a vector, and a batch of three steps (a
+// replacement, the same numbering, a case change) beside the numbering alone. Rounds alternate
+// which runs first; the figures to compare are the ratios.
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
 #include "engine/RenameSession.h"
@@ -38,13 +39,33 @@ std::vector<GridRow> makeRows(int count)
     return rows;
 }
 
-double corePreview(FileGrid &grid, const ProgramSettings &settings)
+MethodParameters numbering(const ProgramSettings &settings)
 {
-    RenameSession session;
     MethodParameters parameters = defaultMethodParameters(settings);
     parameters.alphaNumeric.txtPadding = QStringLiteral("000000");
     parameters.alphaNumeric.txtStartWith = QStringLiteral("1");
     parameters.alphaNumeric.chkInsertBefore = true;
+    return parameters;
+}
+
+// Replace "photo_" with "Img-", number as above, then lower the whole name.
+MethodParameters threeSteps(const ProgramSettings &settings)
+{
+    MethodParameters replace = defaultMethodParameters(settings);
+    replace.selectedTab = MethodTab::ReplaceRemove;
+    replace.replaceRemove.txtReplaceThis = QStringLiteral("photo_");
+    replace.replaceRemove.txtReplaceWith = QStringLiteral("Img-");
+    MethodParameters lower = defaultMethodParameters(settings);
+    lower.selectedTab = MethodTab::General;
+    lower.general.cmbNewFileNameFormat = QStringLiteral("Lower Case");
+    MethodParameters batch = defaultMethodParameters(settings);
+    batch.steps = {RenameStep{replace}, RenameStep{numbering(settings)}, RenameStep{lower}};
+    return batch;
+}
+
+double corePreview(FileGrid &grid, const ProgramSettings &settings, MethodParameters parameters)
+{
+    RenameSession session;
     const auto start = Timer::now();
     const PreviewOutcome outcome = session.preview(grid, parameters, settings);
     const double elapsed = seconds(start);
@@ -88,13 +109,16 @@ int main(int argc, char *argv[])
 
     std::vector<double> core;
     std::vector<double> bare;
+    std::vector<double> steps;
     for (int round = 0; round < rounds; ++round) {
         if (round % 2 == 0) {
-            core.push_back(corePreview(grid, settings));
+            core.push_back(corePreview(grid, settings, numbering(settings)));
             bare.push_back(bareLoop(rows, names));
+            steps.push_back(corePreview(grid, settings, threeSteps(settings)));
         } else {
+            steps.push_back(corePreview(grid, settings, threeSteps(settings)));
             bare.push_back(bareLoop(rows, names));
-            core.push_back(corePreview(grid, settings));
+            core.push_back(corePreview(grid, settings, numbering(settings)));
         }
     }
     std::sort(core.begin(), core.end());
@@ -108,5 +132,9 @@ int main(int argc, char *argv[])
                 bareMedian * 1e6 / count);
     std::printf("  ratio preview / bare loop: %.2f (the bare loop is the floor)\n",
                 coreMedian / bareMedian);
+    const double stepsMedian = bench::median(steps);
+    std::printf("  three-step preview (replace, number, lower case): %8.2f ms  %6.3f us/row\n",
+                stepsMedian * 1e3, stepsMedian * 1e6 / count);
+    std::printf("  ratio three steps / one step: %.2f (at most 2.5)\n", stepsMedian / coreMedian);
     return 0;
 }

@@ -97,11 +97,12 @@ int runProgram(int argc, char *argv[])
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corvane"));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
     // A terminal shows names with their control characters escaped; a pipe or file gets them raw.
+    // The streams go first when the function ends, flushing into devices that are still there.
     std::optional<TerminalOutput> outTerminal;
     std::optional<TerminalOutput> errTerminal;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
     if (TerminalOutput::isTerminal(STDOUT_FILENO))
         out.setDevice(&outTerminal.emplace(STDOUT_FILENO));
     if (TerminalOutput::isTerminal(STDERR_FILENO))

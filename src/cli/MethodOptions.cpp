@@ -2,14 +2,9 @@
 
 #include "CommandParser.h"
 
-#include "methods/AlphaNumericOptions.h"
-#include "methods/DateOptions.h"
-#include "methods/GeneralOptions.h"
-#include "methods/Id3TagOptions.h"
-#include "methods/InsertDeleteOptions.h"
-#include "methods/PrefixSuffixOptions.h"
-#include "methods/ReplaceRemoveOptions.h"
-#include "methods/SharedOptions.h"
+#include "engine/MethodField.h"
+#include "engine/MethodTable.h"
+#include "engine/MethodUnit.h"
 
 #include <algorithm>
 
@@ -19,121 +14,77 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const MethodOptionBlock *const kBlocks[] = {
-    &numericOptions, &alphabeticOptions,   &insertOptions, &deleteOptions,  &replaceOptions,
-    &removeOptions,  &prefixSuffixOptions, &dateOptions,   &generalOptions, &id3MaskOptions};
-
-QString nameOf(const MethodOption &option)
+QString nameOf(const char *option)
 {
-    return QString::fromLatin1(option.name);
+    return QString::fromLatin1(option);
 }
 
-// "a, b or c"
-QString spelledChoices(const QStringList &choices)
+// The field behind an option of the method, or one of every method's.
+const MethodField *fieldOf(const MethodUnit &unit, QLatin1StringView option)
 {
-    if (choices.size() < 2)
-        return choices.join(QString());
-    return choices.first(choices.size() - 1).join(u", "_s) + u" or "_s + choices.last();
-}
-
-const MethodOptionBlock *blockOf(const QString &method)
-{
-    for (const MethodOptionBlock *block : kBlocks) {
-        if (QLatin1String(block->method) == method)
-            return block;
+    if (const MethodField *field = findMethodOption(unit.tab, option))
+        return field;
+    for (const MethodField &field : everyMethodFields()) {
+        if (option == QLatin1StringView(field.option))
+            return &field;
     }
     return nullptr;
 }
 
-// Options of every method, apart from the blocks.
-const MethodOption *const kEveryMethod[] = {&numberRepeatsOption, &companionsOption,
-                                            &companionExtensionsOption};
-
-bool takes(const MethodOptionBlock &block, const MethodOption &option)
+MethodOption optionOf(const MethodField &field)
 {
-    return std::find(block.options.begin(), block.options.end(), &option) != block.options.end() ||
-           std::find(std::begin(kEveryMethod), std::end(kEveryMethod), &option) !=
-               std::end(kEveryMethod);
+    return {nameOf(field.option), field.valueName ? nameOf(field.valueName) : QString(),
+            QString::fromLatin1(field.help), choiceWords(field)};
+}
+
+const MethodChoice *choiceOf(const std::vector<MethodChoice> &choices, const QString &method)
+{
+    for (const MethodChoice &choice : choices) {
+        if (QLatin1StringView(choice.variant->name) == method)
+            return &choice;
+    }
+    return nullptr;
+}
+
+bool takes(const MethodChoice &choice, const QString &option)
+{
+    const auto &own = choice.variant->options;
+    if (std::any_of(own.begin(), own.end(),
+                    [&](const char *name) { return QLatin1StringView(name) == option; }))
+        return true;
+    const auto every = everyMethodFields();
+    return std::any_of(every.begin(), every.end(), [&](const MethodField &field) {
+        return QLatin1StringView(field.option) == option;
+    });
 }
 
 } // namespace
 
-bool MethodOptionValues::isSet(const MethodOption &option) const
+std::vector<MethodChoice> methodChoices()
 {
-    return m_parser.isSet(nameOf(option));
-}
-
-QString MethodOptionValues::value(const MethodOption &option) const
-{
-    return m_parser.value(nameOf(option));
-}
-
-void MethodOptionValues::take(const MethodOption &option, QString &field) const
-{
-    if (isSet(option))
-        field = value(option);
-}
-
-Status MethodOptionValues::takeText(const MethodOption &option, InputRule rule,
-                                    QString &field) const
-{
-    if (!isSet(option))
-        return Status::success();
-    const QString typed = value(option);
-    const QString ruled = applyInputRule(rule, typed);
-    // Only lowering is a change the field makes silently; a dropped character is a refusal.
-    if (ruled.size() != typed.size())
-        return invalid(option, inputRuleExpectation(rule));
-    field = ruled;
-    return Status::success();
-}
-
-Status MethodOptionValues::takeItem(const MethodOption &option, const QStringList &items,
-                                    QString &field) const
-{
-    if (!isSet(option))
-        return Status::success();
-    const QString word = value(option).toLower();
-    for (const QString &item : items) {
-        if (item.toLower() == word || item.section(u' ', 0, 0).toLower() == word) {
-            field = item;
-            return Status::success();
-        }
+    std::vector<MethodChoice> choices;
+    for (const MethodUnit *unit : methodUnits()) {
+        for (const MethodVariant &variant : unit->variants)
+            choices.push_back({unit, &variant});
     }
-    return invalid(option, spelledChoices(option.choices()));
+    return choices;
 }
 
-Status MethodOptionValues::takeExactItem(const MethodOption &option, const QStringList &items,
-                                         QString &field) const
-{
-    if (!isSet(option))
-        return Status::success();
-    if (!items.contains(value(option)))
-        return invalid(option, spelledChoices(option.choices()));
-    field = value(option);
-    return Status::success();
-}
-
-Status MethodOptionValues::invalid(const MethodOption &option, const QString &expected) const
-{
-    return Status::failure(
-        u"invalid --%1 \"%2\": expected %3"_s.arg(nameOf(option), value(option), expected));
-}
-
-std::span<const MethodOptionBlock *const> methodOptionBlocks()
-{
-    return kBlocks;
-}
-
-std::vector<const MethodOption *> allMethodOptions()
+std::vector<MethodOption> allMethodOptions()
 {
     // Methods share an option only as one entry (the same name, text and value).
-    std::vector<const MethodOption *> options(std::begin(kEveryMethod), std::end(kEveryMethod));
-    for (const MethodOptionBlock *block : kBlocks) {
-        for (const MethodOption *option : block->options) {
-            if (std::find(options.begin(), options.end(), option) == options.end())
-                options.push_back(option);
-        }
+    std::vector<MethodOption> options;
+    const auto add = [&](const MethodField &field) {
+        const QString name = nameOf(field.option);
+        if (std::none_of(options.begin(), options.end(),
+                         [&](const MethodOption &option) { return option.name == name; }))
+            options.push_back(optionOf(field));
+    };
+    for (const MethodField &field : everyMethodFields())
+        add(field);
+    for (const MethodChoice &choice : methodChoices()) {
+        for (const char *option : choice.variant->options)
+            add(*fieldOf(*choice.unit, QLatin1StringView(option)));
     }
     return options;
 }
@@ -141,21 +92,18 @@ std::vector<const MethodOption *> allMethodOptions()
 void addMethodOptions(CommandParser &parser)
 {
     QStringList methods;
-    for (const MethodOptionBlock *block : kBlocks)
-        methods << QString::fromLatin1(block->method);
+    for (const MethodChoice &choice : methodChoices())
+        methods << nameOf(choice.variant->name);
     parser.addOption(QCommandLineOption(u"method"_s,
                                         u"Rename method: "_s + methods.join(u", "_s) + u'.',
                                         u"NAME"_s),
                      methods);
-    for (const MethodOption *option : allMethodOptions()) {
-        const QString description = QString::fromLatin1(option->description);
-        const QStringList choices = option->choices ? option->choices() : QStringList();
-        if (option->valueName != nullptr)
-            parser.addOption(QCommandLineOption(nameOf(*option), description,
-                                                QString::fromLatin1(option->valueName)),
-                             choices);
+    for (const MethodOption &option : allMethodOptions()) {
+        if (!option.valueName.isEmpty())
+            parser.addOption(QCommandLineOption(option.name, option.description, option.valueName),
+                             option.choices);
         else
-            parser.addOption(QCommandLineOption(nameOf(*option), description));
+            parser.addOption(QCommandLineOption(option.name, option.description));
     }
 }
 
@@ -166,28 +114,45 @@ Result<MethodParameters> methodFromOptions(const QCommandLineParser &parser,
     if (!parser.isSet(u"method"_s))
         return Outcome::failure(u"--method is required"_s);
     const QString method = parser.value(u"method"_s);
-    const MethodOptionBlock *block = blockOf(method);
-    if (block == nullptr)
+    const std::vector<MethodChoice> choices = methodChoices();
+    const MethodChoice *choice = choiceOf(choices, method);
+    if (choice == nullptr)
         return Outcome::failure(u"unknown method \"%1\""_s.arg(method));
-    for (const MethodOption *option : allMethodOptions()) {
-        if (parser.isSet(nameOf(*option)) && !takes(*block, *option))
+    QStringList given;
+    for (const MethodOption &option : allMethodOptions()) {
+        if (!parser.isSet(option.name))
+            continue;
+        if (!takes(*choice, option.name))
             return Outcome::failure(
-                u"--%1 is not an option of the %2 method"_s.arg(nameOf(*option), method));
+                u"--%1 is not an option of the %2 method"_s.arg(option.name, method));
+        given << option.name;
     }
 
     MethodParameters parameters = defaultMethodParameters(settings);
-    const MethodOptionValues values(parser);
-    const Status filled = block->fill(values, parameters, settings);
-    if (!filled)
-        return Outcome::failure(filled.error());
-    parameters.chkNumberRepeats = values.isSet(numberRepeatsOption);
-    parameters.chkCompanions = values.isSet(companionsOption);
-    if (values.isSet(companionExtensionsOption)) {
-        const Result<QStringList> extensions =
-            parseCompanionExtensions(values.value(companionExtensionsOption));
-        if (!extensions)
-            return Outcome::failure(u"invalid --companion-extensions: "_s + extensions.error());
-        parameters.companionExtensions = extensions.value();
+    parameters.selectedTab = choice->unit->tab;
+    if (choice->variant->choose)
+        choice->variant->choose(parameters, settings);
+    // Every value is in the record before any is checked: one field's rule can follow another
+    // (the start of a sequence takes no more characters than its padding mask).
+    std::vector<std::pair<const MethodField *, QString>> typed;
+    for (const QString &name : given) {
+        const MethodField &field = *fieldOf(*choice->unit, QLatin1StringView(name.toLatin1()));
+        const QString value = field.kind == FieldKind::Flag ? flagText(true) : parser.value(name);
+        field.set(parameters, value);
+        if (field.kind != FieldKind::Flag)
+            typed.emplace_back(&field, value);
+    }
+    for (const auto &[field, value] : typed) {
+        const Result<QString> accepted = acceptFieldValue(*field, parameters, value);
+        if (!accepted)
+            return Outcome::failure(u"invalid --%1 \"%2\": expected %3"_s.arg(
+                nameOf(field->option), value, accepted.error()));
+        field->set(parameters, accepted.value());
+    }
+    if (choice->variant->finish) {
+        const Status finished = choice->variant->finish(parameters, given);
+        if (!finished)
+            return Outcome::failure(finished.error());
     }
     return Outcome::success(std::move(parameters));
 }

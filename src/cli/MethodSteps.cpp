@@ -19,8 +19,8 @@ struct MethodOptionNames
 
     MethodOptionNames()
     {
-        for (const MethodOption *option : allMethodOptions())
-            (option->valueName != nullptr ? valued : flags) << QString::fromLatin1(option->name);
+        for (const MethodOption &option : allMethodOptions())
+            (option.valueName.isEmpty() ? flags : valued) << option.name;
     }
 };
 

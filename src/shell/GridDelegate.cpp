@@ -35,6 +35,8 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
     // stay transparent over the picture.
     if (m_look.backColor.isValid())
         option->palette.setColor(QPalette::Base, m_look.backColor);
+    if (index.data(FileGrid::TypedNameRole).toBool())
+        option->font.setItalic(true);
     const QVariant picture = index.data(FileGrid::PictureKeyRole);
     if (picture.isValid()) {
         option->icon = pictureIcon(picture.toString());
@@ -58,7 +60,9 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {
-    if (index.column() != FileGrid::FileName)
+    const bool newName = index.column() == FileGrid::NewFileName;
+    if (index.column() != FileGrid::FileName &&
+        !(newName && m_newNamesEditable && m_newNamesEditable()))
         return nullptr;
     auto *editor = new QLineEdit(parent);
     editor->setObjectName(QStringLiteral("txtGridEdit"));
@@ -82,6 +86,11 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *,
                                 const QModelIndex &index) const
 {
     auto *field = qobject_cast<QLineEdit *>(editor);
+    if (index.column() == FileGrid::NewFileName) {
+        if (field->text() != field->property("EditOldName").toString())
+            Q_EMIT newNameTyped(index.row() + 1, field->text());
+        return;
+    }
     Q_EMIT renameRequested(index.row() + 1, field->property("EditOldName").toString(),
                            field->text());
 }

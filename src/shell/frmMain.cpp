@@ -15,6 +15,7 @@
 #include "discovery/FolderListing.h"
 #include "discovery/OpenRequest.h"
 #include "discovery/SelectionSteps.h"
+#include "discovery/TypedAddress.h"
 #include "dlgHistory.h"
 #include "dlgMaskEditor.h"
 #include "dlgPreferences.h"
@@ -42,6 +43,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileSystemModel>
@@ -58,6 +60,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
@@ -230,6 +233,16 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     connect(m_vsFiles, &FileGridView::moveRequested, this, &frmMain::moveCheckedRows);
     connect(m_vsFiles->gridDelegate(), &GridDelegate::renameRequested, this,
             &frmMain::renameRequested);
+    m_vsFiles->gridDelegate()->setNewNamesEditable(
+        [this] { return !m_runs.running() && m_session.applyAllowed(m_grid); });
+    connect(m_vsFiles->gridDelegate(), &GridDelegate::newNameTyped, this,
+            [this](int row, const QString &name) {
+                PreviewOutcome outcome;
+                if (!m_session.typeNewName(m_grid, row, name, outcome))
+                    return;
+                for (const QString &text : outcome.statusTexts)
+                    SetStatus(text, messagePanel());
+            });
     // The start folder, shown in the tree; the program lists it once the window is up.
     if (showFolderInTree(m_settings.StartupFolder))
         selectFolder(m_folders->filePath(ftv->currentIndex()), false);
@@ -423,9 +436,22 @@ QWidget *frmMain::buildSearchArea()
     chkShowHidden = m_searchArea->chkShowHidden;
     chkResetOnEachFolder = m_searchArea->chkResetOnEachFolder;
     cmdSearch = m_searchArea->cmdSearch;
-    // The form makes the Address box read-only and clickable only: it can be clicked to copy
-    // the path, but it is no stop on the way through the window, and the window's first focus
-    // goes to the folder tree instead.
+    // The Address box takes a typed path, completed from the file system, and lists it on
+    // Enter. It is reached by a click or Ctrl+L, as in a file manager, but it is no stop on the
+    // way through the window: the window's first focus goes to the folder tree.
+    auto *completer = new QCompleter(this);
+    auto *completions = new QFileSystemModel(completer);
+    completions->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    completions->setRootPath(QString());
+    completer->setModel(completions);
+    completer->setCaseSensitivity(Qt::CaseSensitive);
+    txtAddress->setCompleter(completer);
+    connect(txtAddress, &QLineEdit::returnPressed, this, &frmMain::addressEntered);
+    auto *focusAddress = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(focusAddress, &QShortcut::activated, this, [this] {
+        txtAddress->setFocus(Qt::ShortcutFocusReason);
+        txtAddress->selectAll();
+    });
     chkResetOnEachFolder->setText(resetOnEachFolderCaption(MethodTab::AlphaNumeric));
     chkResetOnEachFolder->setVisible(false);
     cmdSearch->setIcon(themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
@@ -646,6 +672,12 @@ void frmMain::showResetBox(const ResetOnEachFolderBox &box)
 void frmMain::ResetMethod(MethodTab tab)
 {
     m_tabFN->resetTab(tab);
+    // Names typed over the preview give way to the previewed ones.
+    PreviewOutcome outcome;
+    if (m_session.clearTypedNames(m_grid, outcome)) {
+        for (const QString &text : outcome.statusTexts)
+            SetStatus(text, messagePanel());
+    }
 }
 
 void frmMain::updateCommandButtons()
@@ -681,6 +713,20 @@ void frmMain::selectFolder(const QString &folder, bool list)
         return;
     }
     listSelectedFolder();
+}
+
+void frmMain::addressEntered()
+{
+    if (isRenaming())
+        return;
+    const Result<QString> folder = folderFromAddress(txtAddress->text(), m_session.CurrentFolder());
+    if (!folder) {
+        // Nothing else changes: the grid, the tree and the listed folder stay as they were.
+        SetStatus(folder.error(), messagePanel());
+        return;
+    }
+    showFolderInTree(folder.value());
+    selectFolder(folder.value());
 }
 
 void frmMain::listSelectedFolder()

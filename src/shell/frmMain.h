@@ -119,6 +119,8 @@ private:
     void buildPopupMenu();
     BusyLook listingLook();
     void listSelectedFolder();
+    // Enter in the Address box: the typed folder is listed, or the status bar says why not.
+    void addressEntered();
     void setTabOrder();
 
     void tabActivated(int index);

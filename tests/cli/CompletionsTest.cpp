@@ -3,6 +3,7 @@
 #include "CommandTable.h"
 #include "MethodOptions.h"
 #include "TempFolder.h"
+#include "engine/MethodField.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -132,8 +133,8 @@ TEST(CompletionsTest, CommandsMethodsAndChoicesAreOffered)
     dir.makeFolder("music");
     dir.writeFile("list.txt");
     std::set<QString> methods;
-    for (const MethodOptionBlock *block : methodOptionBlocks())
-        methods.insert(QString::fromLatin1(block->method));
+    for (const MethodChoice &choice : methodChoices())
+        methods.insert(QString::fromLatin1(choice.variant->name));
     const struct
     {
         QStringList typed;

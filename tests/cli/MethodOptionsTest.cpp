@@ -1,6 +1,8 @@
 #include "MethodOptions.h"
 #include "CommandParser.h"
 #include "RowList.h"
+#include "engine/MethodField.h"
+#include "engine/MethodUnit.h"
 #include "settings/ProgramSettings.h"
 
 #include <gtest/gtest.h>
@@ -109,33 +111,39 @@ TEST(RowListTest, ReadsRangesAndRefusesMalformedLists)
         EXPECT_FALSE(RowList::parse(bad).ok()) << bad;
 }
 
-// Completions and --help list the options from the blocks: a name is one entry, and each word
-// a choice offers is one that a method taking the option accepts (--missing offers
-// "use-modified" for dates only).
-TEST(MethodOptionsTest, TheBlocksListEachOptionOnceWithTheWordsItAccepts)
+// Completions and --help list the options from the methods' descriptions: a name is one entry,
+// fields that share an option agree on it, and the words a choice offers are the ones the
+// method accepts.
+TEST(MethodOptionsTest, TheMethodsListEachOptionOnceWithTheWordsItAccepts)
 {
     QStringList names;
-    for (const MethodOption *option : allMethodOptions()) {
-        EXPECT_FALSE(names.contains(option->name)) << option->name;
-        names << option->name;
-        if (option->choices == nullptr)
-            continue;
-        for (const QString &word : option->choices()) {
-            bool accepted = false;
-            for (const MethodOptionBlock *block : methodOptionBlocks()) {
-                if (std::find(block->options.begin(), block->options.end(), option) !=
-                    block->options.end())
-                    accepted = accepted || parse({"--method", block->method,
-                                                  QStringLiteral("--") + option->name, word})
-                                               .ok();
-            }
-            EXPECT_TRUE(accepted) << option->name << " " << word.toStdString();
-        }
+    for (const MethodOption &option : allMethodOptions()) {
+        EXPECT_FALSE(names.contains(option.name)) << option.name.toStdString();
+        names << option.name;
     }
-    // Every block's options are in the list, so --help and completions miss none.
-    for (const MethodOptionBlock *block : methodOptionBlocks()) {
-        for (const MethodOption *option : block->options)
-            EXPECT_TRUE(names.contains(option->name)) << block->method << " " << option->name;
+    for (const MethodChoice &choice : methodChoices()) {
+        for (const char *name : choice.variant->options) {
+            SCOPED_TRACE(std::string(choice.variant->name) + " --" + name);
+            const MethodField *field = findMethodOption(choice.unit->tab, QLatin1StringView(name));
+            ASSERT_NE(field, nullptr);
+            const std::vector<MethodOption> all = allMethodOptions();
+            const auto shown = std::find_if(all.begin(), all.end(),
+                                            [&](const MethodOption &o) { return o.name == name; });
+            ASSERT_NE(shown, all.end());
+            EXPECT_EQ(shown->description, QString::fromLatin1(field->help));
+            for (const QString &word : choiceWords(*field))
+                EXPECT_TRUE(shown->choices.contains(word)) << word.toStdString();
+            EXPECT_EQ(shown->valueName,
+                      QString::fromLatin1(field->valueName ? field->valueName : ""));
+            // The words a field offers are those its method takes; an option that fields
+            // share lists the first one's (--missing offers "use-modified" for dates only).
+            for (const QString &word : choiceWords(*field)) {
+                const auto chosen =
+                    parse({"--method", choice.variant->name, QStringLiteral("--") + name, word});
+                EXPECT_TRUE(chosen.ok())
+                    << word.toStdString() << ": " << chosen.error().toStdString();
+            }
+        }
     }
     EXPECT_TRUE(names.contains("number-repeats")); // every method's
 }

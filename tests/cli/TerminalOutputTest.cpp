@@ -13,8 +13,8 @@ using namespace corvane::test;
 
 namespace {
 
-// Runs corvane-cli with its standard output on a terminal (a pseudo-terminal in raw mode, so
-// that it passes the bytes as they come) and returns what the terminal got.
+// Runs corvane-cli with its standard output and error on a terminal (a pseudo-terminal in raw
+// mode, so that it passes the bytes as they come) and returns what the terminal got.
 QByteArray runOnTerminal(const QStringList &arguments)
 {
     int master = -1;
@@ -26,7 +26,10 @@ QByteArray runOnTerminal(const QStringList &arguments)
     ::cfmakeraw(&mode);
     ::tcsetattr(terminal, TCSANOW, &mode);
     QProcess process;
-    process.setChildProcessModifier([terminal] { ::dup2(terminal, STDOUT_FILENO); });
+    process.setChildProcessModifier([terminal] {
+        ::dup2(terminal, STDOUT_FILENO);
+        ::dup2(terminal, STDERR_FILENO);
+    });
     process.start(QStringLiteral(CORVANE_CLI_PATH), arguments);
     process.waitForFinished(-1);
     ::close(terminal);
@@ -63,6 +66,12 @@ TEST(CliTerminalTest, ControlCharactersOfNamesAreEscapedOnATerminalAndRawInAPipe
                        "--prefix", "x_", dir.filePath("f")});
     EXPECT_TRUE(log.contains("/f/bell\\x07esc\\x1b[31mred\\x0dcr.txt] -> [")) << log.toStdString();
     EXPECT_FALSE(log.contains('\x1b'));
+
+    // A message on standard error names the path as given.
+    const QByteArray refused =
+        runOnTerminal({"list", "--settings", settings, dir.filePath("gone\x1b[2J")});
+    EXPECT_TRUE(refused.contains("gone\\x1b[2J")) << refused.toStdString();
+    EXPECT_FALSE(refused.contains('\x1b'));
 }
 
 } // namespace

@@ -289,3 +289,44 @@ TEST_F(StepsTest, ASlicedBatchEndsAsOnePreview)
         EXPECT_EQ(slicedGrid->cellText(r, FileGrid::NewFileName),
                   wholeGrid->cellText(r, FileGrid::NewFileName));
 }
+
+// A name typed over the preview wins over the steps, is checked with the batch, and gives way
+// to the previewed name again when emptied or on Reset; a new preview forgets it.
+TEST_F(StepsTest, ATypedNameWinsOverTheStepsAndIsChecked)
+{
+    folder.writeFile("a.txt");
+    folder.writeFile("b.txt");
+    auto grid = makeGrid({{"a.txt", true, folder.path()}, {"b.txt", true, folder.path()}});
+    Previewed batch;
+    const MethodParameters steps = batchOf({kPrefix, kLowerCase});
+    preview(*grid, steps, batch);
+    ASSERT_TRUE(batch.outcome.previewed);
+    EXPECT_EQ(batch.names, QStringList({"2026-a.txt", "2026-b.txt"}));
+
+    PreviewOutcome typed;
+    ASSERT_TRUE(batch.session.typeNewName(*grid, 2, "2026-a.txt", typed));
+    EXPECT_GT(typed.errorCount, 0);
+    EXPECT_EQ(grid->cellText(2, FileGrid::NewFileName), "2026-a.txt");
+    EXPECT_TRUE(grid->index(1, FileGrid::NewFileName).data(FileGrid::TypedNameRole).toBool());
+    EXPECT_FALSE(grid->index(0, FileGrid::NewFileName).data(FileGrid::TypedNameRole).toBool());
+
+    ASSERT_TRUE(batch.session.typeNewName(*grid, 2, "Beta.TXT", typed));
+    EXPECT_EQ(typed.errorCount, 0);
+    EXPECT_EQ(batch.session.RenameRecords().records()[1].NewFile, "Beta.TXT");
+    EXPECT_TRUE(batch.session.cmdApplyEnabled());
+    // A row outside the batch has no name to type over.
+    EXPECT_FALSE(batch.session.typeNewName(*grid, 3, "x", typed));
+
+    ASSERT_TRUE(batch.session.clearTypedNames(*grid, typed));
+    EXPECT_EQ(batch.session.RenameRecords().records()[1].NewFile, "2026-b.txt");
+    EXPECT_FALSE(grid->index(1, FileGrid::NewFileName).data(FileGrid::TypedNameRole).toBool());
+
+    ASSERT_TRUE(batch.session.typeNewName(*grid, 1, "x.txt", typed));
+    preview(*grid, steps, batch);
+    EXPECT_EQ(batch.names, QStringList({"2026-a.txt", "2026-b.txt"}));
+    EXPECT_FALSE(batch.session.clearTypedNames(*grid, typed));
+    // Once the grid changes under the preview, nothing can be typed over it.
+    grid->sortByColumn(FileGrid::FileName, Qt::DescendingOrder);
+    batch.session.gridChanged(*grid);
+    EXPECT_FALSE(batch.session.typeNewName(*grid, 1, "y.txt", typed));
+}

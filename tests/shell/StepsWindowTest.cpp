@@ -2,6 +2,8 @@
 // ticked off and removed; Preview and Apply run them as one batch.
 #include "ShellFixture.h"
 
+#include "GridDelegate.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -115,4 +117,31 @@ TEST_F(ShellTest, TheListTabNamesTheTickedRows)
     click("cmdPreview");
     ASSERT_FALSE(prompter.messages.empty());
     EXPECT_TRUE(prompter.messages.back().text.contains("The list holds 1 name(s) for 2 ticked"));
+}
+
+// A previewed new name can be typed over in the grid: it shows in italics, is applied, and
+// Reset gives the previewed name back.
+TEST_F(ShellTest, ANewNameTypedInTheGridIsApplied)
+{
+    folder.writeFile("a.txt", "a");
+    folder.writeFile("b.txt", "b");
+    window->selectFolder(folder.path());
+    window->grid().sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("x-");
+    click("cmdPreview");
+    GridDelegate *delegate = find<FileGridView>("vsFiles")->gridDelegate();
+    delegate->newNameTyped(2, "typed.txt");
+    EXPECT_EQ(column(FileGrid::NewFileName), (QStringList{"x-a.txt", "typed.txt"}));
+    EXPECT_TRUE(
+        window->grid().index(1, FileGrid::NewFileName).data(FileGrid::TypedNameRole).toBool());
+    click("cmdReset");
+    EXPECT_EQ(column(FileGrid::NewFileName), (QStringList{"x-a.txt", "x-b.txt"}));
+    // Reset also emptied the tab's fields.
+    field("txtPrefix")->setText("x-");
+    click("cmdPreview");
+    delegate->newNameTyped(2, "typed.txt");
+    click("cmdApply");
+    EXPECT_EQ(folder.readFile("x-a.txt"), "a");
+    EXPECT_EQ(folder.readFile("typed.txt"), "b");
 }

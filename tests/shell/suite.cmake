@@ -2,6 +2,7 @@ corvane_test_suite(shell OWN_MAIN SOURCES
   ChildWidget.h
   DesktopIntegrationTest.cpp
   FakePrompter.h
+  FieldRulesBothEndsTest.cpp
   GridLinePainterTest.cpp
   GridViewTest.cpp
   HistoryWindowTest.cpp
@@ -32,3 +33,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
 target_link_libraries(test_shell PRIVATE PkgConfig::TAGLIB)
 target_include_directories(test_shell PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../tags)
+# The method fields are checked against the command line too, in-process and as its own program.
+target_link_libraries(test_shell PRIVATE corvane_cli_lib)
+target_compile_definitions(test_shell PRIVATE CORVANE_CLI_PATH="$<TARGET_FILE:corvane-cli>")
+add_dependencies(test_shell corvane-cli)

@@ -244,8 +244,10 @@ void FileGrid::setCellText(int r, int column, const QString &text)
         *stored = text;
     else
         item.extras.setText(column, text);
-    if (column == NewFileName)
+    if (column == NewFileName) {
         item.extras.setResultReason(QString());
+        item.newNameTyped = false;
+    }
     emitRowChanged(r, column, column);
 }
 
@@ -294,6 +296,12 @@ void FileGrid::setCellColor(int r, int column, ColorValue color)
     emitRowChanged(r, column, column);
 }
 
+void FileGrid::setNewNameTyped(int r, bool typed)
+{
+    mutableRow(r).newNameTyped = typed;
+    emitRowChanged(r, NewFileName, NewFileName);
+}
+
 void FileGrid::setColumnColor(int column, ColorValue color)
 {
     if (m_rows.empty() || column == Taken || column < 0 || column >= ColumnCount)
@@ -316,8 +324,10 @@ void FileGrid::setColumnText(int column, const QString &text)
             *stored = text;
         else
             each.extras.setText(column, text);
-        if (column == NewFileName)
+        if (column == NewFileName) {
             each.extras.setResultReason(QString());
+            each.newNameTyped = false;
+        }
     }
     Q_EMIT dataChanged(index(0, column), index(rows() - 1, column));
 }
@@ -580,6 +590,10 @@ QVariant FileGrid::data(const QModelIndex &index, int role) const
         if (column == NewFileName && !item.extras.resultReason().isEmpty())
             return item.extras.resultReason();
         return {};
+    case TypedNameRole:
+        if (column == NewFileName && item.newNameTyped)
+            return true;
+        return {};
     case PictureKeyRole:
         if (column == FileName && !item.pictureKey.isEmpty())
             return item.pictureKey;
@@ -608,7 +622,10 @@ Qt::ItemFlags FileGrid::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (index.column() == FileName)
+    // A previewed new name may be typed over; the window offers it while the preview stands.
+    if (index.column() == FileName ||
+        (index.column() == NewFileName &&
+         !m_rows[static_cast<size_t>(index.row())].newFileName.isEmpty()))
         result |= Qt::ItemIsEditable;
     if (index.column() == Selected)
         result |= Qt::ItemIsUserCheckable;

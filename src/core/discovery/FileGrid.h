@@ -75,6 +75,8 @@ struct GridRow
     // The text colour of "New File Name", which every preview sets in every row; empty: the
     // grid's text colour.
     std::optional<ColorValue> newNameColor;
+    // The user typed the "New File Name" after a preview: it wins over the method's name.
+    bool newNameTyped = false;
     GridRowExtras extras;
 };
 
@@ -106,6 +108,7 @@ public:
         TextColorRole = Qt::UserRole + 1,
         PictureKeyRole,
         SortArrowRole, // header: "imgAsc", "imgDes" or empty
+        TypedNameRole, // "New File Name": true when the user typed it
     };
 
     explicit FileGrid(QObject *parent = nullptr);
@@ -130,6 +133,9 @@ public:
     void setResultReason(int r, const QString &reason);
     // A row's capture time, as read from its file (empty: the file holds none), as takenKey.
     void setTaken(int r, const std::optional<qint64> &clockMsecs);
+    // Marks a row's "New File Name" as typed by the user (or not); a new text for the cell or
+    // the whole column clears the mark.
+    void setNewNameTyped(int r, bool typed);
 
     // The full path of a row's item: its folder joined with its name.
     QString rowPath(int r) const;

@@ -103,7 +103,7 @@ Result<QStringList> parseCompanionExtensions(const QString &text)
             entry.remove(0, 1);
         if (entry.isEmpty())
             continue;
-        static const QString refused = QStringLiteral("./\\|?*<>:\" ");
+        static const QString refused = QStringLiteral("/\\|?*<>:\" ");
         for (const QChar c : entry) {
             if (refused.contains(c) || c.unicode() < 0x20)
                 return Result<QStringList>::failure(
@@ -205,6 +205,27 @@ void showCompanions(FileGrid &grid, std::span<const CFile> records,
 QString companionCountText(int count)
 {
     return count > 0 ? QStringLiteral(" %1 companion file(s) follow.").arg(count) : QString();
+}
+
+int companionCount(std::span<const CFile> records)
+{
+    return int(std::count_if(records.begin(), records.end(),
+                             [](const CFile &record) { return record.Companion; }));
+}
+
+void followNewName(std::span<CFile> records, size_t primary)
+{
+    const CFile &of = records[primary];
+    for (const size_t i : companionsOf(records, primary)) {
+        CFile &companion = records[i];
+        // "IMG_1.CR2.xmp" keeps following the whole name, "IMG_1.xmp" the base name.
+        const QString whole = of.OriginalFile + QLatin1Char('.');
+        if (companion.OriginalFile.startsWith(whole))
+            companion.NewFile = of.NewFile + companion.OriginalFile.mid(whole.size() - 1);
+        else
+            companion.NewFile =
+                baseOf(of.NewFile) + QLatin1Char('.') + extensionOf(companion.OriginalFile);
+    }
 }
 
 std::vector<size_t> companionsOf(std::span<const CFile> records, size_t primary)

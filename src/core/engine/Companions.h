@@ -42,6 +42,12 @@ void showCompanions(FileGrid &grid, std::span<const CFile> records,
 // The status bar's words after "Done.": " 3 companion file(s) follow."; empty for none.
 QString companionCountText(int count);
 
+// How many of the records are companions.
+int companionCount(std::span<const CFile> records);
+// After the new name of the record at index primary changed (typed over in the grid), its
+// companions take it again.
+void followNewName(std::span<CFile> records, size_t primary);
+
 // The companion records of the record at index primary (0-based), which follow it.
 std::vector<size_t> companionsOf(std::span<const CFile> records, size_t primary);
 

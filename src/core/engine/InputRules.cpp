@@ -124,6 +124,10 @@ QString inputRuleExpectation(InputRule rule)
         return QStringLiteral("a text without | \\ ? > < : / * or \"");
     case InputRule::AlphabeticStart:
         return QStringLiteral("letters from a to z");
+    case InputRule::CharPosition:
+        return QStringLiteral("a number from 0 to %1").arg(kCharPositionLimit - 1);
+    case InputRule::AlphabeticStep:
+        return QStringLiteral("a number from 0 to %1").arg(kAlphabeticStepLimit - 1);
     default:
         return QStringLiteral("digits");
     }

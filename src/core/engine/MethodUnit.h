@@ -1,10 +1,13 @@
 #pragma once
 
 #include "common/Status.h"
+#include "engine/MethodField.h"
 #include "engine/MethodTab.h"
 
 #include <QDate>
 #include <QString>
+
+#include <span>
 
 namespace corvane {
 
@@ -33,6 +36,10 @@ struct MethodUnit
     Status (*run)(MethodContext &context, const Id3MaskNames *id3Names);
     // The log header's parameter lines, each with its line end.
     QString (*logLines)(const MethodParameters &parameters);
+    // The fields of the method's page, in its order (see MethodField).
+    std::span<const MethodField> fields;
+    // The values of the command line's --method that choose it.
+    std::span<const MethodVariant> variants;
 };
 
 // The trimmed field, or the default when it is empty.

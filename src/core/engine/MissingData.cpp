@@ -50,6 +50,15 @@ QStringList id3MissingChoices()
     return {missingKeep(), missingStop()};
 }
 
+QString missingChoiceWord(const QString &choice)
+{
+    if (choice == missingUseModified())
+        return QStringLiteral("use-modified");
+    if (choice == missingKeep())
+        return QStringLiteral("keep");
+    return QStringLiteral("stop");
+}
+
 bool stopsPreview(const QString &choice)
 {
     return choice == missingStopPreview() || choice == missingStop();

@@ -22,6 +22,8 @@ QString missingStop();        // "Stop"
 // show them.
 QStringList dateMissingChoices();
 QStringList id3MissingChoices();
+// The command line's word for a choice: "use-modified", "keep" or "stop".
+QString missingChoiceWord(const QString &choice);
 // True for either caption that stops the preview.
 bool stopsPreview(const QString &choice);
 

@@ -10,6 +10,8 @@
 #include "engine/ParameterValidation.h"
 #include "settings/ProgramSettings.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 namespace corvane {
@@ -102,7 +104,10 @@ bool RenameSession::startPreview(FileGrid &grid, MethodParameters &parameters,
         }
     }
 
-    // Clears what an earlier preview, Apply or Undo left, in unchecked rows too.
+    // Clears what an earlier preview, Apply or Undo left, in unchecked rows too; names typed
+    // over the last preview go with it.
+    m_typedOver.clear();
+    m_foreColor = settings.ForeColor;
     if (grid.hasDataRows()) {
         grid.setColumnText(FileGrid::NewFileName, QString());
         grid.setColumnColor(FileGrid::NewFileName, settings.ForeColor);
@@ -174,14 +179,21 @@ void RenameSession::finishPreview(FileGrid &grid, const MethodParameters &parame
     SystemFolders folders;
     if (parameters.chkNumberRepeats)
         numberRepeats(m_renameRecords.records(), folders);
-    const int companions =
-        parameters.chkCompanions
-            ? addCompanionRecords(m_renameRecords, grid, parameters.companionExtensions)
-            : 0;
+    if (parameters.chkCompanions)
+        addCompanionRecords(m_renameRecords, grid, parameters.companionExtensions);
     for (const CFile &record : m_renameRecords) {
         if (!record.Companion)
             grid.setCellText(record.RowLocation, FileGrid::NewFileName, record.NewFile);
     }
+    checkPreviewed(grid, outcome, folders);
+    outcome.previewed = true;
+    m_undoEnabled = false;
+    m_applyEnabled = m_renameRecords.Count() > 0;
+    m_previewRevision = grid.revision();
+}
+
+void RenameSession::checkPreviewed(FileGrid &grid, PreviewOutcome &outcome, SystemFolders &folders)
+{
     RenameCheckResult check = checkRenames(m_renameRecords.records(), folders);
     // A row whose data the method lacked is shown as a clash is: it is not what was asked.
     for (size_t i = 0; i < check.problems.size(); ++i) {
@@ -209,14 +221,68 @@ void RenameSession::finishPreview(FileGrid &grid, const MethodParameters &parame
     showCompanions(grid, m_renameRecords.records(), check.problems);
     outcome.statusTexts << previewDoneText(check.errorCount, check.warningCount) +
                                missingSummary(m_renameRecords.records()) +
-                               companionCountText(companions);
+                               companionCountText(companionCount(m_renameRecords.records()));
     outcome.problems = std::move(check.problems);
     outcome.errorCount = check.errorCount;
     outcome.warningCount = check.warningCount;
+}
+
+bool RenameSession::typeNewName(FileGrid &grid, int row, const QString &name,
+                                PreviewOutcome &outcome)
+{
+    if (!applyAllowed(grid))
+        return false;
+    std::span<CFile> records = m_renameRecords.records();
+    const auto record = std::find_if(records.begin(), records.end(),
+                                     [row](const CFile &each) { return each.RowLocation == row; });
+    if (record == records.end())
+        return false;
+    const auto typed = std::find_if(m_typedOver.begin(), m_typedOver.end(),
+                                    [row](const auto &each) { return each.first == row; });
+    const QString previewed = typed != m_typedOver.end() ? typed->second : record->NewFile;
+    if (name.isEmpty() || name == previewed) {
+        if (typed == m_typedOver.end())
+            return false;
+        m_typedOver.erase(typed);
+        record->NewFile = previewed;
+    } else {
+        if (typed == m_typedOver.end())
+            m_typedOver.emplace_back(row, previewed);
+        record->NewFile = name;
+    }
+    followNewName(records, size_t(record - records.begin()));
+    recheck(grid, outcome);
+    return true;
+}
+
+bool RenameSession::clearTypedNames(FileGrid &grid, PreviewOutcome &outcome)
+{
+    if (m_typedOver.empty() || !applyAllowed(grid))
+        return false;
+    for (const auto &[row, previewed] : m_typedOver) {
+        for (CFile &record : m_renameRecords.records()) {
+            if (record.RowLocation == row)
+                record.NewFile = previewed;
+        }
+    }
+    m_typedOver.clear();
+    recheck(grid, outcome);
+    return true;
+}
+
+void RenameSession::recheck(FileGrid &grid, PreviewOutcome &outcome)
+{
+    for (const CFile &record : m_renameRecords) {
+        if (record.Companion)
+            continue;
+        grid.setCellText(record.RowLocation, FileGrid::NewFileName, record.NewFile);
+        grid.setCellColor(record.RowLocation, FileGrid::NewFileName, m_foreColor);
+    }
+    for (const auto &typed : m_typedOver)
+        grid.setNewNameTyped(typed.first, true);
+    SystemFolders folders;
+    checkPreviewed(grid, outcome, folders);
     outcome.previewed = true;
-    m_undoEnabled = false;
-    m_applyEnabled = m_renameRecords.Count() > 0;
-    m_previewRevision = grid.revision();
 }
 
 void RenameSession::tabClicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Colors.h"
 #include "common/Messages.h"
 #include "engine/CFiles.h"
 #include "engine/RenameCheck.h"
@@ -83,6 +84,15 @@ public:
     PreviewOutcome preview(FileGrid &grid, MethodParameters &parameters,
                            const ProgramSettings &settings);
 
+    // A name typed into a row's "New File Name" cell while the preview stands (Apply allowed):
+    // it wins over the name the method gave that row, in the records and the grid, and the
+    // whole batch is checked again; the outcome holds the check and the "Message" panel's text.
+    // False, with nothing changed, for a row without a record of the preview or when the
+    // preview no longer stands. An empty name gives the row its previewed name back.
+    bool typeNewName(FileGrid &grid, int row, const QString &name, PreviewOutcome &outcome);
+    // Every typed name gives way to the previewed one again (Reset); false when none was typed.
+    bool clearTypedNames(FileGrid &grid, PreviewOutcome &outcome);
+
     // Any click on the tab strip, also on the selected tab.
     void tabClicked();
     // A folder chosen in the folder tree: it becomes CurrentFolder.
@@ -113,6 +123,10 @@ private:
                  const Id3MaskNames *id3Names);
     // What follows the last step: repeats numbered, the batch checked, the names shown.
     void finishPreview(FileGrid &grid, const MethodParameters &parameters, PreviewOutcome &outcome);
+    // The batch check over the records as they stand, shown in the grid.
+    void checkPreviewed(FileGrid &grid, PreviewOutcome &outcome, SystemFolders &folders);
+    // The records' names shown again, typed ones marked, and the batch checked again.
+    void recheck(FileGrid &grid, PreviewOutcome &outcome);
 
     CFiles m_renameRecords;
     QString m_methodErrorText;
@@ -121,6 +135,9 @@ private:
     bool m_applyEnabled = false;
     bool m_undoEnabled = false;
     quint64 m_previewRevision = 0;
+    ColorValue m_foreColor = 0;
+    // Rows whose new name the user typed, with the name the preview gave them.
+    std::vector<std::pair<int, QString>> m_typedOver;
     // By row, what a step of the preview under way lacked for it.
     struct MissingRow
     {

@@ -11,7 +11,6 @@ namespace corvane {
 
 namespace {
 
-constexpr int kStepSpinMaximum = 99999;
 // The spinner stops where the field's input rule does.
 constexpr int kAlphabeticStepMaximum = kAlphabeticStepLimit - 1;
 
@@ -21,13 +20,11 @@ AlphaNumericPage::AlphaNumericPage(const ProgramSettings &settings, QWidget *par
     : MethodPage(parent), m_ui(std::make_unique<Ui::AlphaNumericPage>()), m_settings(settings)
 {
     m_ui->setupUi(this);
-    applyRule(m_ui->txtStartWith, fieldRule::startWith(false));
-    applyRule(m_ui->txtIncrement, fieldRule::increment(false));
-    applyRule(m_ui->txtPadding, fieldRule::nameText);
+    applyFieldRules(MethodTab::AlphaNumeric);
     m_ui->udStartWith->setBuddy(m_ui->txtStartWith);
-    m_ui->udStartWith->setRange(0, kStepSpinMaximum);
+    setUpDownRange(m_ui->udStartWith, MethodTab::AlphaNumeric, "txtStartWith");
     m_ui->udIncrement->setBuddy(m_ui->txtIncrement);
-    m_ui->udIncrement->setRange(1, kStepSpinMaximum);
+    setUpDownRange(m_ui->udIncrement, MethodTab::AlphaNumeric, "txtIncrement");
 
     connect(m_ui->optNumeric, &QRadioButton::clicked, this, [this] { kindChosen(false); });
     connect(m_ui->optAlphabetic, &QRadioButton::clicked, this, [this] { kindChosen(true); });
@@ -92,18 +89,18 @@ void AlphaNumericPage::showKind(bool alphabetic)
 {
     m_ui->udStartWith->setVisible(!alphabetic);
     m_ui->udStartWith->setMinimum(m_settings.MinNumVal);
-    m_ui->udIncrement->setMaximum(alphabetic ? kAlphabeticStepMaximum : kStepSpinMaximum);
-    applyRule(m_ui->txtStartWith, fieldRule::startWith(alphabetic));
-    applyRule(m_ui->txtIncrement, fieldRule::increment(alphabetic));
+    if (alphabetic)
+        m_ui->udIncrement->setMaximum(kAlphabeticStepMaximum);
+    else
+        setUpDownRange(m_ui->udIncrement, MethodTab::AlphaNumeric, "txtIncrement");
+    applyFieldRules(MethodTab::AlphaNumeric);
 }
 
 void AlphaNumericPage::paddingChanged()
 {
     // The mask limits what can be typed into the start and step fields; longer texts already
     // there are cut when the preview validates them.
-    const int limit = static_cast<int>(m_ui->txtPadding->text().size());
-    ruleValidator(m_ui->txtStartWith)->setLengthLimit(limit);
-    ruleValidator(m_ui->txtIncrement)->setLengthLimit(limit);
+    applyFieldRules(MethodTab::AlphaNumeric);
 }
 
 } // namespace corvane

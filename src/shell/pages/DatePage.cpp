@@ -13,7 +13,7 @@ DatePage::DatePage(QWidget *parent) : MethodPage(parent), m_ui(std::make_unique<
 {
     m_ui->setupUi(this);
     m_ui->dtpStartDate->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
-    applyRule(m_ui->txtDtIncrementBy, fieldRule::count);
+    applyFieldRules(MethodTab::Date);
     m_ui->udDtIncrementby->setBuddy(m_ui->txtDtIncrementBy);
     m_ui->udDtIncrementby->setRange(0, dateStepMaximum(periodChoices().front()));
     m_ui->cmbPeriod->addItems(periodChoices());
@@ -22,10 +22,6 @@ DatePage::DatePage(QWidget *parent) : MethodPage(parent), m_ui(std::make_unique<
     m_ui->cmbDateOf->addItems(dateOfChoices());
     m_ui->cmbTimeOfDay->addItems(timeOfDayChoices());
     m_ui->cmbDtMissing->addItems(dateMissingChoices());
-    for (QLineEdit *field :
-         {m_ui->txtSep1, m_ui->txtSep2, m_ui->txtDtPrefix, m_ui->txtDtSuffix, m_ui->txtTimeSep})
-        applyRule(field, fieldRule::nameText);
-    applyRule(m_ui->txtDtShift, fieldRule::clockShift);
 
     connect(m_ui->optDtIncrement, &QRadioButton::toggled, this, [this](bool increment) {
         m_ui->lblDtIncrementBy->setText(increment ? QStringLiteral("Increment By")

@@ -1,37 +1,23 @@
 #include "pages/InsertDeletePage.h"
 
 #include "FieldHelpers.h"
-#include "RuleValidator.h"
-#include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
 #include "ui_InsertDeletePage.h"
 
 namespace corvane {
 
-namespace {
-
-constexpr int kInsTextLimit = 100;
-constexpr int kPositionDigits = 3;
-
-} // namespace
-
 InsertDeletePage::InsertDeletePage(QWidget *parent)
     : MethodPage(parent), m_ui(std::make_unique<Ui::InsertDeletePage>())
 {
     m_ui->setupUi(this);
-    applyRule(m_ui->txtInsText, fieldRule::nameText);
-    m_ui->txtInsText->setMaxLength(kInsTextLimit);
-    applyRule(m_ui->txtInsCharPos, fieldRule::charPosition);
-    applyRule(m_ui->txtDelFromChar, fieldRule::charPosition);
-    applyRule(m_ui->txtDelNoOfChars, fieldRule::count);
+    applyFieldRules(MethodTab::InsertDelete);
     const std::pair<QLineEdit *, UpDownControl *> positions[] = {
         {m_ui->txtInsCharPos, m_ui->udInsCharPos},
         {m_ui->txtDelFromChar, m_ui->udDelFromChar},
         {m_ui->txtDelNoOfChars, m_ui->udDelNoOfChars}};
     for (const auto &[field, upDown] : positions) {
-        field->setMaxLength(kPositionDigits);
         upDown->setBuddy(field);
-        upDown->setRange(1, kCharPositionLimit - 1);
+        setUpDownRange(upDown, MethodTab::InsertDelete, field->objectName().toLatin1().constData());
     }
     connect(m_ui->optInsert, &QRadioButton::clicked, this, [this] { chosen(false); });
     connect(m_ui->optDelete, &QRadioButton::clicked, this, [this] { chosen(true); });

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/MethodTab.h"
+
 #include <QWidget>
 
 namespace corvane {
 
+class UpDownControl;
 struct MethodParameters;
 
 // The page of one rename method on the tab strip: it turns its controls into the method's part
@@ -23,6 +26,14 @@ public:
     virtual void fill(const MethodParameters &parameters) = 0;
     // Writes back the fields that validation corrected; most methods correct none.
     virtual void applyCorrections(const MethodParameters &corrected);
+
+protected:
+    // Gives the page's text fields the input rules and length limits that the method's
+    // description gives them as the controls stand; again whenever a control that decides a
+    // rule changes (the kind of sequence, a regular expression, the padding mask).
+    void applyFieldRules(MethodTab tab);
+    // The range the description gives the up-down control beside a number field.
+    static void setUpDownRange(UpDownControl *upDown, MethodTab tab, const char *objectName);
 };
 
 } // namespace corvane

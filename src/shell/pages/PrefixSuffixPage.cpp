@@ -11,8 +11,7 @@ PrefixSuffixPage::PrefixSuffixPage(QWidget *parent)
     : MethodPage(parent), m_ui(std::make_unique<Ui::PrefixSuffixPage>())
 {
     m_ui->setupUi(this);
-    applyRule(m_ui->txtPrefix, fieldRule::nameText);
-    applyRule(m_ui->txtSuffix, fieldRule::nameText);
+    applyFieldRules(MethodTab::PrefixSuffix);
 }
 
 PrefixSuffixPage::~PrefixSuffixPage() = default;

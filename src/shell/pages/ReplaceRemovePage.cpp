@@ -8,22 +8,15 @@
 
 namespace corvane {
 
-namespace {
-
-constexpr int kOccurrenceMaximum = 32767;
-
-} // namespace
-
 ReplaceRemovePage::ReplaceRemovePage(QWidget *parent)
     : MethodPage(parent), m_ui(std::make_unique<Ui::ReplaceRemovePage>())
 {
     m_ui->setupUi(this);
-    applyRule(m_ui->txtReplaceThis, fieldRule::replaceThis(false));
-    applyRule(m_ui->txtReplaceWith, fieldRule::nameText);
+    applyFieldRules(MethodTab::ReplaceRemove);
     m_ui->udStartOnOccurance->setBuddy(m_ui->txtStartOnOccurance);
-    m_ui->udStartOnOccurance->setRange(1, kOccurrenceMaximum);
+    setUpDownRange(m_ui->udStartOnOccurance, MethodTab::ReplaceRemove, "txtStartOnOccurance");
     m_ui->udOccuranceCount->setBuddy(m_ui->txtOccuranceCount);
-    m_ui->udOccuranceCount->setRange(1, kOccurrenceMaximum);
+    setUpDownRange(m_ui->udOccuranceCount, MethodTab::ReplaceRemove, "txtOccuranceCount");
 
     connect(m_ui->optReplace, &QRadioButton::clicked, this, [this] { replaceChosen(true); });
     connect(m_ui->optRemove, &QRadioButton::clicked, this, [this] { replaceChosen(false); });
@@ -64,9 +57,9 @@ void ReplaceRemovePage::fill(const MethodParameters &parameters)
     m_ui->txtOccuranceCount->setText(p.txtOccuranceCount);
 }
 
-void ReplaceRemovePage::regularExpressionToggled(bool checked)
+void ReplaceRemovePage::regularExpressionToggled(bool)
 {
-    applyRule(m_ui->txtReplaceThis, fieldRule::replaceThis(checked));
+    applyFieldRules(MethodTab::ReplaceRemove);
 }
 
 void ReplaceRemovePage::replaceChosen(bool replace)

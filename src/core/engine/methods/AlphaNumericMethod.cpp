@@ -1,6 +1,7 @@
 #include "engine/methods/AlphaNumericMethod.h"
 
 #include "engine/ArgumentConversion.h"
+#include "engine/FieldRules.h"
 #include "engine/MethodContext.h"
 #include "engine/MethodParameters.h"
 #include "engine/ParameterValidation.h"
@@ -75,6 +76,84 @@ QString logLines(const MethodParameters &parameters)
     return lines;
 }
 
+using A = AlphaNumericParameters;
+constexpr auto kPart = &MethodParameters::alphaNumeric;
+
+// The start and step take no more characters than the padding mask has (none when it is empty).
+int paddingLength(const MethodParameters &p)
+{
+    return static_cast<int>(p.alphaNumeric.txtPadding.size());
+}
+
+const MethodField kFields[] = {
+    {.objectName = "optAlphabetic",
+     .kind = FieldKind::Flag,
+     .recipeKey = "Alphabetic",
+     .get = flagOf<kPart, &A::optAlphabetic>,
+     .set = setFlagOf<kPart, &A::optAlphabetic>},
+    {.objectName = "optDecrement",
+     .kind = FieldKind::Flag,
+     .recipeKey = "Decrement",
+     .option = "decrement",
+     .help = "Count down instead of up.",
+     .get = flagOf<kPart, &A::optDecrement>,
+     .set = setFlagOf<kPart, &A::optDecrement>},
+    {.objectName = "txtStartWith",
+     .kind = FieldKind::Number,
+     .recipeKey = "StartWith",
+     .option = "start",
+     .valueName = "TEXT",
+     .help = "First value of a numeric or alphabetic sequence (Start With).",
+     .ruleFor =
+         [](const MethodParameters &p) {
+             return fieldRule::startWith(p.alphaNumeric.optAlphabetic);
+         },
+     .lengthFor = paddingLength,
+     .minimum = 0,
+     .maximum = 99999,
+     .get = textOf<kPart, &A::txtStartWith>,
+     .set = setTextOf<kPart, &A::txtStartWith>},
+    {.objectName = "txtIncrement",
+     .kind = FieldKind::Number,
+     .recipeKey = "Increment",
+     .option = "step",
+     .valueName = "TEXT",
+     .help = "Step of the sequence or of the date (Increment by).",
+     .ruleFor =
+         [](const MethodParameters &p) {
+             return fieldRule::increment(p.alphaNumeric.optAlphabetic);
+         },
+     .lengthFor = paddingLength,
+     .minimum = 1,
+     .maximum = 99999,
+     .get = textOf<kPart, &A::txtIncrement>,
+     .set = setTextOf<kPart, &A::txtIncrement>},
+    {.objectName = "txtPadding",
+     .kind = FieldKind::Text,
+     .recipeKey = "Padding",
+     .option = "padding",
+     .valueName = "MASK",
+     .help = "Padding mask of the sequence value.",
+     .rule = fieldRule::nameText,
+     .get = textOf<kPart, &A::txtPadding>,
+     .set = setTextOf<kPart, &A::txtPadding>},
+    {.objectName = "chkInsertBefore",
+     .kind = FieldKind::Flag,
+     .recipeKey = "InsertBefore",
+     .option = "insert-before",
+     .help = "Put the old name before the sequence value.",
+     .get = flagOf<kPart, &A::chkInsertBefore>,
+     .set = setFlagOf<kPart, &A::chkInsertBefore>},
+    {.objectName = "chkInsertAfter",
+     .kind = FieldKind::Flag,
+     .recipeKey = "InsertAfter",
+     .option = "insert-after",
+     .help = "Put the old name after the sequence value.",
+     .get = flagOf<kPart, &A::chkInsertAfter>,
+     .set = setFlagOf<kPart, &A::chkInsertAfter>},
+    resetOnEachFolderField,
+};
+
 } // namespace
 
 void chooseSequenceKind(AlphaNumericParameters &p, bool alphabetic, const ProgramSettings &settings)
@@ -84,6 +163,24 @@ void chooseSequenceKind(AlphaNumericParameters &p, bool alphabetic, const Progra
     oneWhenEmpty(p.txtIncrement);
 }
 
+namespace {
+
+const char *const kOptions[] = {"start",         "step",         "padding",          "decrement",
+                                "insert-before", "insert-after", "reset-each-folder"};
+
+const MethodVariant kVariants[] = {
+    {"numeric", kOptions,
+     [](MethodParameters &p, const ProgramSettings &settings) {
+         chooseSequenceKind(p.alphaNumeric, false, settings);
+     }},
+    {"alphabetic", kOptions,
+     [](MethodParameters &p, const ProgramSettings &settings) {
+         chooseSequenceKind(p.alphaNumeric, true, settings);
+     }},
+};
+
+} // namespace
+
 const MethodUnit alphaNumericMethod{MethodTab::AlphaNumeric,
                                     "AlphaNumeric",
                                     "AlphaNumeric",
@@ -91,6 +188,8 @@ const MethodUnit alphaNumericMethod{MethodTab::AlphaNumeric,
                                     reset,
                                     validate,
                                     run,
-                                    logLines};
+                                    logLines,
+                                    kFields,
+                                    kVariants};
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "engine/methods/DateMethod.h"
 
 #include "engine/ArgumentConversion.h"
+#include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
 #include "engine/MissingData.h"
 #include "engine/ParameterValidation.h"
@@ -127,10 +128,179 @@ std::optional<ClockReading> rowCaptureTime(const FileGrid &grid, int r)
     return captureTime(grid.rowPath(r));
 }
 
+using T = DateParameters;
+constexpr auto kPart = &MethodParameters::date;
+
+const MethodField kFields[] = {
+    {.objectName = "optDtDecrement",
+     .kind = FieldKind::Flag,
+     .recipeKey = "Decrement",
+     .option = "decrement",
+     .help = "Count down instead of up.",
+     .get = flagOf<kPart, &T::optDtDecrement>,
+     .set = setFlagOf<kPart, &T::optDtDecrement>},
+    {.objectName = "dtpStartDate",
+     .kind = FieldKind::Date,
+     .recipeKey = "StartDate",
+     .option = "date",
+     .valueName = "YYYY-MM-DD",
+     .help = "First date (default today).",
+     .get = [](const MethodParameters &p) { return p.date.dtpStartDate.toString(Qt::ISODate); },
+     .set =
+         [](MethodParameters &p, const QString &value) {
+             p.date.dtpStartDate = QDate::fromString(value, Qt::ISODate);
+         }},
+    {.objectName = "txtDtIncrementBy",
+     .kind = FieldKind::Number,
+     .recipeKey = "Step",
+     .option = "step",
+     .valueName = "TEXT",
+     .help = "Step of the sequence or of the date (Increment by).",
+     .rule = fieldRule::count,
+     .minimum = 0,
+     .maximum = 31,
+     .get = textOf<kPart, &T::txtDtIncrementBy>,
+     .set = setTextOf<kPart, &T::txtDtIncrementBy>},
+    {.objectName = "cmbPeriod",
+     .kind = FieldKind::Choice,
+     .recipeKey = "Period",
+     .option = "period",
+     .valueName = "day|month|year",
+     .help = "Unit of the date step.",
+     .choices = periodChoices,
+     .get = textOf<kPart, &T::cmbPeriod>,
+     .set = setTextOf<kPart, &T::cmbPeriod>},
+    {.objectName = "cmbDtPart1",
+     .kind = FieldKind::Choice,
+     .recipeKey = "Part1",
+     .option = "part1",
+     .valueName = "P",
+     .help = "First date part (None, D, DD, DDD, DDDD, M, MM, MMM, MMMM, Y, YY, YYY, YYYY).",
+     .choices = datePartChoices,
+     .exactChoice = true,
+     .get = textOf<kPart, &T::cmbDtPart1>,
+     .set = setTextOf<kPart, &T::cmbDtPart1>},
+    {.objectName = "txtSep1",
+     .kind = FieldKind::Text,
+     .recipeKey = "Separator1",
+     .option = "sep1",
+     .valueName = "S",
+     .help = "Separator after the first date part.",
+     .rule = fieldRule::nameText,
+     .get = textOf<kPart, &T::txtSep1>,
+     .set = setTextOf<kPart, &T::txtSep1>},
+    {.objectName = "cmbDtPart2",
+     .kind = FieldKind::Choice,
+     .recipeKey = "Part2",
+     .option = "part2",
+     .valueName = "P",
+     .help = "Second date part.",
+     .choices = datePartChoices,
+     .exactChoice = true,
+     .get = textOf<kPart, &T::cmbDtPart2>,
+     .set = setTextOf<kPart, &T::cmbDtPart2>},
+    {.objectName = "txtSep2",
+     .kind = FieldKind::Text,
+     .recipeKey = "Separator2",
+     .option = "sep2",
+     .valueName = "S",
+     .help = "Separator after the second date part.",
+     .rule = fieldRule::nameText,
+     .get = textOf<kPart, &T::txtSep2>,
+     .set = setTextOf<kPart, &T::txtSep2>},
+    {.objectName = "cmbDtPart3",
+     .kind = FieldKind::Choice,
+     .recipeKey = "Part3",
+     .option = "part3",
+     .valueName = "P",
+     .help = "Third date part.",
+     .choices = datePartChoices,
+     .exactChoice = true,
+     .get = textOf<kPart, &T::cmbDtPart3>,
+     .set = setTextOf<kPart, &T::cmbDtPart3>},
+    {.objectName = "txtDtPrefix",
+     .kind = FieldKind::Text,
+     .recipeKey = "Prefix",
+     .option = "prefix",
+     .valueName = "TEXT",
+     .help = "Text before the name or the date.",
+     .rule = fieldRule::nameText,
+     .get = textOf<kPart, &T::txtDtPrefix>,
+     .set = setTextOf<kPart, &T::txtDtPrefix>},
+    {.objectName = "txtDtSuffix",
+     .kind = FieldKind::Text,
+     .recipeKey = "Suffix",
+     .option = "suffix",
+     .valueName = "TEXT",
+     .help = "Text after the name or the date.",
+     .rule = fieldRule::nameText,
+     .get = textOf<kPart, &T::txtDtSuffix>,
+     .set = setTextOf<kPart, &T::txtDtSuffix>},
+    {.objectName = "cmbDateOf",
+     .kind = FieldKind::Choice,
+     .recipeKey = "DateOf",
+     .option = "source",
+     .valueName = "fixed|modified|taken",
+     .help = "Whose date: the sequence from --date (fixed, the default), each item's "
+             "modification time, or each file's capture time (taken).",
+     .choices = dateOfChoices,
+     .get = textOf<kPart, &T::cmbDateOf>,
+     .set = setTextOf<kPart, &T::cmbDateOf>},
+    {.objectName = "cmbTimeOfDay",
+     .kind = FieldKind::Choice,
+     .recipeKey = "TimeOfDay",
+     .option = "time",
+     .valueName = "none|hh|hhnn|hhnnss",
+     .help = "A time of day after the date, for modified and taken.",
+     .choices = timeOfDayChoices,
+     .get = textOf<kPart, &T::cmbTimeOfDay>,
+     .set = setTextOf<kPart, &T::cmbTimeOfDay>},
+    {.objectName = "txtTimeSep",
+     .kind = FieldKind::Text,
+     .recipeKey = "TimeSeparator",
+     .option = "time-sep",
+     .valueName = "S",
+     .help = "Separator before the time of day.",
+     .rule = fieldRule::nameText,
+     .get = textOf<kPart, &T::txtTimeSep>,
+     .set = setTextOf<kPart, &T::txtTimeSep>},
+    {.objectName = "txtDtShift",
+     .kind = FieldKind::Text,
+     .recipeKey = "Shift",
+     .option = "shift",
+     .valueName = "TEXT",
+     .help = "Added to each item's time first, for modified and taken: +1:00, -0:30:15, +2d, "
+             "-1d 3:00.",
+     .rule = fieldRule::clockShift,
+     .get = textOf<kPart, &T::txtDtShift>,
+     .set = setTextOf<kPart, &T::txtDtShift>},
+    {.objectName = "cmbDtMissing",
+     .kind = FieldKind::Choice,
+     .recipeKey = "Missing",
+     .option = "missing",
+     .valueName = "use-modified|keep|stop",
+     .help =
+         "Where a file lacks the data: date --source taken without a capture time: use-modified "
+         "(its modification time), keep (leave it unchanged, the default) or stop (the preview); "
+         "id3-mask with no tag values or a name of separators alone: keep (the default) or stop.",
+     .choices = dateMissingChoices,
+     .choiceWord = missingChoiceWord,
+     .get = textOf<kPart, &T::cmbDtMissing>,
+     .set = setTextOf<kPart, &T::cmbDtMissing>},
+    resetOnEachFolderField,
+};
+
+const char *const kOptions[] = {
+    "date",   "step", "period",   "part1",  "part2",     "part3",
+    "sep1",   "sep2", "prefix",   "suffix", "decrement", "reset-each-folder",
+    "source", "time", "time-sep", "shift",  "missing"};
+const MethodVariant kVariants[] = {{"date", kOptions}};
+
 } // namespace
 
 const MethodUnit dateMethod{MethodTab::Date, "Date",   "Date", "Reset Date on each folder",
-                            reset,           validate, run,    logLines};
+                            reset,           validate, run,    logLines,
+                            kFields,         kVariants};
 
 QStringList datePartChoices()
 {

@@ -2,6 +2,7 @@
 
 #include "common/NameBytes.h"
 #include "discovery/FileGrid.h"
+#include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
 #include "engine/ParameterValidation.h"
 #include "engine/methods/NameText.h"
@@ -91,10 +92,79 @@ QString logLines(const MethodParameters &parameters)
     return lines;
 }
 
+using G = GeneralParameters;
+constexpr auto kPart = &MethodParameters::general;
+
+const MethodField kFields[] = {
+    {.objectName = "cmbNewFileNameFormat",
+     .kind = FieldKind::Choice,
+     .recipeKey = "NameCase",
+     .option = "name-case",
+     .valueName = "none|upper|lower|proper",
+     .help = "Letter case of the name.",
+     .choices = caseFormatChoices,
+     .get = textOf<kPart, &G::cmbNewFileNameFormat>,
+     .set = setTextOf<kPart, &G::cmbNewFileNameFormat>},
+    {.objectName = "cmbExtensionFormat",
+     .kind = FieldKind::Choice,
+     .recipeKey = "ExtensionCase",
+     .option = "ext-case",
+     .valueName = "none|upper|lower|proper",
+     .help = "Letter case of the extension.",
+     .choices = caseFormatChoices,
+     .get = textOf<kPart, &G::cmbExtensionFormat>,
+     .set = setTextOf<kPart, &G::cmbExtensionFormat>},
+    {.objectName = "chkReverseFileName",
+     .kind = FieldKind::Flag,
+     .recipeKey = "Reverse",
+     .option = "reverse",
+     .help = "Reverse the name.",
+     .get = flagOf<kPart, &G::chkReverseFileName>,
+     .set = setFlagOf<kPart, &G::chkReverseFileName>},
+    {.objectName = "chkRemoveExtension",
+     .kind = FieldKind::Flag,
+     .recipeKey = "RemoveExtension",
+     .option = "remove-extension",
+     .help = "Drop the extension.",
+     .get = flagOf<kPart, &G::chkRemoveExtension>,
+     .set = setFlagOf<kPart, &G::chkRemoveExtension>},
+    // Ticked by the command line's --extension.
+    {.objectName = "chkAddChangeExtension",
+     .kind = FieldKind::Flag,
+     .recipeKey = "AddChangeExtension",
+     .get = flagOf<kPart, &G::chkAddChangeExtension>,
+     .set = setFlagOf<kPart, &G::chkAddChangeExtension>},
+    {.objectName = "txtAddChangeExtension",
+     .kind = FieldKind::Text,
+     .recipeKey = "Extension",
+     .option = "extension",
+     .valueName = "TEXT",
+     .help = "Add or change the extension.",
+     .get = textOf<kPart, &G::txtAddChangeExtension>,
+     .set = setTextOf<kPart, &G::txtAddChangeExtension>},
+};
+
+const char *const kOptions[] = {"name-case", "ext-case", "reverse", "remove-extension",
+                                "extension"};
+
+// A given extension ticks its box, which the window offers only while the extension stays.
+Status extensionGiven(MethodParameters &p, const QStringList &given)
+{
+    if (!given.contains(QLatin1String("extension")))
+        return Status::success();
+    if (p.general.chkRemoveExtension)
+        return Status::failure(
+            QStringLiteral("--extension and --remove-extension exclude each other"));
+    p.general.chkAddChangeExtension = true;
+    return Status::success();
+}
+
+const MethodVariant kVariants[] = {{"general", kOptions, nullptr, extensionGiven}};
+
 } // namespace
 
 const MethodUnit generalMethod{MethodTab::General, "General", "General", nullptr, reset,
-                               validate,           run,       logLines};
+                               validate,           run,       logLines,  kFields, kVariants};
 
 QStringList caseFormatChoices()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/MethodContext.h"
 #include "engine/MethodParameters.h"
+#include "engine/MissingData.h"
 #include "engine/ParameterValidation.h"
 #include "engine/methods/Id3MaskMethod.h"
 #include "engine/methods/ParameterLines.h"
@@ -27,9 +28,37 @@ QString logLines(const MethodParameters &parameters)
     return lines;
 }
 
+const MethodField kFields[] = {
+    {.objectName = "txtMaskPreview",
+     .kind = FieldKind::Text,
+     .recipeKey = "Mask",
+     .option = "mask",
+     .valueName = "TEXT",
+     .help = "ID3 mask, such as \"<ID3V1!Artist> - <ID3V1!Title>.mp3\"; <ID3!Title> takes the "
+             "ID3V2 field, else the ID3V1 one.",
+     .get = textOf<&MethodParameters::id3Mask, &Id3MaskParameters::txtMaskPreview>,
+     .set = setTextOf<&MethodParameters::id3Mask, &Id3MaskParameters::txtMaskPreview>},
+    {.objectName = "cmbId3Missing",
+     .kind = FieldKind::Choice,
+     .recipeKey = "Missing",
+     .option = "missing",
+     .valueName = "use-modified|keep|stop",
+     .help =
+         "Where a file lacks the data: date --source taken without a capture time: use-modified "
+         "(its modification time), keep (leave it unchanged, the default) or stop (the preview); "
+         "id3-mask with no tag values or a name of separators alone: keep (the default) or stop.",
+     .choices = id3MissingChoices,
+     .choiceWord = missingChoiceWord,
+     .get = textOf<&MethodParameters::id3Mask, &Id3MaskParameters::cmbId3Missing>,
+     .set = setTextOf<&MethodParameters::id3Mask, &Id3MaskParameters::cmbId3Missing>},
+};
+
+const char *const kOptions[] = {"mask", "missing"};
+const MethodVariant kVariants[] = {{"id3-mask", kOptions}};
+
 } // namespace
 
 const MethodUnit id3TagMethod{MethodTab::ID3Tag, "ID3 Tag", "ID3 Tag", nullptr, reset,
-                              acceptParameters,  run,       logLines};
+                              acceptParameters,  run,       logLines,  kFields, kVariants};
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "engine/methods/InsertDeleteMethod.h"
 
 #include "engine/ArgumentConversion.h"
+#include "engine/FieldRules.h"
 #include "engine/MethodContext.h"
 #include "engine/MethodParameters.h"
 #include "engine/ParameterValidation.h"
@@ -60,6 +61,63 @@ QString logLines(const MethodParameters &parameters)
     return lines;
 }
 
+using D = InsertDeleteParameters;
+constexpr auto kPart = &MethodParameters::insertDelete;
+
+const MethodField kFields[] = {
+    {.objectName = "optDelete",
+     .kind = FieldKind::Flag,
+     .recipeKey = "Delete",
+     .get = flagOf<kPart, &D::optDelete>,
+     .set = setFlagOf<kPart, &D::optDelete>},
+    {.objectName = "txtInsText",
+     .kind = FieldKind::Text,
+     .recipeKey = "InsertText",
+     .option = "text",
+     .valueName = "TEXT",
+     .help = "Text to insert.",
+     .rule = fieldRule::nameText,
+     .maxLength = 100,
+     .get = textOf<kPart, &D::txtInsText>,
+     .set = setTextOf<kPart, &D::txtInsText>},
+    {.objectName = "txtInsCharPos",
+     .kind = FieldKind::Number,
+     .recipeKey = "InsertPosition",
+     .option = "position",
+     .valueName = "N",
+     .help = "Character position of the insert.",
+     .rule = fieldRule::charPosition,
+     .maxLength = 3,
+     .minimum = 1,
+     .maximum = kCharPositionLimit - 1,
+     .get = textOf<kPart, &D::txtInsCharPos>,
+     .set = setTextOf<kPart, &D::txtInsCharPos>},
+    {.objectName = "txtDelFromChar",
+     .kind = FieldKind::Number,
+     .recipeKey = "DeleteFrom",
+     .option = "from",
+     .valueName = "N",
+     .help = "First character to delete.",
+     .rule = fieldRule::charPosition,
+     .maxLength = 3,
+     .minimum = 1,
+     .maximum = kCharPositionLimit - 1,
+     .get = textOf<kPart, &D::txtDelFromChar>,
+     .set = setTextOf<kPart, &D::txtDelFromChar>},
+    {.objectName = "txtDelNoOfChars",
+     .kind = FieldKind::Number,
+     .recipeKey = "DeleteCount",
+     .option = "count",
+     .valueName = "N",
+     .help = "Number of characters to delete.",
+     .rule = fieldRule::count,
+     .maxLength = 3,
+     .minimum = 1,
+     .maximum = kCharPositionLimit - 1,
+     .get = textOf<kPart, &D::txtDelNoOfChars>,
+     .set = setTextOf<kPart, &D::txtDelNoOfChars>},
+};
+
 } // namespace
 
 void chooseInsertOrDelete(InsertDeleteParameters &p, bool del)
@@ -68,6 +126,20 @@ void chooseInsertOrDelete(InsertDeleteParameters &p, bool del)
     oneWhenEmpty(del ? p.txtDelFromChar : p.txtInsCharPos);
 }
 
+namespace {
+
+const char *const kInsertOptions[] = {"text", "position"};
+const char *const kDeleteOptions[] = {"from", "count"};
+
+const MethodVariant kVariants[] = {
+    {"insert", kInsertOptions,
+     [](MethodParameters &p, const ProgramSettings &) { p.insertDelete.optDelete = false; }},
+    {"delete", kDeleteOptions,
+     [](MethodParameters &p, const ProgramSettings &) { p.insertDelete.optDelete = true; }},
+};
+
+} // namespace
+
 const MethodUnit insertDeleteMethod{MethodTab::InsertDelete,
                                     "InsertDelete",
                                     "Insert/Delete",
@@ -75,6 +147,8 @@ const MethodUnit insertDeleteMethod{MethodTab::InsertDelete,
                                     reset,
                                     validate,
                                     run,
-                                    logLines};
+                                    logLines,
+                                    kFields,
+                                    kVariants};
 
 } // namespace corvane

@@ -79,6 +79,19 @@ QString logLines(const MethodParameters &parameters)
     return lines;
 }
 
+const MethodField kFields[] = {
+    {.objectName = "txtNewNames",
+     .kind = FieldKind::Text,
+     .recipeKey = "Names",
+     .get = textOf<&MethodParameters::list, &ListParameters::txtNewNames>,
+     .set = setTextOf<&MethodParameters::list, &ListParameters::txtNewNames>},
+    {.objectName = "chkKeepExtension",
+     .kind = FieldKind::Flag,
+     .recipeKey = "KeepExtension",
+     .get = flagOf<&MethodParameters::list, &ListParameters::chkKeepExtension>,
+     .set = setFlagOf<&MethodParameters::list, &ListParameters::chkKeepExtension>},
+};
+
 } // namespace
 
 QStringList listedNames(const QString &text)
@@ -117,7 +130,8 @@ Result<QString> readListFile(const QString &path)
     return Result<QString>::success(listTextFromBytes(file.readAll(), false));
 }
 
-const MethodUnit listMethod{MethodTab::List, "List",           "List", nullptr,
-                            reset,           acceptParameters, run,    logLines};
+// The command line takes no list of names yet: the method has no --method value.
+const MethodUnit listMethod{MethodTab::List,  "List", "List",   nullptr, reset,
+                            acceptParameters, run,    logLines, kFields, {}};
 
 } // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "common/SpaceTrim.h"
 #include "discovery/FileGrid.h"
+#include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
 #include "engine/ParameterValidation.h"
 #include "engine/methods/ParameterLines.h"
@@ -29,6 +30,33 @@ QString logLines(const MethodParameters &parameters)
     return lines;
 }
 
+using S = PrefixSuffixParameters;
+constexpr auto kPart = &MethodParameters::prefixSuffix;
+
+const MethodField kFields[] = {
+    {.objectName = "txtPrefix",
+     .kind = FieldKind::Text,
+     .recipeKey = "Prefix",
+     .option = "prefix",
+     .valueName = "TEXT",
+     .help = "Text before the name or the date.",
+     .rule = fieldRule::nameText,
+     .get = textOf<kPart, &S::txtPrefix>,
+     .set = setTextOf<kPart, &S::txtPrefix>},
+    {.objectName = "txtSuffix",
+     .kind = FieldKind::Text,
+     .recipeKey = "Suffix",
+     .option = "suffix",
+     .valueName = "TEXT",
+     .help = "Text after the name or the date.",
+     .rule = fieldRule::nameText,
+     .get = textOf<kPart, &S::txtSuffix>,
+     .set = setTextOf<kPart, &S::txtSuffix>},
+};
+
+const char *const kOptions[] = {"prefix", "suffix"};
+const MethodVariant kVariants[] = {{"prefix-suffix", kOptions}};
+
 } // namespace
 
 const MethodUnit prefixSuffixMethod{MethodTab::PrefixSuffix,
@@ -38,7 +66,9 @@ const MethodUnit prefixSuffixMethod{MethodTab::PrefixSuffix,
                                     reset,
                                     acceptParameters,
                                     run,
-                                    logLines};
+                                    logLines,
+                                    kFields,
+                                    kVariants};
 
 bool GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix, const QString &suffix)
 {

@@ -1,6 +1,7 @@
 #include "engine/methods/ReplaceRemoveMethod.h"
 
 #include "engine/ArgumentConversion.h"
+#include "engine/FieldRules.h"
 #include "engine/MethodContext.h"
 #include "engine/MethodParameters.h"
 #include "engine/ParameterValidation.h"
@@ -76,6 +77,81 @@ QString logLines(const MethodParameters &parameters)
     return lines;
 }
 
+using R = ReplaceRemoveParameters;
+constexpr auto kPart = &MethodParameters::replaceRemove;
+
+const MethodField kFields[] = {
+    {.objectName = "optRemove",
+     .kind = FieldKind::Flag,
+     .recipeKey = "Remove",
+     .get = flagOf<kPart, &R::optRemove>,
+     .set = setFlagOf<kPart, &R::optRemove>},
+    {.objectName = "txtReplaceThis",
+     .kind = FieldKind::Text,
+     .recipeKey = "Find",
+     .option = "find",
+     .valueName = "TEXT",
+     .help = "Text to replace or remove.",
+     .ruleFor =
+         [](const MethodParameters &p) {
+             return fieldRule::replaceThis(p.replaceRemove.chkRegularExpression);
+         },
+     .get = textOf<kPart, &R::txtReplaceThis>,
+     .set = setTextOf<kPart, &R::txtReplaceThis>},
+    {.objectName = "txtReplaceWith",
+     .kind = FieldKind::Text,
+     .recipeKey = "ReplaceWith",
+     .option = "with",
+     .valueName = "TEXT",
+     .help = "Replacement text.",
+     .rule = fieldRule::nameText,
+     .get = textOf<kPart, &R::txtReplaceWith>,
+     .set = setTextOf<kPart, &R::txtReplaceWith>},
+    {.objectName = "chkCaseSensitive",
+     .kind = FieldKind::Flag,
+     .recipeKey = "CaseSensitive",
+     .option = "case-sensitive",
+     .help = "Compare letter case when finding the text.",
+     .get = flagOf<kPart, &R::chkCaseSensitive>,
+     .set = setFlagOf<kPart, &R::chkCaseSensitive>},
+    {.objectName = "chkAllOccurance",
+     .kind = FieldKind::Flag,
+     .recipeKey = "AllOccurrences",
+     .option = "all",
+     .help = "Replace or remove every occurrence.",
+     .get = flagOf<kPart, &R::chkAllOccurance>,
+     .set = setFlagOf<kPart, &R::chkAllOccurance>},
+    // The occurrence fields take any text, as the window's do; the preview checks them.
+    {.objectName = "txtStartOnOccurance",
+     .kind = FieldKind::Number,
+     .recipeKey = "FirstOccurrence",
+     .option = "first",
+     .valueName = "N",
+     .help = "First occurrence to replace (Start on Occurance).",
+     .minimum = 1,
+     .maximum = 32767,
+     .get = textOf<kPart, &R::txtStartOnOccurance>,
+     .set = setTextOf<kPart, &R::txtStartOnOccurance>},
+    {.objectName = "txtOccuranceCount",
+     .kind = FieldKind::Number,
+     .recipeKey = "OccurrenceCount",
+     .option = "occurrences",
+     .valueName = "N",
+     .help = "Number of occurrences to replace (Occurance Count).",
+     .minimum = 1,
+     .maximum = 32767,
+     .get = textOf<kPart, &R::txtOccuranceCount>,
+     .set = setTextOf<kPart, &R::txtOccuranceCount>},
+    {.objectName = "chkRegularExpression",
+     .kind = FieldKind::Flag,
+     .recipeKey = "RegularExpression",
+     .option = "regex",
+     .help = "Find is a regular expression; $0-$9 and ${name} in --with insert its groups, $$ a "
+             "dollar.",
+     .get = flagOf<kPart, &R::chkRegularExpression>,
+     .set = setFlagOf<kPart, &R::chkRegularExpression>},
+};
+
 } // namespace
 
 void setAllOccurance(ReplaceRemoveParameters &p, bool all)
@@ -87,6 +163,31 @@ void setAllOccurance(ReplaceRemoveParameters &p, bool all)
     }
 }
 
+namespace {
+
+const char *const kReplaceOptions[] = {"find",  "with",        "case-sensitive", "all",
+                                       "first", "occurrences", "regex"};
+const char *const kRemoveOptions[] = {"find",  "case-sensitive", "all",
+                                      "first", "occurrences",    "regex"};
+
+// Every occurrence leaves the occurrence fields empty, as ticking the box does.
+Status allOccurrences(MethodParameters &p, const QStringList &)
+{
+    setAllOccurance(p.replaceRemove, p.replaceRemove.chkAllOccurance);
+    return Status::success();
+}
+
+const MethodVariant kVariants[] = {
+    {"replace", kReplaceOptions,
+     [](MethodParameters &p, const ProgramSettings &) { p.replaceRemove.optRemove = false; },
+     allOccurrences},
+    {"remove", kRemoveOptions,
+     [](MethodParameters &p, const ProgramSettings &) { p.replaceRemove.optRemove = true; },
+     allOccurrences},
+};
+
+} // namespace
+
 const MethodUnit replaceRemoveMethod{MethodTab::ReplaceRemove,
                                      "ReplaceRemove",
                                      "Replace/Remove",
@@ -94,6 +195,8 @@ const MethodUnit replaceRemoveMethod{MethodTab::ReplaceRemove,
                                      reset,
                                      validate,
                                      run,
-                                     logLines};
+                                     logLines,
+                                     kFields,
+                                     kVariants};
 
 } // namespace corvane
