@@ -123,6 +123,8 @@ void addRenameOptions(CommandParser &parser)
 {
     addListingOptions(parser);
     addMethodOptions(parser);
+    addListNameOptions(parser);
+    addRecipeOption(parser);
     addJsonOption(parser);
     addFolderPositional(parser);
 }
