@@ -10,6 +10,7 @@
 #include "common/NameBytes.h"
 #include "discovery/CaptureTimes.h"
 #include "discovery/FileGrid.h"
+#include "engine/Companions.h"
 #include "engine/MethodTab.h"
 #include "engine/RenameCheck.h"
 #include "engine/RenameSession.h"
@@ -20,6 +21,8 @@
 #include "files/ItemPath.h"
 #include "history/History.h"
 #include "history/TagBatch.h"
+
+#include <optional>
 
 namespace corvane::cli {
 
@@ -53,8 +56,12 @@ struct Listed
     QString folder;
 };
 
+// Called once the arguments are read, before anything is listed.
+using BeforeListing = std::function<void(const CommandParser &parser)>;
+
 void listCommandRows(CommandParser &parser, const QStringList &arguments, QTextStream &out,
-                     QTextStream &err, Listed &listed, Cells cells, const RowsListed &streamed = {})
+                     QTextStream &err, Listed &listed, Cells cells, const RowsListed &streamed = {},
+                     const BeforeListing &beforeListing = {})
 {
     if ((listed.exit = parser.parse(arguments, out, err)))
         return;
@@ -62,6 +69,8 @@ void listCommandRows(CommandParser &parser, const QStringList &arguments, QTextS
         listed.exit = ExitUsage;
         return;
     }
+    if (beforeListing)
+        beforeListing(parser);
     const ListedFolder result = listRows(parser, listed.grid, cells, streamed);
     if (!result.error.isEmpty()) {
         if (result.usage) {
@@ -114,6 +123,8 @@ void addRenameOptions(CommandParser &parser)
 {
     addListingOptions(parser);
     addMethodOptions(parser);
+    addListNameOptions(parser);
+    addRecipeOption(parser);
     addJsonOption(parser);
     addFolderPositional(parser);
 }
@@ -128,10 +139,12 @@ struct Previewed
 };
 
 std::optional<int> listAndPreview(CommandParser &parser, const QStringList &arguments,
-                                  QTextStream &out, QTextStream &err, Previewed &previewed)
+                                  QTextStream &out, QTextStream &err, Previewed &previewed,
+                                  const BeforeListing &beforeListing = {})
 {
     const StepArguments split = splitSteps(arguments);
-    listCommandRows(parser, split.command, out, err, previewed.listed, Cells::ForRenaming);
+    listCommandRows(parser, split.command, out, err, previewed.listed, Cells::ForRenaming, {},
+                    beforeListing);
     if (previewed.listed.exit)
         return previewed.listed.exit;
     if (!previewNames(parser, split.steps, previewed.listed, previewed.session,
@@ -298,19 +311,36 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 err << previewProblemLine(records[i], problem) << u'\n';
         }
     }
+    const auto previewedObject = [&](size_t i) {
+        const RenameProblem problem = i < problems.size() ? problems[i] : RenameProblem{};
+        const QStringList errors =
+            problem.error.isEmpty() ? QStringList() : QStringList{problem.error};
+        const QStringList warnings =
+            problem.warning.isEmpty() ? QStringList() : QStringList{problem.warning};
+        return JsonRows::previewed(records[i], errors, warnings);
+    };
+    // A companion follows its file: on a line of its own after it, marked, or in its object.
     for (size_t i = 0; i < records.size(); ++i) {
         const CFile &record = records[i];
+        if (record.Companion)
+            continue;
+        const std::vector<size_t> companions =
+            previewed.parameters.chkCompanions ? companionsOf(records, i) : std::vector<size_t>{};
         if (json) {
-            const RenameProblem problem = i < problems.size() ? problems[i] : RenameProblem{};
-            const QStringList errors =
-                problem.error.isEmpty() ? QStringList() : QStringList{problem.error};
-            const QStringList warnings =
-                problem.warning.isEmpty() ? QStringList() : QStringList{problem.warning};
-            writeJsonLine(out, JsonRows::previewed(record, errors, warnings));
-        } else {
-            out << displayName(record.OriginalFile) << u'\t' << displayName(record.NewFile)
-                << u'\n';
+            JsonObject object = previewedObject(i);
+            if (previewed.parameters.chkCompanions) {
+                JsonArray array;
+                for (const size_t c : companions)
+                    array.append(previewedObject(c));
+                object.addRaw(u"companions", array.text());
+            }
+            writeJsonLine(out, object);
+            continue;
         }
+        out << displayName(record.OriginalFile) << u'\t' << displayName(record.NewFile) << u'\n';
+        for (const size_t c : companions)
+            out << displayName(records[c].OriginalFile) << u'\t' << displayName(records[c].NewFile)
+                << u"\tcompanion of "_s << displayName(record.OriginalFile) << u'\n';
     }
     return previewed.outcome.errorCount > 0 || previewed.outcome.unchangedCount > 0 ? ExitSomeFailed
                                                                                     : ExitOk;
@@ -326,12 +356,23 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
 {
     CommandParser parser(applyCommand);
     Previewed previewed;
-    if (const auto exit = listAndPreview(parser, arguments, out, err, previewed))
-        return *exit;
+    // Another Apply or Set Tag on the folder finishes first. A folder given by name is waited for
+    // before it is listed, so that this apply starts from the names the other one left.
+    std::optional<FolderLock> lock;
+    const auto waitFor = [&lock, &err](const QString &folder) {
+        if (lock)
+            return;
+        waitForFolder(lock.emplace(folder), err);
+    };
+    const auto stopped = listAndPreview(parser, arguments, out, err, previewed,
+                                        [&waitFor](const CommandParser &options) {
+                                            if (!options.positionals().isEmpty())
+                                                waitFor(options.positionals().constFirst());
+                                        });
+    if (stopped)
+        return *stopped;
+    waitFor(previewed.listed.folder);
     RenameSession &session = previewed.session;
-    // Another Apply or Set Tag on the folder finishes first; nothing is recorded meanwhile.
-    FolderLock lock(previewed.listed.folder);
-    waitForFolder(lock, err);
     BatchRecords records;
     if (const auto exit = openBatchRecords(parser, previewed, records, err))
         return *exit;

@@ -3,13 +3,16 @@
 #include "ColorMapping.h"
 #include "RuleValidator.h"
 #include "common/Colors.h"
+#include "tags/MaskEditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -40,39 +43,6 @@ protected:
 
 } // namespace
 
-QLineEdit *makeField(QWidget *parent, const QString &name, InputRule rule)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(name);
-    if (rule != InputRule::FreeText)
-        applyRule(field, rule);
-    return field;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    if (buddy)
-        label->setBuddy(buddy);
-    return label;
-}
-
-QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    return option;
-}
-
-QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *check = new QCheckBox(caption, parent);
-    check->setObjectName(name);
-    return check;
-}
-
 void setTextIfChanged(QLineEdit *field, const QString &text)
 {
     if (field->text() != text)
@@ -98,6 +68,28 @@ void setGreyed(QWidget *field, bool greyed)
 void selectAllOnFocus(QWidget *field)
 {
     field->installEventFilter(new SelectAllFilter(field));
+}
+
+} // namespace corvane
+
+namespace corvane {
+
+QList<QWidget *> addMaskFieldButtons(QWidget *frame, QGridLayout *layout, int perRow,
+                                     const std::function<void(const QString &)> &insert)
+{
+    QList<QWidget *> buttons;
+    const QStringList captions = maskFieldCaptions();
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        auto *button = new QPushButton(captions[i], frame);
+        button->setObjectName(QStringLiteral("cmdID3Tag(%1)").arg(i));
+        button->setAutoDefault(false);
+        button->setToolTip(QStringLiteral("Add the %1 field to the mask").arg(captions[i]));
+        layout->addWidget(button, static_cast<int>(i / perRow), static_cast<int>(i % perRow));
+        buttons.append(button);
+        QObject::connect(button, &QPushButton::clicked, frame,
+                         [insert, field = captions[i]] { insert(field); });
+    }
+    return buttons;
 }
 
 } // namespace corvane

@@ -2,24 +2,21 @@
 
 #include "engine/InputRules.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
 
 namespace corvane {
-
-// Small constructors that give every control its name (tests and the window find them by it).
-QLineEdit *makeField(QWidget *parent, const QString &name, InputRule rule = InputRule::FreeText);
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption,
-                  QWidget *buddy = nullptr);
-QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption);
-QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &caption);
 
 // Writes only a changed text, so the field keeps its cursor and undo history otherwise.
 void setTextIfChanged(QLineEdit *field, const QString &text);
@@ -30,5 +27,10 @@ void setGreyed(QWidget *field, bool greyed);
 
 // Selects a field's whole text whenever it receives the focus, so typing replaces it.
 void selectAllOnFocus(QWidget *field);
+
+// One button per field of an ID3 mask ("cmdID3Tag(0)"...), perRow to a row of layout, each
+// calling insert with its field; the buttons in tab order.
+QList<QWidget *> addMaskFieldButtons(QWidget *frame, QGridLayout *layout, int perRow,
+                                     const std::function<void(const QString &)> &insert);
 
 } // namespace corvane

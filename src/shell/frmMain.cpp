@@ -16,11 +16,13 @@
 #include "discovery/FolderListing.h"
 #include "discovery/OpenRequest.h"
 #include "discovery/SelectionSteps.h"
+#include "discovery/TypedAddress.h"
 #include "dlgHistory.h"
 #include "dlgMaskEditor.h"
 #include "dlgPreferences.h"
 #include "dlgSettings.h"
 #include "dlgViewLog.h"
+#include "engine/Companions.h"
 #include "engine/PreviewRun.h"
 #include "engine/ResetOnEachFolder.h"
 #include "execution/ApplyRun.h"
@@ -33,6 +35,7 @@
 #include "pages/ListPage.h"
 #include "pages/TagEditorBox.h"
 #include "settings/ProgramSettings.h"
+#include "settings/SaveSettings.h"
 #include "ui_CommandButtons.h"
 #include "ui_SearchArea.h"
 #include "ui_SelectionArea.h"
@@ -41,6 +44,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileSystemModel>
@@ -58,6 +62,7 @@
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
@@ -439,9 +444,22 @@ QWidget *frmMain::buildSearchArea()
     chkShowHidden = m_searchArea->chkShowHidden;
     chkResetOnEachFolder = m_searchArea->chkResetOnEachFolder;
     cmdSearch = m_searchArea->cmdSearch;
-    // The form makes the Address box read-only and clickable only: it can be clicked to copy
-    // the path, but it is no stop on the way through the window, and the window's first focus
-    // goes to the folder tree instead.
+    // The Address box takes a typed path, completed from the file system, and lists it on
+    // Enter. It is reached by a click or Ctrl+L, as in a file manager, but it is no stop on the
+    // way through the window: the window's first focus goes to the folder tree.
+    auto *completer = new QCompleter(this);
+    auto *completions = new QFileSystemModel(completer);
+    completions->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    completions->setRootPath(QString());
+    completer->setModel(completions);
+    completer->setCaseSensitivity(Qt::CaseSensitive);
+    txtAddress->setCompleter(completer);
+    connect(txtAddress, &QLineEdit::returnPressed, this, &frmMain::addressEntered);
+    auto *focusAddress = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(focusAddress, &QShortcut::activated, this, [this] {
+        txtAddress->setFocus(Qt::ShortcutFocusReason);
+        txtAddress->selectAll();
+    });
     chkResetOnEachFolder->setText(resetOnEachFolderCaption(MethodTab::AlphaNumeric));
     chkResetOnEachFolder->setVisible(false);
     cmdSearch->setIcon(themeIcon(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView));
@@ -502,6 +520,9 @@ QWidget *frmMain::buildButtons()
     cmdReset = m_commandButtons->cmdReset;
     cmdExit = m_commandButtons->cmdExit;
     chkNumberRepeats = m_commandButtons->chkNumberRepeats;
+    chkCompanions = m_commandButtons->chkCompanions;
+    chkCompanions->setChecked(m_settings.RenameCompanions != 0);
+    connect(chkCompanions, &QCheckBox::toggled, this, &frmMain::companionsToggled);
     cmdPreview->setText(previewCaption());
     cmdPreview->setIcon(
         themeIcon(QStringLiteral("document-preview"), QStyle::SP_FileDialogContentsView));
@@ -590,7 +611,8 @@ void frmMain::setTabOrder()
                                     cmdUndo,
                                     cmdReset,
                                     cmdExit,
-                                    chkNumberRepeats};
+                                    chkNumberRepeats,
+                                    chkCompanions};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -715,6 +737,20 @@ void frmMain::selectFolder(const QString &folder, bool list)
     listSelectedFolder();
 }
 
+void frmMain::addressEntered()
+{
+    if (isRenaming())
+        return;
+    const Result<QString> folder = folderFromAddress(txtAddress->text(), m_session.CurrentFolder());
+    if (!folder) {
+        // Nothing else changes: the grid, the tree and the listed folder stay as they were.
+        SetStatus(folder.error(), messagePanel());
+        return;
+    }
+    showFolderInTree(folder.value());
+    selectFolder(folder.value());
+}
+
 void frmMain::listSelectedFolder()
 {
     if (runListing()) {
@@ -803,6 +839,8 @@ MethodParameters frmMain::batchParameters()
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
+    parameters.chkCompanions = chkCompanions->isChecked();
+    parameters.companionExtensions = companionExtensionsOf(m_settings);
     // Edits on the tab of the selected step are that step's.
     m_stepsList->takeEdits(parameters);
     parameters.steps = m_stepsList->steps();
@@ -870,6 +908,12 @@ void frmMain::previewClicked()
         if (auto *field = findChild<QWidget *>(outcome.focusField))
             field->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void frmMain::companionsToggled(bool checked)
+{
+    if (const Status saved = SaveCompanionChoice(m_settings, m_settingsPath, checked); !saved)
+        m_prompter.showMessage(this, UserMessage{saved.error(), MessageIcon::Information});
 }
 
 void frmMain::applyClicked()

@@ -121,6 +121,8 @@ private:
     void buildPopupMenu();
     BusyLook listingLook();
     void listSelectedFolder();
+    // Enter in the Address box: the typed folder is listed, or the status bar says why not.
+    void addressEntered();
     void setTabOrder();
 
     void tabActivated(int index);
@@ -132,6 +134,8 @@ private:
     void showFailedStep(int step);
     void loadListNames();
     void previewClicked();
+    // The companions box is remembered in the settings file as soon as it changes.
+    void companionsToggled(bool checked);
     void applyClicked();
     void undoClicked();
     void showRenameHistory();
@@ -199,6 +203,7 @@ private:
     QCheckBox *chkShowHidden = nullptr;
     QCheckBox *chkResetOnEachFolder = nullptr;
     QCheckBox *chkNumberRepeats = nullptr;
+    QCheckBox *chkCompanions = nullptr;
     QPushButton *cmdSearch = nullptr;
     QSplitter *spSplitter = nullptr;
     QTreeView *ftv = nullptr;

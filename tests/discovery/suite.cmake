@@ -10,4 +10,5 @@ corvane_test_suite(discovery SOURCES
   NaturalOrderTest.cpp
   OpenRequestTest.cpp
   PathRowsTest.cpp
+  TypedAddressTest.cpp
 )

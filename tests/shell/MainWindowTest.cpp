@@ -31,7 +31,9 @@ TEST_F(ShellTest, StartsWithEveryTabAtItsDefaults)
     EXPECT_FALSE(find<QPushButton>("cmdApply")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("cmdUndo")->isEnabled());
     EXPECT_EQ(find<QPushButton>("cmdPreview")->text(), "&Preview");
-    EXPECT_TRUE(field("txtAddress")->isReadOnly());
+    // The Address box takes a typed path, but the window's first stop is elsewhere.
+    EXPECT_FALSE(field("txtAddress")->isReadOnly());
+    EXPECT_EQ(field("txtAddress")->focusPolicy(), Qt::ClickFocus);
     EXPECT_TRUE(find<QRadioButton>("optSearchFiles")->isChecked());
     EXPECT_TRUE(find<QCheckBox>("chkResetOnEachFolder")->isHidden());
     EXPECT_EQ(find<QCheckBox>("chkShowHidden")->text(), "Show Hidden Files");

@@ -72,3 +72,28 @@ TEST_F(ShellTest, AFailedRowKeepsItsColourAfterUndo)
               kColorRed);
     EXPECT_TRUE(folder.exists("song1.mp3") && folder.exists("song2.mp3"));
 }
+
+// The Address box takes a typed folder: Enter lists it and the tree follows; a folder that is
+// not there is named in the status bar and nothing else changes.
+TEST_F(ShellTest, AFolderTypedIntoTheAddressIsListed)
+{
+    folder.writeFile("here/a.txt");
+    folder.writeFile("there/b.txt");
+    window->selectFolder(folder.filePath("here"));
+    QLineEdit *address = field("txtAddress");
+    EXPECT_FALSE(address->isReadOnly());
+
+    address->setText(folder.filePath("there"));
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(column(FileGrid::FileName), QStringList{"b.txt"});
+    EXPECT_EQ(window->session().CurrentFolder(), folder.filePath("there") + "/");
+    EXPECT_EQ(folderModel()->filePath(find<QTreeView>("ftv")->currentIndex()),
+              folder.filePath("there"));
+
+    address->setText(folder.filePath("gone"));
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(window->statusText("Message"), folder.filePath("gone") + ": No such folder");
+    EXPECT_EQ(column(FileGrid::FileName), QStringList{"b.txt"});
+    EXPECT_EQ(window->session().CurrentFolder(), folder.filePath("there") + "/");
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}

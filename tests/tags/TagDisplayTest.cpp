@@ -81,6 +81,28 @@ TEST_F(TagDisplayTest, ShowsTheChosenTagAsReadUpToTheFirstNul)
     EXPECT_EQ(two->genreIndex, 0) << "genre 0 is the empty entry, not Blues";
 }
 
+// Taggers write a genre as "(17)", as its name alone or as its number alone: each shows Rock.
+TEST_F(TagDisplayTest, AGenreWrittenAsANameOrANumberShowsItsEntry)
+{
+    const struct
+    {
+        QByteArray tcon;
+        QString shown; // the picker entry's text; empty: no entry chosen
+    } cases[] = {{"(17)", "Rock"},     {"Rock", "Rock"},       {"rock", "Rock"}, {"17", "Rock"},
+                 {"(17)Hard", "Rock"}, {"Hip Hop", "Hip Hop"}, {"My Genre", ""}};
+    for (const auto &c : cases) {
+        const int r = addRow("song.mp3", id3Tag(3, frame3("TCON", text(c.tcon))) + kAudio);
+        cMP3ID3v1 v1;
+        cMP3ID3v2 v2;
+        ASSERT_TRUE(loadCurrentTags(grid, r, v1, v2));
+        const std::optional<TagFieldValues> shown = ShowCurrentTags(grid, r, true, v1, v2);
+        ASSERT_TRUE(shown);
+        const QString entry =
+            shown->genreIndex > 0 ? GenrePickerEntries()[shown->genreIndex].text : QString();
+        EXPECT_EQ(entry, c.shown) << c.tcon.toStdString();
+    }
+}
+
 TEST_F(TagDisplayTest, AnUntaggedFileKeepsThePickerAndOtherRowsShowNothing)
 {
     const int untagged = addRow("plain.mp3", kAudio);

@@ -31,13 +31,37 @@ QString trackOf(const cMP3ID3v2 &tag)
     return shownText(tag.Track());
 }
 
+int genreIndexOf(const cMP3ID3v1 &tag)
+{
+    return FindGenreIndex(GenrePickerEntries(), tag.Genre());
+}
+
+// Many taggers write the genre's name alone ("Rock"), or its number alone ("17"), without the
+// "(17)" form, so the tag holds no genre number: the picker shows the entry of that name or
+// number all the same.
+int genreIndexOf(const cMP3ID3v2 &tag)
+{
+    const QList<GenreEntry> entries = GenrePickerEntries();
+    if (const int index = FindGenreIndex(entries, tag.Genre()); index >= 0)
+        return index;
+    const QString text = tag.OtherGenreName().trimmed();
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    for (qsizetype i = 1; i < entries.size() && !text.isEmpty(); ++i) {
+        if (isNumber ? entries[i].genre == number
+                     : entries[i].text.compare(text, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 template <typename Tag> TagFieldValues valuesOf(const Tag &tag)
 {
     TagFieldValues values;
     values.artist = shownText(tag.Artist());
     values.title = shownText(tag.Title());
     values.album = shownText(tag.Album());
-    values.genreIndex = FindGenreIndex(GenrePickerEntries(), tag.Genre());
+    values.genreIndex = genreIndexOf(tag);
     values.year = shownText(tag.Year());
     values.comments = shownText(tag.Comment());
     values.track = trackOf(tag);
