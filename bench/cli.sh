@@ -30,6 +30,8 @@ trap 'rm -rf "$work"' EXIT
 # An empty settings file: the defaults, whatever a settings file beside the program holds.
 settings="$work/Settings.ini"
 : >"$settings"
+# A history of its own, as a user's (on by default), which the runs do not share with the user.
+export XDG_STATE_HOME="$work/state"
 
 expr='our $n; my ($e) = /(\.[^.]*)\z/; $_ = substr(sprintf("%05d", $n++), 0, 5) . ($e // "")'
 method=(--method numeric --padding 00000)
@@ -69,6 +71,13 @@ echo "$apply_files files renamed in fresh identical folders, medians of $rounds 
   "apply+journal" "'$cli' apply --settings '$settings' $quoted_method --journal '$work/journal' '$work/a'" \
   "rename -v" "cd '$work/b' && find . -mindepth 1 -maxdepth 1 -printf '%f\0' | rename -0 -v $quoted_expr 2>/dev/null" \
   "rm -rf '$work/a' '$work/b' '$work/journal' && '$helper' files '$work/a' $apply_files && '$helper' files '$work/b' $apply_files"
+
+# What the records cost: the journal and the history (the default) beside an apply that keeps
+# neither.
+"$helper" pair "$rounds" 1.1 \
+  "apply+records" "'$cli' apply --settings '$settings' $quoted_method --journal '$work/journal' '$work/a'" \
+  "bare apply" "'$cli' apply --settings '$settings' $quoted_method --no-history '$work/b'" \
+  "rm -rf '$work/a' '$work/b' '$work/journal' '$work/state' && '$helper' files '$work/a' $apply_files && '$helper' files '$work/b' $apply_files"
 
 echo "$tag_files MP3 files with ID3v1 and ID3v2 tags, medians of $rounds rounds:"
 "$helper" pair "$rounds" 1.0 \

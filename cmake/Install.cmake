@@ -1,5 +1,6 @@
-# Installation: the two programs, the launcher, icon and AppStream data, the user guide, the
-# man page and the shell completions; and a Debian package of the same through CPack.
+# Installation: the two programs, the launcher, icon and AppStream data, the file managers'
+# actions, the user guide, the man page and the shell completions; and a Debian package of the
+# same through CPack.
 include(GNUInstallDirs)
 
 install(TARGETS corvane corvane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -8,6 +9,10 @@ install(FILES packaging/org.corvane.Corvane.desktop DESTINATION ${CMAKE_INSTALL_
 install(FILES packaging/org.corvane.Corvane.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES packaging/org.corvane.Corvane.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# "Rename with Corvane 2005" on files and folders in Dolphin (a service menu) and Nemo (an action).
+install(FILES packaging/org.corvane.Corvane.servicemenu.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus RENAME org.corvane.Corvane.desktop)
+install(FILES packaging/org.corvane.Corvane.nemo_action DESTINATION ${CMAKE_INSTALL_DATADIR}/nemo/actions)
 
 # Man pages and the changelog are installed compressed, as Debian keeps them; -n leaves the
 # name and time out of the archive, so the same sources give the same package.

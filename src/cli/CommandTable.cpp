@@ -1,7 +1,9 @@
 #include "CommandTable.h"
 
 #include "Completions.h"
+#include "EditCommand.h"
 #include "HistoryCommand.h"
+#include "RecipeCommand.h"
 #include "RenameCommands.h"
 #include "TagsCommand.h"
 #include "UndoCommand.h"
@@ -11,8 +13,10 @@ namespace corvane::cli {
 namespace {
 
 const CommandEntry *const kCommands[] = {
-    &listCommand,     &previewCommand, &applyCommand,         &undoCommand,      &historyCommand,
-    &tagsShowCommand, &tagsSetCommand, &tagsFromNamesCommand, &completionCommand};
+    &listCommand,         &previewCommand,    &applyCommand,      &undoCommand,
+    &historyCommand,      &tagsShowCommand,   &tagsSetCommand,    &tagsFromNamesCommand,
+    &editCommand,         &recipeListCommand, &recipeShowCommand, &recipeSaveCommand,
+    &recipeDeleteCommand, &completionCommand};
 
 QStringList nameWords(const CommandEntry &entry)
 {

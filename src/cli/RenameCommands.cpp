@@ -21,6 +21,8 @@
 #include "history/History.h"
 #include "history/TagBatch.h"
 
+#include <optional>
+
 namespace corvane::cli {
 
 using namespace Qt::StringLiterals;
@@ -53,8 +55,12 @@ struct Listed
     QString folder;
 };
 
+// Called once the arguments are read, before anything is listed.
+using BeforeListing = std::function<void(const CommandParser &parser)>;
+
 void listCommandRows(CommandParser &parser, const QStringList &arguments, QTextStream &out,
-                     QTextStream &err, Listed &listed, Cells cells, const RowsListed &streamed = {})
+                     QTextStream &err, Listed &listed, Cells cells, const RowsListed &streamed = {},
+                     const BeforeListing &beforeListing = {})
 {
     if ((listed.exit = parser.parse(arguments, out, err)))
         return;
@@ -62,6 +68,8 @@ void listCommandRows(CommandParser &parser, const QStringList &arguments, QTextS
         listed.exit = ExitUsage;
         return;
     }
+    if (beforeListing)
+        beforeListing(parser);
     const ListedFolder result = listRows(parser, listed.grid, cells, streamed);
     if (!result.error.isEmpty()) {
         if (result.usage) {
@@ -114,6 +122,8 @@ void addRenameOptions(CommandParser &parser)
 {
     addListingOptions(parser);
     addMethodOptions(parser);
+    addListNameOptions(parser);
+    addRecipeOption(parser);
     addJsonOption(parser);
     addFolderPositional(parser);
 }
@@ -128,10 +138,12 @@ struct Previewed
 };
 
 std::optional<int> listAndPreview(CommandParser &parser, const QStringList &arguments,
-                                  QTextStream &out, QTextStream &err, Previewed &previewed)
+                                  QTextStream &out, QTextStream &err, Previewed &previewed,
+                                  const BeforeListing &beforeListing = {})
 {
     const StepArguments split = splitSteps(arguments);
-    listCommandRows(parser, split.command, out, err, previewed.listed, Cells::ForRenaming);
+    listCommandRows(parser, split.command, out, err, previewed.listed, Cells::ForRenaming, {},
+                    beforeListing);
     if (previewed.listed.exit)
         return previewed.listed.exit;
     if (!previewNames(parser, split.steps, previewed.listed, previewed.session,
@@ -326,12 +338,23 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
 {
     CommandParser parser(applyCommand);
     Previewed previewed;
-    if (const auto exit = listAndPreview(parser, arguments, out, err, previewed))
-        return *exit;
+    // Another Apply or Set Tag on the folder finishes first. A folder given by name is waited for
+    // before it is listed, so that this apply starts from the names the other one left.
+    std::optional<FolderLock> lock;
+    const auto waitFor = [&lock, &err](const QString &folder) {
+        if (lock)
+            return;
+        waitForFolder(lock.emplace(folder), err);
+    };
+    const auto stopped = listAndPreview(parser, arguments, out, err, previewed,
+                                        [&waitFor](const CommandParser &options) {
+                                            if (!options.positionals().isEmpty())
+                                                waitFor(options.positionals().constFirst());
+                                        });
+    if (stopped)
+        return *stopped;
+    waitFor(previewed.listed.folder);
     RenameSession &session = previewed.session;
-    // Another Apply or Set Tag on the folder finishes first; nothing is recorded meanwhile.
-    FolderLock lock(previewed.listed.folder);
-    waitForFolder(lock, err);
     BatchRecords records;
     if (const auto exit = openBatchRecords(parser, previewed, records, err))
         return *exit;

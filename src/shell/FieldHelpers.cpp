@@ -40,39 +40,6 @@ protected:
 
 } // namespace
 
-QLineEdit *makeField(QWidget *parent, const QString &name, InputRule rule)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(name);
-    if (rule != InputRule::FreeText)
-        applyRule(field, rule);
-    return field;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    if (buddy)
-        label->setBuddy(buddy);
-    return label;
-}
-
-QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    return option;
-}
-
-QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *check = new QCheckBox(caption, parent);
-    check->setObjectName(name);
-    return check;
-}
-
 void setTextIfChanged(QLineEdit *field, const QString &text)
 {
     if (field->text() != text)

@@ -14,13 +14,6 @@ class QWidget;
 
 namespace corvane {
 
-// Small constructors that give every control its name (tests and the window find them by it).
-QLineEdit *makeField(QWidget *parent, const QString &name, InputRule rule = InputRule::FreeText);
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption,
-                  QWidget *buddy = nullptr);
-QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption);
-QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &caption);
-
 // Writes only a changed text, so the field keeps its cursor and undo history otherwise.
 void setTextIfChanged(QLineEdit *field, const QString &text);
 // Selects the item with the text; a text the list lacks leaves the selection alone.

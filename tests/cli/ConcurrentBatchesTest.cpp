@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 #include "execution/FolderLock.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@ QString firstErrorLine(QProcess &process, const QStringList &arguments)
 }
 
 // Another batch holds the folder (as a window's Apply would): an apply and a tag write there say
-// that they wait, touch nothing until it lets go, and then do their work.
+// that they wait, touch nothing until it lets go, and then do their work; the apply lists the
+// folder as the other batch left it.
 TEST(CliConcurrentTest, AnApplyOrATagWriteOnABusyFolderWaitsForTheOther)
 {
     TempFolder dir;
@@ -36,11 +38,14 @@ TEST(CliConcurrentTest, AnApplyOrATagWriteOnABusyFolderWaitsForTheOther)
         QStringList arguments;
         const char *done; // a file that is there once the command has run
     };
+    const auto otherBatchRenames = [&] {
+        ASSERT_TRUE(QFile::rename(dir.filePath("f/a.txt"), dir.filePath("f/c.txt")));
+    };
     const Case cases[] = {
         {"apply",
          {"apply", "--settings", settings, "--method", "prefix-suffix", "--prefix", "x_",
           "--filter", "*.txt", folder},
-         "f/x_a.txt"},
+         "f/x_c.txt"},
         {"tags set",
          {"tags", "set", "--settings", settings, "--id3v1", "--title", "Blue Hour",
           dir.filePath("f/song.mp3")},
@@ -60,6 +65,8 @@ TEST(CliConcurrentTest, AnApplyOrATagWriteOnABusyFolderWaitsForTheOther)
             EXPECT_FALSE(dir.exists(c.done));
         }
         EXPECT_EQ(dir.readFile("f/song.mp3"), QByteArray(1024, '\0'));
+        if (c.done)
+            otherBatchRenames();
 
         other.release();
         process.waitForFinished(-1);

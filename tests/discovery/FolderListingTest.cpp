@@ -300,17 +300,21 @@ TEST_F(FolderListingTest, CountsAndFilterListAfterAListing)
     tmp.writeFile("sub/Z.TXT");
     // The search button lists files as chosen, whatever listFolders said before.
     SearchOptions options = searchButton(tmp.path(), true);
-    const SearchResult files = RunFileSearch(grid, options, &typeNames);
-    EXPECT_EQ(files.filesText, QString("5 file(s) found"));
-    EXPECT_EQ(files.messageText, QString("Done"));
-    EXPECT_TRUE(files.status.ok());
-    const QStringList entries = files.filterList;
+    options.listFolders = false;
+    FolderListing files(options, &typeNames);
+    files.runToEnd(grid);
+    EXPECT_EQ(files.filesText(), QString("5 file(s) found"));
+    EXPECT_EQ(files.messageText(), QString("Done"));
+    EXPECT_TRUE(files.status().ok());
+    const QStringList entries = files.filterList();
     EXPECT_EQ(entries.mid(0, 2), (QStringList{"*.*", "*.MP3"}));
     EXPECT_EQ(entries.size(), 3);
     EXPECT_TRUE(entries[2] == "*.txt" || entries[2] == "*.TXT");
 
-    options.listFolders = false;
-    EXPECT_EQ(RunFolderSearch(grid, options, &typeNames).filesText, QString("1 folder(s) found"));
+    options.listFolders = true;
+    FolderListing folders(options, &typeNames);
+    folders.runToEnd(grid);
+    EXPECT_EQ(folders.filesText(), QString("1 folder(s) found"));
 }
 
 TEST_F(FolderListingTest, MissingFolderClearsTheGridAndFailsSilently)

@@ -467,6 +467,16 @@ TEST(MethodDispatchTest, EachTabGetsItsFieldsWithTheirDefaults)
              p.replaceRemove.txtStartOnOccurance = "2";
          },
          {"abcaXc.txt", "b"}},
+        {"every occurrence, whatever the occurrence fields hold",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::ReplaceRemove;
+             p.replaceRemove.txtReplaceThis = "b";
+             p.replaceRemove.txtReplaceWith = "X";
+             p.replaceRemove.chkAllOccurance = true;
+             p.replaceRemove.txtStartOnOccurance = "5";
+             p.replaceRemove.txtOccuranceCount = "0";
+         },
+         {"aXcaXc.txt", "X"}},
         {"case-sensitive",
          [](MethodParameters &p) {
              p.selectedTab = MethodTab::ReplaceRemove;
@@ -499,6 +509,14 @@ TEST(MethodDispatchTest, EachTabGetsItsFieldsWithTheirDefaults)
              p.date.cmbPeriod = "Month";
          },
          {"05Dec2026.txt", "05Jan2027"}},
+        {"date by months from the end of a month",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::Date;
+             p.date.dtpStartDate = QDate(2026, 1, 31);
+             p.date.cmbPeriod = "Month";
+             p.date.cmbDtPart2 = "MM";
+         },
+         {"31012026.txt", "28022026"}},
         {"date counting down",
          [](MethodParameters &p) {
              p.selectedTab = MethodTab::Date;
@@ -513,6 +531,12 @@ TEST(MethodDispatchTest, EachTabGetsItsFieldsWithTheirDefaults)
              p.general.cmbNewFileNameFormat = "Upper Case";
          },
          {"ABCABC.txt", "B"}},
+        {"general, the extension",
+         [](MethodParameters &p) {
+             p.selectedTab = MethodTab::General;
+             p.general.cmbExtensionFormat = "Upper Case";
+         },
+         {"abcabc.TXT", "b"}},
         {"alphabetic with an empty step",
          [](MethodParameters &p) {
              p.alphaNumeric.optAlphabetic = true;

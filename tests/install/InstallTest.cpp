@@ -74,8 +74,17 @@ TEST_F(InstallTest, InstallsTheProgramsLauncherIconGuideAndManPage)
           "share/corvane/images/main-window.png", "share/corvane/bug-report.txt",
           "share/bash-completion/completions/corvane-cli",
           "share/zsh/vendor-completions/_corvane-cli",
-          "share/fish/vendor_completions.d/corvane-cli.fish"})
+          "share/fish/vendor_completions.d/corvane-cli.fish",
+          "share/kio/servicemenus/org.corvane.Corvane.desktop",
+          "share/nemo/actions/org.corvane.Corvane.nemo_action"})
         EXPECT_TRUE(prefix->exists(file)) << file;
+    // Both file managers open the window on what is selected, by the launcher's own command.
+    for (const char *action : {"share/kio/servicemenus/org.corvane.Corvane.desktop",
+                               "share/nemo/actions/org.corvane.Corvane.nemo_action"}) {
+        const QString text = QString::fromUtf8(prefix->readFile(action));
+        EXPECT_TRUE(text.contains("\nName=Rename with Corvane 2005\n")) << action;
+        EXPECT_TRUE(text.contains("\nExec=corvane %F\n")) << action;
+    }
     // An installed copy keeps its settings per user, not beside the program.
     EXPECT_FALSE(prefix->exists("bin/Settings"));
 

@@ -7,5 +7,4 @@ corvane_test_suite(methods SOURCES
   PrefixSuffixGeneralTest.cpp
   RegexReplaceTest.cpp
   ReplaceTest.cpp
-  TabDispatchTest.cpp
 )

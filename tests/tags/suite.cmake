@@ -12,7 +12,6 @@ corvane_test_suite(tags SOURCES
   SystemCallRefusal.h
   TagDisplayTest.cpp
   TagWriteSafetyTest.cpp
-  WriteTagsTest.cpp
   cMP3ID3v1Test.cpp
   cMP3ID3v2ReadTest.cpp
   cMP3ID3v2WriteTest.cpp

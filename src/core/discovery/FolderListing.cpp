@@ -276,27 +276,4 @@ void FolderListing::addFolderRow(const Frame &frame, const DirectoryEntry &entry
         m_found.AddFoundExtension(row.extension);
 }
 
-namespace {
-
-SearchResult runToEnd(FileGrid &grid, SearchOptions options, bool listFolders,
-                      FileTypeNames *typeNames)
-{
-    options.listFolders = listFolders;
-    FolderListing job(std::move(options), typeNames);
-    job.runToEnd(grid);
-    return {job.messageText(), job.filesText(), job.filterList(), job.status()};
-}
-
-} // namespace
-
-SearchResult RunFileSearch(FileGrid &grid, SearchOptions options, FileTypeNames *typeNames)
-{
-    return runToEnd(grid, std::move(options), false, typeNames);
-}
-
-SearchResult RunFolderSearch(FileGrid &grid, SearchOptions options, FileTypeNames *typeNames)
-{
-    return runToEnd(grid, std::move(options), true, typeNames);
-}
-
 } // namespace corvane

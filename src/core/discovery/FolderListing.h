@@ -151,20 +151,4 @@ private:
     Status m_status;
 };
 
-// What a listing run to its end leaves for the front end.
-struct SearchResult
-{
-    QString messageText;
-    QString filesText;
-    QStringList filterList;
-    Status status;
-};
-
-// A whole listing of files (or folders) in one call, for callers with no window to keep
-// responsive, such as the command line.
-SearchResult RunFileSearch(FileGrid &grid, SearchOptions options,
-                           FileTypeNames *typeNames = nullptr);
-SearchResult RunFolderSearch(FileGrid &grid, SearchOptions options,
-                             FileTypeNames *typeNames = nullptr);
-
 } // namespace corvane

@@ -37,11 +37,6 @@ QString previewDoneText(int errorCount, int warningCount)
 
 RenameSession::RenameSession() = default;
 
-void RenameSession::ResetRenameRecords()
-{
-    m_renameRecords = CFiles();
-}
-
 void RenameSession::setCurrentFolder(const QString &folder)
 {
     m_currentFolder = folder;

@@ -63,7 +63,6 @@ public:
 
     CFiles &RenameRecords() { return m_renameRecords; }
     const CFiles &RenameRecords() const { return m_renameRecords; }
-    void ResetRenameRecords();
 
     const QString &MethodErrorText() const { return m_methodErrorText; }
 

@@ -86,7 +86,7 @@ void ApplyRun::run(QDeadlineTimer deadline)
         }
         if (m_next < m_steps.size() && deadline.hasExpired()) {
             if (m_writer)
-                m_writer->flush();
+                m_writer->flushNowAndThen();
             return;
         }
     }

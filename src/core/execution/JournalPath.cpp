@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace corvane {
 
@@ -42,21 +43,39 @@ Status checkJournalPath(const QString &path, bool replace, const FileGrid &grid,
 {
     Resolver resolved;
     const QString journal = resolved(path);
+    // A path resolves to the journal, or to a folder holding it, only if its own name is one of
+    // the journal's path's names (folders are resolved, a path's own name is kept): only those
+    // are resolved, so a large batch costs no more than a look at each name.
+    QSet<QStringView> names;
+    for (const QStringView part : QStringView(journal).split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        names.insert(part);
+    const auto nameOf = [](const QString &itemPath) {
+        const QStringView key = folderKeyView(itemPath);
+        return key.mid(key.lastIndexOf(QLatin1Char('/')) + 1);
+    };
+    const auto mayBe = [&](const QString &itemPath) { return names.contains(nameOf(itemPath)); };
     const auto refuse = [&path](const QString &why) {
         return Status::failure(
             QStringLiteral("The journal %1 %2; choose another path.").arg(path, why));
     };
     for (int r = 1; r <= grid.rows(); ++r) {
-        if (resolved(grid.rowPath(r)) == journal)
+        const QString row = grid.rowPath(r);
+        if (mayBe(row) && resolved(row) == journal)
             return refuse(QStringLiteral("is one of the listed items"));
     }
     for (const CFile &record : records) {
-        const QString folder = resolved(itemPath(record.Location, record.OriginalFile));
-        if (folder == journal)
-            return refuse(QStringLiteral("is one of the items this apply renames"));
-        if (isInside(journal, folder))
-            return refuse(QStringLiteral("lies inside a folder this apply renames"));
-        const QString created = resolved(itemPath(record.Location, record.NewFile));
+        const QString old = itemPath(record.Location, record.OriginalFile);
+        if (mayBe(old)) {
+            const QString folder = resolved(old);
+            if (folder == journal)
+                return refuse(QStringLiteral("is one of the items this apply renames"));
+            if (isInside(journal, folder))
+                return refuse(QStringLiteral("lies inside a folder this apply renames"));
+        }
+        const QString made = itemPath(record.Location, record.NewFile);
+        if (!mayBe(made))
+            continue;
+        const QString created = resolved(made);
         if (created == journal || isInside(journal, created))
             return refuse(QStringLiteral("is a name this apply gives to an item"));
     }

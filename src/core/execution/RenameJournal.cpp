@@ -186,6 +186,14 @@ void Writer::flush()
 {
     for (BatchFile *file : m_files)
         file->flush();
+    m_sinceFlush.start();
+}
+
+void Writer::flushNowAndThen()
+{
+    constexpr qint64 kFlushMilliseconds = 20;
+    if (!m_sinceFlush.isValid() || m_sinceFlush.hasExpired(kFlushMilliseconds))
+        flush();
 }
 
 Status Writer::finish(bool completed, qint64 done, qint64 failed, const QDateTime &time)

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,10 @@ public:
     Status finish(bool completed, qint64 done, qint64 failed, const QDateTime &time);
     // Hands what is buffered to the system (between slices of a run).
     void flush();
+    // flush() when a few milliseconds passed since the last: a run taken one rename at a time
+    // (a command line that stops right after the rename under way) would otherwise pay a write
+    // per rename and file. What a kill takes from the end, an undo finds on the disk.
+    void flushNowAndThen();
     // The first failure to write any of the files: from then on the record is incomplete.
     Status status() const;
 
@@ -88,6 +93,7 @@ private:
 
     std::vector<BatchFile *> m_files;
     std::vector<Step> m_items;
+    QElapsedTimer m_sinceFlush;
     QByteArray m_line; // each outcome's line is made here, its room kept from one to the next
 };
 
