@@ -23,6 +23,7 @@
 #include "dlgViewLog.h"
 #include "engine/PreviewRun.h"
 #include "engine/ResetOnEachFolder.h"
+#include "engine/methods/ListMethod.h"
 #include "execution/ApplyRun.h"
 #include "execution/InPlaceRename.h"
 #include "execution/UndoRun.h"
