@@ -3,7 +3,9 @@
 #include "CommandParser.h"
 #include "CommandRun.h"
 #include "Completions.h"
+#include "EditCommand.h"
 #include "HistoryCommand.h"
+#include "RecipeCommand.h"
 #include "RenameCommands.h"
 #include "TagsCommand.h"
 #include "UndoCommand.h"
@@ -28,8 +30,10 @@ const CommandEntry completionCommand{u"completion",
                                      configureCompletion, runCompletion};
 
 const CommandEntry *const kCommands[] = {
-    &listCommand,     &previewCommand, &applyCommand,         &undoCommand,      &historyCommand,
-    &tagsShowCommand, &tagsSetCommand, &tagsFromNamesCommand, &completionCommand};
+    &listCommand,         &previewCommand,    &applyCommand,      &undoCommand,
+    &historyCommand,      &tagsShowCommand,   &tagsSetCommand,    &tagsFromNamesCommand,
+    &editCommand,         &recipeListCommand, &recipeShowCommand, &recipeSaveCommand,
+    &recipeDeleteCommand, &completionCommand};
 
 int runCompletion(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {

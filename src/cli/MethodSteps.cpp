@@ -2,6 +2,9 @@
 
 #include "CommandParser.h"
 #include "MethodOptions.h"
+#include "engine/Recipe.h"
+
+#include <QFile>
 
 namespace corvane::cli {
 
@@ -15,7 +18,7 @@ const QString kThen = u"--then"_s;
 struct MethodOptionNames
 {
     QStringList flags;
-    QStringList valued{u"method"_s};
+    QStringList valued{u"method"_s, u"names-from"_s, u"names-from-lines"_s};
 
     MethodOptionNames()
     {
@@ -66,12 +69,84 @@ StepArguments splitSteps(const QStringList &arguments)
     return split;
 }
 
+void addRecipeOption(CommandParser &parser)
+{
+    // Read apart from the parser (see splitSteps); registered so that --help and the
+    // completions name it.
+    parser.addOption(QCommandLineOption(
+        u"then"_s,
+        u"Start the next step: the method options after it make a step of their own."_s));
+    parser.addOption(QCommandLineOption(
+        u"recipe"_s, u"Run the steps of a saved recipe (its name) or of a recipe file."_s,
+        u"NAME|FILE"_s));
+}
+
+void addListNameOptions(CommandParser &parser)
+{
+    parser.addOption(QCommandLineOption(
+        u"names-from"_s,
+        u"The list method's new names, separated by NUL bytes (\"-\": standard input)."_s,
+        u"FILE"_s));
+    parser.addOption(QCommandLineOption(
+        u"names-from-lines"_s,
+        u"The list method's new names, one per line (\"-\": standard input)."_s, u"FILE"_s));
+}
+
+namespace {
+
+// One group's method, with the list method's names read from the file its options name.
+Result<MethodParameters> groupMethod(const QCommandLineParser &group,
+                                     const ProgramSettings &settings)
+{
+    using Outcome = Result<MethodParameters>;
+    Result<MethodParameters> method = methodFromOptions(group, settings);
+    if (!method)
+        return method;
+    const bool nul = group.isSet(u"names-from"_s);
+    const bool lines = group.isSet(u"names-from-lines"_s);
+    if (method.value().selectedTab != MethodTab::List) {
+        if (nul || lines)
+            return Outcome::failure(u"--%1 is not an option of the %2 method"_s.arg(
+                nul ? u"names-from"_s : u"names-from-lines"_s, group.value(u"method"_s)));
+        return method;
+    }
+    if (nul == lines)
+        return Outcome::failure(
+            u"the list method takes --names-from FILE or --names-from-lines FILE"_s);
+    const QString path = group.value(nul ? u"names-from"_s : u"names-from-lines"_s);
+    QFile file;
+    const bool opened = path == u"-"_s ? file.open(stdin, QIODevice::ReadOnly)
+                                       : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened)
+        return Outcome::failure(u"%1 cannot be read: %2"_s.arg(path, file.errorString()));
+    method.value().list.txtNewNames = listTextFromBytes(file.readAll(), nul);
+    return method;
+}
+
+Result<MethodParameters> recipeBatch(const QCommandLineParser &parser,
+                                     const std::vector<QStringList> &steps,
+                                     const ProgramSettings &settings)
+{
+    using Outcome = Result<MethodParameters>;
+    if (parser.isSet(u"method"_s) || !steps.empty())
+        return Outcome::failure(u"--recipe takes the place of --method and --then"_s);
+    Result<MethodParameters> recipe =
+        loadRecipe(recipePath(parser.value(u"recipe"_s)), defaultMethodParameters(settings));
+    if (recipe && parser.isSet(u"number-repeats"_s))
+        recipe.value().chkNumberRepeats = true;
+    return recipe;
+}
+
+} // namespace
+
 Result<MethodParameters> batchFromOptions(const QCommandLineParser &parser,
                                           const std::vector<QStringList> &steps,
                                           const ProgramSettings &settings)
 {
     using Outcome = Result<MethodParameters>;
-    Result<MethodParameters> first = methodFromOptions(parser, settings);
+    if (parser.isSet(u"recipe"_s))
+        return recipeBatch(parser, steps, settings);
+    Result<MethodParameters> first = groupMethod(parser, settings);
     if (!first || steps.empty())
         return first;
     MethodParameters batch = first.value();
@@ -79,14 +154,20 @@ Result<MethodParameters> batchFromOptions(const QCommandLineParser &parser,
     for (size_t i = 0; i < steps.size(); ++i) {
         CommandParser stepParser(u"step"_s, QString());
         addMethodOptions(stepParser);
+        addListNameOptions(stepParser);
         const QString where = u"step %1: "_s.arg(i + 2);
         if (!stepParser.options().parse(QStringList{u"step"_s} + steps[i]))
             return Outcome::failure(where + stepParser.options().errorText());
-        Result<MethodParameters> step = methodFromOptions(stepParser.options(), settings);
+        Result<MethodParameters> step = groupMethod(stepParser.options(), settings);
         if (!step)
             return Outcome::failure(where + step.error());
         // Numbering the repeats is the batch's, done once on the final names.
         batch.chkNumberRepeats = batch.chkNumberRepeats || step.value().chkNumberRepeats;
+        // So are the companions, which follow the final names.
+        if (step.value().chkCompanions) {
+            batch.chkCompanions = true;
+            batch.companionExtensions = step.value().companionExtensions;
+        }
         batch.steps.push_back(RenameStep{std::move(step.value())});
     }
     return Outcome::success(std::move(batch));

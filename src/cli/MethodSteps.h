@@ -14,6 +14,8 @@ struct ProgramSettings;
 
 namespace corvane::cli {
 
+class CommandParser;
+
 // A command line with steps: "--then" between method option groups. The first group, and
 // everything in the later ones that is not a method option (the listing, the folder, other
 // options), stay the command's own arguments; each later group's method options make a step.
@@ -25,8 +27,13 @@ struct StepArguments
 
 StepArguments splitSteps(const QStringList &arguments);
 
-// The batch the command line describes: the method of the command's own options alone, or
-// with later steps the steps in order. A failure is a usage error.
+// --recipe NAME|FILE, which takes the place of the method options.
+void addRecipeOption(CommandParser &parser);
+// --names-from FILE and --names-from-lines FILE: the list method's names.
+void addListNameOptions(CommandParser &parser);
+
+// The batch the command line describes: the method of the command's own options alone, with
+// later steps the steps in order, or a recipe's. A failure is a usage error.
 Result<MethodParameters> batchFromOptions(const QCommandLineParser &parser,
                                           const std::vector<QStringList> &steps,
                                           const ProgramSettings &settings);

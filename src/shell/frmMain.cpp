@@ -21,6 +21,7 @@
 #include "dlgPreferences.h"
 #include "dlgSettings.h"
 #include "dlgViewLog.h"
+#include "engine/Companions.h"
 #include "engine/PreviewRun.h"
 #include "engine/ResetOnEachFolder.h"
 #include "engine/methods/ListMethod.h"
@@ -34,6 +35,7 @@
 #include "pages/ListPage.h"
 #include "pages/TagEditorBox.h"
 #include "settings/ProgramSettings.h"
+#include "settings/SaveSettings.h"
 #include "ui_CommandButtons.h"
 #include "ui_SearchArea.h"
 #include "ui_SelectionArea.h"
@@ -511,6 +513,9 @@ QWidget *frmMain::buildButtons()
     cmdReset = m_commandButtons->cmdReset;
     cmdExit = m_commandButtons->cmdExit;
     chkNumberRepeats = m_commandButtons->chkNumberRepeats;
+    chkCompanions = m_commandButtons->chkCompanions;
+    chkCompanions->setChecked(m_settings.RenameCompanions != 0);
+    connect(chkCompanions, &QCheckBox::toggled, this, &frmMain::companionsToggled);
     cmdPreview->setText(previewCaption());
     cmdPreview->setIcon(
         themeIcon(QStringLiteral("document-preview"), QStyle::SP_FileDialogContentsView));
@@ -596,7 +601,8 @@ void frmMain::setTabOrder()
                                     cmdUndo,
                                     cmdReset,
                                     cmdExit,
-                                    chkNumberRepeats};
+                                    chkNumberRepeats,
+                                    chkCompanions};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -812,6 +818,8 @@ MethodParameters frmMain::batchParameters()
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
+    parameters.chkCompanions = chkCompanions->isChecked();
+    parameters.companionExtensions = companionExtensionsOf(m_settings);
     // Edits on the tab of the selected step are that step's.
     m_stepsList->takeEdits(parameters);
     parameters.steps = m_stepsList->steps();
@@ -876,6 +884,12 @@ void frmMain::previewClicked()
         if (auto *field = findChild<QWidget *>(outcome.focusField))
             field->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void frmMain::companionsToggled(bool checked)
+{
+    if (const Status saved = SaveCompanionChoice(m_settings, m_settingsPath, checked); !saved)
+        m_prompter.showMessage(this, UserMessage{saved.error(), MessageIcon::Information});
 }
 
 void frmMain::applyClicked()

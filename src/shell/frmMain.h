@@ -132,6 +132,8 @@ private:
     void showFailedStep(int step);
     void loadListNames();
     void previewClicked();
+    // The companions box is remembered in the settings file as soon as it changes.
+    void companionsToggled(bool checked);
     void applyClicked();
     void undoClicked();
     void showRenameHistory();
@@ -197,6 +199,7 @@ private:
     QCheckBox *chkShowHidden = nullptr;
     QCheckBox *chkResetOnEachFolder = nullptr;
     QCheckBox *chkNumberRepeats = nullptr;
+    QCheckBox *chkCompanions = nullptr;
     QPushButton *cmdSearch = nullptr;
     QSplitter *spSplitter = nullptr;
     QTreeView *ftv = nullptr;

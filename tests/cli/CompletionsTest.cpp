@@ -141,9 +141,11 @@ TEST(CompletionsTest, CommandsMethodsAndChoicesAreOffered)
         std::set<QString> offers;
     } cases[] = {
         {{""},
-         {"--help", "--version", "list", "preview", "apply", "undo", "history", "tags",
-          "completion"}},
+         {"--help", "--version", "list", "preview", "apply", "undo", "history", "tags", "edit",
+          "recipe", "completion"}},
         {{"tags", ""}, {"show", "set", "from-names"}},
+        {{"recipe", ""}, {"list", "show", "save", "delete"}},
+        {{"apply", "--th"}, {"--then"}},
         {{"preview", "--method", ""}, methods},
         {{"preview", "--method", "date", "--period", ""}, {"day", "month", "year"}},
         {{"apply", "--name-case", "p"}, {"proper"}},

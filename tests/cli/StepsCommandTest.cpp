@@ -4,6 +4,7 @@
 #include "TempFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,8 +33,10 @@ public:
         env.insert("XDG_CONFIG_HOME", m_config);
         for (const QString &pair : environment)
             env.insert(pair.section('=', 0, 0), pair.section('=', 1));
-        args.insert(1, "--settings");
-        args.insert(2, m_settings);
+        // After the command's name, of one word or two.
+        const int at = args[0] == "recipe" ? 2 : 1;
+        args.insert(at, "--settings");
+        args.insert(at + 1, m_settings);
         return runCli(args, {}, input, env);
     }
 
@@ -139,4 +142,104 @@ TEST(StepsCommandTest, ABadStepGroupIsAUsageErrorNamingTheStep)
         EXPECT_TRUE(apply.err.contains(c.error)) << apply.err.toStdString();
         EXPECT_EQ(namesIn(folder), kPhotos);
     }
+}
+
+// "--method list" takes the new names from a file, NUL-separated or one per line, or from
+// standard input; a list that does not fit the ticked rows is refused.
+TEST(StepsCommandTest, TheListMethodTakesItsNamesFromAFile)
+{
+    TempFolder dir;
+    const Program cli(dir);
+    const QString folder = photoFolder(dir);
+    const QString lines = dir.writeFile("names.txt", "first\nsecond.png\nthird\n");
+    const QString nul = dir.writeFile("names.bin", QByteArray("a b\0c\0d\0", 8));
+    const QStringList listing = {"--sort", "name", "--method", "list"};
+
+    CliRun run = cli.run({"preview", "--sort", "name", "--method", "list", "--names-from-lines",
+                          lines, "--keep-extension", folder});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "IMG_0001.JPG\tfirst.JPG\nIMG_0002.JPG\tsecond.png\nNotes.TXT\tthird.TXT\n");
+    run = cli.run({"preview", "--sort", "name", "--method", "list", "--names-from", nul, folder});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "IMG_0001.JPG\ta b\nIMG_0002.JPG\tc\nNotes.TXT\td\n");
+    run = cli.run(
+        {"preview", "--sort", "name", "--method", "list", "--names-from-lines", "-", folder},
+        "x\ny\nz\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "IMG_0001.JPG\tx\nIMG_0002.JPG\ty\nNotes.TXT\tz\n");
+
+    run = cli.run({"apply", "--method", "list", "--names-from-lines", "-", folder}, "x\ny\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("The list holds 2 name(s) for 3 ticked row(s)"))
+        << run.err.toStdString();
+    EXPECT_EQ(namesIn(folder), kPhotos);
+}
+
+// A recipe saved from the command line runs by its name, shows in the list, and names itself
+// in the log and the history.
+TEST(StepsCommandTest, ASavedRecipeRunsByItsName)
+{
+    TempFolder dir;
+    const Program cli(dir);
+    const QString folder = photoFolder(dir);
+    CliRun run =
+        cli.run({"recipe", "save", "holiday", "--method", "replace", "--find", "IMG_", "--with",
+                 "photo-", "--then", "--method", "general", "--ext-case", "lower"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString file = cli.configFolder() + "/corvane/recipes/holiday.corvane-recipe";
+    EXPECT_EQ(run.out, file + "\n");
+    EXPECT_EQ(cli.run({"recipe", "list"}).out, "holiday\n");
+    const CliRun shown = cli.run({"recipe", "show", "holiday"});
+    EXPECT_TRUE(shown.out.startsWith("[Recipe]\nName=holiday\nVersion=1\n"))
+        << shown.out.toStdString();
+    EXPECT_TRUE(shown.out.contains("[Step 2]\nMethod=General\n"));
+
+    run = cli.run({"preview", "--sort", "name", "--recipe", "holiday", folder});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "IMG_0001.JPG\tphoto-0001.jpg\nIMG_0002.JPG\tphoto-0002.jpg\n"
+                       "Notes.TXT\tNotes.txt\n");
+    run = cli.run({"apply", "--recipe", file, folder});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("METHOD : Steps\nRECIPE : holiday\n"));
+    const std::vector<QJsonObject> batches = cli.history();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0]["recipe"].toString(), "holiday");
+
+    EXPECT_EQ(cli.run({"recipe", "delete", "holiday"}).exitCode, 0);
+    EXPECT_EQ(cli.run({"recipe", "list"}).out, "");
+    run = cli.run({"preview", "--recipe", "holiday", folder});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("holiday.corvane-recipe cannot be read")) << run.err.toStdString();
+    run = cli.run({"preview", "--recipe", file, "--method", "general", folder});
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+// "edit" renames as the editor left the names; a changed number of lines renames nothing.
+TEST(StepsCommandTest, EditRenamesAsTheEditorLeftTheNames)
+{
+    TempFolder dir;
+    const Program cli(dir);
+    const QString folder = photoFolder(dir);
+    // The editor script turns every "IMG_" into "Trip " and puts its file's name aside.
+    const QString rewrite =
+        dir.writeFile("rewrite.sh", "#!/bin/sh\nsed -i 's/IMG_/Trip /' \"$1\"\n");
+    const QString addLine = dir.writeFile("addline.sh", "#!/bin/sh\necho extra.txt >> \"$1\"\n");
+    QFile::setPermissions(rewrite, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(addLine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    CliRun run = cli.run({"edit", "--sort", "name", folder}, {}, {"VISUAL=", "EDITOR=" + addLine});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("4 line(s) for 3 name(s)")) << run.err.toStdString();
+    EXPECT_EQ(namesIn(folder), kPhotos);
+
+    // Not a terminal and no --yes: the plan is printed and nothing is renamed.
+    run = cli.run({"edit", "--sort", "name", folder}, {}, {"VISUAL=" + rewrite});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("IMG_0001.JPG\tTrip 0001.JPG\n")) << run.out.toStdString();
+    EXPECT_EQ(namesIn(folder), kPhotos);
+
+    run = cli.run({"edit", "--yes", "--sort", "name", folder}, {}, {"VISUAL=" + rewrite});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(namesIn(folder), QStringList({"Notes.TXT", "Trip 0001.JPG", "Trip 0002.JPG"}));
+    EXPECT_EQ(cli.history().size(), 1u);
 }

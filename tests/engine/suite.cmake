@@ -6,6 +6,7 @@ corvane_test_suite(engine SOURCES
   NumberingTest.cpp
   ParameterCouplingsTest.cpp
   PreviewRunTest.cpp
+  RecipeTest.cpp
   RenamePlanTest.cpp
   RenameSessionTest.cpp
   ResetOnEachFolderTest.cpp

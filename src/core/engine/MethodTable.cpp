@@ -1,5 +1,6 @@
 #include "engine/MethodTable.h"
 
+#include "engine/Companions.h"
 #include "engine/MethodParameters.h"
 #include "engine/MethodUnit.h"
 #include "engine/methods/AlphaNumericMethod.h"
@@ -10,6 +11,7 @@
 #include "engine/methods/ListMethod.h"
 #include "engine/methods/PrefixSuffixMethod.h"
 #include "engine/methods/ReplaceRemoveMethod.h"
+#include "settings/ProgramSettings.h"
 
 namespace corvane {
 
@@ -78,6 +80,7 @@ MethodParameters defaultMethodParameters(const ProgramSettings &settings, QDate 
     MethodParameters parameters;
     for (const MethodUnit *unit : methodUnits())
         unit->reset(parameters, settings, today);
+    parameters.companionExtensions = companionExtensionsOf(settings);
     return parameters;
 }
 

@@ -127,6 +127,29 @@ std::optional<qsizetype> IniFile::findKey(const SectionRange &range, const QStri
     return std::nullopt;
 }
 
+QStringList IniFile::sections() const
+{
+    QStringList names;
+    for (const Line &line : m_lines) {
+        if (const auto name = sectionNameOf(line.text))
+            names << *name;
+    }
+    return names;
+}
+
+QStringList IniFile::keys(const QString &section) const
+{
+    QStringList names;
+    const auto range = findSection(section);
+    if (!range)
+        return names;
+    for (qsizetype i = range->header + 1; i < range->end; ++i) {
+        if (const auto line = keyLineOf(m_lines.at(i).text))
+            names << QString::fromUtf8(line->name);
+    }
+    return names;
+}
+
 std::optional<QString> IniFile::value(const QString &section, const QString &key) const
 {
     const auto range = findSection(section);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,6 +29,10 @@ public:
     // Replaces the key's value in place, or adds the key after the last line of its section,
     // or adds the section at the end of the document.
     void setValue(const QString &section, const QString &key, const QString &value);
+
+    // The sections in the order they stand, and the keys of one as they are written.
+    QStringList sections() const;
+    QStringList keys(const QString &section) const;
 
     QByteArray toBytes() const;
     // Replaces the file atomically: on failure the old file is left as it was.

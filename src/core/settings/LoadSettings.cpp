@@ -87,7 +87,9 @@ LoadedSettings LoadSettings(const QString &path)
                       r.text(k::ExportLocation, s.ExportLocation) &&
                       r.integer(k::ShowRenameLog, 0, 255, s.ShowRenameLog) &&
                       r.integer(k::HistoryMaxAgeDays, 0, 999999, s.HistoryMaxAgeDays) &&
-                      r.integer(k::HistoryMaxSizeMB, 0, 999999, s.HistoryMaxSizeMB);
+                      r.integer(k::HistoryMaxSizeMB, 0, 999999, s.HistoryMaxSizeMB) &&
+                      r.integer(k::RenameCompanions, 0, 255, s.RenameCompanions) &&
+                      r.text(k::CompanionExtensions, s.CompanionExtensions);
     if (!rest)
         result.status = Status::failure(failureMessage(readingMessageHead(), r.error()));
     return result;

@@ -145,4 +145,20 @@ Status SavePreferences(ProgramSettings &settings, const QString &path,
     return writeKeys(path, keys);
 }
 
+Status SaveCompanionChoice(ProgramSettings &settings, const QString &path, bool rename)
+{
+    settings.RenameCompanions = rename ? 1 : 0;
+    return writeKeys(path, {{settingskeys::RenameCompanions,
+                             rename ? QStringLiteral("1") : QStringLiteral("0")}});
+}
+
+Status SaveCompanionExtensions(ProgramSettings &settings, const QString &path,
+                               const QString &extensions)
+{
+    if (extensions.contains(QLatin1Char('\n')) || extensions.contains(QLatin1Char('\r')))
+        return saveFailure(QStringLiteral("The companion extensions hold a line break."));
+    settings.CompanionExtensions = extensions;
+    return writeKeys(path, {{settingskeys::CompanionExtensions, extensions}});
+}
+
 } // namespace corvane

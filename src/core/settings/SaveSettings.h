@@ -43,4 +43,11 @@ PreferenceValues preferenceValuesOf(const ProgramSettings &settings);
 Status SavePreferences(ProgramSettings &settings, const QString &path,
                        const PreferenceValues &values);
 
+// Stores whether companion files follow renamed files (the window's check box), the record
+// first; a failed write is reported as the others are.
+Status SaveCompanionChoice(ProgramSettings &settings, const QString &path, bool rename);
+// Stores the companion extensions, as the record's text ("xmp,thm,aae").
+Status SaveCompanionExtensions(ProgramSettings &settings, const QString &path,
+                               const QString &extensions);
+
 } // namespace corvane

@@ -88,6 +88,8 @@ const MethodField kFields[] = {
     {.objectName = "chkKeepExtension",
      .kind = FieldKind::Flag,
      .recipeKey = "KeepExtension",
+     .option = "keep-extension",
+     .help = "A new name without an extension keeps the item's own.",
      .get = flagOf<&MethodParameters::list, &ListParameters::chkKeepExtension>,
      .set = setFlagOf<&MethodParameters::list, &ListParameters::chkKeepExtension>},
 };
@@ -130,8 +132,16 @@ Result<QString> readListFile(const QString &path)
     return Result<QString>::success(listTextFromBytes(file.readAll(), false));
 }
 
-// The command line takes no list of names yet: the method has no --method value.
+namespace {
+
+// The names themselves come from a file on the command line (--names-from), which the command
+// line reads into the field.
+const char *const kOptions[] = {"keep-extension"};
+const MethodVariant kVariants[] = {{"list", kOptions}};
+
+} // namespace
+
 const MethodUnit listMethod{MethodTab::List,  "List", "List",   nullptr, reset,
-                            acceptParameters, run,    logLines, kFields, {}};
+                            acceptParameters, run,    logLines, kFields, kVariants};
 
 } // namespace corvane
