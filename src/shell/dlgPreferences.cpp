@@ -245,7 +245,7 @@ void dlgPreferences::accept()
     const Status saved = SavePreferences(m_settings, m_settingsPath, collectValues());
     // The new values hold for this run even when the file could not be written.
     if (!saved)
-        m_prompter.showMessage(this, UserMessage{saved.error(), MessageIcon::Information});
+        m_prompter.showMessage(this, UserMessage{saved.error(), MessageIcon::Warning});
     if (m_grid) {
         m_grid->applyGridSettings(m_settings, true);
         applyColumnDisplayOrder(m_grid->horizontalHeader(), m_columns->list().displayOrder());

@@ -210,7 +210,8 @@ void RenameSession::checkPreviewed(FileGrid &grid, PreviewOutcome &outcome, Syst
         if (problem.isEmpty() || m_renameRecords.records()[i].Companion)
             continue;
         const int row = m_renameRecords.records()[i].RowLocation;
-        grid.setCellColor(row, FileGrid::NewFileName, kColorWarning);
+        grid.setCellColor(row, FileGrid::NewFileName,
+                          problem.hasError() ? kColorWarning : kColorNotice);
         grid.setResultReason(row, problem.text());
     }
     showCompanions(grid, m_renameRecords.records(), check.problems);

@@ -104,7 +104,7 @@ std::optional<UserMessage> unreadableSettingsNotice(const LoadedSettings &loaded
                                                  QStringLiteral("\r\n\r\nThe program starts with "
                                                                 "the default settings and will not "
                                                                 "write over the file.")),
-        MessageIcon::Information};
+        MessageIcon::Warning};
 }
 
 } // namespace corvane
