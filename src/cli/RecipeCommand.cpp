@@ -1,7 +1,7 @@
 #include "RecipeCommand.h"
 
-#include "CliApp.h"
 #include "CommandParser.h"
+#include "CommandRun.h"
 #include "MethodOptions.h"
 #include "MethodSteps.h"
 #include "common/JsonObject.h"
