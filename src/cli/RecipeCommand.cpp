@@ -6,6 +6,7 @@
 #include "MethodSteps.h"
 #include "common/JsonObject.h"
 #include "engine/MethodTab.h"
+#include "engine/MethodTable.h"
 #include "engine/Recipe.h"
 #include "engine/StepSummary.h"
 

@@ -22,6 +22,7 @@
 #include "dlgSettings.h"
 #include "dlgViewLog.h"
 #include "engine/Companions.h"
+#include "engine/MethodTable.h"
 #include "engine/PreviewRun.h"
 #include "engine/Recipe.h"
 #include "engine/ResetOnEachFolder.h"
