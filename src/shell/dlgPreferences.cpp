@@ -145,6 +145,7 @@ void dlgPreferences::showValues(const PreferenceValues &values)
     m_ui->txtStartUpFolder->setText(values.StartupFolder);
     m_ui->txtExportLocation->setText(values.ExportLocation);
     m_ui->chkShowRenameLog->setChecked(values.ShowRenameLog);
+    m_ui->chkPreviewAsYouType->setChecked(values.PreviewAsYouType);
 }
 
 void dlgPreferences::FillColumnList()
@@ -169,6 +170,7 @@ PreferenceValues dlgPreferences::collectValues() const
     values.StartupFolder = m_ui->txtStartUpFolder->text();
     values.ExportLocation = m_ui->txtExportLocation->text();
     values.ShowRenameLog = m_ui->chkShowRenameLog->isChecked();
+    values.PreviewAsYouType = m_ui->chkPreviewAsYouType->isChecked();
     return values;
 }
 

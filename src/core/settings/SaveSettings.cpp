@@ -101,6 +101,7 @@ PreferenceValues preferenceValuesOf(const ProgramSettings &settings)
     values.StartupFolder = settings.StartupFolder;
     values.ExportLocation = settings.ExportLocation;
     values.ShowRenameLog = settings.ShowRenameLog == 1;
+    values.PreviewAsYouType = settings.PreviewAsYouType == 1;
     return values;
 }
 
@@ -122,6 +123,7 @@ Status SavePreferences(ProgramSettings &settings, const QString &path,
         {k::StartupFolder, values.StartupFolder},
         {k::ExportLocation, values.ExportLocation},
         {k::ShowRenameLog, flag(values.ShowRenameLog)},
+        {k::PreviewAsYouType, flag(values.PreviewAsYouType)},
     };
     for (const auto &[key, value] : keys) {
         if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
@@ -142,6 +144,7 @@ Status SavePreferences(ProgramSettings &settings, const QString &path,
     settings.StartupFolder = values.StartupFolder;
     settings.ExportLocation = values.ExportLocation;
     settings.ShowRenameLog = values.ShowRenameLog ? 1 : 0;
+    settings.PreviewAsYouType = values.PreviewAsYouType ? 1 : 0;
     return writeKeys(path, keys);
 }
 
