@@ -163,6 +163,11 @@ Result<MethodParameters> batchFromOptions(const QCommandLineParser &parser,
             return Outcome::failure(where + step.error());
         // Numbering the repeats is the batch's, done once on the final names.
         batch.chkNumberRepeats = batch.chkNumberRepeats || step.value().chkNumberRepeats;
+        // So are the companions, which follow the final names.
+        if (step.value().chkCompanions) {
+            batch.chkCompanions = true;
+            batch.companionExtensions = step.value().companionExtensions;
+        }
         batch.steps.push_back(RenameStep{std::move(step.value())});
     }
     return Outcome::success(std::move(batch));

@@ -10,6 +10,7 @@
 #include "common/NameBytes.h"
 #include "discovery/CaptureTimes.h"
 #include "discovery/FileGrid.h"
+#include "engine/Companions.h"
 #include "engine/MethodTab.h"
 #include "engine/RenameCheck.h"
 #include "engine/RenameSession.h"
@@ -310,19 +311,36 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 err << previewProblemLine(records[i], problem) << u'\n';
         }
     }
+    const auto previewedObject = [&](size_t i) {
+        const RenameProblem problem = i < problems.size() ? problems[i] : RenameProblem{};
+        const QStringList errors =
+            problem.error.isEmpty() ? QStringList() : QStringList{problem.error};
+        const QStringList warnings =
+            problem.warning.isEmpty() ? QStringList() : QStringList{problem.warning};
+        return JsonRows::previewed(records[i], errors, warnings);
+    };
+    // A companion follows its file: on a line of its own after it, marked, or in its object.
     for (size_t i = 0; i < records.size(); ++i) {
         const CFile &record = records[i];
+        if (record.Companion)
+            continue;
+        const std::vector<size_t> companions =
+            previewed.parameters.chkCompanions ? companionsOf(records, i) : std::vector<size_t>{};
         if (json) {
-            const RenameProblem problem = i < problems.size() ? problems[i] : RenameProblem{};
-            const QStringList errors =
-                problem.error.isEmpty() ? QStringList() : QStringList{problem.error};
-            const QStringList warnings =
-                problem.warning.isEmpty() ? QStringList() : QStringList{problem.warning};
-            writeJsonLine(out, JsonRows::previewed(record, errors, warnings));
-        } else {
-            out << displayName(record.OriginalFile) << u'\t' << displayName(record.NewFile)
-                << u'\n';
+            JsonObject object = previewedObject(i);
+            if (previewed.parameters.chkCompanions) {
+                JsonArray array;
+                for (const size_t c : companions)
+                    array.append(previewedObject(c));
+                object.addRaw(u"companions", array.text());
+            }
+            writeJsonLine(out, object);
+            continue;
         }
+        out << displayName(record.OriginalFile) << u'\t' << displayName(record.NewFile) << u'\n';
+        for (const size_t c : companions)
+            out << displayName(records[c].OriginalFile) << u'\t' << displayName(records[c].NewFile)
+                << u"\tcompanion of "_s << displayName(record.OriginalFile) << u'\n';
     }
     return previewed.outcome.errorCount > 0 || previewed.outcome.unchangedCount > 0 ? ExitSomeFailed
                                                                                     : ExitOk;

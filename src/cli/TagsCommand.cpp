@@ -114,6 +114,14 @@ void showText(QTextStream &out, const QString &path, const cMP3ID3v1 &v1, const 
 const std::pair<const char *, const char *> kTextFields[] = {
     {"title", "T"}, {"artist", "A"}, {"album", "B"}, {"year", "Y"}, {"comment", "C"}};
 
+// The tag a write goes into: exactly one of these.
+void addTagChoiceOptions(CommandParser &parser)
+{
+    parser.addOption(QCommandLineOption(u"id3v1"_s, u"Write the ID3v1 tag."_s));
+    parser.addOption(QCommandLineOption(u"id3v2"_s, u"Write the ID3v2 tag."_s));
+    parser.addOption(QCommandLineOption(u"both"_s, u"Write the ID3v2 tag and the ID3v1 tag."_s));
+}
+
 void configureShow(CommandParser &parser)
 {
     parser.addOption(QCommandLineOption(u"json"_s, u"One JSON object per file per line."_s));
@@ -122,9 +130,7 @@ void configureShow(CommandParser &parser)
 
 void configureSet(CommandParser &parser)
 {
-    parser.addOption(QCommandLineOption(u"id3v1"_s, u"Write the ID3v1 tag."_s));
-    parser.addOption(QCommandLineOption(u"id3v2"_s, u"Write the ID3v2 tag."_s));
-    parser.addOption(QCommandLineOption(u"both"_s, u"Write the ID3v2 tag and the ID3v1 tag."_s));
+    addTagChoiceOptions(parser);
     for (const auto &[name, value] : kTextFields)
         parser.addOption(QCommandLineOption(
             QLatin1String(name), u"The "_s + QLatin1String(name) + u'.', QLatin1String(value)));
@@ -154,9 +160,7 @@ void configureFromNames(CommandParser &parser)
         u"mask"_s,
         u"The ID3 mask the names are read with, such as \"<ID3V2!Track> - <ID3V2!Title>\"."_s,
         u"MASK"_s));
-    parser.addOption(QCommandLineOption(u"id3v1"_s, u"Write the ID3v1 tag."_s));
-    parser.addOption(QCommandLineOption(u"id3v2"_s, u"Write the ID3v2 tag."_s));
-    parser.addOption(QCommandLineOption(u"both"_s, u"Write the ID3v2 tag and the ID3v1 tag."_s));
+    addTagChoiceOptions(parser);
     parser.addOption(QCommandLineOption(
         u"yes"_s, u"Write the tags; without it, only show what each name gives."_s));
     parser.addOption(

@@ -3,13 +3,16 @@
 #include "ColorMapping.h"
 #include "RuleValidator.h"
 #include "common/Colors.h"
+#include "tags/MaskEditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -65,6 +68,28 @@ void setGreyed(QWidget *field, bool greyed)
 void selectAllOnFocus(QWidget *field)
 {
     field->installEventFilter(new SelectAllFilter(field));
+}
+
+} // namespace corvane
+
+namespace corvane {
+
+QList<QWidget *> addMaskFieldButtons(QWidget *frame, QGridLayout *layout, int perRow,
+                                     const std::function<void(const QString &)> &insert)
+{
+    QList<QWidget *> buttons;
+    const QStringList captions = maskFieldCaptions();
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        auto *button = new QPushButton(captions[i], frame);
+        button->setObjectName(QStringLiteral("cmdID3Tag(%1)").arg(i));
+        button->setAutoDefault(false);
+        button->setToolTip(QStringLiteral("Add the %1 field to the mask").arg(captions[i]));
+        layout->addWidget(button, static_cast<int>(i / perRow), static_cast<int>(i % perRow));
+        buttons.append(button);
+        QObject::connect(button, &QPushButton::clicked, frame,
+                         [insert, field = captions[i]] { insert(field); });
+    }
+    return buttons;
 }
 
 } // namespace corvane

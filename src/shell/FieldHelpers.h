@@ -2,11 +2,15 @@
 
 #include "engine/InputRules.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -23,5 +27,10 @@ void setGreyed(QWidget *field, bool greyed);
 
 // Selects a field's whole text whenever it receives the focus, so typing replaces it.
 void selectAllOnFocus(QWidget *field);
+
+// One button per field of an ID3 mask ("cmdID3Tag(0)"...), perRow to a row of layout, each
+// calling insert with its field; the buttons in tab order.
+QList<QWidget *> addMaskFieldButtons(QWidget *frame, QGridLayout *layout, int perRow,
+                                     const std::function<void(const QString &)> &insert);
 
 } // namespace corvane

@@ -38,7 +38,15 @@ bool callFileManager(const QString &method, const QString &path)
 
 QMessageBox::Icon toIcon(MessageIcon icon)
 {
-    return icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information;
+    switch (icon) {
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        break;
+    }
+    return QMessageBox::Information;
 }
 
 } // namespace

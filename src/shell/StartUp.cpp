@@ -9,7 +9,7 @@ std::optional<ProgramSettings> loadStartupSettings(const QString &path, Prompter
 {
     LoadedSettings loaded = LoadSettings(path);
     if (!loaded.status) {
-        prompter.showMessage(nullptr, UserMessage{loaded.status.error(), MessageIcon::Information});
+        prompter.showMessage(nullptr, UserMessage{loaded.status.error(), MessageIcon::Warning});
         return std::nullopt;
     }
     if (const std::optional<UserMessage> notice = unreadableSettingsNotice(loaded))

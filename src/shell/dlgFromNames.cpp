@@ -1,5 +1,6 @@
 #include "dlgFromNames.h"
 
+#include "FieldHelpers.h"
 #include "ThemeIcons.h"
 #include "discovery/FileGrid.h"
 #include "execution/SetTagCommand.h"
@@ -18,17 +19,8 @@ dlgFromNames::dlgFromNames(const FileGrid &grid, QWidget *parent)
 {
     m_ui->setupUi(this);
     QList<QWidget *> order = {m_ui->txtMask};
-    const QStringList captions = maskFieldCaptions();
-    for (qsizetype i = 0; i < captions.size(); ++i) {
-        auto *button = new QPushButton(captions[i], m_ui->fraFields);
-        button->setObjectName(QStringLiteral("cmdField(%1)").arg(i));
-        button->setAutoDefault(false);
-        button->setToolTip(QStringLiteral("Add the %1 field to the mask").arg(captions[i]));
-        m_ui->fieldLayout->addWidget(button, 0, static_cast<int>(i));
-        order.append(button);
-        connect(button, &QPushButton::clicked, this,
-                [this, field = captions[i]] { insertField(field); });
-    }
+    order += addMaskFieldButtons(m_ui->fraFields, m_ui->fieldLayout, 7,
+                                 [this](const QString &field) { insertField(field); });
     order << m_ui->optID3V1 << m_ui->optID3V2 << m_ui->optID3Both << m_ui->tblPreview << m_ui->cmdOK
           << m_ui->cmdCancel;
     for (qsizetype i = 1; i < order.size(); ++i)

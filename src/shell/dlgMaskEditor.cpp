@@ -27,17 +27,8 @@ dlgMaskEditor::dlgMaskEditor(MaskEditor &state, QWidget *parent)
 
     // One button per field of the mask, three to a row.
     QList<QWidget *> order = {txtPreview, m_ui->optID3V1, m_ui->optID3V2, m_ui->optID3};
-    const QStringList captions = maskFieldCaptions();
-    for (qsizetype i = 0; i < captions.size(); ++i) {
-        auto *button = new QPushButton(captions[i], m_ui->fraFields);
-        button->setObjectName(QStringLiteral("cmdID3Tag(%1)").arg(i));
-        button->setAutoDefault(false);
-        button->setToolTip(QStringLiteral("Add the %1 field to the mask").arg(captions[i]));
-        m_ui->fieldLayout->addWidget(button, static_cast<int>(i / 3), static_cast<int>(i % 3));
-        order.append(button);
-        connect(button, &QPushButton::clicked, this,
-                [this, field = captions[i]] { insertField(field); });
-    }
+    order += addMaskFieldButtons(m_ui->fraFields, m_ui->fieldLayout, 3,
+                                 [this](const QString &field) { insertField(field); });
     order << m_ui->chkSaperator << m_ui->txtSaperator << m_ui->cmdClear << m_ui->cmdOK
           << m_ui->cmdCancel;
     for (qsizetype i = 1; i < order.size(); ++i)

@@ -42,7 +42,7 @@ void dlgViewLog::save()
     const Status saved = saveLogFile(path, m_text);
     m_prompter.showMessage(this, saved
                                      ? UserMessage{logSavedMessage(path), MessageIcon::Information}
-                                     : UserMessage{saved.error(), MessageIcon::Information});
+                                     : UserMessage{saved.error(), MessageIcon::Warning});
 }
 
 } // namespace corvane

@@ -22,7 +22,9 @@
 #include "dlgPreferences.h"
 #include "dlgSettings.h"
 #include "dlgViewLog.h"
+#include "engine/Companions.h"
 #include "engine/PreviewRun.h"
+#include "engine/Recipe.h"
 #include "engine/ResetOnEachFolder.h"
 #include "execution/ApplyRun.h"
 #include "execution/InPlaceRename.h"
@@ -34,6 +36,7 @@
 #include "pages/ListPage.h"
 #include "pages/TagEditorBox.h"
 #include "settings/ProgramSettings.h"
+#include "settings/SaveSettings.h"
 #include "ui_CommandButtons.h"
 #include "ui_SearchArea.h"
 #include "ui_SelectionArea.h"
@@ -69,6 +72,8 @@
 #include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -209,6 +214,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     });
     // Another batch of steps: the preview no longer shows what Apply would do.
     connect(m_stepsList, &StepsList::stepsChanged, this, [this] {
+        // Changed by hand, the steps are no longer the recipe they came from.
+        m_recipeName.clear();
         m_session.tabClicked();
         updateCommandButtons();
         previewAsYouType();
@@ -274,7 +281,12 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
         qMax(fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12,
              content.width());
     setMinimumSize(minimumWidth, qMax(twips(kMinimumHeightTwips), content.height()));
-    fitIntoScreen(this, QSize(qMax(minimumWidth, 1000), qMax(minimumHeight(), 680)));
+    // At first the window shows its controls whole, the Steps list beside the tabs included,
+    // where the screen has room; smaller, it scrolls.
+    const int wholeWidth = central->minimumSizeHint().width() + 2 * scroller->frameWidth() +
+                           scroller->verticalScrollBar()->sizeHint().width();
+    fitIntoScreen(this,
+                  QSize(std::max({minimumWidth, 1000, wholeWidth}), qMax(minimumHeight(), 680)));
 }
 
 bool frmMain::showFolderInTree(const QString &folder)
@@ -310,9 +322,19 @@ bool frmMain::showFolderInTree(const QString &folder)
     return true;
 }
 
-bool frmMain::openPaths(const QStringList &paths)
+bool frmMain::openPaths(const QStringList &given)
 {
     if (m_runs.running())
+        return false;
+    // A recipe file is opened into the Steps list; the other paths are listed.
+    QStringList paths;
+    for (const QString &path : given) {
+        if (path.endsWith(recipeSuffix()) && QFileInfo(path).isFile())
+            openRecipe(path);
+        else
+            paths << path;
+    }
+    if (paths.isEmpty())
         return false;
     const OpenRequest request = openRequestFor(paths);
     if (request.kind == OpenRequest::Kind::Folder) {
@@ -390,6 +412,17 @@ void frmMain::buildMenus()
                                    QStringLiteral("Show Containing Folder"), this,
                                    &frmMain::showCurrentItemFolder);
     m_showFolder->setObjectName(QStringLiteral("mnuShowContainingFolder"));
+    file->addSeparator();
+    file->addAction(themeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
+                    QStringLiteral("Open Recipe..."), this, &frmMain::openRecipeClicked)
+        ->setObjectName(QStringLiteral("mnuOpenRecipe"));
+    file->addAction(themeIcon(QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton),
+                    QStringLiteral("Save Recipe..."), this, &frmMain::saveRecipeClicked)
+        ->setObjectName(QStringLiteral("mnuSaveRecipe"));
+    m_recipes = file->addMenu(QStringLiteral("Recipes"));
+    m_recipes->setObjectName(QStringLiteral("mnuRecipes"));
+    // The saved recipes as they are when the menu opens.
+    connect(m_recipes, &QMenu::aboutToShow, this, &frmMain::fillRecipesMenu);
     file->addSeparator();
     QAction *history =
         file->addAction(themeIcon(QStringLiteral("document-open-recent"), QStyle::SP_BrowserReload),
@@ -521,6 +554,9 @@ QWidget *frmMain::buildButtons()
     cmdReset = m_commandButtons->cmdReset;
     cmdExit = m_commandButtons->cmdExit;
     chkNumberRepeats = m_commandButtons->chkNumberRepeats;
+    chkCompanions = m_commandButtons->chkCompanions;
+    chkCompanions->setChecked(m_settings.RenameCompanions != 0);
+    connect(chkCompanions, &QCheckBox::toggled, this, &frmMain::companionsToggled);
     cmdPreview->setText(previewCaption());
     cmdPreview->setIcon(
         themeIcon(QStringLiteral("document-preview"), QStyle::SP_FileDialogContentsView));
@@ -606,7 +642,8 @@ void frmMain::setTabOrder()
                                     cmdUndo,
                                     cmdReset,
                                     cmdExit,
-                                    chkNumberRepeats};
+                                    chkNumberRepeats,
+                                    chkCompanions};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -829,9 +866,13 @@ MethodParameters frmMain::batchParameters()
     MethodParameters parameters = m_tabFN->parameters();
     parameters.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
     parameters.chkNumberRepeats = chkNumberRepeats->isChecked();
+    parameters.chkCompanions = chkCompanions->isChecked();
+    parameters.companionExtensions = companionExtensionsOf(m_settings);
     // Edits on the tab of the selected step are that step's.
     m_stepsList->takeEdits(parameters);
     parameters.steps = m_stepsList->steps();
+    if (!parameters.steps.empty())
+        parameters.recipeName = m_recipeName;
     return parameters;
 }
 
@@ -846,6 +887,65 @@ void frmMain::showFailedStep(int step)
             return;
         }
     }
+}
+
+void frmMain::fillRecipesMenu()
+{
+    m_recipes->clear();
+    const QStringList names = savedRecipeNames();
+    for (const QString &name : names)
+        m_recipes->addAction(name, this, [this, name] { openRecipe(recipePath(name)); });
+    if (names.isEmpty())
+        m_recipes->addAction(QStringLiteral("(none saved)"))->setEnabled(false);
+}
+
+void frmMain::openRecipeClicked()
+{
+    QDir().mkpath(recipeFolder());
+    const QString path = m_prompter.openFileName(this, QStringLiteral("Open Recipe"),
+                                                 recipeFolder(), recipeFileFilter());
+    if (!path.isEmpty())
+        openRecipe(path);
+}
+
+void frmMain::openRecipe(const QString &path)
+{
+    const Result<MethodParameters> recipe =
+        loadRecipe(path, defaultMethodParameters(m_settings, m_timeSource.now().date()));
+    if (!recipe) {
+        m_prompter.showMessage(this, UserMessage{recipe.error(), MessageIcon::Critical});
+        return;
+    }
+    m_stepsList->setSteps(recipe.value().steps);
+    chkNumberRepeats->setChecked(recipe.value().chkNumberRepeats);
+    // After setSteps, which forgets the recipe of an earlier batch.
+    m_recipeName = recipe.value().recipeName;
+    m_stepsList->selectStep(0);
+}
+
+void frmMain::saveRecipeClicked()
+{
+    MethodParameters batch = batchParameters();
+    if (batch.steps.empty()) {
+        // The current tab alone makes a recipe of one step.
+        MethodParameters step = batch;
+        batch.steps.push_back(RenameStep{step});
+    }
+    QDir().mkpath(recipeFolder());
+    const QString suggested = recipeFolder() +
+                              (m_recipeName.isEmpty() ? QStringLiteral("Recipe") : m_recipeName) +
+                              recipeSuffix();
+    const QString path = m_prompter.saveFileName(this, QStringLiteral("Save Recipe"), suggested,
+                                                 recipeFileFilter(), recipeSuffix().mid(1));
+    if (path.isEmpty())
+        return;
+    const QString name = recipeNameOfFile(path);
+    const Status saved = saveRecipe(path, name, batch);
+    if (!saved) {
+        m_prompter.showMessage(this, UserMessage{saved.error(), MessageIcon::Critical});
+        return;
+    }
+    m_recipeName = name;
 }
 
 void frmMain::loadListNames()
@@ -968,6 +1068,12 @@ void frmMain::runLivePreview()
         if (auto *field = m_tabFN->findChild<QWidget *>(outcome.focusField))
             m_live->showFieldError(field, outcome.message->text);
     }
+}
+
+void frmMain::companionsToggled(bool checked)
+{
+    if (const Status saved = SaveCompanionChoice(m_settings, m_settingsPath, checked); !saved)
+        m_prompter.showMessage(this, UserMessage{saved.error(), MessageIcon::Information});
 }
 
 void frmMain::applyClicked()

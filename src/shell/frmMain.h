@@ -57,6 +57,9 @@ class frmMain final : public QMainWindow
     Q_OBJECT
 
 public:
+    // Replaces the steps with those of a recipe file; a file that cannot be read is refused
+    // with a message and changes nothing.
+    void openRecipe(const QString &path);
     // The clock gives the times of Apply and Undo and the day that dates start from (the Date
     // tab, the log's file name).
     frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prompter,
@@ -139,6 +142,9 @@ private:
     MethodParameters batchParameters();
     void showFailedStep(int step);
     void loadListNames();
+    void fillRecipesMenu();
+    void openRecipeClicked();
+    void saveRecipeClicked();
     void previewClicked();
     // A method field, the batch's steps or a tab changed: the preview is stale, and follows
     // by itself when previewing as the user types.
@@ -146,6 +152,8 @@ private:
     // Ticks, the sort or the steps changed the rows: the same, as far as the preview follows.
     void previewAsYouType();
     void runLivePreview();
+    // The companions box is remembered in the settings file as soon as it changes.
+    void companionsToggled(bool checked);
     void applyClicked();
     void undoClicked();
     void showRenameHistory();
@@ -216,6 +224,7 @@ private:
     QCheckBox *chkShowHidden = nullptr;
     QCheckBox *chkResetOnEachFolder = nullptr;
     QCheckBox *chkNumberRepeats = nullptr;
+    QCheckBox *chkCompanions = nullptr;
     QPushButton *cmdSearch = nullptr;
     QSplitter *spSplitter = nullptr;
     QTreeView *ftv = nullptr;
@@ -237,6 +246,9 @@ private:
     FileGridView *m_vsFiles = nullptr;
     MethodTabs *m_tabFN = nullptr;
     StepsList *m_stepsList = nullptr;
+    QMenu *m_recipes = nullptr;
+    // The recipe the steps were opened from or saved as; empty once they are changed by hand.
+    QString m_recipeName;
     TagEditor *m_tagEditor = nullptr;
     // What the mask editor keeps between openings.
     MaskEditor m_maskEditor;

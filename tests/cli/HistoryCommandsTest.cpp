@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
@@ -1103,6 +1104,62 @@ TEST(CliHistoryTest, AShiftedDateRenameIsLoggedAndUndone)
                                    QStringList{"--shift", "an hour", folder});
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(refused.err.contains("The shift must be")) << refused.err.toStdString();
+}
+
+// A raw file's sidecars and JPEG twin follow it through preview, apply and undo; a companion
+// whose new name is taken is a problem of its file's row, and is left where it is.
+TEST(CliHistoryTest, CompanionFilesFollowTheirRawFileAndUndoWithIt)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    for (const char *name : {"IMG_1.CR2", "IMG_1.xmp", "IMG_1.JPG", "IMG_1.CR2.xmp", "IMG_2.CR2",
+                             "IMG_2.xmp", "Beach_2.xmp", "notes.txt"})
+        dir.writeFile(QString("shoot/") + name, name);
+    const QString folder = dir.filePath("shoot");
+    const QStringList before = namesIn(folder);
+    const QStringList method = {"--filter", "*.CR2", "--sort", "name",  "--method",     "replace",
+                                "--find",   "IMG",   "--with", "Beach", "--companions", folder};
+
+    const CliRun preview = cli.run(QStringList{"preview"} + method);
+    EXPECT_EQ(preview.exitCode, 1) << "a companion's new name is taken";
+    EXPECT_EQ(preview.out, "IMG_1.CR2\tBeach_1.CR2\n"
+                           "IMG_1.JPG\tBeach_1.JPG\tcompanion of IMG_1.CR2\n"
+                           "IMG_1.xmp\tBeach_1.xmp\tcompanion of IMG_1.CR2\n"
+                           "IMG_1.CR2.xmp\tBeach_1.CR2.xmp\tcompanion of IMG_1.CR2\n"
+                           "IMG_2.CR2\tBeach_2.CR2\n"
+                           "IMG_2.xmp\tBeach_2.xmp\tcompanion of IMG_2.CR2\n");
+    EXPECT_TRUE(preview.err.contains("row 2: IMG_2.xmp -> Beach_2.xmp"))
+        << preview.err.toStdString();
+    const CliRun json = cli.run(QStringList{"preview", "--json"} + method);
+    const QList<QByteArray> lines = json.out.toUtf8().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    const QJsonObject second = QJsonDocument::fromJson(lines[1]).object();
+    EXPECT_EQ(second["name"].toString(), "IMG_2.CR2");
+    ASSERT_EQ(second["companions"].toArray().size(), 1);
+    const QJsonObject clash = second["companions"].toArray()[0].toObject();
+    EXPECT_EQ(clash["newName"].toString(), "Beach_2.xmp");
+    EXPECT_EQ(clash["problems"].toArray().size(), 1);
+
+    const CliRun apply = cli.run(QStringList{"apply"} + method);
+    EXPECT_EQ(apply.exitCode, 1) << apply.out.toStdString();
+    EXPECT_EQ(namesIn(folder),
+              (QStringList{"Beach_1.CR2", "Beach_1.CR2.xmp", "Beach_1.JPG", "Beach_1.xmp",
+                           "Beach_2.CR2", "Beach_2.xmp", "IMG_2.xmp", "notes.txt"}));
+    EXPECT_EQ(dir.readFile("shoot/Beach_2.xmp"), "Beach_2.xmp") << "never overwritten";
+    const std::vector<QJsonObject> history = cli.history();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0]["items"].toInt(), 5);
+
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(namesIn(folder), before);
+
+    // Only the extensions asked for follow.
+    const CliRun xmpOnly =
+        cli.run(QStringList{"preview", "--rows", "1", "--companion-extensions", ".XMP"} + method);
+    EXPECT_EQ(xmpOnly.out, "IMG_1.CR2\tBeach_1.CR2\n"
+                           "IMG_1.xmp\tBeach_1.xmp\tcompanion of IMG_1.CR2\n"
+                           "IMG_1.CR2.xmp\tBeach_1.CR2.xmp\tcompanion of IMG_1.CR2\n");
 }
 
 // A journal undo of a batch that went through temporary names (a swap) leaves the history's

@@ -94,6 +94,22 @@ TEST(CliTagNumberingTest, NumberTracksInNaturalNameOrderAndUndoInOneBatch)
         EXPECT_EQ(run(dir, bad).exitCode, 2) << bad.join(' ').toStdString();
 }
 
+// A name from ID3v2 tokens for a file that has only an ID3v1 tag is never " - .mp3".
+TEST(CliTagNumberingTest, AMaskWithoutAnyValueLeavesTheNameAsItIs)
+{
+    TempFolder dir;
+    QByteArray v1 = "TAG" + QByteArray("v1 title").leftJustified(30, '\0') +
+                    QByteArray("v1 artist").leftJustified(30, '\0') + QByteArray(30, '\0') +
+                    "1999" + QByteArray(30, '\0') + char(17);
+    dir.writeFile("songs/song.mp3", song(1) + v1);
+    const CliRun preview = run(dir, {"preview", "--method", "id3-mask", "--mask",
+                                     "<ID3V2!Artist> - <ID3V2!Title>.mp3", dir.filePath("songs")});
+    EXPECT_EQ(preview.out, "song.mp3\tsong.mp3\n") << preview.err.toStdString();
+    const CliRun fallback = run(dir, {"preview", "--method", "id3-mask", "--mask",
+                                      "<ID3!Artist> - <ID3!Title>.mp3", dir.filePath("songs")});
+    EXPECT_EQ(fallback.out, "song.mp3\tv1 artist - v1 title.mp3\n");
+}
+
 // Names read with a mask: shown first with nothing written, then written in one batch; the names
 // that do not match are named and their files left alone.
 TEST(CliTagNumberingTest, FromNamesShowsThenWritesWhatMatchesAndUndoesInOneBatch)

@@ -265,7 +265,10 @@ TEST_F(FolderListingTest, FolderRowsCarryTheirPictureAndNoSize)
         const GridRow &row = grid.row(r);
         pictures[row.fileName] = row.pictureKey;
         EXPECT_TRUE(grid.cellText(r, FileGrid::Size).isEmpty() &&
-                    grid.cellText(r, FileGrid::SizeKey).isEmpty() && row.type.isEmpty());
+                    grid.cellText(r, FileGrid::SizeKey).isEmpty());
+        // A folder's Type is the type database's own word for one.
+        EXPECT_EQ(row.type, FileTypeNames::folderType());
+        EXPECT_FALSE(row.type.isEmpty());
         EXPECT_FALSE(grid.cellText(r, FileGrid::Modified).isEmpty());
     }
     EXPECT_EQ(pictures.value("Trash"), QString("Recycle Bin"));

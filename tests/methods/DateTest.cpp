@@ -398,6 +398,17 @@ TEST_F(DateTest, ShiftMovesEachTimeBeforeItsNameIsMade)
     qputenv("TZ", "UTC");
     tzset();
 
+    // A shift past the first year a name holds fails that row alone: it keeps its name.
+    dir.writeFile("e.jpg", jpegWithExifTime("0100:01:01 00:30:00"));
+    grid.appendRow(makeGridRow({"e.jpg", true, dir.path()}));
+    d.cmbDateOf = "Taken";
+    d.txtDtShift = "-1:00";
+    ASSERT_TRUE(runSelectedMethod(context).ok()) << errorText.toStdString();
+    EXPECT_EQ(newNames(), (QStringList{"2024-02-28_2230.jpg", "2024-02-29_2230.jpg",
+                                       "2026-01-31_2215.jpg", "2021-03-28_0030.jpg", "e.jpg"}));
+    EXPECT_TRUE(records.Item(5).leftUnchanged());
+    EXPECT_EQ(records.Item(5).Missing, "shifted date out of range");
+
     // A text that is no shift refuses the preview and points at the field.
     d.txtDtShift = "one hour";
     const ValidationResult refused = ValidateMethodParameters(parameters);

@@ -181,6 +181,8 @@ TEST_F(ShellTest, ShellActionsThatCannotStartSayWhatToOpenByHand)
     ASSERT_EQ(prompter.messages.size(), 2);
     // The test program has no user guide beside it: the message says which file is missing.
     EXPECT_TRUE(prompter.messages[0].text.startsWith("Unable to open the help file.\r\n\r\n"));
+    // A failure is no information: it shows the warning icon.
+    EXPECT_EQ(prompter.messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(prompter.messages[0].text.contains("help.html"))
         << prompter.messages[0].text.toStdString();
     EXPECT_EQ(prompter.messages[1].text,

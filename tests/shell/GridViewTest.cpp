@@ -211,6 +211,7 @@ TEST_F(InPlaceRenameTest, AClashKeepsTheOldNameAndShowsTheMessage)
     EXPECT_EQ(window->grid().cellText(1, FileGrid::FileName), "a.txt");
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].text.startsWith("Unable to rename.\r\n\r\n"));
+    EXPECT_EQ(prompter.messages[0].icon, MessageIcon::Critical);
     EXPECT_GT(prompter.messages[0].text.size(), QString("Unable to rename.\r\n\r\n").size());
 }
 

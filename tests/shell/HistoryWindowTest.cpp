@@ -226,3 +226,57 @@ TEST_F(ShellTest, AShiftedDateRenameIsUndoneFromTheHistory)
     find<QComboBox>("cmbDateOf")->setCurrentText("Fixed");
     EXPECT_FALSE(field("txtDtShift")->isEnabled());
 }
+
+// Ticked raw files take their sidecars and JPEG twins along: the status bar counts them, the
+// row's tooltip names them, a companion whose new name is taken marks its file's row, and the
+// history's undo brings every name back. The box is remembered in the settings file.
+TEST_F(ShellTest, CompanionFilesFollowInThePreviewApplyAndHistoryUndo)
+{
+    for (const char *name :
+         {"IMG_1.CR2", "IMG_1.xmp", "IMG_1.JPG", "IMG_2.CR2", "IMG_2.xmp", "Beach_2.xmp"})
+        folder.writeFile(name, name);
+    window->selectFolder(folder.path());
+    FileGrid &grid = window->grid();
+    grid.sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
+    for (int r = 1; r <= grid.rows(); ++r)
+        grid.setCheck(r, grid.row(r).extension == "CR2" ? GridRow::Check::Checked
+                                                        : GridRow::Check::Unchecked);
+    window->clickTab(static_cast<int>(MethodTab::ReplaceRemove));
+    field("txtReplaceThis")->setText("IMG");
+    field("txtReplaceWith")->setText("Beach");
+    find<QCheckBox>("chkCompanions")->setChecked(true);
+    EXPECT_TRUE(QString::fromUtf8(folder.readFile("Settings.ini")).contains("Rename=1"));
+    click("cmdPreview");
+    EXPECT_EQ(window->statusText("Message"),
+              "Done. 1 file(s) cannot be renamed as previewed. 3 companion file(s) follow.");
+    const auto rowOf = [&](const QString &name) {
+        for (int r = 1; r <= grid.rows(); ++r)
+            if (grid.row(r).fileName == name)
+                return r;
+        return 0;
+    };
+    const QString tip1 =
+        grid.index(rowOf("IMG_1.CR2") - 1, FileGrid::NewFileName).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip1.contains("IMG_1.JPG -> Beach_1.JPG")) << tip1.toStdString();
+    EXPECT_TRUE(tip1.contains("IMG_1.xmp -> Beach_1.xmp")) << tip1.toStdString();
+    const QString tip2 =
+        grid.index(rowOf("IMG_2.CR2") - 1, FileGrid::NewFileName).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip2.startsWith("IMG_2.xmp -> Beach_2.xmp: ")) << tip2.toStdString();
+
+    click("cmdApply");
+    for (const char *name :
+         {"Beach_1.CR2", "Beach_1.xmp", "Beach_1.JPG", "Beach_2.CR2", "IMG_2.xmp"})
+        EXPECT_TRUE(folder.exists(name)) << name;
+    EXPECT_EQ(folder.readFile("Beach_2.xmp"), "Beach_2.xmp");
+    // The unticked rows of the companions show the names they now have.
+    EXPECT_GT(rowOf("Beach_1.xmp"), 0);
+    EXPECT_EQ(rowOf("IMG_1.xmp"), 0);
+
+    window->findChild<QAction *>("mnuRenameHistory")->trigger();
+    auto *dialog = window->findChild<dlgHistory *>("dlgHistory");
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton *>("cmdUndoBatch")->click();
+    dialog->close();
+    for (const char *name : {"IMG_1.CR2", "IMG_1.xmp", "IMG_1.JPG", "IMG_2.CR2", "IMG_2.xmp"})
+        EXPECT_TRUE(folder.exists(name)) << name;
+}

@@ -1,9 +1,15 @@
 #include "ShellFixture.h"
 
 #include "TagEditor.h"
+#include "history/History.h"
 
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -150,6 +156,37 @@ TEST_F(TagEditorTabTest, SetTagAsksFirstAndMarksEveryCheckedRow)
     EXPECT_EQ(written.back(), '\x0D') << "Pop is genre 13";
     EXPECT_FALSE(window->isRenaming());
     EXPECT_EQ(text("txtTitle"), "Title") << "the fields keep what was written";
+}
+
+// Number tracks over the checked rows in the order the grid shows them (Track2 before Track10),
+// with the total, as one batch of the history.
+TEST_F(TagEditorTabTest, NumberTracksFollowsTheGridsOrderAsOneBatch)
+{
+    const QStringList names = {"Track3.mp3", "Track1.mp3", "Track10.mp3", "Track2.mp3"};
+    for (const QString &name : names)
+        folder.writeFile(name, kAudio);
+    addRows(names);
+    window->grid().sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
+    const size_t batchesBefore = History::list().batches.size();
+    find<QRadioButton>("optID3V2")->click();
+    click("chkNumberTracks");
+    click("chkWithTotal");
+    EXPECT_FALSE(field("txtTrack")->isEnabled()) << "the numbers take the typed track's place";
+    prompter.answerYes = true;
+    click("cmdSetTag");
+    EXPECT_EQ(column(FileGrid::NewFileName), QStringList(4, "Set Tag (OK)"));
+    const std::pair<const char *, const char *> expected[] = {{"Track1.mp3", "1/4"},
+                                                              {"Track2.mp3", "2/4"},
+                                                              {"Track3.mp3", "3/4"},
+                                                              {"Track10.mp3", "4/4"}};
+    for (const auto &[name, track] : expected) {
+        TagLib::MPEG::File file(QFile::encodeName(folder.filePath(name)).constData(), false);
+        ASSERT_TRUE(file.ID3v2Tag()) << name;
+        const TagLib::ID3v2::FrameList frames = file.ID3v2Tag()->frameListMap()["TRCK"];
+        ASSERT_FALSE(frames.isEmpty()) << name;
+        EXPECT_EQ(frames.front()->toString().to8Bit(), track) << name;
+    }
+    EXPECT_EQ(History::list().batches.size(), batchesBefore + 1);
 }
 
 TEST_F(TagEditorTabTest, ALongRunEndsWithTheWindowUsableAgain)

@@ -97,3 +97,32 @@ TEST_F(ShellTest, AFolderTypedIntoTheAddressIsListed)
     EXPECT_EQ(window->session().CurrentFolder(), folder.filePath("there") + "/");
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
+
+// A name that would fail and a name that only hides its item are told apart by colour.
+TEST_F(ShellTest, AClashAndAHiddenNameHaveColoursOfTheirOwn)
+{
+    folder.writeFile("song1.mp3", "1");
+    folder.writeFile("song2.mp3", "2");
+    folder.writeFile("tune.mp3", "t");
+    window->selectFolder(folder.path());
+    window->grid().sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
+    window->clickTab(static_cast<int>(MethodTab::InsertDelete));
+    find<QRadioButton>("optDelete")->setChecked(true);
+    field("txtDelFromChar")->setText("5");
+    field("txtDelNoOfChars")->setText("1");
+    click("cmdPreview");
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    const FileGrid &grid = window->grid();
+    const ColorValue clash =
+        grid.index(1, FileGrid::NewFileName).data(FileGrid::TextColorRole).toInt();
+
+    field("txtPrefix")->setText(".");
+    click("cmdPreview");
+    EXPECT_EQ(grid.index(0, FileGrid::NewFileName).data(Qt::ToolTipRole).toString(),
+              "The new name starts with \".\": the item will be hidden.");
+    const ColorValue hidden =
+        grid.index(0, FileGrid::NewFileName).data(FileGrid::TextColorRole).toInt();
+    EXPECT_EQ(clash, kColorWarning);
+    EXPECT_EQ(hidden, kColorNotice);
+    EXPECT_NE(hidden, clash);
+}

@@ -3,6 +3,7 @@ corvane_test_suite(shell OWN_MAIN SOURCES
   DesktopIntegrationTest.cpp
   FakePrompter.h
   FieldRulesBothEndsTest.cpp
+  FromNamesDialogTest.cpp
   GridLinePainterTest.cpp
   GridViewTest.cpp
   HistoryWindowTest.cpp

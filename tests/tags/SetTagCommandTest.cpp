@@ -357,7 +357,7 @@ TEST_F(SetTagTest, NoGenreChosenStopsAtTheFirstMp3Row)
         run.message()->text.startsWith("Error occured while setting tag information.\r\n\r\n"))
         << run.message()->text.toStdString();
     EXPECT_GT(run.message()->text.size(), 50);
-    EXPECT_EQ(run.message()->icon, MessageIcon::Information);
+    EXPECT_EQ(run.message()->icon, MessageIcon::Critical);
     EXPECT_EQ(folder.readFile("a.mp3"), v1File("Old A"));
 }
 

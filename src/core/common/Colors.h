@@ -9,8 +9,11 @@ namespace corvane {
 using ColorValue = qint32;
 
 inline constexpr ColorValue kColorRed = 255;
-// A previewed new name that would fail, or that hides the item: dark orange.
+// A previewed new name that would fail: dark orange.
 inline constexpr ColorValue kColorWarning = 0x0060D0;
+// A previewed new name that works but deserves a look (it hides the item, it took the
+// modification time): dark teal, so that it is not read as one that fails.
+inline constexpr ColorValue kColorNotice = 0x8C6E00;
 inline constexpr ColorValue kColorGreyed = 0xE0E0E0;
 inline constexpr ColorValue kColorWhite = 0xFFFFFF;
 

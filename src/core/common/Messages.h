@@ -17,7 +17,9 @@ inline QString failureMessage(const QString &head, const QString &description)
 }
 
 // How a front end should present a message box.
-enum class MessageIcon { Information, Critical };
+// Information for guidance and results, Warning for what went wrong but can be put right or
+// worked around, Critical for a failure.
+enum class MessageIcon { Information, Warning, Critical };
 
 struct UserMessage
 {

@@ -35,7 +35,7 @@ UserMessage shellActionFailure(ShellAction action, const QString &target, const 
     else
         description =
             QStringLiteral("No program of this desktop opened it. Open it by hand:\r\n") + target;
-    return UserMessage{failureMessage(headOf(action), description), MessageIcon::Information};
+    return UserMessage{failureMessage(headOf(action), description), MessageIcon::Warning};
 }
 
 } // namespace corvane

@@ -256,6 +256,11 @@ QString FileTypeNames::describeDirectly(const QString &name) const
     return m_database.mimeTypeForFile(name, QMimeDatabase::MatchExtension).comment();
 }
 
+QString FileTypeNames::folderType()
+{
+    return QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment();
+}
+
 QString FileTypeNames::describe(const QString &name)
 {
     const QString key = memoKey(name);

@@ -25,6 +25,8 @@ public:
     FileTypeNames();
 
     QString describe(const QString &name);
+    // The "Type" cell of a folder: the database's comment for a folder ("folder").
+    static QString folderType();
     // What the database itself answers for the name.
     QString describeDirectly(const QString &name) const;
     // Whether the name is looked up directly, its answer shared with no other name.

@@ -263,6 +263,9 @@ void FolderListing::addFolderRow(const Frame &frame, const DirectoryEntry &entry
     GridRow &row = slice.rows.emplace_back();
     row.fileName = entry.name;
     row.pictureKey = m_pictures.keyFor(path, entry.name);
+    if (m_folderType.isNull())
+        m_folderType = FileTypeNames::folderType();
+    row.type = m_folderType;
     bool newExtension = false;
     row.extension = m_extensions.of(entry.name, &newExtension);
     row.modifiedKnown = true;

@@ -138,6 +138,7 @@ private:
     FileTypeNames *m_typeNames;
     FilterPatternList m_filter;
     SharedExtensions m_extensions;
+    QString m_folderType; // the Type of every folder row, looked up at the first
     FolderPictures m_pictures;
     FoundExtensions m_found;
 

@@ -85,7 +85,7 @@ std::optional<UserMessage> missingPathsMessage(const OpenRequest &request)
         lines.append(path + QStringLiteral(": No such file or folder"));
     return UserMessage{
         failureMessage(QStringLiteral("Unable to open."), lines.join(QStringLiteral("\r\n"))),
-        MessageIcon::Information};
+        MessageIcon::Warning};
 }
 
 QString listRequestedItems(FileGrid &grid, const OpenRequest &request, FileTypeNames &typeNames)

@@ -82,6 +82,9 @@ public:
         row.check = GridRow::Check::Checked;
         if (item.isFolder) {
             row.pictureKey = m_pictures.keyFor(itemPath(folder, name), row.fileName);
+            if (m_folderType.isNull())
+                m_folderType = FileTypeNames::folderType();
+            row.type = m_folderType;
             row.modifiedKnown = true;
             row.modifiedKey = item.modified;
             row.modifiedNanoseconds = item.modifiedNanoseconds;
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<FileTypeNames> m_ownTypeNames;
     SharedExtensions m_extensions;
     FolderPictures m_pictures;
+    QString m_folderType;
 };
 
 } // namespace

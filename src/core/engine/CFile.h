@@ -17,6 +17,9 @@ struct CFile
     // cycle such as a swap) is two, each naming the temporary name on one side.
     enum class Step : quint8 { Whole, ToTemporary, FromTemporary };
     Step step = Step::Whole;
+    // A file that follows the record of its row (a photo's sidecar or JPEG twin, see
+    // Companions.h): it has no row of its own, and its row's cells show the row's own item.
+    bool Companion = false;
     // Why the method could make no new name for the row (NewFile is then the old name): the
     // check reports it as the row's problem and Apply fails the row without trying it.
     QString methodError{};

@@ -1,5 +1,6 @@
 #include "engine/MethodField.h"
 
+#include "engine/Companions.h"
 #include "engine/MethodParameters.h"
 #include "engine/MethodTable.h"
 #include "engine/MethodUnit.h"
@@ -62,6 +63,27 @@ Result<QString> acceptTyped(const MethodField &field, const MethodParameters &pa
     return Result<QString>::success(ruled);
 }
 
+QString companionsOf(const MethodParameters &p)
+{
+    return flagText(p.chkCompanions);
+}
+
+void setCompanionsOf(MethodParameters &p, const QString &value)
+{
+    p.chkCompanions = flagFromText(value);
+}
+
+QString companionExtensionsFieldOf(const MethodParameters &p)
+{
+    return companionExtensionsText(p.companionExtensions);
+}
+
+void setCompanionExtensionsFieldOf(MethodParameters &p, const QString &value)
+{
+    if (const Result<QStringList> extensions = parseCompanionExtensions(value))
+        p.companionExtensions = extensions.value();
+}
+
 const MethodField kEveryMethod[] = {
     {.objectName = "chkNumberRepeats",
      .kind = FieldKind::Flag,
@@ -71,6 +93,24 @@ const MethodField kEveryMethod[] = {
              "extension.",
      .get = numberRepeatsOf,
      .set = setNumberRepeatsOf},
+    {.objectName = "chkCompanions",
+     .kind = FieldKind::Flag,
+     .recipeKey = "Companions",
+     .option = "companions",
+     .help = "Renamed files take their companions along: sidecars (.xmp, ...) and a raw "
+             "file's JPEG.",
+     .get = companionsOf,
+     .set = setCompanionsOf},
+    {.objectName = "companionExtensions",
+     .kind = FieldKind::Text,
+     .recipeKey = "CompanionExtensions",
+     .option = "companion-extensions",
+     .valueName = "LIST",
+     .help = "The extensions of companion files, separated by \",\" (default "
+             "xmp,thm,aae,pp3,dop,on1,jpg,jpeg).",
+     .rule = InputRule::FileNameText,
+     .get = companionExtensionsFieldOf,
+     .set = setCompanionExtensionsFieldOf},
 };
 
 } // namespace

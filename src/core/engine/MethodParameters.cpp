@@ -2,6 +2,7 @@
 
 #include "engine/MethodTable.h"
 #include "engine/MethodUnit.h"
+#include "settings/ProgramSettings.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ MethodParameters defaultMethodParameters(const ProgramSettings &settings, QDate 
     MethodParameters parameters;
     for (const MethodUnit *unit : methodUnits())
         unit->reset(parameters, settings, today);
+    parameters.companionExtensions = companionExtensionsOf(settings);
     return parameters;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Companions.h"
 #include "engine/MethodTab.h"
 #include "engine/methods/AlphaNumericMethod.h"
 #include "engine/methods/DateMethod.h"
@@ -32,6 +33,10 @@ struct MethodParameters
     bool chkResetOnEachFolder = false;
     // Every method: repeated new names in one folder get " (2)", " (3)", ... before the extension.
     bool chkNumberRepeats = false;
+    // Every method: a renamed file's companions (its sidecars, its JPEG twin) follow it; the
+    // extensions that make a companion (see Companions.h).
+    bool chkCompanions = false;
+    QStringList companionExtensions = defaultCompanionExtensions();
 
     AlphaNumericParameters alphaNumeric;
     InsertDeleteParameters insertDelete;

@@ -1,6 +1,7 @@
 #include "engine/RenameSession.h"
 
 #include "discovery/FileGrid.h"
+#include "engine/Companions.h"
 #include "engine/MethodContext.h"
 #include "engine/MethodDispatch.h"
 #include "engine/MethodParameters.h"
@@ -173,8 +174,12 @@ void RenameSession::finishPreview(FileGrid &grid, const MethodParameters &parame
     SystemFolders folders;
     if (parameters.chkNumberRepeats)
         numberRepeats(m_renameRecords.records(), folders);
-    for (const CFile &record : m_renameRecords)
-        grid.setCellText(record.RowLocation, FileGrid::NewFileName, record.NewFile);
+    if (parameters.chkCompanions)
+        addCompanionRecords(m_renameRecords, grid, parameters.companionExtensions);
+    for (const CFile &record : m_renameRecords) {
+        if (!record.Companion)
+            grid.setCellText(record.RowLocation, FileGrid::NewFileName, record.NewFile);
+    }
     checkPreviewed(grid, outcome, folders);
     outcome.previewed = true;
     m_undoEnabled = false;
@@ -202,14 +207,17 @@ void RenameSession::checkPreviewed(FileGrid &grid, PreviewOutcome &outcome, Syst
     }
     for (size_t i = 0; i < check.problems.size(); ++i) {
         const RenameProblem &problem = check.problems[i];
-        if (problem.isEmpty())
+        if (problem.isEmpty() || m_renameRecords.records()[i].Companion)
             continue;
         const int row = m_renameRecords.records()[i].RowLocation;
-        grid.setCellColor(row, FileGrid::NewFileName, kColorWarning);
+        grid.setCellColor(row, FileGrid::NewFileName,
+                          problem.hasError() ? kColorWarning : kColorNotice);
         grid.setResultReason(row, problem.text());
     }
+    showCompanions(grid, m_renameRecords.records(), check.problems);
     outcome.statusTexts << previewDoneText(check.errorCount, check.warningCount) +
-                               missingSummary(m_renameRecords.records());
+                               missingSummary(m_renameRecords.records()) +
+                               companionCountText(companionCount(m_renameRecords.records()));
     outcome.problems = std::move(check.problems);
     outcome.errorCount = check.errorCount;
     outcome.warningCount = check.warningCount;
@@ -238,6 +246,7 @@ bool RenameSession::typeNewName(FileGrid &grid, int row, const QString &name,
             m_typedOver.emplace_back(row, previewed);
         record->NewFile = name;
     }
+    followNewName(records, size_t(record - records.begin()));
     recheck(grid, outcome);
     return true;
 }
@@ -260,6 +269,8 @@ bool RenameSession::clearTypedNames(FileGrid &grid, PreviewOutcome &outcome)
 void RenameSession::recheck(FileGrid &grid, PreviewOutcome &outcome)
 {
     for (const CFile &record : m_renameRecords) {
+        if (record.Companion)
+            continue;
         grid.setCellText(record.RowLocation, FileGrid::NewFileName, record.NewFile);
         grid.setCellColor(record.RowLocation, FileGrid::NewFileName, m_foreColor);
     }

@@ -312,8 +312,11 @@ Status ApplyRun::renameStep(int i, const QString &from, const QString &to, CFile
     made.NewFile = to;
     made.step = kind;
     m_made.push_back({i, std::move(made)});
-    // The row shows the name the item really has.
-    m_grid.setCellText(record.RowLocation, FileGrid::FileName, to);
+    // The row shows the name the item really has; a companion's row is its photo's.
+    if (!record.Companion)
+        m_grid.setCellText(record.RowLocation, FileGrid::FileName, to);
+    else if (const int listed = listedRow(oldPath); listed > 0)
+        m_grid.setCellText(listed, FileGrid::FileName, to);
     m_rowFolders.relocate(oldPath, newPath,
                           [this](int row, const QString &, const QString &folder) {
                               m_grid.setCellText(row, FileGrid::Location, folder);
@@ -329,8 +332,9 @@ void ApplyRun::succeeded(int i)
 {
     const CFile &record = m_records[size_t(i)];
     m_results[size_t(i)].state = Result::State::Renamed;
-    m_grid.setCellText(record.RowLocation, FileGrid::NewFileName,
-                       QStringLiteral("Rename File (OK)"));
+    if (!record.Companion)
+        m_grid.setCellText(record.RowLocation, FileGrid::NewFileName,
+                           QStringLiteral("Rename File (OK)"));
 }
 
 void ApplyRun::failed(int i, const QString &error)
@@ -341,10 +345,43 @@ void ApplyRun::failed(int i, const QString &error)
     result.error = error;
     if (m_writer)
         m_writer->failed(size_t(i), error);
+    // A companion's failure is told in its photo's row once every rename is made (see finish).
+    if (record.Companion)
+        return;
     m_grid.setCellText(record.RowLocation, FileGrid::NewFileName,
                        QStringLiteral("Rename File (Error)"));
     m_grid.setCellColor(record.RowLocation, FileGrid::NewFileName, kColorRed);
     m_grid.setResultReason(record.RowLocation, error);
+}
+
+int ApplyRun::listedRow(const QString &path)
+{
+    // Only companions ask, so the paths are indexed only for a batch that has them.
+    if (!m_rowOfPath) {
+        m_rowOfPath.emplace();
+        m_rowOfPath->reserve(m_grid.rows());
+        for (int r = 1; r <= m_grid.rows(); ++r)
+            m_rowOfPath->insert(m_grid.rowPath(r), r);
+    }
+    const int row = m_rowOfPath->value(path);
+    if (row > 0)
+        m_rowOfPath->remove(path);
+    return row;
+}
+
+void ApplyRun::showFailedCompanions()
+{
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        const CFile &record = m_records[i];
+        if (!record.Companion || m_results[i].state != Result::State::Failed)
+            continue;
+        QString reason = m_grid.row(record.RowLocation).extras.resultReason();
+        if (!reason.isEmpty())
+            reason += QLatin1Char('\n');
+        m_grid.setResultReason(record.RowLocation, reason + record.OriginalFile +
+                                                       QStringLiteral(": ") + m_results[i].error);
+        m_grid.setCellColor(record.RowLocation, FileGrid::NewFileName, kColorRed);
+    }
 }
 
 void ApplyRun::stop(const QString &description)
@@ -366,6 +403,7 @@ void ApplyRun::stop(const QString &description)
 
 void ApplyRun::finish()
 {
+    showFailedCompanions();
     tally();
     keepSurvivors();
     closeRecord(!m_interrupted);

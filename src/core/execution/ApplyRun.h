@@ -12,6 +12,7 @@
 #include "execution/RenameLog.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -113,6 +114,9 @@ private:
                       NameGiven given = NameGiven::New);
     void succeeded(int i);
     void failed(int i, const QString &error);
+    void showFailedCompanions();
+    // The row that lists the item at path, if any, found once (0 for none).
+    int listedRow(const QString &path);
     void finishHalfway();
     void stop(const QString &description);
     void finish();
@@ -143,6 +147,7 @@ private:
     // When a folder is renamed, the rows and the records of the items inside it follow it.
     FolderIndex m_rowFolders;
     FolderIndex m_recordFolders;
+    std::optional<QHash<QString, int>> m_rowOfPath;
     RenameJournal::Writer *m_writer = nullptr;
     std::optional<FolderLock> m_lock;
     BatchHeader m_header;

@@ -271,6 +271,10 @@ Status readBatchRecord(const QString &path, const RecordLimits &limits,
         return Status::failure(
             QStringLiteral("Unable to read the journal %1: %2").arg(path, systemErrorText(errno)));
     Status status = trustedRecord(fd, path);
+    struct stat file;
+    if (status.ok() && limits.file > 0 && ::fstat(fd, &file) == 0 && file.st_size > limits.file)
+        status = Status::failure(QStringLiteral("The journal %1 is larger than %2; it is not read.")
+                                     .arg(path, sizeText(limits.file)));
     QByteArray pending; // the start of a line that the next read finishes
     QByteArray chunk(64 * 1024, Qt::Uninitialized);
     qint64 total = 0;

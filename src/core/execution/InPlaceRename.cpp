@@ -25,7 +25,7 @@ std::optional<UserMessage> renameInPlace(FileGrid &grid, int row, const QString 
     if (!renamed) {
         grid.setCellText(row, FileGrid::FileName, oldName);
         return UserMessage{failureMessage(QStringLiteral("Unable to rename."), renamed.error()),
-                           MessageIcon::Information};
+                           MessageIcon::Critical};
     }
     grid.setCellText(row, FileGrid::FileName, newName);
     // The extension cell follows the new name, so the next preview keeps the extension the item

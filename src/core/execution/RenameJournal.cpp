@@ -299,6 +299,13 @@ private:
         const qint64 i = index(line, QLatin1String("made"));
         if (i < 0)
             return;
+        // An apply makes at most three renames of an item (through a temporary name and back),
+        // and each undo may add one found on the disk: far more is no record of this program,
+        // and would only take memory.
+        if (m_batch.made.size() >= 8 * m_batch.items.size() + 64) {
+            m_inconsistent = true;
+            return;
+        }
         const Step &item = m_batch.items[size_t(i)];
         MadeStep made{size_t(i), line.value(QLatin1String("folder")).toString(item.folder),
                       line.value(QLatin1String("from")).toString(item.oldName),
@@ -535,8 +542,10 @@ std::optional<ReadResult> readEarlierForm(const QString &path)
 
 QString UndoLine::text() const
 {
+    // An undo that went in may have a note (what of the file it could not keep).
     if (ok)
-        return QStringLiteral("Undo (OK)\t") + path;
+        return QStringLiteral("Undo (OK)\t") + path +
+               (description.isEmpty() ? QString() : QLatin1Char('\t') + description);
     return QStringLiteral("Undo (Error)\t") + path + QLatin1Char('\t') + description;
 }
 

@@ -270,7 +270,7 @@ private:
 // undo notes refers to them.
 void recordSettled(const Batch &batch, BatchFile &record)
 {
-    const size_t recorded = fromLines(readBatchLines(record.path()).lines).made.size();
+    const size_t recorded = readRecord(record.path()).batch.made.size();
     for (size_t k = recorded; k < batch.made.size(); ++k) {
         const MadeStep &made = batch.made[k];
         record.append(JsonObject()

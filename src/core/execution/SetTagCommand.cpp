@@ -307,7 +307,7 @@ void SetTagRun::fail(const QString &description)
     m_messageText = QStringLiteral("Set Tag information with error.");
     m_message = UserMessage{
         failureMessage(QStringLiteral("Error occured while setting tag information."), description),
-        MessageIcon::Information};
+        MessageIcon::Critical};
 }
 
 } // namespace corvane

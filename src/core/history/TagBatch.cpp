@@ -27,7 +27,9 @@ namespace corvane {
 namespace {
 
 constexpr qint64 kChunk = 1 << 20;
-constexpr qint64 kSample = 64 * 1024;
+// Two samples of 60 KiB: with the tag read before and after the write and the write's own search
+// for the tag header, a file costs at most its tag areas and 128 KiB to read.
+constexpr qint64 kSample = 60 * 1024;
 
 QByteArray checksum(const TagFile &file, qint64 from, qint64 length)
 {
@@ -68,9 +70,9 @@ private:
     std::unique_ptr<XXH3_state_t, Free> m_state;
 };
 
-// The audio's length, the part of it in the file's first read (at least the first 64 KiB when
-// the tag is long, the rest of the first 64 KiB of the file otherwise) and its last 64 KiB: a new
-// encoding, a cut or an edit near either end changes them; the file's times tell of the rest.
+// The audio's length, its first and its last sample (all of it when shorter; the first comes with
+// the read of the tag): a new encoding, a cut or an edit near either end changes them; the file's
+// times tell of the rest.
 QByteArray samplesChecksum(const TagFile &file, qint64 from, qint64 length, QByteArrayView head)
 {
     QuickChecksum hash;
@@ -89,8 +91,10 @@ Status readAreas(const TagFile &file, TagAreas &areas, AudioCheck check, qint64 
 {
     const qint64 size = file.size();
     areas = {};
-    // One read for the header, the tag and the first sample of the audio, in most files.
-    const qint64 first = check == AudioCheck::None ? qMax<qint64>(hint, 10) : kSample;
+    // One read for the header, the tag and the first sample of the audio, in most files; a small
+    // file is read whole at once, its ID3v1 tail with it.
+    const qint64 first =
+        check != AudioCheck::None || size <= kSample ? kSample : qMax<qint64>(hint, 10);
     QByteArray head = file.read(0, first);
     qint64 length = 0;
     if (head.size() >= 10 && head.startsWith("ID3")) {
@@ -101,12 +105,13 @@ Status readAreas(const TagFile &file, TagAreas &areas, AudioCheck check, qint64 
         length = qMin(length, size);
         // A tag longer than the read: the rest of it (and a whole sample behind it).
         const qint64 wanted = check == AudioCheck::None ? length : length + kSample;
-        if (wanted > head.size())
+        if (wanted > head.size() && head.size() < size)
             head += file.read(head.size(), wanted - head.size());
     }
     areas.id3v2 = head.first(qMin<qsizetype>(length, head.size()));
     if (size - qint64(areas.id3v2.size()) >= 128) {
-        const QByteArray tail = file.read(size - 128, 128);
+        const QByteArray tail =
+            head.size() >= size ? head.sliced(size - 128) : file.read(size - 128, 128);
         if (tail.startsWith("TAG"))
             areas.id3v1 = tail;
     }
@@ -372,7 +377,9 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
 
 namespace {
 
-Status restore(const Entry &entry, const TagFile &file, const TagAreas &now, const QString &mark)
+// notes: what of the file the replacement could not keep.
+Status restore(const Entry &entry, const TagFile &file, const TagAreas &now, const QString &mark,
+               QStringList &notes)
 {
     ReplacementFile replacement(entry.path, mark);
     Status step = replacement.open(file.descriptor());
@@ -384,6 +391,7 @@ Status restore(const Entry &entry, const TagFile &file, const TagAreas &now, con
         step = replacement.write(entry.id3v1);
     if (step.ok())
         step = replacement.commit();
+    notes = replacement.notes();
     return step;
 }
 
@@ -549,10 +557,11 @@ bool undoSome(const Batch &batch, BatchFile *record, const RenameJournal::NewerC
                 record->flush();
                 passStep("undo planned");
             }
-            status = restore(entry, file, now, mark);
+            QStringList notes;
+            status = restore(entry, file, now, mark, notes);
             restored = true;
             line.ok = status.ok();
-            line.description = status.error();
+            line.description = status.ok() ? notes.join(QStringLiteral("; ")) : status.error();
         }
         // A file the batch never wrote is not counted as undone.
         if (!line.ok || entry.written || restored) {

@@ -22,7 +22,7 @@ namespace corvane {
 
 // The parts of an MP3 file a tag write may change, and checksums of the rest: the ID3v2 area
 // at its start (header, frames, padding, footer), the ID3v1 tail, and the audio between them.
-// The audio is recognised by samples (its length, its first and last 64 KiB), so a tag write
+// The audio is recognised by samples (its length, its first and last 60 KiB), so a tag write
 // and its undo read the tag and not the audio; the checksum of the whole audio is only made
 // for the batches of earlier versions, which kept nothing else.
 struct TagAreas

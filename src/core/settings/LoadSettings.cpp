@@ -88,7 +88,9 @@ LoadedSettings LoadSettings(const QString &path)
                       r.integer(k::ShowRenameLog, 0, 255, s.ShowRenameLog) &&
                       r.integer(k::PreviewAsYouType, 0, 255, s.PreviewAsYouType) &&
                       r.integer(k::HistoryMaxAgeDays, 0, 999999, s.HistoryMaxAgeDays) &&
-                      r.integer(k::HistoryMaxSizeMB, 0, 999999, s.HistoryMaxSizeMB);
+                      r.integer(k::HistoryMaxSizeMB, 0, 999999, s.HistoryMaxSizeMB) &&
+                      r.integer(k::RenameCompanions, 0, 255, s.RenameCompanions) &&
+                      r.text(k::CompanionExtensions, s.CompanionExtensions);
     if (!rest)
         result.status = Status::failure(failureMessage(readingMessageHead(), r.error()));
     return result;
@@ -103,7 +105,7 @@ std::optional<UserMessage> unreadableSettingsNotice(const LoadedSettings &loaded
                                                  QStringLiteral("\r\n\r\nThe program starts with "
                                                                 "the default settings and will not "
                                                                 "write over the file.")),
-        MessageIcon::Information};
+        MessageIcon::Warning};
 }
 
 } // namespace corvane

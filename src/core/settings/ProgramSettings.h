@@ -42,6 +42,11 @@ struct ProgramSettings
     qint32 HistoryMaxAgeDays = 90;
     qint32 HistoryMaxSizeMB = 500;
 
+    // Companion files (sidecars, a raw file's JPEG) follow a renamed file: the window's check box,
+    // and the extensions that make a companion, separated by ",".
+    quint8 RenameCompanions = 0;
+    QString CompanionExtensions = QStringLiteral("xmp,thm,aae,pp3,dop,on1,jpg,jpeg");
+
     bool operator==(const ProgramSettings &) const = default;
 };
 

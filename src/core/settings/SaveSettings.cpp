@@ -102,6 +102,7 @@ PreferenceValues preferenceValuesOf(const ProgramSettings &settings)
     values.ExportLocation = settings.ExportLocation;
     values.ShowRenameLog = settings.ShowRenameLog == 1;
     values.PreviewAsYouType = settings.PreviewAsYouType == 1;
+    values.CompanionExtensions = settings.CompanionExtensions;
     return values;
 }
 
@@ -110,7 +111,7 @@ Status SavePreferences(ProgramSettings &settings, const QString &path,
 {
     namespace k = settingskeys;
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    const KeyValues keys = {
+    KeyValues keys = {
         {k::BackPicture, values.BackPicture},
         {k::Style, QString::number(values.Style)},
         {k::ShowHide, flag(values.ShowHide)},
@@ -125,6 +126,9 @@ Status SavePreferences(ProgramSettings &settings, const QString &path,
         {k::ShowRenameLog, flag(values.ShowRenameLog)},
         {k::PreviewAsYouType, flag(values.PreviewAsYouType)},
     };
+    // Only a changed list is written, so the file keeps its documented keys until then.
+    if (values.CompanionExtensions != settings.CompanionExtensions)
+        keys.push_back({k::CompanionExtensions, values.CompanionExtensions});
     for (const auto &[key, value] : keys) {
         if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
             return saveFailure(QStringLiteral("\"") % key.key %
@@ -145,7 +149,15 @@ Status SavePreferences(ProgramSettings &settings, const QString &path,
     settings.ExportLocation = values.ExportLocation;
     settings.ShowRenameLog = values.ShowRenameLog ? 1 : 0;
     settings.PreviewAsYouType = values.PreviewAsYouType ? 1 : 0;
+    settings.CompanionExtensions = values.CompanionExtensions;
     return writeKeys(path, keys);
+}
+
+Status SaveCompanionChoice(ProgramSettings &settings, const QString &path, bool rename)
+{
+    settings.RenameCompanions = rename ? 1 : 0;
+    return writeKeys(path, {{settingskeys::RenameCompanions,
+                             rename ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
 } // namespace corvane

@@ -59,6 +59,11 @@ inline constexpr SettingsKey HistoryMaxAgeDays{QLatin1StringView("History"),
                                                QLatin1StringView("MaxAgeDays"), 6};
 inline constexpr SettingsKey HistoryMaxSizeMB{QLatin1StringView("History"),
                                               QLatin1StringView("MaxSizeMB"), 6};
+// Whether companion files follow a renamed file, and which extensions make one.
+inline constexpr SettingsKey RenameCompanions{QLatin1StringView("Companions"),
+                                              QLatin1StringView("Rename"), 2};
+inline constexpr SettingsKey CompanionExtensions{QLatin1StringView("Companions"),
+                                                 QLatin1StringView("Extensions"), 499};
 } // namespace settingskeys
 
 // The text an option loads as: the stored value (surrounding whitespace already removed by

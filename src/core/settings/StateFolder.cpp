@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,7 +34,9 @@ Status checkPrivateFolder(const QString &folder)
     if (::lstat(QFile::encodeName(folder).constData(), &status) != 0)
         return errno == ENOENT
                    ? Status::success()
-                   : Status::failure(QStringLiteral("Unable to read the folder %1.").arg(folder));
+                   : Status::failure(
+                         QStringLiteral("Unable to use the folder %1: %2")
+                             .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
     if (S_ISLNK(status.st_mode))
         return Status::failure(
             QStringLiteral("The folder %1 is a symbolic link; it is not used.").arg(folder));

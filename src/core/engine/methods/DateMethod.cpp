@@ -47,6 +47,11 @@ QString outOfRange()
                           "9999.");
 }
 
+QString shiftedOutOfRange()
+{
+    return QStringLiteral("shifted date out of range");
+}
+
 void reset(MethodParameters &parameters, const ProgramSettings &, QDate today)
 {
     parameters.date = DateParameters{};
@@ -392,6 +397,12 @@ bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QStri
         if (!when)
             when = localClockReading(QDateTime::fromSecsSinceEpoch(row.modifiedKey));
         when = when->addSecs(shiftSeconds);
+        // A shift past the years a name can hold fails that row alone.
+        if (shiftSeconds != 0 && !inRange(when->date())) {
+            if (!context.addUnchanged(r, shiftedOutOfRange()))
+                return context.fail(QStringLiteral("Out of memory"));
+            continue;
+        }
         if (!inRange(when->date()))
             return context.fail(outOfRange());
         QString name = prefix + pattern.render(when->date());
