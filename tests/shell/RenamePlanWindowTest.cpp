@@ -250,6 +250,6 @@ TEST_F(ShellTest, TheMaskOrATickEditedAfterThePreviewDisablesApply)
 
     click("cmdPreview");
     ASSERT_TRUE(find<QPushButton>("cmdApply")->isEnabled());
-    find<QComboBox>("cmbId3Missing")->activated(1);
+    find<QComboBox>("cmbId3Missing")->setCurrentIndex(1);
     EXPECT_FALSE(find<QPushButton>("cmdApply")->isEnabled());
 }

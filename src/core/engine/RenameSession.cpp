@@ -36,11 +36,7 @@ QString previewDoneText(int errorCount, int warningCount)
     return text;
 }
 
-RenameSession::RenameSession()
-    : m_previewedParameters(
-          std::make_unique<MethodParameters>(defaultMethodParameters(ProgramSettings{})))
-{
-}
+RenameSession::RenameSession() : m_previewedParameters(std::make_unique<MethodParameters>()) {}
 
 RenameSession::~RenameSession() = default;
 RenameSession::RenameSession(RenameSession &&) noexcept = default;
