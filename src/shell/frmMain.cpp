@@ -265,7 +265,14 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
         qMax(fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12,
              content.width());
     setMinimumSize(minimumWidth, qMax(twips(kMinimumHeightTwips), content.height()));
-    fitIntoScreen(this, QSize(qMax(minimumWidth, 1000), qMax(minimumHeight(), 680)));
+    // The first start shows every area whole where the screen has room for it, up to
+    // 1400 x 900: the restored geometry of later starts is the user's own.
+    const auto *areas = static_cast<QScrollArea *>(centralWidget())->widget();
+    const QSize whole = areas->sizeHint().expandedTo(areas->minimumSizeHint()) + QSize(4, 4) +
+                        QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    fitIntoScreen(this,
+                  whole.expandedTo(QSize(qMax(minimumWidth, 1000), qMax(minimumHeight(), 760)))
+                      .boundedTo(QSize(qMax(minimumWidth, 1400), qMax(minimumHeight(), 900))));
 }
 
 bool frmMain::showFolderInTree(const QString &folder)
@@ -766,6 +773,7 @@ bool frmMain::runListing()
     cmbFilterPattern->addItems(job.filterList());
     m_session.listed();
     updateCommandButtons();
+    m_vsFiles->fitColumnsToContent();
     if (m_selectionPending) {
         m_selectionPending = false;
         // From the event loop, after whoever started this listing has finished with it (the
@@ -872,6 +880,9 @@ void frmMain::previewClicked()
         m_session.listedAgain();
     }
     updateCommandButtons();
+    // The new names are as long as the old or longer: the columns fit them.
+    if (outcome.previewed)
+        m_vsFiles->fitColumnsToContent();
     m_runs.restoreFocus(focus);
     if (outcome.message)
         m_prompter.showMessage(this, *outcome.message);

@@ -148,3 +148,22 @@ TEST_F(ShellTest, TagFieldsStayInPlaceWhenTheirLabelTurnsBold)
     EXPECT_EQ(title->mapTo(window.get(), QPoint()).x(), titleX);
     EXPECT_EQ(artist->mapTo(window.get(), QPoint()).x(), artistX);
 }
+
+// At the first start the columns fit what they show: a long name and its type are read whole.
+TEST_F(ShellTest, ColumnsFitTheirTextsOnceListed)
+{
+    folder.writeFile("IMG_20260714_125959_holiday_at_the_sea.JPG", "x");
+    folder.writeFile("notes.txt", "plain text");
+    window->resize(1400, 900);
+    showActive();
+    window->selectFolder(folder.path());
+    FileGridView *view = window->gridView();
+    for (const int column : {int(FileGrid::FileName), int(FileGrid::Type)}) {
+        int widest = 0;
+        for (int r = 0; r < window->grid().rows(); ++r)
+            widest = qMax(widest, view->fontMetrics().horizontalAdvance(
+                                      window->grid().index(r, column).data().toString()));
+        EXPECT_GE(view->columnWidth(column), widest) << column;
+    }
+    EXPECT_GE(view->columnWidth(FileGrid::NewFileName), view->columnWidth(FileGrid::Type));
+}
