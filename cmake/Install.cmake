@@ -9,6 +9,9 @@ install(FILES packaging/org.corvane.Corvane.desktop DESTINATION ${CMAKE_INSTALL_
 install(FILES packaging/org.corvane.Corvane.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES packaging/org.corvane.Corvane.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The recipe files' type, so that a file manager opens them with the window.
+install(FILES packaging/org.corvane.Corvane.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME org.corvane.Corvane.xml)
 # "Rename with Corvane 2005" on files and folders in Dolphin (a service menu) and Nemo (an action).
 install(FILES packaging/org.corvane.Corvane.servicemenu.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus RENAME org.corvane.Corvane.desktop)

@@ -95,7 +95,8 @@ const CommandEntry editCommand{
         }
 
         FileGrid grid;
-        const ListedFolder listed = listRows(parser, grid, Cells::ForRenaming);
+        // All cells: the listing options alone, without a method whose dates would need them.
+        const ListedFolder listed = listRows(parser, grid, Cells::All);
         if (!listed.error.isEmpty()) {
             if (listed.usage)
                 return parser.usageError(listed.error, err);

@@ -10,6 +10,7 @@
 #include "Prompter.h"
 #include "ThemeIcons.h"
 #include "discovery/ColumnSettings.h"
+#include "engine/Companions.h"
 #include "settings/FolderChoice.h"
 #include "settings/GridStyles.h"
 #include "settings/ProgramSettings.h"
@@ -145,6 +146,7 @@ void dlgPreferences::showValues(const PreferenceValues &values)
     m_ui->txtStartUpFolder->setText(values.StartupFolder);
     m_ui->txtExportLocation->setText(values.ExportLocation);
     m_ui->chkShowRenameLog->setChecked(values.ShowRenameLog);
+    m_ui->txtCompanionExtensions->setText(values.CompanionExtensions);
 }
 
 void dlgPreferences::FillColumnList()
@@ -169,6 +171,11 @@ PreferenceValues dlgPreferences::collectValues() const
     values.StartupFolder = m_ui->txtStartUpFolder->text();
     values.ExportLocation = m_ui->txtExportLocation->text();
     values.ShowRenameLog = m_ui->chkShowRenameLog->isChecked();
+    // Kept as the list reads ("xmp,thm"), whatever spacing was typed; accept() refuses a bad one.
+    const Result<QStringList> extensions =
+        parseCompanionExtensions(m_ui->txtCompanionExtensions->text());
+    values.CompanionExtensions = extensions ? companionExtensionsText(extensions.value())
+                                            : m_ui->txtCompanionExtensions->text();
     return values;
 }
 
@@ -242,6 +249,13 @@ bool dlgPreferences::eventFilter(QObject *watched, QEvent *event)
 
 void dlgPreferences::accept()
 {
+    if (const Result<QStringList> extensions =
+            parseCompanionExtensions(m_ui->txtCompanionExtensions->text());
+        !extensions) {
+        m_prompter.showMessage(this, UserMessage{extensions.error(), MessageIcon::Information});
+        m_ui->txtCompanionExtensions->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const Status saved = SavePreferences(m_settings, m_settingsPath, collectValues());
     // The new values hold for this run even when the file could not be written.
     if (!saved)

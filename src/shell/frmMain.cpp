@@ -23,6 +23,7 @@
 #include "dlgViewLog.h"
 #include "engine/Companions.h"
 #include "engine/PreviewRun.h"
+#include "engine/Recipe.h"
 #include "engine/ResetOnEachFolder.h"
 #include "execution/ApplyRun.h"
 #include "execution/InPlaceRename.h"
@@ -69,6 +70,8 @@
 #include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -207,6 +210,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
             [this](const MethodParameters &step) { m_tabFN->showStep(step); });
     // Another batch of steps: the preview no longer shows what Apply would do.
     connect(m_stepsList, &StepsList::stepsChanged, this, [this] {
+        // Changed by hand, the steps are no longer the recipe they came from.
+        m_recipeName.clear();
         m_session.tabClicked();
         updateCommandButtons();
     });
@@ -265,14 +270,20 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
         qMax(fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12,
              content.width());
     setMinimumSize(minimumWidth, qMax(twips(kMinimumHeightTwips), content.height()));
-    // The first start shows every area whole where the screen has room for it, up to
-    // 1400 x 900: the restored geometry of later starts is the user's own.
-    const auto *areas = static_cast<QScrollArea *>(centralWidget())->widget();
-    const QSize whole = areas->sizeHint().expandedTo(areas->minimumSizeHint()) + QSize(4, 4) +
-                        QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    fitIntoScreen(this,
-                  whole.expandedTo(QSize(qMax(minimumWidth, 1000), qMax(minimumHeight(), 760)))
-                      .boundedTo(QSize(qMax(minimumWidth, 1400), qMax(minimumHeight(), 900))));
+    // The first start shows every area whole, the Steps list beside the tabs included, where
+    // the screen has room for it, up to 1400 x 900 unless the controls need more; smaller, it
+    // scrolls. Later starts restore the user's own geometry.
+    const QSize chrome(2 * scroller->frameWidth() +
+                           scroller->verticalScrollBar()->sizeHint().width(),
+                       2 * scroller->frameWidth() + menuBar()->sizeHint().height() + 24 +
+                           statusBar()->sizeHint().height());
+    const QSize least = central->minimumSizeHint() + chrome;
+    const QSize whole = central->sizeHint().expandedTo(central->minimumSizeHint()) + chrome;
+    fitIntoScreen(this, whole
+                            .expandedTo(QSize(std::max({minimumWidth, 1000, least.width()}),
+                                              qMax(minimumHeight(), 760)))
+                            .boundedTo(QSize(std::max({minimumWidth, 1400, least.width()}),
+                                             qMax(minimumHeight(), 900))));
 }
 
 bool frmMain::showFolderInTree(const QString &folder)
@@ -308,9 +319,19 @@ bool frmMain::showFolderInTree(const QString &folder)
     return true;
 }
 
-bool frmMain::openPaths(const QStringList &paths)
+bool frmMain::openPaths(const QStringList &given)
 {
     if (m_runs.running())
+        return false;
+    // A recipe file is opened into the Steps list; the other paths are listed.
+    QStringList paths;
+    for (const QString &path : given) {
+        if (path.endsWith(recipeSuffix()) && QFileInfo(path).isFile())
+            openRecipe(path);
+        else
+            paths << path;
+    }
+    if (paths.isEmpty())
         return false;
     const OpenRequest request = openRequestFor(paths);
     if (request.kind == OpenRequest::Kind::Folder) {
@@ -388,6 +409,17 @@ void frmMain::buildMenus()
                                    QStringLiteral("Show Containing Folder"), this,
                                    &frmMain::showCurrentItemFolder);
     m_showFolder->setObjectName(QStringLiteral("mnuShowContainingFolder"));
+    file->addSeparator();
+    file->addAction(themeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
+                    QStringLiteral("Open Recipe..."), this, &frmMain::openRecipeClicked)
+        ->setObjectName(QStringLiteral("mnuOpenRecipe"));
+    file->addAction(themeIcon(QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton),
+                    QStringLiteral("Save Recipe..."), this, &frmMain::saveRecipeClicked)
+        ->setObjectName(QStringLiteral("mnuSaveRecipe"));
+    m_recipes = file->addMenu(QStringLiteral("Recipes"));
+    m_recipes->setObjectName(QStringLiteral("mnuRecipes"));
+    // The saved recipes as they are when the menu opens.
+    connect(m_recipes, &QMenu::aboutToShow, this, &frmMain::fillRecipesMenu);
     file->addSeparator();
     QAction *history =
         file->addAction(themeIcon(QStringLiteral("document-open-recent"), QStyle::SP_BrowserReload),
@@ -830,6 +862,8 @@ MethodParameters frmMain::batchParameters()
     // Edits on the tab of the selected step are that step's.
     m_stepsList->takeEdits(parameters);
     parameters.steps = m_stepsList->steps();
+    if (!parameters.steps.empty())
+        parameters.recipeName = m_recipeName;
     return parameters;
 }
 
@@ -844,6 +878,65 @@ void frmMain::showFailedStep(int step)
             return;
         }
     }
+}
+
+void frmMain::fillRecipesMenu()
+{
+    m_recipes->clear();
+    const QStringList names = savedRecipeNames();
+    for (const QString &name : names)
+        m_recipes->addAction(name, this, [this, name] { openRecipe(recipePath(name)); });
+    if (names.isEmpty())
+        m_recipes->addAction(QStringLiteral("(none saved)"))->setEnabled(false);
+}
+
+void frmMain::openRecipeClicked()
+{
+    QDir().mkpath(recipeFolder());
+    const QString path = m_prompter.openFileName(this, QStringLiteral("Open Recipe"),
+                                                 recipeFolder(), recipeFileFilter());
+    if (!path.isEmpty())
+        openRecipe(path);
+}
+
+void frmMain::openRecipe(const QString &path)
+{
+    const Result<MethodParameters> recipe =
+        loadRecipe(path, defaultMethodParameters(m_settings, m_timeSource.now().date()));
+    if (!recipe) {
+        m_prompter.showMessage(this, UserMessage{recipe.error(), MessageIcon::Critical});
+        return;
+    }
+    m_stepsList->setSteps(recipe.value().steps);
+    chkNumberRepeats->setChecked(recipe.value().chkNumberRepeats);
+    // After setSteps, which forgets the recipe of an earlier batch.
+    m_recipeName = recipe.value().recipeName;
+    m_stepsList->selectStep(0);
+}
+
+void frmMain::saveRecipeClicked()
+{
+    MethodParameters batch = batchParameters();
+    if (batch.steps.empty()) {
+        // The current tab alone makes a recipe of one step.
+        MethodParameters step = batch;
+        batch.steps.push_back(RenameStep{step});
+    }
+    QDir().mkpath(recipeFolder());
+    const QString suggested = recipeFolder() +
+                              (m_recipeName.isEmpty() ? QStringLiteral("Recipe") : m_recipeName) +
+                              recipeSuffix();
+    const QString path = m_prompter.saveFileName(this, QStringLiteral("Save Recipe"), suggested,
+                                                 recipeFileFilter(), recipeSuffix().mid(1));
+    if (path.isEmpty())
+        return;
+    const QString name = recipeNameOfFile(path);
+    const Status saved = saveRecipe(path, name, batch);
+    if (!saved) {
+        m_prompter.showMessage(this, UserMessage{saved.error(), MessageIcon::Critical});
+        return;
+    }
+    m_recipeName = name;
 }
 
 void frmMain::loadListNames()

@@ -55,6 +55,9 @@ class frmMain final : public QMainWindow
     Q_OBJECT
 
 public:
+    // Replaces the steps with those of a recipe file; a file that cannot be read is refused
+    // with a message and changes nothing.
+    void openRecipe(const QString &path);
     // The clock gives the times of Apply and Undo and the day that dates start from (the Date
     // tab, the log's file name).
     frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prompter,
@@ -131,6 +134,9 @@ private:
     MethodParameters batchParameters();
     void showFailedStep(int step);
     void loadListNames();
+    void fillRecipesMenu();
+    void openRecipeClicked();
+    void saveRecipeClicked();
     void previewClicked();
     // The companions box is remembered in the settings file as soon as it changes.
     void companionsToggled(bool checked);
@@ -221,6 +227,9 @@ private:
     FileGridView *m_vsFiles = nullptr;
     MethodTabs *m_tabFN = nullptr;
     StepsList *m_stepsList = nullptr;
+    QMenu *m_recipes = nullptr;
+    // The recipe the steps were opened from or saved as; empty once they are changed by hand.
+    QString m_recipeName;
     TagEditor *m_tagEditor = nullptr;
     // What the mask editor keeps between openings.
     MaskEditor m_maskEditor;

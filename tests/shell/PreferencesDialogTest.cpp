@@ -454,3 +454,21 @@ TEST_F(PreferencesTest, OpensFromTheMenuAsAModalDialog)
     item->trigger();
     EXPECT_TRUE(seen);
 }
+
+// The companion extensions are edited here: kept as a clean list, a bad one refused at the field.
+TEST_F(PreferencesTest, CompanionExtensionsAreEditedAndChecked)
+{
+    auto dialog = open();
+    QLineEdit *field = test::child<QLineEdit>(*dialog, "txtCompanionExtensions");
+    EXPECT_EQ(field->text(), "xmp,thm,aae,pp3,dop,on1,jpg,jpeg");
+    field->setText("xmp/raw");
+    test::child<QPushButton>(*dialog, "cmdOK")->click();
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(dialog->isVisible() || dialog->result() != QDialog::Accepted);
+    EXPECT_EQ(settings.CompanionExtensions, "xmp,thm,aae,pp3,dop,on1,jpg,jpeg");
+
+    field->setText(" .XMP ; dop ");
+    test::child<QPushButton>(*dialog, "cmdOK")->click();
+    EXPECT_EQ(settings.CompanionExtensions, "xmp,dop");
+    EXPECT_EQ(LoadSettings(path()).settings.CompanionExtensions, "xmp,dop");
+}

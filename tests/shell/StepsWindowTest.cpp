@@ -4,9 +4,12 @@
 
 #include "GridDelegate.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -144,4 +147,58 @@ TEST_F(ShellTest, ANewNameTypedInTheGridIsApplied)
     click("cmdApply");
     EXPECT_EQ(folder.readFile("x-a.txt"), "a");
     EXPECT_EQ(folder.readFile("typed.txt"), "b");
+}
+
+// A recipe saved from the window gives the same preview in corvane-cli, and opens again into
+// the Steps list; one that cannot be read is refused and changes nothing.
+TEST_F(ShellTest, ARecipeSavedFromTheWindowPreviewsTheSameOnTheCommandLine)
+{
+    for (const char *name : {"IMG_0001.JPG", "IMG_0002.JPG", "Notes.TXT"})
+        folder.writeFile(QString("photos/") + name, name);
+    window->selectFolder(folder.filePath("photos"));
+    window->grid().sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
+    window->clickTab(static_cast<int>(MethodTab::ReplaceRemove));
+    field("txtReplaceThis")->setText("IMG_");
+    field("txtReplaceWith")->setText("Trip ");
+    click("cmdAddStep");
+    window->clickTab(static_cast<int>(MethodTab::AlphaNumeric));
+    field("txtStartWith")->setText("1");
+    field("txtPadding")->setText("00");
+    find<QCheckBox>("chkInsertBefore")->setChecked(true);
+    click("cmdAddStep");
+    click("cmdPreview");
+    const QStringList windowNames = column(FileGrid::NewFileName);
+    EXPECT_EQ(windowNames, (QStringList{"Trip 000101.JPG", "Trip 000202.JPG", "Notes03.TXT"}));
+
+    prompter.fileName = folder.filePath("saved/Trip");
+    window->findChild<QAction *>("mnuSaveRecipe")->trigger();
+    const QString file = folder.filePath("saved/Trip.corvane-recipe");
+    ASSERT_TRUE(QFileInfo::exists(file)) << prompter.messages.size();
+
+    QProcess cli;
+    cli.start(QStringLiteral(CORVANE_CLI_PATH),
+              {"preview", "--sort", "name", "--recipe", file, folder.filePath("photos")});
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    QStringList cliNames;
+    for (const QString &line :
+         QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        cliNames << line.section('\t', 1);
+    EXPECT_EQ(cliNames, windowNames);
+
+    // Opened again over emptied steps, the recipe brings them back.
+    auto *steps = find<QListWidget>("lstSteps");
+    while (steps->count() > 0) {
+        steps->setCurrentRow(0);
+        click("cmdRemoveStep");
+    }
+    window->openRecipe(file);
+    EXPECT_EQ(itemTexts(steps), (QStringList{"1. Replace \"IMG_\" with \"Trip \"",
+                                             "2. Numbers from 1, padding \"00\", after the name"}));
+    const QString bad = folder.writeFile(
+        "saved/bad.corvane-recipe", "[Recipe]\nName=bad\nVersion=7\n[Step 1]\nMethod=General\n");
+    window->openRecipe(bad);
+    ASSERT_FALSE(prompter.messages.empty());
+    EXPECT_TRUE(prompter.messages.back().text.contains("newer version"));
+    EXPECT_EQ(steps->count(), 2);
 }

@@ -149,7 +149,8 @@ TEST_F(TagEditorTabTest, SetTagAsksFirstAndMarksEveryCheckedRow)
     EXPECT_EQ(column(FileGrid::NewFileName),
               QStringList({"Set Tag (OK)", "Non MP3 File", "Set Tag (Error)"}));
     EXPECT_EQ(window->grid().cellColor(3, FileGrid::NewFileName), kColorRed);
-    EXPECT_EQ(window->statusText("Message"), "Set Tag information done.");
+    EXPECT_EQ(window->statusText("Message"), "Set Tag information done. 1 file(s) written "
+                                             "successfully. Unable to write 2 file(s)");
     const QByteArray written = folder.readFile("a.mp3");
     ASSERT_EQ(written.size(), kAudio.size() + 128);
     EXPECT_EQ(written.mid(kAudio.size(), 8), "TAGTitle");
@@ -201,7 +202,8 @@ TEST_F(TagEditorTabTest, ALongRunEndsWithTheWindowUsableAgain)
     field("txtTitle")->setText("Title");
     setTag->click();
     EXPECT_EQ(window->grid().cellText(kLongRunRows, FileGrid::NewFileName), "Set Tag (Error)");
-    EXPECT_EQ(window->statusText("Message"), "Set Tag information done.");
+    EXPECT_EQ(window->statusText("Message"), "Set Tag information done. Unable to write " +
+                                                 QString::number(kLongRunRows) + " file(s)");
     EXPECT_TRUE(window->centralWidget()->isEnabled());
     EXPECT_TRUE(window->menuBar()->isEnabled());
     EXPECT_EQ(window->findChild<QWidget *>("prgSetTag"), nullptr);
@@ -270,6 +272,7 @@ TEST_F(TagEditorTabTest, ALongRunIsTheWindowsOneLongRun)
     EXPECT_FALSE(listingStarted);
     ASSERT_EQ(window->grid().rows(), kLongRunRows);
     EXPECT_EQ(window->grid().cellText(kLongRunRows, FileGrid::NewFileName), "Set Tag (Error)");
-    EXPECT_EQ(window->statusText("Message"), "Set Tag information done.");
+    EXPECT_EQ(window->statusText("Message"), "Set Tag information done. Unable to write " +
+                                                 QString::number(kLongRunRows) + " file(s)");
     EXPECT_FALSE(window->isRenaming());
 }

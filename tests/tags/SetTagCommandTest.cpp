@@ -9,6 +9,7 @@
 #include "settings/ProgramSettings.h"
 #include "tags/NameMask.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -101,6 +102,22 @@ protected:
 
 } // namespace
 
+// A tag that grows makes the file larger; the row's Size follows the file.
+TEST_F(SetTagTest, TheSizeCellFollowsAFileThatATagGrew)
+{
+    addRow("a.mp3", v1File("Old A"));
+    grid.setSize(1, QFileInfo(folder.filePath("a.mp3")).size());
+    const qint64 before = grid.row(1).sizeBytes;
+
+    const SetTagRun run = runToEnd(fields(true));
+
+    EXPECT_EQ(results(), QStringList{"Set Tag (OK)"});
+    EXPECT_EQ(run.messageText(), "Set Tag information done.");
+    const qint64 after = QFileInfo(folder.filePath("a.mp3")).size();
+    EXPECT_GT(after, before);
+    EXPECT_EQ(grid.row(1).sizeBytes, after);
+}
+
 TEST_F(SetTagTest, Id3v1OverMixedRowsMarksEachCheckedRow)
 {
     addRow("a.mp3", v1File("Old A"));
@@ -117,7 +134,9 @@ TEST_F(SetTagTest, Id3v1OverMixedRowsMarksEachCheckedRow)
                                       "Set Tag (Error)", "Set Tag (Error)", "Set Tag (Error)"}));
     EXPECT_EQ(resultColors(), (QList<ColorValue>{kForeColor, kColorRed, kForeColor, kForeColor,
                                                  kColorRed, kColorRed, kColorRed}));
-    EXPECT_EQ(run.messageText(), "Set Tag information done.");
+    // Failures are counted, in the words of the rename summary.
+    EXPECT_EQ(run.messageText(), "Set Tag information done. 2 file(s) written successfully. "
+                                 "Unable to write 4 file(s)");
     EXPECT_FALSE(run.message());
     EXPECT_EQ(run.rowsDone(), 7);
 
@@ -334,7 +353,9 @@ TEST_F(SetTagTest, AReadOnlyFileFailsAndTheRunGoesOn)
         const SetTagRun run = runToEnd(fields(false));
         return results() == QStringList{"Set Tag (OK)", "Set Tag (Error)", "Set Tag (OK)"} &&
                resultColors() == QList<ColorValue>{kForeColor, kColorRed, kForeColor} &&
-               run.messageText() == "Set Tag information done." && !run.message();
+               run.messageText() == "Set Tag information done. 2 file(s) written "
+                                    "successfully. Unable to write 1 file(s)" &&
+               !run.message();
     });
     EXPECT_TRUE(asExpected);
     EXPECT_EQ(readWithTagLib(folder.filePath("a.mp3")).title, "New Title");
@@ -390,7 +411,7 @@ TEST_F(SetTagTest, RunsInSlicesOverMoreRowsThanASixteenBitCounter)
     EXPECT_TRUE(run.done());
     EXPECT_EQ(run.rowsDone(), 40000);
     EXPECT_EQ(grid.cellText(40000, FileGrid::NewFileName), "Non MP3 File");
-    EXPECT_EQ(run.messageText(), "Set Tag information done.");
+    EXPECT_EQ(run.messageText(), "Set Tag information done. Unable to write 40000 file(s)");
 }
 
 TEST_F(SetTagTest, AnEmptyGridIsDoneAtOnce)

@@ -7,10 +7,12 @@
 #include "TempFolder.h"
 
 #include "common/NameBytes.h"
+#include "history/TagBatch.h"
 #include "tags/TagFieldUpdate.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -588,4 +590,54 @@ TEST(TagWriteSafetyTest, AGrowingWriteThatCannotKeepTheOwnerSaysSo)
         EXPECT_EQ(tagLibText(path, "TIT2"), QString(3000, 'N'));
         EXPECT_EQ(statOf(path).st_uid, writer);
     }
+}
+
+// The same for the undo of a write: the song changed hands since, and the copy the undo puts in
+// its place cannot keep the new owner, which the undo's result says.
+TEST(TagWriteSafetyTest, AnUndoThatCannotKeepTheOwnerSaysSo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a song to another user here";
+    const QByteArray old = id3Tag(3, frame3("TIT2", text("Old")), 20) + mpegAudio(40);
+    TempFolder folder;
+    const QString path = folder.writeFile("song.mp3", old);
+    const QString record = folder.filePath("record.batch");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(runInChild([&] {
+        if (!dropToUnprivilegedUser())
+            return false;
+        BatchFile file;
+        if (!file.create(record, BatchFile::Create::New).ok())
+            return false;
+        TagBatchRecorder recorder(file, BatchHeader{"b",
+                                                    "tags",
+                                                    QDateTime::currentDateTime(),
+                                                    "command line",
+                                                    folder.path(),
+                                                    "ID3V2",
+                                                    {}});
+        TagFieldUpdate fields;
+        fields.title = QString(3000, 'N');
+        const bool kept = recorder.before(path).ok();
+        const Status written = writeTagFields(path, true, fields);
+        recorder.after(path, written.error());
+        recorder.finish(true);
+        return kept && written.ok();
+    }));
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 1234, 65534), 0);
+    const QString expected =
+        QStringLiteral("The owner 1234 could not be kept: the file belongs to %1 now")
+            .arg(QString::fromLocal8Bit(::getpwuid(65534)->pw_name));
+    EXPECT_TRUE(runInChild([&] {
+        if (!dropToUnprivilegedUser())
+            return false;
+        const auto lines =
+            TagBatch::undo(TagBatch::fromLines(readBatchLines(record).lines), nullptr);
+        if (lines.size() == 1)
+            std::fprintf(stderr, "%s\n", qPrintable(lines[0].text()));
+        return lines.size() == 1 && lines[0].ok && lines[0].description == expected &&
+               lines[0].text() == "Undo (OK)\t" + path + "\t" + expected;
+    }));
+    EXPECT_EQ(folder.readFile("song.mp3"), old);
 }

@@ -284,6 +284,13 @@ void FileGrid::setTaken(int r, const std::optional<qint64> &clockMsecs)
     emitRowChanged(r, Taken, Taken);
 }
 
+void FileGrid::setSize(int r, qint64 bytes)
+{
+    mutableRow(r).sizeBytes = bytes;
+    emitRowChanged(r, Size, Size);
+    emitRowChanged(r, SizeKey, SizeKey);
+}
+
 void FileGrid::setCellColor(int r, int column, ColorValue color)
 {
     if (column == Taken || column < 0 || column >= ColumnCount)

@@ -133,6 +133,8 @@ public:
     void setResultReason(int r, const QString &reason);
     // A row's capture time, as read from its file (empty: the file holds none), as takenKey.
     void setTaken(int r, const std::optional<qint64> &clockMsecs);
+    // A file's size in bytes, after a write changed it: the Size cells follow.
+    void setSize(int r, qint64 bytes);
     // Marks a row's "New File Name" as typed by the user (or not); a new text for the cell or
     // the whole column clears the mark.
     void setNewNameTyped(int r, bool typed);

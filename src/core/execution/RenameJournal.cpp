@@ -542,8 +542,10 @@ std::optional<ReadResult> readEarlierForm(const QString &path)
 
 QString UndoLine::text() const
 {
+    // An undo that went in may have a note (what of the file it could not keep).
     if (ok)
-        return QStringLiteral("Undo (OK)\t") + path;
+        return QStringLiteral("Undo (OK)\t") + path +
+               (description.isEmpty() ? QString() : QLatin1Char('\t') + description);
     return QStringLiteral("Undo (Error)\t") + path + QLatin1Char('\t') + description;
 }
 

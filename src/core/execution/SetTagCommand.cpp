@@ -1,11 +1,15 @@
 #include "execution/SetTagCommand.h"
 
+#include "common/NameBytes.h"
+#include "execution/ExecutionOutcome.h"
+
 #include "discovery/FileGrid.h"
 #include "settings/ProgramSettings.h"
 #include "tags/Id3v1Losses.h"
 #include "tags/TrackNumber.h"
 #include "tags/TrackNumbering.h"
 
+#include <sys/stat.h>
 #include <utility>
 
 namespace corvane {
@@ -227,7 +231,7 @@ void SetTagRun::run(QDeadlineTimer deadline)
         if (m_nextRow > qMin(m_rowCount, grid.rows())) {
             m_done = true;
             finishRecord(true);
-            m_messageText = QStringLiteral("Set Tag information done.");
+            m_messageText = doneText();
             return;
         }
         setRow(grid, m_nextRow);
@@ -247,6 +251,7 @@ void SetTagRun::setRow(FileGrid &grid, int r)
     if (!isMp3(row)) {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Non MP3 File"));
         grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
+        ++m_failedCount;
         return;
     }
     if (m_fields.changed.testFlag(TagEditorField::Genre) && m_fields.genre < 0 &&
@@ -281,6 +286,12 @@ void SetTagRun::setRow(FileGrid &grid, int r)
             m_recorder->after(path, outcome.changed ? QString() : error);
     }
     if (error.trimmed().isEmpty()) {
+        ++m_writtenCount;
+        // A tag that grew made the file larger: the Size cell follows it.
+        if (row.sizeBytes >= 0) {
+            if (struct stat info{}; ::stat(nameToBytes(path).constData(), &info) == 0)
+                grid.setSize(r, info.st_size);
+        }
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (OK)"));
         // What the write had to leave out, where an error's reason would show.
         if (!notes.isEmpty())
@@ -289,7 +300,21 @@ void SetTagRun::setRow(FileGrid &grid, int r)
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (Error)"));
         grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
         grid.setResultReason(r, error.trimmed());
+        ++m_failedCount;
     }
+}
+
+// "Set Tag information done.", and when some rows failed, how many were written and how many
+// were not, in the words of the rename summary.
+QString SetTagRun::doneText() const
+{
+    const QString done = QStringLiteral("Set Tag information done.");
+    if (m_failedCount == 0)
+        return done;
+    const QString counts = countSummary(m_writtenCount, m_failedCount, QLatin1StringView("written"),
+                                        QLatin1StringView("write"));
+    // With nothing written the summary starts at its own space.
+    return done + (counts.startsWith(QLatin1Char(' ')) ? counts : QLatin1Char(' ') + counts);
 }
 
 void SetTagRun::finishRecord(bool completed)

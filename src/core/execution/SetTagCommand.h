@@ -82,6 +82,9 @@ public:
     int stepCount() const override { return rowCount(); }
     // The "Message" panel's text: the progress text while running, then the result.
     QString messageText() const override { return m_messageText; }
+    // How many checked rows got their tags written, and how many failed.
+    int writtenCount() const { return m_writtenCount; }
+    int failedCount() const { return m_failedCount; }
     // The message box to show when the run failed.
     const std::optional<UserMessage> &message() const { return m_message; }
 
@@ -101,6 +104,7 @@ public:
     void useRowFields(std::vector<std::optional<TagFieldUpdate>> rows, QString skipped);
 
 private:
+    QString doneText() const;
     void setRow(FileGrid &grid, int r);
     void finishRecord(bool completed);
     void fail(const QString &description);
@@ -116,6 +120,8 @@ private:
     FileGrid *m_grid = nullptr;
     int m_rowCount = 0;
     int m_nextRow = 1;
+    int m_writtenCount = 0; // rows whose tags were written
+    int m_failedCount = 0;  // rows marked as failed: not an MP3 file, or a write that failed
     bool m_done = false;
     QString m_messageText;
     std::optional<UserMessage> m_message;

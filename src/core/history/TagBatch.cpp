@@ -377,7 +377,9 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
 
 namespace {
 
-Status restore(const Entry &entry, const TagFile &file, const TagAreas &now, const QString &mark)
+// notes: what of the file the replacement could not keep.
+Status restore(const Entry &entry, const TagFile &file, const TagAreas &now, const QString &mark,
+               QStringList &notes)
 {
     ReplacementFile replacement(entry.path, mark);
     Status step = replacement.open(file.descriptor());
@@ -389,6 +391,7 @@ Status restore(const Entry &entry, const TagFile &file, const TagAreas &now, con
         step = replacement.write(entry.id3v1);
     if (step.ok())
         step = replacement.commit();
+    notes = replacement.notes();
     return step;
 }
 
@@ -554,10 +557,11 @@ bool undoSome(const Batch &batch, BatchFile *record, const RenameJournal::NewerC
                 record->flush();
                 passStep("undo planned");
             }
-            status = restore(entry, file, now, mark);
+            QStringList notes;
+            status = restore(entry, file, now, mark, notes);
             restored = true;
             line.ok = status.ok();
-            line.description = status.error();
+            line.description = status.ok() ? notes.join(QStringLiteral("; ")) : status.error();
         }
         // A file the batch never wrote is not counted as undone.
         if (!line.ok || entry.written || restored) {

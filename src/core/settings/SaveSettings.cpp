@@ -101,6 +101,7 @@ PreferenceValues preferenceValuesOf(const ProgramSettings &settings)
     values.StartupFolder = settings.StartupFolder;
     values.ExportLocation = settings.ExportLocation;
     values.ShowRenameLog = settings.ShowRenameLog == 1;
+    values.CompanionExtensions = settings.CompanionExtensions;
     return values;
 }
 
@@ -109,7 +110,7 @@ Status SavePreferences(ProgramSettings &settings, const QString &path,
 {
     namespace k = settingskeys;
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    const KeyValues keys = {
+    KeyValues keys = {
         {k::BackPicture, values.BackPicture},
         {k::Style, QString::number(values.Style)},
         {k::ShowHide, flag(values.ShowHide)},
@@ -123,6 +124,9 @@ Status SavePreferences(ProgramSettings &settings, const QString &path,
         {k::ExportLocation, values.ExportLocation},
         {k::ShowRenameLog, flag(values.ShowRenameLog)},
     };
+    // Only a changed list is written, so the file keeps its documented keys until then.
+    if (values.CompanionExtensions != settings.CompanionExtensions)
+        keys.push_back({k::CompanionExtensions, values.CompanionExtensions});
     for (const auto &[key, value] : keys) {
         if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
             return saveFailure(QStringLiteral("\"") % key.key %
@@ -142,6 +146,7 @@ Status SavePreferences(ProgramSettings &settings, const QString &path,
     settings.StartupFolder = values.StartupFolder;
     settings.ExportLocation = values.ExportLocation;
     settings.ShowRenameLog = values.ShowRenameLog ? 1 : 0;
+    settings.CompanionExtensions = values.CompanionExtensions;
     return writeKeys(path, keys);
 }
 
@@ -150,15 +155,6 @@ Status SaveCompanionChoice(ProgramSettings &settings, const QString &path, bool 
     settings.RenameCompanions = rename ? 1 : 0;
     return writeKeys(path, {{settingskeys::RenameCompanions,
                              rename ? QStringLiteral("1") : QStringLiteral("0")}});
-}
-
-Status SaveCompanionExtensions(ProgramSettings &settings, const QString &path,
-                               const QString &extensions)
-{
-    if (extensions.contains(QLatin1Char('\n')) || extensions.contains(QLatin1Char('\r')))
-        return saveFailure(QStringLiteral("The companion extensions hold a line break."));
-    settings.CompanionExtensions = extensions;
-    return writeKeys(path, {{settingskeys::CompanionExtensions, extensions}});
 }
 
 } // namespace corvane

@@ -31,13 +31,15 @@ struct PreferenceValues
     QString StartupFolder;
     QString ExportLocation;
     bool ShowRenameLog = false;
+    QString CompanionExtensions;
 };
 
 // The values the dialog opens with.
 PreferenceValues preferenceValuesOf(const ProgramSettings &settings);
 
 // Stores the preferences: the record takes the values (and splits Visibility into its flags
-// again), then the file gets the keys of "Grid", "ColumnSetting" and "General". A text with a
+// again), then the file gets the keys of "Grid", "ColumnSetting", "General" and the companion
+// extensions. A text with a
 // line break is refused before anything changes: it would break the file apart. A failed write
 // leaves the file as it was and is reported, while the record keeps the new values.
 Status SavePreferences(ProgramSettings &settings, const QString &path,
@@ -46,8 +48,5 @@ Status SavePreferences(ProgramSettings &settings, const QString &path,
 // Stores whether companion files follow renamed files (the window's check box), the record
 // first; a failed write is reported as the others are.
 Status SaveCompanionChoice(ProgramSettings &settings, const QString &path, bool rename);
-// Stores the companion extensions, as the record's text ("xmp,thm,aae").
-Status SaveCompanionExtensions(ProgramSettings &settings, const QString &path,
-                               const QString &extensions);
 
 } // namespace corvane
