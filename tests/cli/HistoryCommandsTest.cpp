@@ -499,6 +499,28 @@ TEST(CliHistoryTest, ATagUndoKnowsTheFileItLeftWithoutReadingItsAudio)
     }
 }
 
+// An undo of a write that fitted in place puts the old tags back in place too: the same file,
+// byte for byte, without a copy of its audio.
+TEST(CliHistoryTest, AnInPlaceWriteIsUndoneInPlace)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QByteArray original = longSong();
+    const QString song = dir.writeFile("song.mp3", original);
+    struct stat before;
+    ASSERT_EQ(::stat(QFile::encodeName(song).constData(), &before), 0);
+    ASSERT_EQ(cli.run({"tags", "set", "--id3v2", "--title", "New", song}).exitCode, 0);
+    ASSERT_EQ(cli.run({"tags", "set", "--id3v1", "--artist", "Else", song}).exitCode, 0);
+    for (int undo = 0; undo < 2; ++undo) {
+        const CliRun run = cli.run({"undo"});
+        ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    }
+    struct stat after;
+    ASSERT_EQ(::stat(QFile::encodeName(song).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(dir.readFile("song.mp3"), original);
+}
+
 // A batch an earlier version kept (a checksum of the whole audio, no samples, no times) still
 // undoes, and still refuses audio that changed.
 TEST(CliHistoryTest, ATagBatchOfAnEarlierVersionStillUndoes)

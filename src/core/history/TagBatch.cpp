@@ -377,6 +377,31 @@ Batch fromLines(const std::vector<QJsonObject> &lines)
 
 namespace {
 
+// Old tags of the lengths the file's present ones have go back where those stand: the undo, like
+// the in-place write it takes back, reads and writes only the tags.
+bool fitsInPlace(const Entry &entry, const TagAreas &now)
+{
+    return entry.id3v2.size() == now.id3v2.size() && entry.id3v1.size() == now.id3v1.size();
+}
+
+Status restoreInPlace(const Entry &entry, const TagFile &checked, const TagAreas &now)
+{
+    TagFile file;
+    if (const Status opened = file.open(entry.path, TagFile::Access::ReadWrite); !opened)
+        return opened;
+    // Still the file just looked at, of the same length.
+    if (file.info().st_dev != checked.info().st_dev ||
+        file.info().st_ino != checked.info().st_ino || file.size() != checked.size())
+        return Status::failure(
+            QStringLiteral("%1 changed while it was undone; it is left as it is.").arg(entry.path));
+    Status step = file.write(0, entry.id3v2);
+    if (step && !entry.id3v1.isEmpty())
+        step = file.write(now.audioStart + now.audioLength, entry.id3v1);
+    if (step)
+        step = file.close();
+    return step;
+}
+
 // notes: what of the file the replacement could not keep.
 Status restore(const Entry &entry, const TagFile &file, const TagAreas &now, const QString &mark,
                QStringList &notes)
@@ -544,6 +569,11 @@ bool undoSome(const Batch &batch, BatchFile *record, const RenameJournal::NewerC
             line.description =
                 QStringLiteral("The audio of %1 changed since; its tags are left as they are.")
                     .arg(entry.path);
+        } else if (fitsInPlace(entry, now)) {
+            status = restoreInPlace(entry, file, now);
+            restored = true;
+            line.ok = status.ok();
+            line.description = status.error();
         } else {
             // The copy this makes is named in the record before it exists.
             QString mark;

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QtEndian>
 
 #include <exiv2/exiv2.hpp>
@@ -132,18 +133,40 @@ std::optional<ClockReading> quickTimeTime(const QString &path)
     return std::nullopt;
 }
 
-bool isQuickTime(const QString &path)
+bool isQuickTime(const QString &suffix)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("mov") || suffix == QLatin1String("mp4") ||
            suffix == QLatin1String("m4v") || suffix == QLatin1String("3gp");
+}
+
+// Kinds of file that hold no capture time, so the metadata library is not asked: opening a
+// file to find out costs most of a listing of many documents or songs.
+bool holdsNoCaptureTime(const QString &suffix)
+{
+    static const QSet<QString> kinds = {
+        QStringLiteral("7z"),   QStringLiteral("aac"),  QStringLiteral("c"),
+        QStringLiteral("cpp"),  QStringLiteral("css"),  QStringLiteral("csv"),
+        QStringLiteral("doc"),  QStringLiteral("docx"), QStringLiteral("flac"),
+        QStringLiteral("gz"),   QStringLiteral("h"),    QStringLiteral("htm"),
+        QStringLiteral("html"), QStringLiteral("ini"),  QStringLiteral("js"),
+        QStringLiteral("json"), QStringLiteral("log"),  QStringLiteral("m4a"),
+        QStringLiteral("md"),   QStringLiteral("mp3"),  QStringLiteral("odt"),
+        QStringLiteral("ogg"),  QStringLiteral("opus"), QStringLiteral("pdf"),
+        QStringLiteral("py"),   QStringLiteral("sh"),   QStringLiteral("srt"),
+        QStringLiteral("tar"),  QStringLiteral("txt"),  QStringLiteral("wav"),
+        QStringLiteral("xls"),  QStringLiteral("xlsx"), QStringLiteral("xz"),
+        QStringLiteral("zip")};
+    return kinds.contains(suffix);
 }
 
 } // namespace
 
 std::optional<ClockReading> captureTime(const QString &path)
 {
-    return isQuickTime(path) ? quickTimeTime(path) : imageTime(path);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (holdsNoCaptureTime(suffix))
+        return std::nullopt;
+    return isQuickTime(suffix) ? quickTimeTime(path) : imageTime(path);
 }
 
 } // namespace corvane
