@@ -1,4 +1,5 @@
 #include "MethodTabs.h"
+#include "engine/MethodTable.h"
 
 #include "common/Clock.h"
 #include "pages/AlphaNumericPage.h"
@@ -9,6 +10,12 @@
 #include "pages/ListPage.h"
 #include "pages/PrefixSuffixPage.h"
 #include "pages/ReplaceRemovePage.h"
+#include "pages/TagEditorBox.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace corvane {
 
@@ -45,6 +52,36 @@ MethodTabs::MethodTabs(const ProgramSettings &settings, const Clock &clock, QWid
         m_pages[static_cast<std::size_t>(i)] = page;
     }
     setParameters(defaultMethodParameters(settings, clock.now().date()));
+    watchFields();
+}
+
+void MethodTabs::watchFields()
+{
+    const auto isMethodField = [](const QWidget *field) {
+        for (const QObject *o = field; o; o = o->parent()) {
+            if (qobject_cast<const TagEditorBox *>(o))
+                return false;
+        }
+        return true;
+    };
+    const auto edited = [this] { Q_EMIT fieldsEdited(); };
+    // Spin boxes, date fields and editable lists change through a line edit of their own.
+    for (QLineEdit *field : findChildren<QLineEdit *>()) {
+        if (isMethodField(field))
+            connect(field, &QLineEdit::textChanged, this, edited);
+    }
+    for (QPlainTextEdit *field : findChildren<QPlainTextEdit *>()) {
+        if (isMethodField(field))
+            connect(field, &QPlainTextEdit::textChanged, this, edited);
+    }
+    for (QAbstractButton *field : findChildren<QAbstractButton *>()) {
+        if (field->isCheckable() && isMethodField(field))
+            connect(field, &QAbstractButton::toggled, this, edited);
+    }
+    for (QComboBox *field : findChildren<QComboBox *>()) {
+        if (isMethodField(field))
+            connect(field, &QComboBox::currentIndexChanged, this, edited);
+    }
 }
 
 MethodTab MethodTabs::selectedTab() const

@@ -50,7 +50,13 @@ public:
     // The List tab's "Load..." and its names.
     ListPage &listPage() const;
 
+Q_SIGNALS:
+    // A field of a method changed, by the user or by a reset; the tag editor's fields are not
+    // the method's.
+    void fieldsEdited();
+
 private:
+    void watchFields();
     MethodPage &page(MethodTab tab) const;
     Id3TagPage &id3TagPage() const;
 

@@ -146,6 +146,7 @@ void dlgPreferences::showValues(const PreferenceValues &values)
     m_ui->txtStartUpFolder->setText(values.StartupFolder);
     m_ui->txtExportLocation->setText(values.ExportLocation);
     m_ui->chkShowRenameLog->setChecked(values.ShowRenameLog);
+    m_ui->chkPreviewAsYouType->setChecked(values.PreviewAsYouType);
     m_ui->txtCompanionExtensions->setText(values.CompanionExtensions);
 }
 
@@ -171,6 +172,7 @@ PreferenceValues dlgPreferences::collectValues() const
     values.StartupFolder = m_ui->txtStartUpFolder->text();
     values.ExportLocation = m_ui->txtExportLocation->text();
     values.ShowRenameLog = m_ui->chkShowRenameLog->isChecked();
+    values.PreviewAsYouType = m_ui->chkPreviewAsYouType->isChecked();
     // Kept as the list reads ("xmp,thm"), whatever spacing was typed; accept() refuses a bad one.
     const Result<QStringList> extensions =
         parseCompanionExtensions(m_ui->txtCompanionExtensions->text());

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "FileGridView.h"
+#include "LivePreview.h"
 #include "MethodTabs.h"
 #include "ProgramFiles.h"
 #include "Prompter.h"
@@ -22,9 +23,11 @@
 #include "dlgSettings.h"
 #include "dlgViewLog.h"
 #include "engine/Companions.h"
+#include "engine/MethodTable.h"
 #include "engine/PreviewRun.h"
 #include "engine/Recipe.h"
 #include "engine/ResetOnEachFolder.h"
+#include "engine/methods/ListMethod.h"
 #include "execution/ApplyRun.h"
 #include "execution/InPlaceRename.h"
 #include "execution/UndoRun.h"
@@ -59,6 +62,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -206,15 +210,22 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
         tabs.chkResetOnEachFolder = chkResetOnEachFolder->isChecked();
         return tabs;
     });
-    connect(m_stepsList, &StepsList::stepSelected, this,
-            [this](const MethodParameters &step) { m_tabFN->showStep(step); });
+    connect(m_stepsList, &StepsList::stepSelected, this, [this](const MethodParameters &step) {
+        const QScopedValueRollback filling(m_fillingFields, true);
+        m_tabFN->showStep(step);
+    });
     // Another batch of steps: the preview no longer shows what Apply would do.
     connect(m_stepsList, &StepsList::stepsChanged, this, [this] {
         // Changed by hand, the steps are no longer the recipe they came from.
         m_recipeName.clear();
         m_session.tabClicked();
         updateCommandButtons();
+        previewAsYouType();
     });
+    m_live = new LivePreview(this, [this] { runLivePreview(); });
+    connect(m_tabFN, &MethodTabs::fieldsEdited, this, &frmMain::parametersEdited);
+    connect(chkResetOnEachFolder, &QCheckBox::toggled, this, &frmMain::parametersEdited);
+    connect(chkNumberRepeats, &QCheckBox::toggled, this, &frmMain::parametersEdited);
     connect(m_tabFN->maskEditorButton(), &QPushButton::clicked, this, &frmMain::showMaskEditor);
     connect(m_tabFN->tagEditor().setTagButton(), &QPushButton::clicked, this,
             &frmMain::setTagClicked);
@@ -262,6 +273,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     setTabOrder();
     m_tabFN->selectTab(MethodTab::AlphaNumeric);
     updateCommandButtons();
+    // Opening the window is no edit: the first preview waits for the user.
+    m_live->stop();
 
     // The window never gets narrower than its search area, nor lower than 6000 twips, nor so
     // small that its controls would overlap.
@@ -691,6 +704,7 @@ void frmMain::tabActivated(int index)
     m_session.tabClicked();
     updateCommandButtons();
     showResetBox(resetBoxAfterTabClick(resetBox(), tab, chkSearchIncSubFlder->isChecked()));
+    previewAsYouType();
     if (tab == MethodTab::ID3Tag)
         m_tagEditor->tagTabSelected(m_vsFiles->currentRow());
 }
@@ -710,13 +724,14 @@ void frmMain::showResetBox(const ResetOnEachFolderBox &box)
 
 void frmMain::ResetMethod(MethodTab tab)
 {
-    m_tabFN->resetTab(tab);
-    // Names typed over the preview give way to the previewed ones.
+    // Names typed over the preview give way to the previewed ones, before the emptied fields
+    // leave that preview stale.
     PreviewOutcome outcome;
     if (m_session.clearTypedNames(m_grid, outcome)) {
         for (const QString &text : outcome.statusTexts)
             SetStatus(text, messagePanel());
     }
+    m_tabFN->resetTab(tab);
 }
 
 void frmMain::updateCommandButtons()
@@ -730,6 +745,7 @@ void frmMain::gridRearranged()
 {
     m_session.gridChanged(m_grid);
     updateCommandButtons();
+    previewAsYouType();
 }
 
 void frmMain::selectFolder(const QString &folder, bool list)
@@ -815,20 +831,24 @@ bool frmMain::runListing()
     return true;
 }
 
+QList<QWidget *> frmMain::rowChangingControls()
+{
+    return {m_vsFiles->parentWidget(),
+            cmdPreview->parentWidget(),
+            optSearchFiles,
+            optSearchFolders,
+            chkSearchIncSubFlder,
+            chkShowHidden,
+            cmbFilterPattern,
+            menuBar()};
+}
+
 BusyLook frmMain::listingLook()
 {
     // While a listing runs only its Cancel button, the folder tree and the window's own frame
     // respond; the rest would work on a grid that is still filling.
     BusyLook look;
-    look.frozen = {m_vsFiles->parentWidget(),
-                   m_tabFN,
-                   cmdPreview->parentWidget(),
-                   optSearchFiles,
-                   optSearchFolders,
-                   chkSearchIncSubFlder,
-                   chkShowHidden,
-                   cmbFilterPattern,
-                   menuBar()};
+    look.frozen = rowChangingControls() << m_tabFN;
     look.cursor = Qt::BusyCursor;
     look.sliceMs = m_listingSliceMs;
     look.busyChanged = [this](bool busy) {
@@ -958,14 +978,19 @@ void frmMain::previewClicked()
 {
     if (m_runs.running())
         return;
+    // The button's preview stands for the edits so far, with its own messages.
+    m_live->stop();
+    m_live->clearFieldError();
     MethodParameters parameters = batchParameters();
     PreviewRun run(m_session, m_grid, parameters, m_settings);
     const QPointer<QWidget> focus = runRename(run);
     const PreviewOutcome &outcome = run.outcome();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
-    if (!outcome.corrections.isEmpty())
+    if (!outcome.corrections.isEmpty()) {
+        const QScopedValueRollback filling(m_fillingFields, true);
         m_tabFN->applyCorrections(parameters);
+    }
     if (outcome.failedStep > 0)
         showFailedStep(outcome.failedStep);
     if (outcome.relist) {
@@ -986,6 +1011,76 @@ void frmMain::previewClicked()
     if (!outcome.focusField.isEmpty()) {
         if (auto *field = findChild<QWidget *>(outcome.focusField))
             field->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmMain::setLivePreviewDelayMs(int ms)
+{
+    m_live->setDelayMs(ms);
+}
+
+void frmMain::parametersEdited()
+{
+    if (m_fillingFields)
+        return;
+    m_session.parametersChanged();
+    updateCommandButtons();
+    previewAsYouType();
+}
+
+void frmMain::previewAsYouType()
+{
+    if (!m_live || m_fillingFields || !m_settings.PreviewAsYouType)
+        return;
+    if (m_livePreviewRun)
+        m_livePreviewRun->cancel();
+    m_live->edited();
+}
+
+void frmMain::runLivePreview()
+{
+    if (m_livePreviewRun) {
+        // Cancelled by the edit that started this wait; it ends at its next slice.
+        m_live->edited();
+        return;
+    }
+    // Another run (a listing, the button's preview) leaves nothing to follow; after Apply the
+    // button relists first, and the Undo it offers must stay.
+    if (m_runs.running() || m_session.refreshPending() || !m_grid.hasDataRows())
+        return;
+    MethodParameters parameters = batchParameters();
+    PreviewRun run(m_session, m_grid, parameters, m_settings);
+    run.setCancellable(true);
+    // The method's fields, the tabs and the steps take edits meanwhile; whatever would change
+    // the rows waits.
+    BusyLook look;
+    look.frozen = rowChangingControls() << ftv << txtAddress << cmdSearch;
+    look.cursor = Qt::BusyCursor;
+    look.progressName = QStringLiteral("prgRename");
+    look.sliceMs = m_renameSliceMs;
+    m_livePreviewRun = &run;
+    const QPointer<QWidget> focus = m_runs.run(run, look);
+    m_livePreviewRun = nullptr;
+    if (focus)
+        m_runs.restoreFocus(focus);
+    updateCommandButtons();
+    if (m_closePending) {
+        close();
+        return;
+    }
+    if (run.cancelled())
+        return;
+    const PreviewOutcome &outcome = run.outcome();
+    m_live->clearFieldError();
+    for (const QString &text : outcome.statusTexts)
+        SetStatus(text, messagePanel());
+    if (!outcome.message)
+        return;
+    // While typing, a refusal is said where the user looks: at the field and in the status bar.
+    SetStatus(outcome.message->text, messagePanel());
+    if (outcome.failedStep == 0 && !outcome.focusField.isEmpty()) {
+        if (auto *field = m_tabFN->findChild<QWidget *>(outcome.focusField))
+            m_live->showFieldError(field, outcome.message->text);
     }
 }
 
@@ -1235,6 +1330,7 @@ void frmMain::closeEvent(QCloseEvent *event)
     }
     m_selectionPending = false;
     m_runs.cancel();
+    m_live->stop();
     m_clock->stop();
     event->accept();
 }

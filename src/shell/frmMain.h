@@ -38,6 +38,8 @@ class SelectionArea;
 namespace corvane {
 
 class FileGridView;
+class LivePreview;
+class PreviewRun;
 class MethodTabs;
 class Prompter;
 class StepsList;
@@ -106,6 +108,9 @@ public:
     // How long a preview, Apply and Undo work before the window handles its events again; with 0
     // every slice takes one step (one row, one rename).
     void setRenameSliceMs(int ms) { m_renameSliceMs = ms; }
+    // How long the edits pause before the preview as you type runs; with 0 it runs at the next
+    // round of the event loop.
+    void setLivePreviewDelayMs(int ms);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -120,6 +125,9 @@ private:
     QWidget *buildButtons();
     void buildStatusBar();
     void buildPopupMenu();
+    // What a run that fills the grid or reads its rows keeps from changing them: the grid,
+    // the commands, the search options and the menus.
+    QList<QWidget *> rowChangingControls();
     BusyLook listingLook();
     void listSelectedFolder();
     // Enter in the Address box: the typed folder is listed, or the status bar says why not.
@@ -138,6 +146,12 @@ private:
     void openRecipeClicked();
     void saveRecipeClicked();
     void previewClicked();
+    // A method field, the batch's steps or a tab changed: the preview is stale, and follows
+    // by itself when previewing as the user types.
+    void parametersEdited();
+    // Ticks, the sort or the steps changed the rows: the same, as far as the preview follows.
+    void previewAsYouType();
+    void runLivePreview();
     // The companions box is remembered in the settings file as soon as it changes.
     void companionsToggled(bool checked);
     void applyClicked();
@@ -193,6 +207,11 @@ private:
     // The window was asked to close during a long run: it closes once the run is done.
     bool m_closePending = false;
     const Clock &m_timeSource;
+    LivePreview *m_live = nullptr;
+    // The preview as you type under way, which the next edit cancels.
+    PreviewRun *m_livePreviewRun = nullptr;
+    // The window itself writes the method's fields (corrections, a step shown): no edit.
+    bool m_fillingFields = false;
 
 private:
     // Controls by their names; tests and other windows find them by these object names.

@@ -41,6 +41,7 @@ TEST(LoadSettings, WithoutAFileEveryOptionTakesItsDefault)
     EXPECT_EQ(s.StartupFolder, QDir::homePath());
     EXPECT_EQ(s.ExportLocation, QDir::homePath());
     EXPECT_EQ(s.ShowRenameLog, 0);
+    EXPECT_EQ(s.PreviewAsYouType, 1);
     // Other sections and keys of a file change nothing either.
     EXPECT_EQ(loadFrom(folder, "; nothing of ours\n[Other]\nStyle=5\n").settings,
               ProgramSettings());

@@ -85,7 +85,8 @@ TEST(SaveSettings, FromNoFileBothDialogsWriteTheDocumentedFile)
                                                           "[General]\n"
                                                           "StartupFolder=C:\\\n"
                                                           "ExportLocation=\n"
-                                                          "ShowRenameLog=0\n"));
+                                                          "ShowRenameLog=0\n"
+                                                          "PreviewAsYouType=1\n"));
 }
 
 TEST(SaveSettings, NumberingLimitsAreWrittenAsTypedAndUsedAtOnce)
@@ -143,6 +144,7 @@ TEST(SaveSettings, PreferencesKeepForeignLinesAndReplaceKeysWhereTheyStand)
                                                           "Language=en\n"
                                                           "StartupFolder=/srv/music\n"
                                                           "ExportLocation=/tmp\n"
+                                                          "PreviewAsYouType=1\n"
                                                           "[Grid]\n"
                                                           "GridColor=255\n"
                                                           "Style=13\n"
@@ -181,6 +183,7 @@ TEST(SaveSettings, WhatIsSavedLoadsBackAsTheSameRecord)
     values.StartupFolder = "/mnt/a=b;c";
     values.ExportLocation = "[not a section]";
     values.ShowRenameLog = true;
+    values.PreviewAsYouType = false;
     ASSERT_TRUE(SavePreferences(settings, path, values).ok());
 
     const corvane::LoadedSettings loaded = corvane::LoadSettings(path);

@@ -132,4 +132,48 @@ TEST_F(PreviewProgressTest, ClosingDuringALongPreviewWaitsForItsEnd)
               kFiles);
 }
 
+TEST_F(PreviewProgressTest, AnEditDuringALivePreviewCancelsItAndTheNewMaskIsPreviewed)
+{
+    listSongs();
+    window->setLivePreviewDelayMs(0);
+    auto *mask = find<QPlainTextEdit>("txtMaskPreview");
+    int busySlices = 0;
+    bool fieldsTakeEdits = true;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!window->findChild<QProgressBar *>("prgRename"))
+            return;
+        ++busySlices;
+        fieldsTakeEdits = fieldsTakeEdits && mask->isEnabled() && !window->gridView()->isEnabled();
+        if (busySlices == 2)
+            mask->setPlainText("<ID3V2!Title>-b.mp3");
+    });
+    timer.start();
+    // A name of the first mask in the grid would mean its preview was not cancelled.
+    bool firstMaskShown = false;
+    QObject::connect(&window->grid(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex &first) {
+                         firstMaskShown = firstMaskShown ||
+                                          window->grid()
+                                              .index(first.row(), FileGrid::NewFileName)
+                                              .data()
+                                              .toString()
+                                              .contains(QRegularExpression("^Title \\d+\\.mp3$"));
+                     });
+    // Counted rounds of the event loop: the first preview starts, is cancelled by the edit and
+    // the second one runs to its end.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+
+    EXPECT_TRUE(fieldsTakeEdits);
+    EXPECT_GT(busySlices, 2);
+    EXPECT_FALSE(firstMaskShown);
+    const QStringList newNames = column(FileGrid::NewFileName);
+    EXPECT_EQ(newNames.filter(QRegularExpression("^Title \\d+-b\\.mp3$")).size(), kFiles);
+    EXPECT_EQ(window->statusText("Message"), "Done.");
+    EXPECT_TRUE(find<QPushButton>("cmdApply")->isEnabled());
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
 } // namespace

@@ -10,6 +10,7 @@ corvane_test_suite(shell OWN_MAIN SOURCES
   InputRulesTest.cpp
   ListingAndApplyTest.cpp
   ListingWindowTest.cpp
+  LivePreviewTest.cpp
   MainWindowTest.cpp
   MaskEditorDialogTest.cpp
   MethodTabCouplingTest.cpp

@@ -21,6 +21,14 @@ void PreviewRun::run(QDeadlineTimer deadline)
 {
     if (m_done)
         return;
+    if (m_cancelled) {
+        // What the steps so far left in the records is no preview that Apply may run.
+        m_session.m_applyEnabled = false;
+        m_earlierNames = {};
+        m_names.reset();
+        m_done = true;
+        return;
+    }
     if (!m_started) {
         m_started = true;
         if (!m_session.startPreview(m_grid, m_parameters, m_settings, m_outcome)) {

@@ -52,6 +52,13 @@ public:
     // Complete once done.
     const PreviewOutcome &outcome() const { return m_outcome; }
 
+    // A preview that the next edit replaces may stop early: cancel() ends it at the next slice,
+    // with Apply disabled, the records incomplete and the outcome not to be shown.
+    void setCancellable(bool cancellable) { m_cancellable = cancellable; }
+    bool cancellable() const override { return m_cancellable && !m_done; }
+    void cancel() override { m_cancelled = m_cancellable; }
+    bool cancelled() const { return m_cancelled && m_done; }
+
 private:
     RenameSession &m_session;
     FileGrid &m_grid;
@@ -65,6 +72,8 @@ private:
     std::vector<QString> m_earlierNames;
     bool m_started = false;
     bool m_done = false;
+    bool m_cancellable = false;
+    bool m_cancelled = false;
 };
 
 } // namespace corvane

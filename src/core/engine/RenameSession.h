@@ -71,6 +71,8 @@ public:
     void setCurrentFolder(const QString &folder);
 
     QString cmdPreviewCaption() const;
+    // The preview button would list the folder again ("Re&fresh") rather than preview.
+    bool refreshPending() const { return m_refresh; }
     bool cmdApplyEnabled() const { return m_applyEnabled; }
     bool cmdUndoEnabled() const { return m_undoEnabled; }
 
@@ -94,6 +96,9 @@ public:
 
     // Any click on the tab strip, also on the selected tab.
     void tabClicked();
+    // A field of the method or of the batch changed: the preview no longer shows what Apply
+    // would do.
+    void parametersChanged() { m_applyEnabled = false; }
     // A folder chosen in the folder tree: it becomes CurrentFolder.
     void folderSelected(const QString &folder);
     // The grid was listed anew (a search or a tree selection): the records no longer match it.

@@ -86,6 +86,7 @@ LoadedSettings LoadSettings(const QString &path)
     const bool rest = ok && r.text(k::StartupFolder, s.StartupFolder) &&
                       r.text(k::ExportLocation, s.ExportLocation) &&
                       r.integer(k::ShowRenameLog, 0, 255, s.ShowRenameLog) &&
+                      r.integer(k::PreviewAsYouType, 0, 255, s.PreviewAsYouType) &&
                       r.integer(k::HistoryMaxAgeDays, 0, 999999, s.HistoryMaxAgeDays) &&
                       r.integer(k::HistoryMaxSizeMB, 0, 999999, s.HistoryMaxSizeMB) &&
                       r.integer(k::RenameCompanions, 0, 255, s.RenameCompanions) &&

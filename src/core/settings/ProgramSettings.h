@@ -36,6 +36,7 @@ struct ProgramSettings
     QString StartupFolder = QDir::homePath();
     QString ExportLocation = QDir::homePath();
     quint8 ShowRenameLog = 0;
+    quint8 PreviewAsYouType = 1;
 
     // The history of batches: kept for so many days and up to so many megabytes (0: no limit).
     qint32 HistoryMaxAgeDays = 90;

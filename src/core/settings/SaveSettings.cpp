@@ -101,6 +101,7 @@ PreferenceValues preferenceValuesOf(const ProgramSettings &settings)
     values.StartupFolder = settings.StartupFolder;
     values.ExportLocation = settings.ExportLocation;
     values.ShowRenameLog = settings.ShowRenameLog == 1;
+    values.PreviewAsYouType = settings.PreviewAsYouType == 1;
     values.CompanionExtensions = settings.CompanionExtensions;
     return values;
 }
@@ -123,6 +124,7 @@ Status SavePreferences(ProgramSettings &settings, const QString &path,
         {k::StartupFolder, values.StartupFolder},
         {k::ExportLocation, values.ExportLocation},
         {k::ShowRenameLog, flag(values.ShowRenameLog)},
+        {k::PreviewAsYouType, flag(values.PreviewAsYouType)},
     };
     // Only a changed list is written, so the file keeps its documented keys until then.
     if (values.CompanionExtensions != settings.CompanionExtensions)
@@ -146,6 +148,7 @@ Status SavePreferences(ProgramSettings &settings, const QString &path,
     settings.StartupFolder = values.StartupFolder;
     settings.ExportLocation = values.ExportLocation;
     settings.ShowRenameLog = values.ShowRenameLog ? 1 : 0;
+    settings.PreviewAsYouType = values.PreviewAsYouType ? 1 : 0;
     settings.CompanionExtensions = values.CompanionExtensions;
     return writeKeys(path, keys);
 }

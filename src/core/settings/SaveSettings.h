@@ -31,6 +31,7 @@ struct PreferenceValues
     QString StartupFolder;
     QString ExportLocation;
     bool ShowRenameLog = false;
+    bool PreviewAsYouType = true;
     QString CompanionExtensions;
 };
 

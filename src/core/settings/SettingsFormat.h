@@ -51,6 +51,9 @@ inline constexpr SettingsKey ExportLocation{QLatin1StringView("General"),
                                             QLatin1StringView("ExportLocation"), 499};
 inline constexpr SettingsKey ShowRenameLog{QLatin1StringView("General"),
                                            QLatin1StringView("ShowRenameLog"), 2};
+// The window previews each change of the method's fields, ticks, sort and steps by itself.
+inline constexpr SettingsKey PreviewAsYouType{QLatin1StringView("General"),
+                                              QLatin1StringView("PreviewAsYouType"), 2};
 // How long and how much of the history is kept; the oldest batches go first.
 inline constexpr SettingsKey HistoryMaxAgeDays{QLatin1StringView("History"),
                                                QLatin1StringView("MaxAgeDays"), 6};
