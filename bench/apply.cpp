@@ -5,6 +5,7 @@
 // the ratios.
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 #include "engine/RenameSession.h"
 #include "execution/ApplyRun.h"
 #include "execution/UndoRun.h"

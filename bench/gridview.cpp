@@ -4,6 +4,7 @@
 #include "FileGridView.h"
 #include "Prompter.h"
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 #include "engine/RenameSession.h"
 #include "frmMain.h"
 #include "settings/ProgramSettings.h"

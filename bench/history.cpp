@@ -5,6 +5,7 @@
 #include "history/History.h"
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 #include "engine/RenameSession.h"
 #include "execution/ApplyRun.h"
 #include "execution/BatchFile.h"

@@ -4,6 +4,7 @@
 // are the ratios.
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 #include "engine/PreviewRun.h"
 #include "engine/RenameSession.h"
 #include "settings/ProgramSettings.h"

@@ -5,6 +5,7 @@
 // which runs first; the figures to compare are the ratios.
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 #include "engine/RenameSession.h"
 #include "settings/ProgramSettings.h"
 

@@ -4,6 +4,7 @@
 // compare is the ratio.
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 #include "engine/RenameSession.h"
 #include "settings/ProgramSettings.h"
 

@@ -1,7 +1,8 @@
 # A core layer: one library of the sources in its folder, linking the layers below it. Before
 # the library builds, its folder is checked (SourceCheck.cmake): every file is listed and
-# includes headers of its own layer and of the layers below only. So an upward include fails
-# the build with a message that names the file, rather than working until it makes a loop.
+# includes headers of its own layer and of the layers below only, and no two of its units
+# include each other. So an upward include or a circle fails the build with a message that
+# names the files, rather than working until it makes a loop.
 #
 #   corvane_core_layer(engine BELOW files settings tags discovery SOURCES a.cpp a.h ...)
 #
@@ -32,5 +33,5 @@ function(corvane_core_layer name)
   endforeach()
 
   corvane_check_sources(${target} FOLDER ${CMAKE_CURRENT_SOURCE_DIR} SOURCES ${arg_SOURCES}
-                        LAYER ${name} ALLOWED ${name} ${below})
+                        LAYER ${name} ALLOWED ${name} ${below} NO_CIRCLES)
 endfunction()

@@ -3,8 +3,9 @@
 # list, so a file left out (a test that would never run, a unit that would never be checked)
 # stops the build instead of going unnoticed. Two rules about includes can be checked as well:
 #
-#   LAYER name ALLOWED layer...   a core layer: every quoted include names the layer itself or
-#                                 one of the layers allowed below it ("layer/File.h")
+#   LAYER name ALLOWED layer...   a core layer: every include of a core header, quoted or in
+#                                 angle brackets, names the layer itself or one of the layers
+#                                 allowed below it ("layer/File.h")
 #   NO_CIRCLES                    no two units of the folder (X.h with X.cpp) include each
 #                                 other, directly or through others
 #

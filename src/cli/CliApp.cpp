@@ -4,7 +4,6 @@
 #include "TerminalOutput.h"
 
 #include "common/NameBytes.h"
-#include "execution/FolderLock.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -109,28 +108,6 @@ int runProgram(int argc, char *argv[])
         err.setDevice(&errTerminal.emplace(STDERR_FILENO));
     // argc and argv as the application left them, without the options it took for itself.
     return runCli(argumentsFromBytes(argc, argv), out, err);
-}
-
-void waitForFolder(FolderLock &lock, QTextStream &err)
-{
-    lock.takeOrWait([&err](const QString &text) {
-        err << u"corvane-cli: "_s << text << u'\n';
-        err.flush();
-    });
-}
-
-namespace {
-BatchStepHook stepHook = nullptr;
-}
-
-void setBatchStepHook(BatchStepHook hook)
-{
-    stepHook = hook;
-}
-
-BatchStepHook batchStepHook()
-{
-    return stepHook;
 }
 
 } // namespace corvane::cli

@@ -1,6 +1,6 @@
 #include "CommandParser.h"
 
-#include "CliApp.h"
+#include "CommandRun.h"
 #include "settings/LoadSettings.h"
 #include "settings/SettingsLocation.h"
 

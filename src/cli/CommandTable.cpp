@@ -1,5 +1,7 @@
 #include "CommandTable.h"
 
+#include "CommandParser.h"
+#include "CommandRun.h"
 #include "Completions.h"
 #include "EditCommand.h"
 #include "HistoryCommand.h"
@@ -10,13 +12,44 @@
 
 namespace corvane::cli {
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// corvane-cli completion SHELL: the completion command describes the whole table, so it lives
+// beside it.
+void configureCompletion(CommandParser &parser)
+{
+    parser.addPositional(u"SHELL"_s, u"bash, zsh or fish."_s, completionShells());
+}
+
+int runCompletion(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+const CommandEntry completionCommand{u"completion",
+                                     u"Prints the shell completion script for bash, zsh or fish.",
+                                     configureCompletion, runCompletion};
 
 const CommandEntry *const kCommands[] = {
     &listCommand,         &previewCommand,    &applyCommand,      &undoCommand,
     &historyCommand,      &tagsShowCommand,   &tagsSetCommand,    &tagsFromNamesCommand,
     &editCommand,         &recipeListCommand, &recipeShowCommand, &recipeSaveCommand,
     &recipeDeleteCommand, &completionCommand};
+
+int runCompletion(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    CommandParser parser(completionCommand);
+    if (const auto exit = parser.parse(arguments, out, err))
+        return *exit;
+    if (parser.positionals().size() != 1)
+        return parser.usageError(u"name one shell: bash, zsh or fish"_s, err);
+    const QString script = completionScript(parser.positionals().constFirst(), kCommands);
+    if (script.isEmpty())
+        return parser.usageError(u"unknown shell \"%1\": expected bash, zsh or fish"_s.arg(
+                                     parser.positionals().constFirst()),
+                                 err);
+    out << script;
+    return ExitOk;
+}
 
 QStringList nameWords(const CommandEntry &entry)
 {

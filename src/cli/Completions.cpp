@@ -1,8 +1,7 @@
 #include "Completions.h"
 
-#include "CliApp.h"
 #include "CommandParser.h"
-#include "CommandTable.h"
+#include "CommandRun.h"
 
 #include <algorithm>
 #include <vector>
@@ -24,10 +23,10 @@ struct Shape
     std::vector<CommandPositional> positionals;
 };
 
-std::vector<Shape> commandShapes()
+std::vector<Shape> commandShapes(std::span<const CommandEntry *const> commands)
 {
     std::vector<Shape> shapes;
-    for (const CommandEntry *entry : commandTable()) {
+    for (const CommandEntry *entry : commands) {
         const CommandParser parser(*entry);
         shapes.push_back(
             {parser.command(), parser.description(), parser.optionList(), parser.positionalList()});
@@ -371,25 +370,16 @@ QString fishScript(const std::vector<Shape> &shapes)
     return s;
 }
 
-void configureCompletion(CommandParser &parser)
-{
-    parser.addPositional(u"SHELL"_s, u"bash, zsh or fish."_s, completionShells());
-}
-
 } // namespace
-
-const CommandEntry completionCommand{u"completion",
-                                     u"Prints the shell completion script for bash, zsh or fish.",
-                                     configureCompletion, runCompletion};
 
 QStringList completionShells()
 {
     return {u"bash"_s, u"zsh"_s, u"fish"_s};
 }
 
-QString completionScript(const QString &shell)
+QString completionScript(const QString &shell, std::span<const CommandEntry *const> commands)
 {
-    const std::vector<Shape> shapes = commandShapes();
+    const std::vector<Shape> shapes = commandShapes(commands);
     if (shell == u"bash")
         return bashScript(shapes);
     if (shell == u"zsh")
@@ -397,22 +387,6 @@ QString completionScript(const QString &shell)
     if (shell == u"fish")
         return fishScript(shapes);
     return {};
-}
-
-int runCompletion(const QStringList &arguments, QTextStream &out, QTextStream &err)
-{
-    CommandParser parser(completionCommand);
-    if (const auto exit = parser.parse(arguments, out, err))
-        return *exit;
-    if (parser.positionals().size() != 1)
-        return parser.usageError(u"name one shell: bash, zsh or fish"_s, err);
-    const QString script = completionScript(parser.positionals().constFirst());
-    if (script.isEmpty())
-        return parser.usageError(u"unknown shell \"%1\": expected bash, zsh or fish"_s.arg(
-                                     parser.positionals().constFirst()),
-                                 err);
-    out << script;
-    return ExitOk;
 }
 
 } // namespace corvane::cli

@@ -1,7 +1,7 @@
 #include "EditCommand.h"
 
-#include "CliApp.h"
 #include "CommandParser.h"
+#include "CommandRun.h"
 #include "ListingOptions.h"
 #include "RenameCommands.h"
 #include "common/NameBytes.h"

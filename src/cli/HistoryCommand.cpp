@@ -1,7 +1,7 @@
 #include "HistoryCommand.h"
 
-#include "CliApp.h"
 #include "CommandParser.h"
+#include "CommandRun.h"
 #include "common/JsonObject.h"
 #include "execution/RenameLog.h"
 #include "history/History.h"

@@ -2,7 +2,9 @@
 
 #include "CommandParser.h"
 #include "MethodOptions.h"
+#include "engine/MethodTable.h"
 #include "engine/Recipe.h"
+#include "engine/methods/ListMethod.h"
 
 #include <QFile>
 

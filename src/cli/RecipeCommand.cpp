@@ -1,11 +1,12 @@
 #include "RecipeCommand.h"
 
-#include "CliApp.h"
 #include "CommandParser.h"
+#include "CommandRun.h"
 #include "MethodOptions.h"
 #include "MethodSteps.h"
 #include "common/JsonObject.h"
 #include "engine/MethodTab.h"
+#include "engine/MethodTable.h"
 #include "engine/Recipe.h"
 #include "engine/StepSummary.h"
 

@@ -1,7 +1,7 @@
 #include "RenameCommands.h"
 
-#include "CliApp.h"
 #include "CommandParser.h"
+#include "CommandRun.h"
 #include "InterruptWatch.h"
 #include "JsonRows.h"
 #include "ListingOptions.h"

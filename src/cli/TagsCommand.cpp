@@ -1,8 +1,8 @@
 #include "TagsCommand.h"
 #include "execution/FolderLock.h"
 
-#include "CliApp.h"
 #include "CommandParser.h"
+#include "CommandRun.h"
 #include "ListingOptions.h"
 #include "common/JsonObject.h"
 #include "discovery/FileGrid.h"

@@ -1,7 +1,7 @@
 #include "UndoCommand.h"
 
-#include "CliApp.h"
 #include "CommandParser.h"
+#include "CommandRun.h"
 #include "common/JsonObject.h"
 #include "history/HistoryUndo.h"
 

@@ -1,4 +1,5 @@
 #include "MethodTabs.h"
+#include "engine/MethodTable.h"
 
 #include "common/Clock.h"
 #include "pages/AlphaNumericPage.h"

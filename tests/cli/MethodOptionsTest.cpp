@@ -2,6 +2,7 @@
 #include "CommandParser.h"
 #include "RowList.h"
 #include "engine/MethodField.h"
+#include "engine/MethodTable.h"
 #include "engine/MethodUnit.h"
 #include "settings/ProgramSettings.h"
 

@@ -5,6 +5,7 @@
 #include "discovery/FileGrid.h"
 #include "discovery/FolderListing.h"
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 #include "engine/RenameSession.h"
 #include "settings/ProgramSettings.h"
 

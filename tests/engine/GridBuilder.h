@@ -4,6 +4,7 @@
 #include "engine/CFiles.h"
 #include "engine/MethodContext.h"
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 #include "settings/ProgramSettings.h"
 
 #include <QStringList>

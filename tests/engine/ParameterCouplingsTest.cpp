@@ -1,4 +1,8 @@
 #include "engine/MethodParameters.h"
+#include "engine/methods/AlphaNumericMethod.h"
+#include "engine/methods/GeneralMethod.h"
+#include "engine/methods/InsertDeleteMethod.h"
+#include "engine/methods/ReplaceRemoveMethod.h"
 #include "settings/ProgramSettings.h"
 
 #include <gtest/gtest.h>

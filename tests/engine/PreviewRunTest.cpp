@@ -1,4 +1,5 @@
 #include "engine/PreviewRun.h"
+#include "engine/MethodTable.h"
 
 #include "GridBuilder.h"
 #include "TempFolder.h"

@@ -1,5 +1,7 @@
 #include "GridBuilder.h"
+#include "engine/MethodTable.h"
 
+#include "engine/MethodDispatch.h"
 #include "engine/ParameterValidation.h"
 #include "engine/RenameSession.h"
 

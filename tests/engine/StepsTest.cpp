@@ -1,5 +1,6 @@
 // A batch of several steps: each step sees the names the step before made, the check sees only
 // the final names, and a step's refusal or failure names the step.
+#include "engine/MethodTable.h"
 #include "engine/PreviewRun.h"
 
 #include "GridBuilder.h"

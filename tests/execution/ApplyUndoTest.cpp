@@ -3,6 +3,7 @@
 
 #include "discovery/FileGrid.h"
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 #include "engine/RenameSession.h"
 #include "settings/ProgramSettings.h"
 

@@ -4,6 +4,7 @@
 #include "execution/RenameJournal.h"
 
 #include "TempFolder.h"
+#include "execution/BatchPositions.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

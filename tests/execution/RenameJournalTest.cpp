@@ -4,6 +4,7 @@
 
 #include "JournalFixture.h"
 #include "TempFolder.h"
+#include "execution/BatchPositions.h"
 
 #include <QFile>
 

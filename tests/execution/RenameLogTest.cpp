@@ -1,6 +1,7 @@
 #include "execution/RenameLog.h"
 
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 #include "settings/ProgramSettings.h"
 
 #include "TempFolder.h"

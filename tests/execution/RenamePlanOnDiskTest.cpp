@@ -6,6 +6,7 @@
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 #include "engine/RenameCheck.h"
 #include "files/ItemPath.h"
 #include "settings/ProgramSettings.h"

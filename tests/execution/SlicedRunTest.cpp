@@ -5,6 +5,7 @@
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 #include "settings/ProgramSettings.h"
 
 #include "FixedClock.h"

@@ -4,12 +4,18 @@
 #include "engine/MethodParameters.h"
 #include "engine/MethodTable.h"
 #include "engine/MethodUnit.h"
+#include "engine/ParameterValidation.h"
 
 namespace corvane {
 
 Status runSelectedMethod(MethodContext &context, const Id3MaskNames *id3Names)
 {
     return methodUnit(context.parameters.selectedTab).run(context, id3Names);
+}
+
+ValidationResult ValidateMethodParameters(MethodParameters &parameters)
+{
+    return methodUnit(parameters.selectedTab).validate(parameters);
 }
 
 } // namespace corvane

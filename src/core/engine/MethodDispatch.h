@@ -6,11 +6,16 @@ namespace corvane {
 
 class Id3MaskNames;
 struct MethodContext;
+struct MethodParameters;
+struct ValidationResult;
 
 // Converts the selected tab's fields into the arguments of its rename method and runs it.
 // A failure carries the conversion's description; a method that failed by itself gives a
 // failure with an empty description and has said why in the context's error text.
 // id3Names: the ID3 mask's names when a front end has read them in slices already.
 Status runSelectedMethod(MethodContext &context, const Id3MaskNames *id3Names = nullptr);
+
+// Checks the parameters of the selected tab before a preview. May correct fields in place.
+ValidationResult ValidateMethodParameters(MethodParameters &parameters);
 
 } // namespace corvane

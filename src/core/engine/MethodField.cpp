@@ -2,8 +2,6 @@
 
 #include "engine/Companions.h"
 #include "engine/MethodParameters.h"
-#include "engine/MethodTable.h"
-#include "engine/MethodUnit.h"
 
 namespace corvane {
 
@@ -138,29 +136,6 @@ QString numberRepeatsOf(const MethodParameters &p)
 void setNumberRepeatsOf(MethodParameters &p, const QString &value)
 {
     p.chkNumberRepeats = flagFromText(value);
-}
-
-std::span<const MethodField> methodFields(MethodTab tab)
-{
-    return methodUnit(tab).fields;
-}
-
-const MethodField *findMethodField(MethodTab tab, QLatin1StringView objectName)
-{
-    for (const MethodField &field : methodFields(tab)) {
-        if (objectName == QLatin1StringView(field.objectName))
-            return &field;
-    }
-    return nullptr;
-}
-
-const MethodField *findMethodOption(MethodTab tab, QLatin1StringView option)
-{
-    for (const MethodField &field : methodFields(tab)) {
-        if (field.option != nullptr && option == QLatin1StringView(field.option))
-            return &field;
-    }
-    return nullptr;
 }
 
 InputRule fieldInputRule(const MethodField &field, const MethodParameters &parameters)

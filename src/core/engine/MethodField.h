@@ -79,12 +79,6 @@ struct MethodVariant
     Status (*finish)(MethodParameters &parameters, const QStringList &given) = nullptr;
 };
 
-// The fields of a method, in the order of its page.
-std::span<const MethodField> methodFields(MethodTab tab);
-// The field of a method by its control's objectName or by its --option; nullptr if it has none.
-const MethodField *findMethodField(MethodTab tab, QLatin1StringView objectName);
-const MethodField *findMethodOption(MethodTab tab, QLatin1StringView option);
-
 InputRule fieldInputRule(const MethodField &field, const MethodParameters &parameters);
 // The length limit that holds while the record stands as it does; 0 for none.
 int fieldLengthLimit(const MethodField &field, const MethodParameters &parameters);

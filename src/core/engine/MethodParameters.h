@@ -2,14 +2,14 @@
 
 #include "engine/Companions.h"
 #include "engine/MethodTab.h"
-#include "engine/methods/AlphaNumericMethod.h"
-#include "engine/methods/DateMethod.h"
-#include "engine/methods/GeneralMethod.h"
-#include "engine/methods/Id3TagMethod.h"
-#include "engine/methods/InsertDeleteMethod.h"
-#include "engine/methods/ListMethod.h"
-#include "engine/methods/PrefixSuffixMethod.h"
-#include "engine/methods/ReplaceRemoveMethod.h"
+#include "engine/methods/AlphaNumericParameters.h"
+#include "engine/methods/DateParameters.h"
+#include "engine/methods/GeneralParameters.h"
+#include "engine/methods/Id3MaskParameters.h"
+#include "engine/methods/InsertDeleteParameters.h"
+#include "engine/methods/ListParameters.h"
+#include "engine/methods/PrefixSuffixParameters.h"
+#include "engine/methods/ReplaceRemoveParameters.h"
 #include "tags/TagEditorFields.h"
 
 #include <QString>
@@ -71,13 +71,5 @@ std::vector<MethodParameters *> batchSteps(MethodParameters &parameters);
 bool runsAsSteps(const MethodParameters &parameters);
 // The head of a step's refusal or failure: "Step 2 (Replace/Remove): ".
 QString stepPrefix(int number, MethodTab tab);
-
-// Restores one tab's parameters to their defaults (the "ID3 Tag" tab has none); the Date tab
-// starts from today.
-void resetMethod(MethodParameters &parameters, MethodTab tab, const ProgramSettings &settings,
-                 QDate today = QDate::currentDate());
-// Every tab at its defaults, as a fresh window opened on the day today shows them.
-MethodParameters defaultMethodParameters(const ProgramSettings &settings,
-                                         QDate today = QDate::currentDate());
 
 } // namespace corvane

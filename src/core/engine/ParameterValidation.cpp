@@ -1,15 +1,6 @@
 #include "engine/ParameterValidation.h"
 
-#include "engine/MethodParameters.h"
-#include "engine/MethodTable.h"
-#include "engine/MethodUnit.h"
-
 namespace corvane {
-
-ValidationResult ValidateMethodParameters(MethodParameters &parameters)
-{
-    return methodUnit(parameters.selectedTab).validate(parameters);
-}
 
 ValidationResult acceptParameters(MethodParameters &)
 {

@@ -9,6 +9,7 @@ namespace corvane {
 
 struct MethodParameters;
 
+// What a method's check of its fields (MethodUnit::validate) returns.
 struct ValidationResult
 {
     bool ok = true;
@@ -20,9 +21,6 @@ struct ValidationResult
     // writes their new texts back into its controls.
     QStringList corrections;
 };
-
-// Checks the parameters of the selected tab before a preview. May correct fields in place.
-ValidationResult ValidateMethodParameters(MethodParameters &parameters);
 
 // For a method whose fields need no check.
 ValidationResult acceptParameters(MethodParameters &parameters);

@@ -30,4 +30,13 @@ struct Position
 };
 std::vector<Position> recordedPositions(const Batch &batch);
 
+// A record read as readRecord reads it, then settled.
+ReadResult read(const QString &path);
+// For a batch whose end is missing: each item is looked for by its identity where the record
+// says it is, under its new name, a temporary name it was taking and its old name; a rename
+// whose line was lost is added as made. Never guessed: an item not found stays as recorded.
+void settle(Batch &batch);
+// Items renamed: now under their new name by the record.
+qint64 renamedItems(const Batch &batch);
+
 } // namespace corvane::RenameJournal

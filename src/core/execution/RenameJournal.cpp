@@ -1,7 +1,5 @@
 #include "execution/RenameJournal.h"
 
-#include "execution/BatchPositions.h"
-
 #include "common/JsonObject.h"
 #include "files/ItemPath.h"
 #include "files/RenameFile.h"
@@ -421,50 +419,6 @@ ReadResult readRecord(const QString &path)
     return result;
 }
 
-void settle(Batch &batch)
-{
-    if (batch.ended)
-        return;
-    const Relocations relocations(batch);
-    const std::vector<Position> positions = recordedPositions(batch);
-    const BatchMatcher matcher(batch);
-    for (size_t i = 0; i < batch.items.size(); ++i) {
-        const Step &item = batch.items[i];
-        if (!item.item.known())
-            continue;
-        const QString folder = relocations.currentFolder(positions[i].folder);
-        if (matcher.matches(i, itemPath(folder, positions[i].name)))
-            continue; // where the record says
-        QStringList candidates{item.newName};
-        candidates += batch.moving[i];
-        // An apply never takes an item from its new name back to its old one: found there, it
-        // was put back by an undo (through another record of the batch, or one whose lines were
-        // lost), and the undo will see it back already.
-        if (positions[i].name != item.newName)
-            candidates << item.oldName;
-        for (const QString &name : candidates) {
-            if (name != positions[i].name && matcher.matches(i, itemPath(folder, name))) {
-                batch.made.push_back({i, folder, positions[i].name, name, false});
-                break;
-            }
-        }
-    }
-}
-
-qint64 renamedItems(const Batch &batch)
-{
-    const std::vector<Position> positions = recordedPositions(batch);
-    qint64 count = 0;
-    std::vector<bool> touched(batch.items.size(), false);
-    for (const MadeStep &made : batch.made)
-        touched[made.item] = true;
-    for (size_t i = 0; i < batch.items.size(); ++i) {
-        if (touched[i] && positions[i].name == batch.items[i].newName)
-            ++count;
-    }
-    return count;
-}
-
 qint64 itemsLeftToUndo(const Batch &batch)
 {
     std::vector<bool> left(batch.items.size(), false);
@@ -479,14 +433,6 @@ qint64 itemsUndone(const Batch &batch)
     for (const MadeStep &made : batch.made)
         state[made.item] = made.undone && state[made.item] != 2 ? 1 : 2;
     return qint64(std::count(state.begin(), state.end(), 1));
-}
-
-ReadResult read(const QString &path)
-{
-    ReadResult result = readRecord(path);
-    if (result.status.ok())
-        settle(result.batch);
-    return result;
 }
 
 std::optional<ReadResult> readEarlierForm(const QString &path)

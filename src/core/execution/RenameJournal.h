@@ -134,18 +134,12 @@ struct ReadResult
 // file is not the user's own or others may write it, and when an item's folder is not the
 // batch's folder or inside it or a name is not a single name.
 ReadResult readRecord(const QString &path);
-// The same, settled.
-ReadResult read(const QString &path);
 Batch fromLines(const std::vector<QJsonObject> &lines);
 // A journal of the earlier single-document form, {"format": "corvane-rename-journal",
 // "version": 1, "renames": [{"folder", "old", "new"}, ...]}, as a batch whose renames were all
 // made and ended; it knows no identities, so its items are checked only by their names. Nothing
 // when the file does not start as one (it is then read as a record).
 std::optional<ReadResult> readEarlierForm(const QString &path);
-// For a batch whose end is missing: each item is looked for by its identity where the record
-// says it is, under its new name, a temporary name it was taking and its old name; a rename
-// whose line was lost is added as made. Never guessed: an item not found stays as recorded.
-void settle(Batch &batch);
 // Whether path names item i of the batch (see ItemMatcher).
 class BatchMatcher
 {
@@ -161,8 +155,8 @@ private:
     const Batch &m_batch;
     ItemMatcher m_matcher;
 };
-// Items renamed (now under their new name by the record), and items with renames not undone.
-qint64 renamedItems(const Batch &batch);
+// Items with renames not undone (renamedItems, with the positions, is in BatchPositions.h),
+// and items whose renames were all undone.
 qint64 itemsLeftToUndo(const Batch &batch);
 qint64 itemsUndone(const Batch &batch);
 

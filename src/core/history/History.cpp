@@ -1,6 +1,7 @@
 #include "history/History.h"
 
 #include "discovery/DirectoryReader.h"
+#include "execution/BatchPositions.h"
 #include "files/ItemPath.h"
 #include "settings/ProgramSettings.h"
 #include "settings/StateFolder.h"

@@ -1,6 +1,7 @@
 #include "history/HistoryUndo.h"
 
 #include "execution/BatchFile.h"
+#include "execution/BatchPositions.h"
 #include "files/ItemPath.h"
 #include "history/TagBatch.h"
 

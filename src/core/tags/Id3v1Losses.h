@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tags/TagFieldUpdate.h"
+#include "tags/TagFieldValues.h"
 
 #include <QStringList>
 

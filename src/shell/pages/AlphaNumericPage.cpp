@@ -4,6 +4,7 @@
 #include "RuleValidator.h"
 #include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
+#include "engine/methods/AlphaNumericMethod.h"
 #include "settings/ProgramSettings.h"
 #include "ui_AlphaNumericPage.h"
 

@@ -5,6 +5,7 @@
 #include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
 #include "engine/MissingData.h"
+#include "engine/methods/DateMethod.h"
 #include "ui_DatePage.h"
 
 namespace corvane {

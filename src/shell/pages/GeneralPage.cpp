@@ -2,6 +2,7 @@
 
 #include "FieldHelpers.h"
 #include "engine/MethodParameters.h"
+#include "engine/methods/GeneralMethod.h"
 #include "ui_GeneralPage.h"
 
 namespace corvane {

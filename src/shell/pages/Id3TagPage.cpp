@@ -4,6 +4,7 @@
 #include "ThemeIcons.h"
 #include "engine/MethodParameters.h"
 #include "engine/MissingData.h"
+#include "engine/methods/Id3TagMethod.h"
 #include "pages/TagEditorBox.h"
 #include "ui_Id3TagPage.h"
 

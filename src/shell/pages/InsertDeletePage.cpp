@@ -2,6 +2,7 @@
 
 #include "FieldHelpers.h"
 #include "engine/MethodParameters.h"
+#include "engine/methods/InsertDeleteMethod.h"
 #include "ui_InsertDeletePage.h"
 
 namespace corvane {

@@ -2,6 +2,7 @@
 
 #include "ThemeIcons.h"
 #include "engine/MethodParameters.h"
+#include "engine/methods/ListMethod.h"
 #include "ui_ListPage.h"
 
 namespace corvane {

@@ -4,6 +4,7 @@
 #include "UpDownControl.h"
 #include "engine/MethodField.h"
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 
 #include <QLineEdit>
 

@@ -3,6 +3,7 @@
 #include "RuleValidator.h"
 #include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
+#include "engine/methods/PrefixSuffixMethod.h"
 #include "ui_PrefixSuffixPage.h"
 
 namespace corvane {

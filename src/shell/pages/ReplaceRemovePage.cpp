@@ -4,6 +4,7 @@
 #include "RuleValidator.h"
 #include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
+#include "engine/methods/ReplaceRemoveMethod.h"
 #include "ui_ReplaceRemovePage.h"
 
 namespace corvane {

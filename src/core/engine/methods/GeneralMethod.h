@@ -2,22 +2,12 @@
 
 #include "engine/MethodContext.h"
 #include "engine/MethodUnit.h"
+#include "engine/methods/GeneralParameters.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace corvane {
-
-// The General tab.
-struct GeneralParameters
-{
-    QString cmbNewFileNameFormat = QStringLiteral("None"); // one of caseFormatChoices()
-    QString cmbExtensionFormat = QStringLiteral("None");
-    bool chkReverseFileName = false;
-    bool chkRemoveExtension = false;
-    bool chkAddChangeExtension = false;
-    QString txtAddChangeExtension;
-};
 
 // The items of cmbNewFileNameFormat and cmbExtensionFormat, in the order the lists show them:
 // "None", "Upper Case", "Lower Case", "Proper Case".

@@ -1,19 +1,11 @@
 #pragma once
 
 #include "engine/MethodUnit.h"
+#include "engine/methods/Id3MaskParameters.h"
 
 #include <QString>
 
 namespace corvane {
-
-// The ID3 Tag tab's mask (Id3MaskMethod); the tag editor beside it is not a rename method.
-struct Id3MaskParameters
-{
-    QString txtMaskPreview;
-    // What a file gets whose tags give the mask nothing (or a name of separators alone): one
-    // of id3MissingChoices().
-    QString cmbId3Missing = QStringLiteral("Leave unchanged");
-};
 
 extern const MethodUnit id3TagMethod;
 

@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 #include "engine/MethodUnit.h"
+#include "engine/methods/ListParameters.h"
 
 #include <QByteArray>
 
@@ -9,15 +10,6 @@
 #include <QStringList>
 
 namespace corvane {
-
-// The List tab: the new names themselves, one per line for the ticked rows in grid order,
-// typed, pasted or loaded from a file.
-struct ListParameters
-{
-    QString txtNewNames;
-    // A line without an extension keeps the item's own.
-    bool chkKeepExtension = false;
-};
 
 // The names the text holds, one per line ("\n" or "\r\n"); a line end after the last name ends
 // that name and adds none.

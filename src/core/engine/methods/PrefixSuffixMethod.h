@@ -2,17 +2,11 @@
 
 #include "engine/MethodContext.h"
 #include "engine/MethodUnit.h"
+#include "engine/methods/PrefixSuffixParameters.h"
 
 #include <QString>
 
 namespace corvane {
-
-// The Prefix/Suffix tab.
-struct PrefixSuffixParameters
-{
-    QString txtPrefix;
-    QString txtSuffix;
-};
 
 extern const MethodUnit prefixSuffixMethod;
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace corvane {
+
+// The AlphaNumeric tab: a numeric or alphabetic sequence (NumberingNumeric, NumberingAlphabetic).
+// An option pair is one flag: true selects the second option of the pair.
+struct AlphaNumericParameters
+{
+    bool optDecrement = false;  // optIncrement / optDecrement
+    bool optAlphabetic = false; // optNumeric / optAlphabetic
+    QString txtPadding;
+    QString txtStartWith = QStringLiteral("0"); // MinNumVal as text
+    QString txtIncrement = QStringLiteral("1");
+    bool chkInsertBefore = false;
+    bool chkInsertAfter = false;
+};
+
+} // namespace corvane

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace corvane {
+
+// The Prefix/Suffix tab.
+struct PrefixSuffixParameters
+{
+    QString txtPrefix;
+    QString txtSuffix;
+};
+
+} // namespace corvane
