@@ -7,9 +7,11 @@
 #include "discovery/FileGrid.h"
 #include "settings/ProgramSettings.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -59,6 +61,11 @@ FileGridView::FileGridView(QWidget *parent) : QTableView(parent), m_delegate(new
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &FileGridView::sortByHeader);
+    // A column dragged wider or narrower by the user keeps the width given.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_fitting && QApplication::mouseButtons() != Qt::NoButton)
+            m_resizedByHand = true;
+    });
     // Capture times are read a slice per turn of the event loop, so the window keeps answering.
     m_captureSlices.setInterval(0);
     connect(&m_captureSlices, &QTimer::timeout, this, &FileGridView::readCaptureTimeSlice);
@@ -81,6 +88,7 @@ void FileGridView::setGrid(FileGrid *grid)
 
 void FileGridView::applyColumnFlags(const QStringList &flags)
 {
+    const QScopedValueRollback fitting(m_fitting, true);
     setColumnHidden(FileGrid::Extension, true);
     setColumnHidden(FileGrid::SizeKey, true);
     const ColumnList list = ColumnList::fromFlags(flags);
@@ -109,8 +117,39 @@ void FileGridView::readCaptureTimeSlice()
         sortNow(FileGrid::Taken, *order);
 }
 
+void FileGridView::fitColumnsToContent()
+{
+    if (m_resizedByHand || !m_grid || !m_grid->hasDataRows())
+        return;
+    const QScopedValueRollback fitting(m_fitting, true);
+    const auto wanted = [this](int column) {
+        // The view measures the rows near the top, so a million rows cost no more than a
+        // screenful.
+        return qMax(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+    };
+    int others = 0;
+    for (int column = 0; column < FileGrid::ColumnCount; ++column) {
+        if (isColumnHidden(column) || column == FileGrid::FileName ||
+            column == FileGrid::NewFileName)
+            continue;
+        if (column == FileGrid::Selected) {
+            others += columnWidth(column);
+            continue;
+        }
+        const int width = wanted(column);
+        setColumnWidth(column, width);
+        others += width;
+    }
+    const int least = twips(1800);
+    const int share = qMax(least, (viewport()->width() - others) / 2);
+    setColumnWidth(FileGrid::FileName, qMin(share, qMax(least, wanted(FileGrid::FileName))) +
+                                           qMax(0, share - wanted(FileGrid::FileName)) / 2);
+    setColumnWidth(FileGrid::NewFileName, share);
+}
+
 void FileGridView::setupGridColumns(const ProgramSettings &settings)
 {
+    const QScopedValueRollback fitting(m_fitting, true);
     const int widths[] = {1800, 250, 1800, 1000, 1200, 1200};
     for (int column = 0; column < 6; ++column)
         setColumnWidth(column, twips(widths[column]));

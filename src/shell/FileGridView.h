@@ -54,6 +54,10 @@ public:
     bool readingCaptureTimes() const { return m_captureSlices.isActive(); }
     // Reads one slice of capture times now (the timer's job; tests drive it by hand).
     void readCaptureTimeSlice();
+    // Fits the columns to what they show: Size, Type, Modified, Location and Date Taken to
+    // their texts, File Name and New File Name sharing the rest of the width. Columns the
+    // user has resized by hand keep their widths.
+    void fitColumnsToContent();
 
 Q_SIGNALS:
     void currentRowChanged(int row);
@@ -81,6 +85,9 @@ private:
     QTimer m_captureSlices;
     // A "Date Taken" sort asked for while its times are still being read.
     std::optional<Qt::SortOrder> m_pendingTakenSort;
+    // Set while the view sets widths itself, so that only the user's own resizing counts.
+    bool m_fitting = false;
+    bool m_resizedByHand = false;
 };
 
 // Twips, the unit of the stored layout, to device-independent pixels.

@@ -19,8 +19,10 @@ class LivePreview final : public QObject
     Q_OBJECT
 
 public:
-    // How long the edits must pause before the preview starts.
-    static constexpr int kDelayMs = 150;
+    // How long the edits must pause before the preview starts: short enough that the new
+    // names of ten thousand rows stand within 150 ms of the last key, long enough that a quick
+    // typist's keys do not start a preview each.
+    static constexpr int kDelayMs = 120;
 
     LivePreview(QObject *parent, std::function<void()> preview);
 

@@ -284,12 +284,20 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
         qMax(fmeSearch->minimumSizeHint().width() + twips(kSearchFrameMarginTwips) + 12,
              content.width());
     setMinimumSize(minimumWidth, qMax(twips(kMinimumHeightTwips), content.height()));
-    // At first the window shows its controls whole, the Steps list beside the tabs included,
-    // where the screen has room; smaller, it scrolls.
-    const int wholeWidth = central->minimumSizeHint().width() + 2 * scroller->frameWidth() +
-                           scroller->verticalScrollBar()->sizeHint().width();
-    fitIntoScreen(this,
-                  QSize(std::max({minimumWidth, 1000, wholeWidth}), qMax(minimumHeight(), 680)));
+    // The first start shows every area whole, the Steps list beside the tabs included, where
+    // the screen has room for it, up to 1400 x 900 unless the controls need more; smaller, it
+    // scrolls. Later starts restore the user's own geometry.
+    const QSize chrome(2 * scroller->frameWidth() +
+                           scroller->verticalScrollBar()->sizeHint().width(),
+                       2 * scroller->frameWidth() + menuBar()->sizeHint().height() + 24 +
+                           statusBar()->sizeHint().height());
+    const QSize least = central->minimumSizeHint() + chrome;
+    const QSize whole = central->sizeHint().expandedTo(central->minimumSizeHint()) + chrome;
+    fitIntoScreen(this, whole
+                            .expandedTo(QSize(std::max({minimumWidth, 1000, least.width()}),
+                                              qMax(minimumHeight(), 760)))
+                            .boundedTo(QSize(std::max({minimumWidth, 1400, least.width()}),
+                                             qMax(minimumHeight(), 900))));
 }
 
 bool frmMain::showFolderInTree(const QString &folder)
@@ -817,6 +825,7 @@ bool frmMain::runListing()
     cmbFilterPattern->addItems(job.filterList());
     m_session.listed();
     updateCommandButtons();
+    m_vsFiles->fitColumnsToContent();
     if (m_selectionPending) {
         m_selectionPending = false;
         // From the event loop, after whoever started this listing has finished with it (the
@@ -994,6 +1003,9 @@ void frmMain::previewClicked()
         m_session.listedAgain();
     }
     updateCommandButtons();
+    // The new names are as long as the old or longer: the columns fit them.
+    if (outcome.previewed)
+        m_vsFiles->fitColumnsToContent();
     m_runs.restoreFocus(focus);
     if (outcome.message)
         m_prompter.showMessage(this, *outcome.message);

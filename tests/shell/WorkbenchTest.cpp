@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -125,4 +126,44 @@ TEST_F(ShellTest, AClashAndAHiddenNameHaveColoursOfTheirOwn)
     EXPECT_EQ(clash, kColorWarning);
     EXPECT_EQ(hidden, kColorNotice);
     EXPECT_NE(hidden, clash);
+}
+
+// A changed field's label turns bold; the fields beside the labels stay where they were.
+TEST_F(ShellTest, TagFieldsStayInPlaceWhenTheirLabelTurnsBold)
+{
+    folder.writeFile("a.mp3", "not much of a song");
+    window->selectFolder(folder.path());
+    showActive();
+    window->clickTab(static_cast<int>(MethodTab::ID3Tag));
+    QApplication::processEvents();
+    QLineEdit *title = field("txtTitle");
+    QLineEdit *artist = field("txtArtist");
+    const int titleX = title->mapTo(window.get(), QPoint()).x();
+    const int artistX = artist->mapTo(window.get(), QPoint()).x();
+
+    title->setText("Changed");
+    artist->setText("Changed too");
+    QApplication::processEvents();
+    ASSERT_TRUE(find<QLabel>("lblTitle")->font().bold());
+    EXPECT_EQ(title->mapTo(window.get(), QPoint()).x(), titleX);
+    EXPECT_EQ(artist->mapTo(window.get(), QPoint()).x(), artistX);
+}
+
+// At the first start the columns fit what they show: a long name and its type are read whole.
+TEST_F(ShellTest, ColumnsFitTheirTextsOnceListed)
+{
+    folder.writeFile("IMG_20260714_125959_holiday_at_the_sea.JPG", "x");
+    folder.writeFile("notes.txt", "plain text");
+    window->resize(1400, 900);
+    showActive();
+    window->selectFolder(folder.path());
+    FileGridView *view = window->gridView();
+    for (const int column : {int(FileGrid::FileName), int(FileGrid::Type)}) {
+        int widest = 0;
+        for (int r = 0; r < window->grid().rows(); ++r)
+            widest = qMax(widest, view->fontMetrics().horizontalAdvance(
+                                      window->grid().index(r, column).data().toString()));
+        EXPECT_GE(view->columnWidth(column), widest) << column;
+    }
+    EXPECT_GE(view->columnWidth(FileGrid::NewFileName), view->columnWidth(FileGrid::Type));
 }

@@ -7,6 +7,8 @@
 #include "tags/GenreTable.h"
 #include "ui_TagEditorBox.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QScopedValueRollback>
 
 namespace corvane {
@@ -31,6 +33,16 @@ TagEditorBox::TagEditorBox(QWidget *parent)
     : QGroupBox(parent), m_ui(std::make_unique<Ui::TagEditorBox>())
 {
     m_ui->setupUi(this);
+    // A changed field's label turns bold: each label is as wide as its bold self from the
+    // start, so the fields beside the labels never move.
+    for (const FieldLabel &entry : kFieldLabels) {
+        auto *label = findChild<QLabel *>(QLatin1String(entry.label));
+        QFont bold = label->font();
+        bold.setBold(true);
+        const QString shown = QString(label->text()).remove(QLatin1Char('&'));
+        label->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(shown) + 2 * label->margin() +
+                               qMax(0, label->indent()) + 1);
+    }
     // Two lines of comment show without scrolling.
     m_ui->txtComments->setMaximumHeight(m_ui->txtComments->fontMetrics().lineSpacing() * 2 + 12);
     m_ui->cmdSetTag->setIcon(
