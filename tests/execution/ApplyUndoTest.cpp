@@ -175,6 +175,29 @@ TEST_F(Renaming, ClashLeavesBothItemsAndDropsTheRecord)
     EXPECT_EQ(color(a), kColorRed);
 }
 
+// A row whose new name is its old name has nothing to rename: it is not renamed, counted or
+// logged as renamed, and its result says so.
+TEST_F(Renaming, ARowThatKeepsItsNameIsUnchangedNotRenamed)
+{
+    disk().writeFile("a.txt", "a");
+    disk().writeFile("same.txt", "s");
+    const int a = rename("/", "a.txt", "b.txt");
+    const int same = rename("/", "same.txt", "same.txt");
+
+    const ApplyOutcome outcome = apply();
+
+    EXPECT_EQ(cell(a, FileGrid::NewFileName), "Rename File (OK)");
+    EXPECT_EQ(cell(same, FileGrid::NewFileName), "Unchanged");
+    EXPECT_EQ(outcome.RenamedCount, 1);
+    EXPECT_EQ(outcome.FailedCount, 0);
+    EXPECT_EQ(logLines(outcome), QStringList{"Renamed [~/a.txt] -> [~/b.txt] = OK"});
+    EXPECT_EQ(outcome.summary,
+              "1 file(s) renamed successfully. 1 file(s) already have their new names.");
+    EXPECT_EQ(onDisk(), (QStringList{"b.txt", "same.txt"}));
+    EXPECT_EQ(undo().RenamedCount, 1);
+    EXPECT_EQ(onDisk(), (QStringList{"a.txt", "same.txt"}));
+}
+
 TEST_F(Renaming, EachRecordIsTriedOnce)
 {
     struct Case

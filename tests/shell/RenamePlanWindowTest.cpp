@@ -47,10 +47,11 @@ TEST_F(ShellTest, APreviewShowsAConflictInItsRowAndCountsIt)
     // The delegate draws a cell's own colour; only the clash has one.
     EXPECT_EQ(clash.data(FileGrid::TextColorRole).toInt(), kColorWarning);
     EXPECT_NE(clean.data(FileGrid::TextColorRole).toInt(), kColorWarning);
-    // Apply still tries every row; the clash fails safely.
+    // Apply still tries every row; the clash fails safely, and the name that stays as it was
+    // is not renamed.
     click("cmdApply");
     EXPECT_EQ(column(FileGrid::NewFileName),
-              (QStringList{"Rename File (OK)", "Rename File (Error)", "Rename File (OK)"}));
+              (QStringList{"Rename File (OK)", "Rename File (Error)", "Unchanged"}));
     EXPECT_EQ(folder.readFile("song.mp3"), "1");
     EXPECT_EQ(folder.readFile("song2.mp3"), "2");
 }

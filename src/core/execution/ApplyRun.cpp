@@ -148,7 +148,18 @@ void ApplyRun::start()
     m_missingSummary = missingSummary(m_renameRecords.records());
     m_records.clear();
     m_records.reserve(size_t(m_renameRecords.Count()));
+    int alreadyNamed = 0;
     for (const CFile &record : m_renameRecords) {
+        // A row whose new name is its old name has nothing to rename: it is neither renamed,
+        // counted nor logged as renamed.
+        if (record.NewFile == record.OriginalFile && record.Missing.isEmpty() &&
+            record.methodError.isEmpty()) {
+            ++alreadyNamed;
+            if (record.RowLocation >= 1 && record.RowLocation <= m_grid.rows())
+                m_grid.setCellText(record.RowLocation, FileGrid::NewFileName,
+                                   QStringLiteral("Unchanged"));
+            continue;
+        }
         if (!record.leftUnchanged()) {
             m_records.push_back(record);
             continue;
@@ -159,6 +170,9 @@ void ApplyRun::start()
         m_grid.setCellColor(record.RowLocation, FileGrid::NewFileName, kColorWarning);
         m_grid.setResultReason(record.RowLocation, leftUnchangedProblem(record.Missing));
     }
+    if (alreadyNamed > 0)
+        m_missingSummary += QLatin1Char(' ') + QString::number(alreadyNamed) +
+                            QStringLiteral(" file(s) already have their new names.");
     m_results.assign(m_records.size(), Result{});
 
     // The plan goes to the disk on a thread of its own while the renames are checked and put in
