@@ -1,6 +1,7 @@
 corvane_test_suite(cli SOURCES
   CliRunner.h
   CompletionsTest.cpp
+  DocumentationTest.cpp
   ConcurrentBatchesTest.cpp
   HistoryCommandsTest.cpp
   InterruptWatchTest.cpp
@@ -27,3 +28,4 @@ add_dependencies(test_cli corvane-cli-killable)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
 target_link_libraries(test_cli PRIVATE PkgConfig::TAGLIB)
+target_compile_definitions(test_cli PRIVATE CORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
