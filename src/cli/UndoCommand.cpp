@@ -74,10 +74,27 @@ int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const bool json = parser.options().isSet(u"json"_s);
     for (const RenameJournal::UndoLine &line : result.lines)
         writeLine(out, result, line, json);
+    // The last line says what came back, as the window's status bar does: a message, so on
+    // standard error, where the item lines stay one per item for scripts.
+    const QString summary = History::undoSummaryOf(result);
+    if (json) {
+        qint64 restored = 0;
+        for (const RenameJournal::UndoLine &line : result.lines)
+            restored += line.ok ? 1 : 0;
+        JsonObject object;
+        object.add(u"batch", result.batch.id)
+            .add(u"kind", History::kindText(result.batch.header.kind))
+            .add(u"restored", restored)
+            .add(u"failed", qint64(result.lines.size()) - restored)
+            .add(u"summary", summary);
+        writeJsonLine(out, object);
+    }
     if (!result.recordError.isEmpty())
         err << u"corvane-cli: "_s << result.recordError << u'\n';
     if (!result.advice.isEmpty())
         err << u"corvane-cli: "_s << result.advice << u'\n';
+    if (!json && !summary.isEmpty())
+        err << summary << u'\n';
     return result.allOk() ? ExitOk : ExitSomeFailed;
 }
 

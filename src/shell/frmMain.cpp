@@ -226,6 +226,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     });
     // Another batch of steps: the preview no longer shows what Apply would do.
     connect(m_stepsList, &StepsList::stepsChanged, this, [this] {
+        m_session.parametersEdited(m_grid);
         // Changed by hand, the steps are no longer the recipe they came from.
         m_recipeName.clear();
         m_session.tabClicked();
@@ -757,6 +758,9 @@ void frmMain::updateCommandButtons()
 
 void frmMain::gridRearranged()
 {
+    // Rows sorted, moved or ticked anew: the preview no longer matches them.
+    if (!m_session.applyAllowed(m_grid))
+        m_session.parametersEdited(m_grid);
     m_session.gridChanged(m_grid);
     updateCommandButtons();
     previewAsYouType();
@@ -1002,6 +1006,7 @@ void frmMain::previewClicked()
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
     if (!outcome.corrections.isEmpty()) {
+        // What validation corrected is what the preview ran with.
         const QScopedValueRollback filling(m_fillingFields, true);
         m_tabFN->applyCorrections(parameters);
     }
@@ -1037,6 +1042,8 @@ void frmMain::parametersEdited()
 {
     if (m_fillingFields)
         return;
+    // The names on show are no longer what the fields ask for: they grey until the next preview.
+    m_session.parametersEdited(m_grid);
     m_session.parametersChanged();
     updateCommandButtons();
     previewAsYouType();

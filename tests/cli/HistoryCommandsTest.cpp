@@ -275,8 +275,10 @@ TEST(CliHistoryTest, AnOlderBatchLeavesItemsANewerBatchChanged)
 
     const CliRun partly = cli.run({"undo", "--batch", older, "--json"});
     EXPECT_EQ(partly.exitCode, 1);
-    const QStringList lines = partly.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3);
+    QStringList lines = partly.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(QJsonDocument::fromJson(lines.takeLast().toUtf8()).object()["summary"].toString(),
+              "2 file(s) restored. Unable to restore 1 file(s)");
     int errors = 0;
     for (const QString &line : lines) {
         const QJsonObject item = QJsonDocument::fromJson(line.toUtf8()).object();
@@ -295,6 +297,53 @@ TEST(CliHistoryTest, AnOlderBatchLeavesItemsANewerBatchChanged)
     EXPECT_EQ(namesIn(folder), before);
     for (const QJsonObject &batch : cli.history())
         EXPECT_EQ(batch["state"].toString(), "undone");
+}
+
+// Undone in the wrong order, an older batch whose every item a newer one moved puts nothing back
+// and says so, naming the batch to undo first; it stays as it was, not "partly undone".
+TEST(CliHistoryTest, AnUndoInTheWrongOrderChangesNothingAndSaysWhichBatchComesFirst)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    makeFiles(dir, "files", 3);
+    ASSERT_EQ(cli.run(prefixApply(folder)).exitCode, 0); // X0 X1 X2
+    ASSERT_EQ(cli.run({"apply", "--method", "prefix-suffix", "--prefix", "Y", folder}).exitCode,
+              0); // YX0 YX1 YX2
+    const std::vector<QJsonObject> history = cli.history();
+    ASSERT_EQ(history.size(), 2u);
+    const QString later = QDateTime::fromString(history[0]["time"].toString(), Qt::ISODate)
+                              .toString("yyyy-MM-dd HH:mm");
+    const QString nothing = "Nothing was undone: 3 items are not where the batch left them. Undo "
+                            "the later batch " +
+                            later + " first.";
+
+    const CliRun wrong = cli.run({"undo", "--batch", history[1]["id"].toString()});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_EQ(wrong.out.count("Undo (Error)\t"), 3) << wrong.out.toStdString();
+    // Each line names the old path and, in its error, the new one the batch gave the item.
+    EXPECT_TRUE(wrong.out.contains(dir.filePath("files/0.txt") + "\tThe batch "))
+        << wrong.out.toStdString();
+    EXPECT_TRUE(wrong.out.contains(dir.filePath("files/X0.txt") + " since"))
+        << wrong.out.toStdString();
+    EXPECT_EQ(wrong.err.split('\n', Qt::SkipEmptyParts).last(), nothing) << wrong.err.toStdString();
+    EXPECT_EQ(namesIn(folder), (QStringList{"YX0.txt", "YX1.txt", "YX2.txt"}));
+    EXPECT_EQ(cli.history()[1]["state"].toString(), "done");
+
+    const CliRun json = cli.run({"undo", "--json", "--batch", history[1]["id"].toString()});
+    const QStringList lines = json.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    const QJsonObject summary = QJsonDocument::fromJson(lines.last().toUtf8()).object();
+    EXPECT_EQ(summary["restored"].toInt(), 0);
+    EXPECT_EQ(summary["failed"].toInt(), 3);
+    EXPECT_EQ(summary["summary"].toString(), nothing);
+
+    // In the right order each undo says what it restored.
+    const CliRun newer = cli.run({"undo"});
+    EXPECT_EQ(newer.exitCode, 0);
+    EXPECT_EQ(newer.err, "3 file(s) restored.\n");
+    EXPECT_EQ(cli.run({"undo"}).exitCode, 0);
+    EXPECT_EQ(namesIn(folder), (QStringList{"0.txt", "1.txt", "2.txt"}));
 }
 
 TEST(CliHistoryTest, NoHistoryKeepsNothingAndTheListSkipsDamagedBatches)

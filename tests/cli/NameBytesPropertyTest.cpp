@@ -292,16 +292,14 @@ std::string hex(const QByteArray &bytes)
            ")";
 }
 
-int run(QStringList arguments, QString &out)
+int run(QStringList arguments, QString &out, QString &err)
 {
-    QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
     arguments.prepend("corvane-cli");
     const int status = cli::runCli(arguments, outStream, errStream);
     outStream.flush();
     errStream.flush();
-    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
     return status;
 }
 
@@ -336,11 +334,13 @@ TEST(NameBytesPropertyTest, EveryMethodKeepsTheBytesItDoesNotMeanToChange)
 
         const QString journal = folder.path() + "journal";
         QString out;
+        QString err;
         ASSERT_EQ(run(QStringList{"apply", "--no-history", "--journal", journal} + c.options +
                           QStringList{dir},
-                      out),
+                      out, err),
                   0)
             << out.toStdString();
+        EXPECT_TRUE(err.isEmpty()) << err.toStdString();
 
         const std::vector<QByteArray> renamed = namesOnDisk(dir);
         ASSERT_EQ(renamed.size(), size_t(kFiles));
@@ -369,7 +369,9 @@ TEST(NameBytesPropertyTest, EveryMethodKeepsTheBytesItDoesNotMeanToChange)
             }
         }
 
-        ASSERT_EQ(run({"undo", journal}, out), 0) << out.toStdString();
+        err.clear();
+        ASSERT_EQ(run({"undo", journal}, out, err), 0) << out.toStdString();
+        EXPECT_TRUE(err.isEmpty() || err.endsWith(" file(s) restored.\n")) << err.toStdString();
         std::vector<QByteArray> back = namesOnDisk(dir);
         std::sort(back.begin(), back.end());
         std::vector<QByteArray> names;

@@ -126,7 +126,15 @@ TEST(CliScriptingTest, AnyNameRoundTripsThroughFilesFromJsonAndUndo)
     const CliRun undo = runCli({"undo", "--json", journal});
     EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
     std::set<QByteArray> restored;
-    for (const QJsonObject &line : jsonLines(undo.out)) {
+    std::vector<QJsonObject> undoLines = jsonLines(undo.out);
+    ASSERT_FALSE(undoLines.empty());
+    // The last object sums the undo up.
+    EXPECT_EQ(undoLines.back()["restored"].toInt(), int(listed.size()));
+    EXPECT_EQ(undoLines.back()["failed"].toInt(), 0);
+    EXPECT_EQ(undoLines.back()["summary"].toString(),
+              QString::number(listed.size()) + " file(s) restored.");
+    undoLines.pop_back();
+    for (const QJsonObject &line : undoLines) {
         EXPECT_EQ(line["result"].toString(), "Undo (OK)") << line["error"].toString().toStdString();
         restored.insert(corvane::nameToBytes(line["path"].toString()));
     }

@@ -37,7 +37,8 @@ TEST(CliUndoTest, RenamesBackFromAJournalAndReportsEachLine)
                             " is missing: No such file or directory");
     EXPECT_EQ(dir.readFile("old-b"), "in the way");
     EXPECT_EQ(dir.readFile("old-a"), "a");
-    EXPECT_TRUE(run.err.isEmpty());
+    // The last line says what came back, on standard error with the other messages.
+    EXPECT_EQ(run.err, "1 file(s) restored. Unable to restore 2 file(s)\n");
 }
 
 TEST(CliUsageTest, BadUsageExitsWithTwoAndExplainsOnStandardError)
@@ -131,5 +132,5 @@ TEST(CliUndoTest, UndoesAJournalOfTheEarlierForm)
     EXPECT_EQ(dir.readFile("c"), "first c");
     EXPECT_FALSE(dir.exists("b"));
     EXPECT_EQ(dir.readFile("journal.json"), bytes + "]}\n");
-    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_EQ(run.err, "2 file(s) restored. Unable to restore 1 file(s)\n");
 }

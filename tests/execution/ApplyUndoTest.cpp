@@ -142,7 +142,7 @@ TEST_F(Renaming, RenamesEachRecordAndMarksItsRow)
     EXPECT_EQ(cell(a, FileGrid::NewFileName), "Undo (OK)");
     EXPECT_EQ(cell(c, FileGrid::NewFileName), "Undo (OK)");
     EXPECT_EQ(undone.statusTexts,
-              (QStringList{"", "Undoing Rename Files...", "2 file(s) renamed successfully."}));
+              (QStringList{"", "Undoing Rename Files...", "2 file(s) restored."}));
 }
 
 TEST_F(Renaming, ClashLeavesBothItemsAndDropsTheRecord)
@@ -382,7 +382,7 @@ TEST_F(Renaming, UndoReportsItemsChangedOutsideAndGoesOn)
 
     const ExecutionOutcome undone = undo();
 
-    EXPECT_EQ(undone.summary, "2 file(s) renamed successfully. Unable to rename 1 file(s)");
+    EXPECT_EQ(undone.summary, "2 file(s) restored. Unable to restore 1 file(s)");
     EXPECT_EQ(cell(b, FileGrid::NewFileName), "Undo (Error)");
     EXPECT_EQ(color(b), kColorRed);
     EXPECT_EQ(cell(b, FileGrid::FileName), "b1");
@@ -506,6 +506,26 @@ TEST_F(ApplyAndUndoCommands, MoveThroughTheirStates)
     EXPECT_EQ(session.cmdPreviewCaption(), "&Preview");
     EXPECT_FALSE(Undo(session, grid, settings).ran);
     EXPECT_EQ(onDisk(), (QStringList{"a.txt", "b.txt"}));
+}
+
+// The log records the parameters that made the names, whatever the record holds by Apply; an
+// edit reported after the preview disables Apply until the next one.
+TEST_F(ApplyAndUndoCommands, TheLogHoldsTheParametersOfThePreview)
+{
+    ASSERT_TRUE(session.preview(grid, parameters, settings).previewed);
+    MethodParameters edited = parameters;
+    edited.prefixSuffix.txtPrefix = "ZZZ_";
+    const ApplyOutcome applied = Apply(session, grid, edited, settings, clock);
+    EXPECT_EQ(onDisk(), (QStringList{"new_a.txt", "new_b.txt"}));
+    EXPECT_TRUE(applied.logText.contains("\tPrefix : new_\r\n")) << applied.logText.toStdString();
+    EXPECT_FALSE(applied.logText.contains("ZZZ_"));
+
+    session.listed();
+    session.listedAgain();
+    ASSERT_TRUE(session.preview(grid, edited, settings).previewed);
+    session.parametersEdited(grid);
+    EXPECT_FALSE(session.cmdApplyEnabled());
+    EXPECT_EQ(grid.cellColor(1, FileGrid::NewFileName), kColorStale);
 }
 
 TEST_F(ApplyAndUndoCommands, ShowsTheLogOnlyWhenAskedTo)

@@ -56,7 +56,7 @@ TEST_F(ShellTest, RenameHistoryUndoesAnApplyAfterTheUndoButtonGreyed)
     EXPECT_EQ(columnOf(*results, 0), QStringList(2, "Undo (OK)"));
     EXPECT_EQ(batches->item(0, 5)->text(), "undone");
     EXPECT_FALSE(dialog->findChild<QPushButton *>("cmdUndoBatch")->isEnabled());
-    EXPECT_EQ(window->statusText("Message"), "2 file(s) renamed successfully.");
+    EXPECT_EQ(window->statusText("Message"), "2 file(s) restored.");
     // Both lists, filled again, still reach across the dialog.
     for (QTableWidget *table : {batches, results}) {
         const QHeaderView *header = table->horizontalHeader();
@@ -177,7 +177,7 @@ TEST_F(ShellTest, AHistoryUndoRunsOneItemPerSliceWithItsProgress)
         EXPECT_EQ(back, slice);
     }
     EXPECT_TRUE(run.done());
-    EXPECT_EQ(run.messageText(), "3 file(s) renamed successfully.");
+    EXPECT_EQ(run.messageText(), "3 file(s) restored.");
     EXPECT_EQ(History::list(1).batches[0].state, "undone");
 }
 
@@ -279,4 +279,37 @@ TEST_F(ShellTest, CompanionFilesFollowInThePreviewApplyAndHistoryUndo)
     dialog->close();
     for (const char *name : {"IMG_1.CR2", "IMG_1.xmp", "IMG_1.JPG", "IMG_2.CR2", "IMG_2.xmp"})
         EXPECT_TRUE(folder.exists(name)) << name;
+}
+
+// The history's undo of an older batch whose items a later batch moved puts nothing back and
+// says which batch to undo first.
+TEST_F(ShellTest, AHistoryUndoInTheWrongOrderSaysNothingWasUndone)
+{
+    folder.writeFile("a.txt", "a");
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    for (const char *prefix : {"x_", "y_"}) {
+        field("txtPrefix")->setText(prefix);
+        click("cmdPreview"); // the second one lists the folder again first
+        if (!find<QPushButton>("cmdApply")->isEnabled())
+            click("cmdPreview");
+        click("cmdApply");
+    }
+    ASSERT_TRUE(folder.exists("y_x_a.txt"));
+
+    window->findChild<QAction *>("mnuRenameHistory")->trigger();
+    auto *dialog = window->findChild<dlgHistory *>("dlgHistory");
+    ASSERT_NE(dialog, nullptr);
+    auto *batches = dialog->findChild<QTableWidget *>("lstBatches");
+    ASSERT_EQ(batches->rowCount(), 2);
+    const History::Listing listing = History::list(0);
+    const QString later = listing.batches[0].header.time.toString("yyyy-MM-dd HH:mm");
+    batches->selectRow(1);
+    dialog->findChild<QPushButton *>("cmdUndoBatch")->click();
+    EXPECT_TRUE(folder.exists("y_x_a.txt"));
+    EXPECT_EQ(window->statusText("Message"),
+              "Nothing was undone: 1 item is not where the batch left it. Undo the later batch " +
+                  later + " first.");
+    EXPECT_EQ(batches->item(1, 5)->text(), "done");
+    dialog->close();
 }

@@ -169,7 +169,7 @@ TEST_F(ShellTest, SubfolderItemsAreRenamedWhereTheyLieAndRefreshListsTheTreeAgai
     EXPECT_TRUE(folder.exists("a.txt"));
     EXPECT_TRUE(folder.exists("sub/b.txt"));
     EXPECT_EQ(column(FileGrid::NewFileName), QStringList(2, "Undo (OK)"));
-    EXPECT_EQ(window->statusText("Message"), "2 file(s) renamed successfully.");
+    EXPECT_EQ(window->statusText("Message"), "2 file(s) restored.");
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 

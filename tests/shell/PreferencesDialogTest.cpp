@@ -83,6 +83,7 @@ TEST_F(PreferencesTest, LoadsTheSettingsAndOkStoresThemAsTheyWere)
     settings.StartupFolder = folder.filePath("start");
     settings.ExportLocation = folder.filePath("export");
     settings.ShowRenameLog = 1;
+    settings.PreviewAsYouType = 0;
     const ProgramSettings before = settings;
 
     auto dialog = open();
@@ -106,6 +107,7 @@ TEST_F(PreferencesTest, LoadsTheSettingsAndOkStoresThemAsTheyWere)
     EXPECT_EQ(test::child<QLineEdit>(*dialog, "txtExportLocation")->text(),
               settings.ExportLocation);
     EXPECT_TRUE(test::child<QCheckBox>(*dialog, "chkShowRenameLog")->isChecked());
+    EXPECT_FALSE(test::child<QCheckBox>(*dialog, "chkPreviewAsYouType")->isChecked());
 
     QTest::mouseClick(test::child<QPushButton>(*dialog, "cmdOK"), Qt::LeftButton);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -127,6 +129,7 @@ TEST_F(PreferencesTest, SetDefaultShowsTheDefaultsAndCancelKeepsEverything)
     settings.VisibilityFlags = settings.Visibility.split(',');
     settings.ExportLocation = "/somewhere";
     settings.ShowRenameLog = 1;
+    settings.PreviewAsYouType = 0;
     const ProgramSettings before = settings;
     const GridLineLook lines = window->gridView()->gridDelegate()->look().lines;
 
@@ -147,6 +150,7 @@ TEST_F(PreferencesTest, SetDefaultShowsTheDefaultsAndCancelKeepsEverything)
     EXPECT_EQ(test::child<QLineEdit>(*dialog, "txtExportLocation")->text(),
               defaults.ExportLocation);
     EXPECT_FALSE(test::child<QCheckBox>(*dialog, "chkShowRenameLog")->isChecked());
+    EXPECT_TRUE(test::child<QCheckBox>(*dialog, "chkPreviewAsYouType")->isChecked());
     EXPECT_EQ(ticks(*dialog), "xxxxxxx-");
 
     test::child<QPushButton>(*dialog, "cmdCancel")->click();

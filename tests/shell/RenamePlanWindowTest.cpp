@@ -4,6 +4,10 @@
 #include "MediaFixtures.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "history/History.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -199,4 +203,54 @@ TEST_F(ShellTest, PhotosWithoutACaptureTimeAreShownAndKeepTheirNamesByDefault)
     EXPECT_TRUE(folder.exists("05-Dec2026.jpg"));
     EXPECT_EQ(folder.readFile("b.jpg"), "no metadata");
     EXPECT_EQ(folder.readFile("c.jpg"), "no metadata");
+}
+
+// A field typed into after a preview leaves names on show that Apply would not give: Apply is
+// disabled until the next preview, and the log and the history then record what made the names.
+TEST_F(ShellTest, AnEditAfterThePreviewDisablesApplyUntilTheNextPreview)
+{
+    folder.writeFile("a.txt", "a");
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    QLineEdit *prefix = field("txtPrefix");
+    QTest::keyClicks(prefix, "AAA_");
+    click("cmdPreview");
+    ASSERT_TRUE(find<QPushButton>("cmdApply")->isEnabled());
+    const QModelIndex previewed = window->grid().index(0, FileGrid::NewFileName);
+
+    prefix->selectAll();
+    QTest::keyClicks(prefix, "ZZZ_");
+    EXPECT_FALSE(find<QPushButton>("cmdApply")->isEnabled());
+    EXPECT_EQ(previewed.data(FileGrid::TextColorRole).toInt(), kColorStale);
+    click("cmdApply"); // a disabled button: nothing happens
+    EXPECT_TRUE(folder.exists("a.txt"));
+
+    click("cmdPreview");
+    EXPECT_NE(previewed.data(FileGrid::TextColorRole).toInt(), kColorStale);
+    click("cmdApply");
+    EXPECT_TRUE(folder.exists("ZZZ_a.txt"));
+    EXPECT_TRUE(window->lastLog().contains("\tPrefix : ZZZ_")) << window->lastLog().toStdString();
+    const History::Listing listing = History::list(1);
+    ASSERT_EQ(listing.batches.size(), 1u);
+    EXPECT_TRUE(listing.batches[0].header.parameters.contains("Prefix : ZZZ_"))
+        << listing.batches[0].header.parameters.join('|').toStdString();
+}
+
+// The same for the ID3 mask, and for a tick: each makes the preview stale.
+TEST_F(ShellTest, TheMaskOrATickEditedAfterThePreviewDisablesApply)
+{
+    folder.writeFile("a.mp3", "a");
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::ID3Tag));
+    auto *mask = find<QPlainTextEdit>("txtMaskPreview");
+    mask->setPlainText("x<ID3V1!Title>.mp3");
+    click("cmdPreview");
+    ASSERT_TRUE(find<QPushButton>("cmdApply")->isEnabled());
+    QTest::keyClicks(mask, "y");
+    EXPECT_FALSE(find<QPushButton>("cmdApply")->isEnabled());
+
+    click("cmdPreview");
+    ASSERT_TRUE(find<QPushButton>("cmdApply")->isEnabled());
+    find<QComboBox>("cmbId3Missing")->setCurrentIndex(1);
+    EXPECT_FALSE(find<QPushButton>("cmdApply")->isEnabled());
 }

@@ -169,8 +169,7 @@ TEST_F(RenameProgressTest, ALongApplyAndUndoShowProgressAndEndAsOneRunWould)
     expectProgress(undoing, kFiles - 1);
     EXPECT_EQ(QSet<QString>(undoing.messages.begin(), undoing.messages.end()),
               QSet<QString>{"Undoing Rename Files..."});
-    EXPECT_EQ(window->statusText("Message"),
-              QString::number(kFiles - 1) + " file(s) renamed successfully.");
+    EXPECT_EQ(window->statusText("Message"), QString::number(kFiles - 1) + " file(s) restored.");
     EXPECT_EQ(column(FileGrid::FileName), before);
     for (int r = 1; r <= kFiles; ++r) {
         const bool clash = before[r - 1] == "f0002.txt";

@@ -15,6 +15,8 @@ inline constexpr ColorValue kColorWarning = 0x0060D0;
 // modification time): dark teal, so that it is not read as one that fails.
 inline constexpr ColorValue kColorNotice = 0x8C6E00;
 inline constexpr ColorValue kColorGreyed = 0xE0E0E0;
+// Previewed names that the parameters no longer ask for: mid grey.
+inline constexpr ColorValue kColorStale = 0x808080;
 inline constexpr ColorValue kColorWhite = 0xFFFFFF;
 
 inline constexpr ColorValue systemColor(quint8 index)

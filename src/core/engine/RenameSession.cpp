@@ -36,7 +36,11 @@ QString previewDoneText(int errorCount, int warningCount)
     return text;
 }
 
-RenameSession::RenameSession() = default;
+RenameSession::RenameSession() : m_previewedParameters(std::make_unique<MethodParameters>()) {}
+
+RenameSession::~RenameSession() = default;
+RenameSession::RenameSession(RenameSession &&) noexcept = default;
+RenameSession &RenameSession::operator=(RenameSession &&) noexcept = default;
 
 void RenameSession::setCurrentFolder(const QString &folder)
 {
@@ -185,6 +189,7 @@ void RenameSession::finishPreview(FileGrid &grid, const MethodParameters &parame
     m_undoEnabled = false;
     m_applyEnabled = m_renameRecords.Count() > 0;
     m_previewRevision = grid.revision();
+    *m_previewedParameters = parameters;
 }
 
 void RenameSession::checkPreviewed(FileGrid &grid, PreviewOutcome &outcome, SystemFolders &folders)
@@ -311,6 +316,15 @@ void RenameSession::gridChanged(const FileGrid &grid)
 {
     if (grid.revision() != m_previewRevision)
         m_applyEnabled = false;
+}
+
+void RenameSession::parametersEdited(FileGrid &grid)
+{
+    if (!m_applyEnabled)
+        return;
+    m_applyEnabled = false;
+    if (grid.hasDataRows())
+        grid.setColumnColor(FileGrid::NewFileName, kColorStale);
 }
 
 void RenameSession::markApplied()

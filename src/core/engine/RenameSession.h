@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -60,6 +61,9 @@ class RenameSession
 {
 public:
     RenameSession();
+    ~RenameSession();
+    RenameSession(RenameSession &&) noexcept;
+    RenameSession &operator=(RenameSession &&) noexcept;
 
     CFiles &RenameRecords() { return m_renameRecords; }
     const CFiles &RenameRecords() const { return m_renameRecords; }
@@ -108,6 +112,13 @@ public:
     // The grid changed under the records (a sort, a row move, an in-place rename): Apply is
     // disabled when the grid's revision differs from the one of the last preview.
     void gridChanged(const FileGrid &grid);
+    // A parameter of the method (or of a step) was edited after the preview: the previewed
+    // names are no longer what the controls ask for, so Apply is disabled and the New File
+    // Name column greys until the next preview.
+    void parametersEdited(FileGrid &grid);
+    // The parameters that made the records' names, as the last successful preview ran them:
+    // what the log and the history of an Apply record.
+    const MethodParameters &previewedParameters() const { return *m_previewedParameters; }
 
     // Called by Apply and Undo when they have run.
     void markApplied();
@@ -139,6 +150,7 @@ private:
     bool m_applyEnabled = false;
     bool m_undoEnabled = false;
     quint64 m_previewRevision = 0;
+    std::unique_ptr<MethodParameters> m_previewedParameters;
     ColorValue m_foreColor = 0;
     // Rows whose new name the user typed, with the name the preview gave them.
     std::vector<std::pair<int, QString>> m_typedOver;

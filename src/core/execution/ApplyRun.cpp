@@ -17,9 +17,11 @@
 
 namespace corvane {
 
-ApplyRun::ApplyRun(RenameSession &session, FileGrid &grid, const MethodParameters &parameters,
+// The log and the history record the parameters that made the previewed names, never what the
+// controls hold by now.
+ApplyRun::ApplyRun(RenameSession &session, FileGrid &grid, const MethodParameters &,
                    const ProgramSettings &settings, const Clock &clock)
-    : ApplyRun(session.RenameRecords(), grid, parameters, settings, clock)
+    : ApplyRun(session.RenameRecords(), grid, session.previewedParameters(), settings, clock)
 {
     m_session = &session;
     if (!session.cmdApplyEnabled()) {

@@ -48,7 +48,8 @@ class ApplyRun final : public LongRun
 public:
     // The Apply command. While Apply is disabled the run is done at once and outcome().ran is
     // false; when the grid changed since the preview it is refused with a message. A run that
-    // reaches its end moves the session to its applied state.
+    // reaches its end moves the session to its applied state. The log and the batch's record
+    // hold the parameters of the session's last preview (parameters is not read).
     ApplyRun(RenameSession &session, FileGrid &grid, const MethodParameters &parameters,
              const ProgramSettings &settings, const Clock &clock);
     // The renames alone, over records that match the grid's rows, without the checks and the

@@ -21,4 +21,25 @@ QString renameSummary(qint32 renamedCount, qint32 failedCount)
                         QLatin1StringView("rename"));
 }
 
+QString undoSummary(qint32 restoredCount, qint32 failedCount, const QString &laterBatch)
+{
+    if (restoredCount == 0 && failedCount > 0) {
+        QString text = failedCount == 1
+                           ? QStringLiteral("Nothing was undone: 1 item is not where the batch "
+                                            "left it.")
+                           : QStringLiteral("Nothing was undone: %1 items are not where the batch "
+                                            "left them.")
+                                 .arg(failedCount);
+        if (!laterBatch.isEmpty())
+            text += QStringLiteral(" Undo the later batch %1 first.").arg(laterBatch);
+        return text;
+    }
+    if (restoredCount == 0)
+        return {}; // nothing was tried
+    QString text = QStringLiteral("%1 file(s) restored.").arg(restoredCount);
+    if (failedCount > 0)
+        text += QStringLiteral(" Unable to restore %1 file(s)").arg(failedCount);
+    return text;
+}
+
 } // namespace corvane

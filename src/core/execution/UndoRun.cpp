@@ -118,7 +118,7 @@ void UndoRun::undoRecord(qint32 i)
 
 void UndoRun::finish()
 {
-    m_outcome.summary = renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
+    m_outcome.summary = undoSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
     m_outcome.statusTexts << m_outcome.summary;
     if (m_log) {
         m_log->complete(m_clock->now(), m_outcome.summary);

@@ -2,6 +2,7 @@
 
 #include "execution/BatchFile.h"
 #include "execution/BatchPositions.h"
+#include "execution/ExecutionOutcome.h"
 #include "files/ItemPath.h"
 #include "history/TagBatch.h"
 
@@ -184,6 +185,8 @@ void BatchUndo::begin(const Summary &summary, const Listing &listing, size_t ind
     if (m_result.status = m_record.openForAppend(summary.path); !m_result.status.ok())
         return;
     m_newer = newerChanges(listing, index);
+    for (size_t n = 0; n < index; ++n)
+        m_newerTimes.insert(listing.batches[n].id, listing.batches[n].header.time);
     m_undoneWrites = undoneWrites(listing, index);
     if (!m_tags)
         followUndoneTagWrites(m_renames, m_undoneWrites);
@@ -214,12 +217,28 @@ void BatchUndo::finish()
     m_record.flush();
     // What is left is what the record now says was done and is not undone.
     const auto [left, undone] = leftAndUndone(m_result.batch.path, m_tags);
-    m_record.append(RenameJournal::undoStateLine(undone, left, QDateTime::currentDateTime()));
+    // An undo that put nothing back leaves the batch as it stood, not "partly undone".
+    if (undone > 0 || left == 0)
+        m_record.append(RenameJournal::undoStateLine(undone, left, QDateTime::currentDateTime()));
     if (const Status closed = m_record.close(); !closed.ok())
         m_result.recordError = closed.error();
+    // Items left because a later batch changed them name the newest such batch: it comes first.
+    QDateTime latest;
+    if (!m_tags && !m_result.allOk()) {
+        for (const RenameJournal::Step &item : m_renames.items) {
+            const auto changed = m_newer.constFind(item.item);
+            if (changed == m_newer.cend())
+                continue;
+            const QDateTime time = m_newerTimes.value(*changed);
+            if (time.isValid() && (!latest.isValid() || time > latest))
+                latest = time;
+        }
+    }
+    if (latest.isValid())
+        m_result.laterBatch = latest.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     // A plain undo chooses this batch again while anything of it is left, so say how the older
     // ones are reached.
-    if (m_plain && m_result.recordError.isEmpty() && !m_result.allOk())
+    if (m_plain && m_result.recordError.isEmpty() && !m_result.allOk() && undone > 0)
         m_result.advice = QStringLiteral("The batch %1 is left partly undone, and a plain undo "
                                          "chooses it again; undo an older batch with --batch ID "
                                          "(history lists them).")
@@ -291,6 +310,19 @@ void noteUndone(const QString &id, const QString &historyFolder)
     const auto [left, undone] = leftAndUndone(path, false);
     record.append(RenameJournal::undoStateLine(undone, left, QDateTime::currentDateTime()));
     (void)record.close();
+}
+
+QString undoSummaryOf(const UndoResult &result)
+{
+    qint32 ok = 0;
+    qint32 failed = 0;
+    for (const RenameJournal::UndoLine &line : result.lines)
+        ++(line.ok ? ok : failed);
+    // The tags a Set Tag batch wrote are put back: no file is renamed.
+    if (result.batch.header.kind == QLatin1String("tags"))
+        return countSummary(ok, failed, QLatin1StringView("restored"),
+                            QLatin1StringView("restore"));
+    return undoSummary(ok, failed, result.laterBatch);
 }
 
 } // namespace corvane::History

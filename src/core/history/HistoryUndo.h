@@ -24,8 +24,16 @@ struct UndoResult
     QString advice; // how to go on when the newest batch is left with items that cannot be undone
     // The batch's record could not note what came back: the history still shows it as it was.
     QString recordError;
+    // When items were left because a later batch changed them: the newest such batch's time,
+    // as "2027-01-02 14:03".
+    QString laterBatch;
     bool allOk() const;
 };
+
+// What the undo put back, for the status bar and the last line of the command line:
+// "3 file(s) restored.", "Nothing was undone: ..." (see undoSummary); for a Set Tag batch
+// "2 file(s) restored successfully.".
+QString undoSummaryOf(const UndoResult &result);
 
 // Undoes a batch of the history: the one with this ID, or with an empty ID the newest that is
 // not undone. Items a newer batch changed since are errors that name it; what is left can be
@@ -65,6 +73,8 @@ private:
     RenameJournal::Batch m_renames;
     TagBatch::Batch m_tagWrites;
     RenameJournal::NewerChanges m_newer;
+    // The times of the newer batches, by ID.
+    QHash<QString, QDateTime> m_newerTimes;
     TagBatch::UndoneWrites m_undoneWrites;
     RenameJournal::UndoCursor m_cursor;
     size_t m_steps = 0;

@@ -16,14 +16,7 @@ bool HistoryUndoRun::undoesTags() const
 
 QString HistoryUndoRun::summary() const
 {
-    qint32 ok = 0;
-    qint32 failed = 0;
-    for (const RenameJournal::UndoLine &line : m_undo.result().lines)
-        ++(line.ok ? ok : failed);
-    // The tags a Set Tag batch wrote are put back: no file is renamed.
-    return undoesTags() ? countSummary(ok, failed, QLatin1StringView("restored"),
-                                       QLatin1StringView("restore"))
-                        : renameSummary(ok, failed);
+    return History::undoSummaryOf(m_undo.result());
 }
 
 QString HistoryUndoRun::messageText() const
