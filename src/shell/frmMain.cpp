@@ -180,7 +180,17 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     m_tabFN = new MethodTabs(m_settings, m_timeSource, central);
     m_tagEditor =
         new TagEditor(m_runs, m_grid, *m_vsFiles, m_tabFN->tagEditor(), m_settings, m_prompter);
-    bottom->addWidget(m_tabFN, 1);
+    // On a narrow screen (or at a large scale) the method area scrolls, so that the Steps list
+    // and the command buttons beside it stay in reach.
+    auto *methodArea = new QScrollArea(central);
+    methodArea->setObjectName(QStringLiteral("scrMethods"));
+    methodArea->setFrameShape(QFrame::NoFrame);
+    methodArea->setWidgetResizable(true);
+    methodArea->setWidget(m_tabFN);
+    methodArea->setMinimumWidth(twips(5000));
+    methodArea->setMinimumHeight(m_tabFN->minimumSizeHint().height() +
+                                 methodArea->horizontalScrollBar()->sizeHint().height());
+    bottom->addWidget(methodArea, 1);
     m_stepsList = new StepsList(central);
     bottom->addWidget(m_stepsList);
     bottom->addWidget(buildButtons());
@@ -292,7 +302,11 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
                        2 * scroller->frameWidth() + menuBar()->sizeHint().height() + 24 +
                            statusBar()->sizeHint().height());
     const QSize least = central->minimumSizeHint() + chrome;
-    const QSize whole = central->sizeHint().expandedTo(central->minimumSizeHint()) + chrome;
+    // The method area scrolls when it must; where there is room it shows its tabs whole.
+    const int methodsHidden =
+        qMax(0, m_tabFN->minimumSizeHint().width() - methodArea->sizeHint().width());
+    const QSize whole = central->sizeHint().expandedTo(central->minimumSizeHint()) + chrome +
+                        QSize(methodsHidden, 0);
     fitIntoScreen(this, whole
                             .expandedTo(QSize(std::max({minimumWidth, 1000, least.width()}),
                                               qMax(minimumHeight(), 760)))
