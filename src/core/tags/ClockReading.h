@@ -10,7 +10,7 @@
 namespace corvane {
 
 // A time as a clock showed it (a camera's, or this machine's for a file's modification time):
-// a date and a time of day with no zone. It is kept in a QDateTime of spec UTC only so that
+// a date and a time of day with no zone. It is kept in a QDateTime marked Qt::UTC only so that
 // nothing converts it; a local QDateTime would move it by the machine's zone, and would drop
 // the hour that summer time skips.
 using ClockReading = QDateTime;
