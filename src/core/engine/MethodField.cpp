@@ -61,16 +61,6 @@ Result<QString> acceptTyped(const MethodField &field, const MethodParameters &pa
     return Result<QString>::success(ruled);
 }
 
-QString companionsOf(const MethodParameters &p)
-{
-    return flagText(p.chkCompanions);
-}
-
-void setCompanionsOf(MethodParameters &p, const QString &value)
-{
-    p.chkCompanions = flagFromText(value);
-}
-
 QString companionExtensionsFieldOf(const MethodParameters &p)
 {
     return companionExtensionsText(p.companionExtensions);
@@ -89,16 +79,16 @@ const MethodField kEveryMethod[] = {
      .option = "number-repeats",
      .help = "New names that repeat in one folder get \" (2)\", \" (3)\", ... before the "
              "extension.",
-     .get = numberRepeatsOf,
-     .set = setNumberRepeatsOf},
+     .get = recordFlagOf<&MethodParameters::chkNumberRepeats>,
+     .set = setRecordFlagOf<&MethodParameters::chkNumberRepeats>},
     {.objectName = "chkCompanions",
      .kind = FieldKind::Flag,
      .recipeKey = "Companions",
      .option = "companions",
      .help = "Renamed files take their companions along: sidecars (.xmp, ...) and a raw "
              "file's JPEG.",
-     .get = companionsOf,
-     .set = setCompanionsOf},
+     .get = recordFlagOf<&MethodParameters::chkCompanions>,
+     .set = setRecordFlagOf<&MethodParameters::chkCompanions>},
     {.objectName = "companionExtensions",
      .kind = FieldKind::Text,
      .recipeKey = "CompanionExtensions",
@@ -113,29 +103,19 @@ const MethodField kEveryMethod[] = {
 
 } // namespace
 
-std::span<const MethodField> everyMethodFields()
-{
-    return kEveryMethod;
-}
-
 QString resetOnEachFolderOf(const MethodParameters &p)
 {
-    return flagText(p.chkResetOnEachFolder);
+    return recordFlagOf<&MethodParameters::chkResetOnEachFolder>(p);
 }
 
 void setResetOnEachFolderOf(MethodParameters &p, const QString &value)
 {
-    p.chkResetOnEachFolder = flagFromText(value);
+    setRecordFlagOf<&MethodParameters::chkResetOnEachFolder>(p, value);
 }
 
-QString numberRepeatsOf(const MethodParameters &p)
+std::span<const MethodField> everyMethodFields()
 {
-    return flagText(p.chkNumberRepeats);
-}
-
-void setNumberRepeatsOf(MethodParameters &p, const QString &value)
-{
-    p.chkNumberRepeats = flagFromText(value);
+    return kEveryMethod;
 }
 
 InputRule fieldInputRule(const MethodField &field, const MethodParameters &parameters)

@@ -94,8 +94,6 @@ Result<QString> acceptFieldValue(const MethodField &field, const MethodParameter
 
 QString resetOnEachFolderOf(const MethodParameters &p);
 void setResetOnEachFolderOf(MethodParameters &p, const QString &value);
-QString numberRepeatsOf(const MethodParameters &p);
-void setNumberRepeatsOf(MethodParameters &p, const QString &value);
 
 // The search area's reset box, a field of each method that restarts in every folder.
 inline constexpr MethodField resetOnEachFolderField{
@@ -129,5 +127,20 @@ template <auto Part, auto Member> void setFlagOf(MethodParameters &p, const QStr
 {
     (p.*Part).*Member = flagFromText(value);
 }
+// A flag of the record itself rather than of one method's part.
+template <auto Member> QString recordFlagOf(const MethodParameters &p)
+{
+    return flagText(p.*Member);
+}
+template <auto Member> void setRecordFlagOf(MethodParameters &p, const QString &value)
+{
+    p.*Member = flagFromText(value);
+}
+
+// The help line of --missing, which the Date and the ID3 Tag methods share.
+inline constexpr const char *kMissingOptionHelp =
+    "Where a file lacks the data: date --source taken without a capture time: use-modified "
+    "(its modification time), keep (leave it unchanged, the default) or stop (the preview); "
+    "id3-mask with no tag values or a name of separators alone: keep (the default) or stop.";
 
 } // namespace corvane

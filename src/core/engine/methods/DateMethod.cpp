@@ -279,10 +279,7 @@ const MethodField kFields[] = {
      .recipeKey = "Missing",
      .option = "missing",
      .valueName = "use-modified|keep|stop",
-     .help =
-         "Where a file lacks the data: date --source taken without a capture time: use-modified "
-         "(its modification time), keep (leave it unchanged, the default) or stop (the preview); "
-         "id3-mask with no tag values or a name of separators alone: keep (the default) or stop.",
+     .help = kMissingOptionHelp,
      .choices = dateMissingChoices,
      .choiceWord = missingChoiceWord,
      .get = textOf<kPart, &T::cmbDtMissing>,

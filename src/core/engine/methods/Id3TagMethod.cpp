@@ -43,10 +43,7 @@ const MethodField kFields[] = {
      .recipeKey = "Missing",
      .option = "missing",
      .valueName = "use-modified|keep|stop",
-     .help =
-         "Where a file lacks the data: date --source taken without a capture time: use-modified "
-         "(its modification time), keep (leave it unchanged, the default) or stop (the preview); "
-         "id3-mask with no tag values or a name of separators alone: keep (the default) or stop.",
+     .help = kMissingOptionHelp,
      .choices = id3MissingChoices,
      .choiceWord = missingChoiceWord,
      .get = textOf<&MethodParameters::id3Mask, &Id3MaskParameters::cmbId3Missing>,
