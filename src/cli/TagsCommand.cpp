@@ -302,10 +302,9 @@ int runTagsShow(const QStringList &arguments, QTextStream &out, QTextStream &err
         v1.setMP3File(path);
         v2.setMP3File(path);
         // A file that cannot be read shows as untagged; that alone must not read as success.
-        const QString unreadable =
-            v1.ErrorDescription().isEmpty() ? v2.ErrorDescription() : v1.ErrorDescription();
-        if (!unreadable.isEmpty()) {
-            err << u"corvane-cli: "_s << unreadable << u'\n';
+        const Status &unreadable = v1.readStatus() ? v2.readStatus() : v1.readStatus();
+        if (!unreadable) {
+            err << u"corvane-cli: "_s << unreadable.error() << u'\n';
             allRead = false;
         }
         if (json)
