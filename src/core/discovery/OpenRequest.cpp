@@ -1,6 +1,7 @@
 #include "discovery/OpenRequest.h"
 
 #include "common/NameBytes.h"
+#include "common/Translations.h"
 #include "discovery/FileGrid.h"
 #include "discovery/PathRows.h"
 
@@ -83,9 +84,9 @@ std::optional<UserMessage> missingPathsMessage(const OpenRequest &request)
     QStringList lines;
     for (const QString &path : request.missing)
         lines.append(path + QStringLiteral(": No such file or folder"));
-    return UserMessage{
-        failureMessage(QStringLiteral("Unable to open."), lines.join(QStringLiteral("\r\n"))),
-        MessageIcon::Warning};
+    return UserMessage{failureMessage(shownText(QT_TRANSLATE_NOOP("corvane", "Unable to open.")),
+                                      lines.join(QStringLiteral("\r\n"))),
+                       MessageIcon::Warning};
 }
 
 QString listRequestedItems(FileGrid &grid, const OpenRequest &request, FileTypeNames &typeNames)
@@ -99,8 +100,9 @@ QString listRequestedItems(FileGrid &grid, const OpenRequest &request, FileTypeN
     const qsizetype count = qsizetype(rows.size());
     grid.clear();
     grid.appendRows(std::move(rows));
-    return count > 0 ? QString::number(count) + QStringLiteral(" file(s) found")
-                     : QStringLiteral("No file found");
+    return count > 0
+               ? QString::number(count) + shownText(QT_TRANSLATE_NOOP("corvane", " file(s) found"))
+               : shownText(QT_TRANSLATE_NOOP("corvane", "No file found"));
 }
 
 int tickOnly(FileGrid &grid, const QString &folder, const QStringList &names)

@@ -1,6 +1,7 @@
 #include "execution/UndoRun.h"
 
 #include "common/Clock.h"
+#include "common/Translations.h"
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
 #include "engine/RenameSession.h"
@@ -50,7 +51,8 @@ void UndoRun::start()
 {
     m_started = true;
     m_outcome.ran = true;
-    m_outcome.statusTexts << QString() << QStringLiteral("Undoing Rename Files...");
+    m_outcome.statusTexts << QString()
+                          << shownText(QT_TRANSLATE_NOOP("corvane", "Undoing Rename Files..."));
     if (m_clock)
         m_log = RenameLog::forUndo(m_clock->now());
 
@@ -119,7 +121,8 @@ void UndoRun::undoRecord(qint32 i)
 void UndoRun::finish()
 {
     m_outcome.summary = undoSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
-    m_outcome.statusTexts << m_outcome.summary;
+    m_outcome.statusTexts << undoSummary(m_outcome.RenamedCount, m_outcome.FailedCount, {},
+                                         TextLanguage::Shown);
     if (m_log) {
         m_log->complete(m_clock->now(), m_outcome.summary);
         m_outcome.logText = m_log->text();
