@@ -3,6 +3,7 @@ corvane_test_suite(cli SOURCES
   CommandDriveTest.cpp
   CompletionsTest.cpp
   DocumentationTest.cpp
+  GermanOutputTest.cpp
   ConcurrentBatchesTest.cpp
   HistoryCommandsTest.cpp
   InterruptWatchTest.cpp
