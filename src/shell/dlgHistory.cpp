@@ -143,9 +143,7 @@ void dlgHistory::undoSelected()
     m_undo->setEnabled(false);
     m_runs.showMessage(run.messageText());
     m_runs.run(run, m_runs.wholeWindow(QStringLiteral("prgHistoryUndo"), 50));
-    // Before the summary, so a listing this starts does not hide it.
-    Q_EMIT batchUndone(run.result().batch.header.folder);
-    m_runs.showMessage(run.messageText());
+    Q_EMIT batchUndone(run.result().batch.header.folder, run.messageText());
 
     const QColor normal = toQColor(m_settings.ForeColor, palette());
     const QColor red = toQColor(kColorRed, palette());

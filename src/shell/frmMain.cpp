@@ -62,6 +62,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -1209,8 +1210,13 @@ void frmMain::showRenameHistory()
     dialog->open();
 }
 
-void frmMain::historyBatchUndone(const QString &folder)
+void frmMain::historyBatchUndone(const QString &folder, const QString &message)
 {
+    // After the listing, so the listing's own status does not hide how the undo went.
+    const auto report = qScopeGuard([&] {
+        SetStatus(History::undoneMessageOver(message, folder, m_session.CurrentFolder()),
+                  messagePanel());
+    });
     if (!History::touchesFolder(folder, m_session.CurrentFolder()))
         return;
     // The user's place in the grid stays: the same row and scroll, as far as the new listing

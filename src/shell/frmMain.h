@@ -158,7 +158,7 @@ private:
     void undoClicked();
     void showRenameHistory();
     // After the history undid a batch: the grid is listed again where it showed its folder.
-    void historyBatchUndone(const QString &folder);
+    void historyBatchUndone(const QString &folder, const QString &message);
     QPointer<QWidget> runRename(LongRun &run);
     void searchClicked();
     void searchOptionChanged();
