@@ -142,8 +142,7 @@ void dlgHistory::undoSelected()
     HistoryUndoRun run(id);
     m_undo->setEnabled(false);
     m_runs.showMessage(run.messageText());
-    m_runs.run(run, m_runs.wholeWindow(QStringLiteral("prgHistoryUndo"), 50));
-    Q_EMIT batchUndone(run.result().batch.header.folder, run.messageText());
+    m_runs.runCommand(run, m_runs.wholeWindow(QStringLiteral("prgHistoryUndo"), 50));
 
     const QColor normal = toQColor(m_settings.ForeColor, palette());
     const QColor red = toQColor(kColorRed, palette());

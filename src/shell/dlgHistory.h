@@ -23,11 +23,6 @@ public:
     // Lists the batches again.
     void reload();
 
-Q_SIGNALS:
-    // A batch of this folder was undone: a listing of it may show names that are gone. The
-    // message says how it went, for the status bar.
-    void batchUndone(const QString &folder, const QString &message);
-
 private:
     void undoSelected();
     void selectionChanged();

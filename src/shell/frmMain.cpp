@@ -11,6 +11,7 @@
 #include "TagEditor.h"
 #include "ThemeIcons.h"
 #include "UpDownControl.h"
+#include "common/CommandOutcome.h"
 #include "common/ShellActionMessages.h"
 #include "common/StatusPanels.h"
 #include "discovery/FolderListing.h"
@@ -34,6 +35,7 @@
 #include "files/ItemPath.h"
 #include "frmAbout.h"
 #include "history/History.h"
+#include "history/HistoryBatch.h"
 #include "history/HistoryUndo.h"
 #include "pages/ListPage.h"
 #include "pages/TagEditorBox.h"
@@ -62,7 +64,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -235,6 +236,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
         previewAsYouType();
     });
     m_live = new LivePreview(this, [this] { runLivePreview(); });
+    m_runs.setCommandView(commandView());
     connect(m_tabFN, &MethodTabs::fieldsEdited, this, &frmMain::parametersEdited);
     connect(chkResetOnEachFolder, &QCheckBox::toggled, this, &frmMain::parametersEdited);
     connect(chkNumberRepeats, &QCheckBox::toggled, this, &frmMain::parametersEdited);
@@ -993,6 +995,31 @@ void frmMain::loadListNames()
     m_tabFN->listPage().setNames(names.value());
 }
 
+CommandView frmMain::commandView()
+{
+    CommandView view;
+    view.folderChanged = [this](const QString &folder) { historyBatchUndone(folder); };
+    view.listedFolder = [this] { return m_session.CurrentFolder(); };
+    view.relist = [this] {
+        runListing();
+        m_session.listedAgain();
+    };
+    view.keepLog = [this](const QString &log) { keepLastLog(log); };
+    view.showLog = [this](const QString &log) { showLog(log); };
+    view.controlsChanged = [this] { updateCommandButtons(); };
+    view.showUserMessage = [this](const UserMessage &message) {
+        m_prompter.showMessage(this, message);
+    };
+    view.closeIfPending = [this] {
+        if (!m_closePending)
+            return false;
+        m_closePending = false;
+        close();
+        return true;
+    };
+    return view;
+}
+
 void frmMain::previewClicked()
 {
     if (m_runs.running())
@@ -1002,36 +1029,19 @@ void frmMain::previewClicked()
     m_live->clearFieldError();
     MethodParameters parameters = batchParameters();
     PreviewRun run(m_session, m_grid, parameters, m_settings);
-    const QPointer<QWidget> focus = runRename(run);
-    const PreviewOutcome &outcome = run.outcome();
-    for (const QString &text : outcome.statusTexts)
-        SetStatus(text, messagePanel());
-    if (!outcome.corrections.isEmpty()) {
-        // What validation corrected is what the preview ran with.
-        const QScopedValueRollback filling(m_fillingFields, true);
-        m_tabFN->applyCorrections(parameters);
-    }
-    if (outcome.failedStep > 0)
-        showFailedStep(outcome.failedStep);
-    if (outcome.relist) {
-        runListing();
-        m_session.listedAgain();
-    }
-    updateCommandButtons();
-    // The new names are as long as the old or longer: the columns fit them.
-    if (outcome.previewed)
-        m_vsFiles->fitColumnsToContent();
-    m_runs.restoreFocus(focus);
-    if (outcome.message)
-        m_prompter.showMessage(this, *outcome.message);
-    if (m_closePending) {
-        close();
-        return;
-    }
-    if (!outcome.focusField.isEmpty()) {
-        if (auto *field = findChild<QWidget *>(outcome.focusField))
-            field->setFocus(Qt::OtherFocusReason);
-    }
+    runCommand(run, [&](const CommandOutcome &) {
+        const PreviewOutcome &outcome = run.outcome();
+        if (!outcome.corrections.isEmpty()) {
+            // What validation corrected is what the preview ran with.
+            const QScopedValueRollback filling(m_fillingFields, true);
+            m_tabFN->applyCorrections(parameters);
+        }
+        if (outcome.failedStep > 0)
+            showFailedStep(outcome.failedStep);
+        // The new names are as long as the old or longer: the columns fit them.
+        if (outcome.previewed)
+            m_vsFiles->fitColumnsToContent();
+    });
 }
 
 void frmMain::setLivePreviewDelayMs(int ms)
@@ -1118,42 +1128,19 @@ void frmMain::applyClicked()
         return;
     const MethodParameters parameters = batchParameters();
     // Every Apply is kept in the history, so that it can be undone later too.
-    History::NewBatch batch = History::create(QDateTime::currentDateTime(), m_settings);
-    std::vector<BatchFile *> records;
-    if (batch.file)
-        records.push_back(batch.file.get());
-    RenameJournal::Writer writer(records);
+    HistoryBatch batch(m_settings, BatchSource::Window);
     ApplyRun run(m_session, m_grid, parameters, m_settings, m_timeSource);
     // Without a history the renames could not be undone after this session: the user says.
-    if (!run.done() && !batch.status.ok() &&
-        !m_prompter.askToGoOn(this, History::applyWithoutQuestion(batch.status),
+    if (!run.done() && !batch.status().ok() &&
+        !m_prompter.askToGoOn(this, History::applyWithoutQuestion(batch.status()),
                               History::applyWithoutButton()))
         return;
     run.lockFolder(m_session.CurrentFolder());
-    if (batch.file)
-        run.recordIn(
-            writer,
-            BatchHeader{
-                batch.id, {}, {}, QStringLiteral("window"), m_session.CurrentFolder(), {}, {}});
-    const QPointer<QWidget> focus = runRename(run);
-    const ApplyOutcome &outcome = run.outcome();
-    History::discardUnused(batch);
-    if (outcome.ran && !batch.id.isEmpty())
-        m_lastApplyBatch = batch.id;
-    for (const QString &text : outcome.statusTexts)
-        SetStatus(text, messagePanel());
-    updateCommandButtons();
-    m_runs.restoreFocus(focus);
-    if (outcome.message)
-        m_prompter.showMessage(this, *outcome.message);
-    if (m_closePending) {
-        close();
-        return;
-    }
-    if (!outcome.logText.isEmpty())
-        keepLastLog(outcome.logText);
-    if (outcome.showLog)
-        showLog(outcome.logText);
+    batch.recordApply(run, m_session.CurrentFolder());
+    runCommand(run, [this](const CommandOutcome &outcome) {
+        if (!outcome.batchId.isEmpty())
+            m_lastApplyBatch = outcome.batchId;
+    });
 }
 
 void frmMain::keepLastLog(const QString &text)
@@ -1179,25 +1166,17 @@ void frmMain::undoClicked()
     if (m_runs.running())
         return;
     UndoRun run(m_session, m_grid, m_settings, &m_timeSource);
-    const QPointer<QWidget> focus = runRename(run);
-    const ExecutionOutcome &outcome = run.outcome();
-    if (outcome.ran && !m_lastApplyBatch.isEmpty())
-        History::noteUndone(m_lastApplyBatch);
-    for (const QString &text : outcome.statusTexts)
-        SetStatus(text, messagePanel());
-    if (!outcome.logText.isEmpty())
-        keepLastLog(outcome.logText);
-    updateCommandButtons();
-    m_runs.restoreFocus(focus);
-    if (outcome.message)
-        m_prompter.showMessage(this, *outcome.message);
-    if (m_closePending)
-        close();
+    runCommand(run, [this](const CommandOutcome &outcome) {
+        if (outcome.ran && !m_lastApplyBatch.isEmpty())
+            History::noteUndone(m_lastApplyBatch);
+    });
 }
 
-QPointer<QWidget> frmMain::runRename(LongRun &run)
+CommandOutcome frmMain::runCommand(LongRun &run,
+                                   const std::function<void(const CommandOutcome &)> &settled)
 {
-    return m_runs.run(run, m_runs.wholeWindow(QStringLiteral("prgRename"), m_renameSliceMs));
+    return m_runs.runCommand(run, m_runs.wholeWindow(QStringLiteral("prgRename"), m_renameSliceMs),
+                             settled);
 }
 
 void frmMain::showRenameHistory()
@@ -1206,17 +1185,11 @@ void frmMain::showRenameHistory()
         return;
     auto *dialog = new dlgHistory(m_runs, m_settings, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &dlgHistory::batchUndone, this, &frmMain::historyBatchUndone);
     dialog->open();
 }
 
-void frmMain::historyBatchUndone(const QString &folder, const QString &message)
+void frmMain::historyBatchUndone(const QString &folder)
 {
-    // After the listing, so the listing's own status does not hide how the undo went.
-    const auto report = qScopeGuard([&] {
-        SetStatus(History::undoneMessageOver(message, folder, m_session.CurrentFolder()),
-                  messagePanel());
-    });
     if (!History::touchesFolder(folder, m_session.CurrentFolder()))
         return;
     // The user's place in the grid stays: the same row and scroll, as far as the new listing

@@ -158,8 +158,12 @@ private:
     void undoClicked();
     void showRenameHistory();
     // After the history undid a batch: the grid is listed again where it showed its folder.
-    void historyBatchUndone(const QString &folder, const QString &message);
-    QPointer<QWidget> runRename(LongRun &run);
+    void historyBatchUndone(const QString &folder);
+    // Preview, Apply and Undo, as the window's one long run; settled shows what the command
+    // leaves beyond its outcome.
+    CommandOutcome runCommand(LongRun &run,
+                              const std::function<void(const CommandOutcome &)> &settled = {});
+    CommandView commandView();
     void searchClicked();
     void searchOptionChanged();
     void stepsChanged(bool fromStartField);

@@ -110,6 +110,7 @@ public:
     // The texts of the status bar's "Message" and "Files" panels; an empty text leaves the
     // panel as it is.
     QString messageText() const override { return m_message; }
+    CommandOutcome commandOutcome() const override;
     const QString &filesText() const { return m_filesText; }
     // Once done: "*.*" and one "*.ext" per extension met, in order of first appearance.
     QStringList filterList() const { return m_found.filterList(); }

@@ -120,16 +120,17 @@ bool RenameSession::runStep(FileGrid &grid, const MethodParameters &step,
                             int count, std::vector<QString> &earlierNames,
                             const Id3MaskNames *id3Names)
 {
-    MethodContext context(grid, settings, step, m_renameRecords, m_methodErrorText,
+    MethodContext context(grid, settings, step, m_renameRecords,
                           number > 1 ? &earlierNames : nullptr);
     const Status run = runSelectedMethod(context, id3Names);
     if (!run) {
         // The records may be partial or from an earlier Apply; neither may be applied or undone.
         m_applyEnabled = false;
         m_undoEnabled = false;
+        m_methodErrorText = run.error();
         QString text =
             m_methodErrorText.isEmpty()
-                ? failureMessage(QStringLiteral("Unable to generate new file name."), run.error())
+                ? failureMessage(QStringLiteral("Unable to generate new file name."), QString())
                 : m_methodErrorText;
         if (count > 1) {
             outcome.failedStep = number;

@@ -2,6 +2,17 @@
 
 namespace corvane {
 
+CommandOutcome commandOutcomeOf(const ExecutionOutcome &outcome)
+{
+    CommandOutcome shown;
+    shown.ran = outcome.ran;
+    shown.statusTexts = outcome.statusTexts;
+    shown.message = outcome.message;
+    shown.logText = outcome.logText;
+    shown.failedCount = outcome.FailedCount;
+    return shown;
+}
+
 namespace {
 
 QLatin1StringView countedWord(CountedItems items)

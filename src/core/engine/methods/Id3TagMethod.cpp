@@ -17,7 +17,7 @@ void reset(MethodParameters &, const ProgramSettings &, QDate) {}
 Status run(MethodContext &context, const Id3MaskNames *id3Names)
 {
     const Id3MaskParameters &p = context.parameters.id3Mask;
-    return methodResult(GenerateId3MaskNames(context, p.txtMaskPreview, id3Names, p.cmbId3Missing));
+    return GenerateId3MaskNames(context, p.txtMaskPreview, id3Names, p.cmbId3Missing);
 }
 
 QString logLines(const MethodParameters &parameters)
