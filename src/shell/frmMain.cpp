@@ -426,72 +426,70 @@ frmMain::~frmMain() = default;
 
 void frmMain::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu *file = menuBar()->addMenu(tr("File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     m_open =
         file->addAction(themeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
-                        QStringLiteral("Open"), this, &frmMain::openCurrentItem);
+                        tr("Open"), this, &frmMain::openCurrentItem);
     m_open->setObjectName(QStringLiteral("mnuOpen"));
     m_properties = file->addAction(
         themeIcon(QStringLiteral("document-properties"), QStyle::SP_FileDialogInfoView),
-        QStringLiteral("Properties..."), this, &frmMain::showCurrentItemProperties);
+        tr("Properties..."), this, &frmMain::showCurrentItemProperties);
     m_properties->setObjectName(QStringLiteral("mnuProperties"));
-    m_showFolder = file->addAction(themeIcon(QStringLiteral("folder-open"), QStyle::SP_DirOpenIcon),
-                                   QStringLiteral("Show Containing Folder"), this,
-                                   &frmMain::showCurrentItemFolder);
+    m_showFolder =
+        file->addAction(themeIcon(QStringLiteral("folder-open"), QStyle::SP_DirOpenIcon),
+                        tr("Show Containing Folder"), this, &frmMain::showCurrentItemFolder);
     m_showFolder->setObjectName(QStringLiteral("mnuShowContainingFolder"));
     file->addSeparator();
     file->addAction(themeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
-                    QStringLiteral("Open Recipe..."), this, &frmMain::openRecipeClicked)
+                    tr("Open Recipe..."), this, &frmMain::openRecipeClicked)
         ->setObjectName(QStringLiteral("mnuOpenRecipe"));
     file->addAction(themeIcon(QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton),
-                    QStringLiteral("Save Recipe..."), this, &frmMain::saveRecipeClicked)
+                    tr("Save Recipe..."), this, &frmMain::saveRecipeClicked)
         ->setObjectName(QStringLiteral("mnuSaveRecipe"));
-    m_recipes = file->addMenu(QStringLiteral("Recipes"));
+    m_recipes = file->addMenu(tr("Recipes"));
     m_recipes->setObjectName(QStringLiteral("mnuRecipes"));
     // The saved recipes as they are when the menu opens.
     connect(m_recipes, &QMenu::aboutToShow, this, &frmMain::fillRecipesMenu);
     file->addSeparator();
     QAction *history =
         file->addAction(themeIcon(QStringLiteral("document-open-recent"), QStyle::SP_BrowserReload),
-                        QStringLiteral("Rename &History..."), this, &frmMain::showRenameHistory);
+                        tr("Rename &History..."), this, &frmMain::showRenameHistory);
     history->setObjectName(QStringLiteral("mnuRenameHistory"));
     // The history and the last log both look back at what was renamed: one group.
-    m_viewLog =
-        file->addAction(themeIcon(QStringLiteral("text-x-generic"), QStyle::SP_FileIcon),
-                        QStringLiteral("View Last Rename Log"), this, &frmMain::showLastLog);
+    m_viewLog = file->addAction(themeIcon(QStringLiteral("text-x-generic"), QStyle::SP_FileIcon),
+                                tr("View Last Rename Log"), this, &frmMain::showLastLog);
     m_viewLog->setObjectName(QStringLiteral("mnuViewLastLog"));
     m_viewLog->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     m_viewLog->setEnabled(false);
     file->addSeparator();
     QAction *preferences = file->addAction(
         themeIcon(QStringLiteral("preferences-system"), QStyle::SP_FileDialogDetailedView),
-        QStringLiteral("Preferences..."), this, &frmMain::showPreferences);
+        tr("Preferences..."), this, &frmMain::showPreferences);
     preferences->setObjectName(QStringLiteral("mnuPreferences"));
     file->addSeparator();
     QAction *exit =
         file->addAction(themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton),
-                        QStringLiteral("E&xit"), this, &QWidget::close);
+                        tr("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("mnuExit"));
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(themeIcon(QStringLiteral("applications-internet"), QStyle::SP_DriveNetIcon),
-                    QStringLiteral("Internet Support Page"), this, [this] { openSupportPage(); })
+                    tr("Internet Support Page"), this, [this] { openSupportPage(); })
         ->setObjectName(QStringLiteral("mnuSupport"));
     help->addAction(themeIcon(QStringLiteral("tools-report-bug"), QStyle::SP_MessageBoxWarning),
-                    QStringLiteral("Report Corvane bug"), this,
+                    tr("Report Corvane bug"), this,
                     [this] { openProgramFile(bugReportFileName(), ShellAction::ReportBug); })
         ->setObjectName(QStringLiteral("mnuReportBug"));
-    QAction *contents =
-        help->addAction(themeIcon(QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton),
-                        QStringLiteral("Corvane Help"), this,
-                        [this] { openProgramFile(helpFileName(), ShellAction::Help); });
+    QAction *contents = help->addAction(
+        themeIcon(QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton), tr("Corvane Help"),
+        this, [this] { openProgramFile(helpFileName(), ShellAction::Help); });
     contents->setObjectName(QStringLiteral("mnuHelpContents"));
     contents->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
     help->addAction(themeIcon(QStringLiteral("help-about"), QStyle::SP_MessageBoxInformation),
-                    QStringLiteral("&About..."), this, &frmMain::showAbout)
+                    tr("&About..."), this, &frmMain::showAbout)
         ->setObjectName(QStringLiteral("mnuAbout"));
 }
 
@@ -632,19 +630,18 @@ void frmMain::buildPopupMenu()
 {
     mnuPopup = new QMenu(this);
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
-    mnuPopup->addAction(m_open->icon(), QStringLiteral("Open"), this, &frmMain::openCurrentItem);
+    mnuPopup->addAction(m_open->icon(), tr("Open"), this, &frmMain::openCurrentItem);
     mnuPopup->addSeparator();
-    mnuPopup->addAction(m_properties->icon(), QStringLiteral("Properties"), this,
+    mnuPopup->addAction(m_properties->icon(), tr("Properties"), this,
                         &frmMain::showCurrentItemProperties);
-    mnuPopup->addAction(m_showFolder->icon(), QStringLiteral("Show Containing Folder"), this,
+    mnuPopup->addAction(m_showFolder->icon(), tr("Show Containing Folder"), this,
                         &frmMain::showCurrentItemFolder);
     mnuPopup->addSeparator();
-    mnuPopup->addAction(cmdSelectAll->icon(), QStringLiteral("Select All"), cmdSelectAll,
+    mnuPopup->addAction(cmdSelectAll->icon(), tr("Select All"), cmdSelectAll, &QPushButton::click);
+    mnuPopup->addAction(cmdDeselectAll->icon(), tr("Deselect All"), cmdDeselectAll,
                         &QPushButton::click);
-    mnuPopup->addAction(cmdDeselectAll->icon(), QStringLiteral("Deselect All"), cmdDeselectAll,
+    mnuPopup->addAction(cmdInvertSelection->icon(), tr("Invert Selection"), cmdInvertSelection,
                         &QPushButton::click);
-    mnuPopup->addAction(cmdInvertSelection->icon(), QStringLiteral("Invert Selection"),
-                        cmdInvertSelection, &QPushButton::click);
 }
 
 void frmMain::setTabOrder()
@@ -928,14 +925,14 @@ void frmMain::fillRecipesMenu()
     for (const QString &name : names)
         m_recipes->addAction(name, this, [this, name] { openRecipe(recipePath(name)); });
     if (names.isEmpty())
-        m_recipes->addAction(QStringLiteral("(none saved)"))->setEnabled(false);
+        m_recipes->addAction(tr("(none saved)"))->setEnabled(false);
 }
 
 void frmMain::openRecipeClicked()
 {
     QDir().mkpath(recipeFolder());
-    const QString path = m_prompter.openFileName(this, QStringLiteral("Open Recipe"),
-                                                 recipeFolder(), recipeFileFilter());
+    const QString path =
+        m_prompter.openFileName(this, tr("Open Recipe"), recipeFolder(), recipeFileFilter());
     if (!path.isEmpty())
         openRecipe(path);
 }
@@ -967,7 +964,7 @@ void frmMain::saveRecipeClicked()
     const QString suggested = recipeFolder() +
                               (m_recipeName.isEmpty() ? QStringLiteral("Recipe") : m_recipeName) +
                               recipeSuffix();
-    const QString path = m_prompter.saveFileName(this, QStringLiteral("Save Recipe"), suggested,
+    const QString path = m_prompter.saveFileName(this, tr("Save Recipe"), suggested,
                                                  recipeFileFilter(), recipeSuffix().mid(1));
     if (path.isEmpty())
         return;
@@ -982,9 +979,8 @@ void frmMain::saveRecipeClicked()
 
 void frmMain::loadListNames()
 {
-    const QString path =
-        m_prompter.openFileName(this, QStringLiteral("Load Names"), m_session.CurrentFolder(),
-                                QStringLiteral("Text Files (*.txt);;All Files (*)"));
+    const QString path = m_prompter.openFileName(this, tr("Load Names"), m_session.CurrentFolder(),
+                                                 tr("Text Files (*.txt);;All Files (*)"));
     if (path.isEmpty())
         return;
     const Result<QString> names = readListFile(path);

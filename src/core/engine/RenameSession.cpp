@@ -1,5 +1,6 @@
 #include "engine/RenameSession.h"
 
+#include "common/Translations.h"
 #include "discovery/FileGrid.h"
 #include "engine/Companions.h"
 #include "engine/MethodContext.h"
@@ -18,21 +19,24 @@ namespace corvane {
 
 QString previewCaption()
 {
-    return QStringLiteral("&Preview");
+    return shownText(QT_TRANSLATE_NOOP("corvane", "&Preview"));
 }
 
 QString refreshCaption()
 {
-    return QStringLiteral("Re&fresh");
+    return shownText(QT_TRANSLATE_NOOP("corvane", "Re&fresh"));
 }
 
 QString previewDoneText(int errorCount, int warningCount)
 {
-    QString text = QStringLiteral("Done.");
+    QString text = shownText(QT_TRANSLATE_NOOP("corvane", "Done."));
     if (errorCount > 0)
-        text += QStringLiteral(" %1 file(s) cannot be renamed as previewed.").arg(errorCount);
+        text +=
+            shownText(QT_TRANSLATE_NOOP("corvane", " %1 file(s) cannot be renamed as previewed."))
+                .arg(errorCount);
     if (warningCount > 0)
-        text += QStringLiteral(" %1 file(s) will be hidden.").arg(warningCount);
+        text += shownText(QT_TRANSLATE_NOOP("corvane", " %1 file(s) will be hidden."))
+                    .arg(warningCount);
     return text;
 }
 

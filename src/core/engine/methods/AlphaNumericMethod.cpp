@@ -183,8 +183,8 @@ const MethodVariant kVariants[] = {
 
 const MethodUnit alphaNumericMethod{MethodTab::AlphaNumeric,
                                     "AlphaNumeric",
-                                    "AlphaNumeric",
-                                    "Reset Number on each folder",
+                                    QT_TRANSLATE_NOOP("corvane", "AlphaNumeric"),
+                                    QT_TRANSLATE_NOOP("corvane", "Reset Number on each folder"),
                                     reset,
                                     validate,
                                     run,

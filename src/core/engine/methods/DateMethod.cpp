@@ -295,9 +295,16 @@ const MethodVariant kVariants[] = {{"date", kOptions}};
 
 } // namespace
 
-const MethodUnit dateMethod{MethodTab::Date, "Date",   "Date", "Reset Date on each folder",
-                            reset,           validate, run,    logLines,
-                            kFields,         kVariants};
+const MethodUnit dateMethod{MethodTab::Date,
+                            "Date",
+                            QT_TRANSLATE_NOOP("corvane", "Date"),
+                            QT_TRANSLATE_NOOP("corvane", "Reset Date on each folder"),
+                            reset,
+                            validate,
+                            run,
+                            logLines,
+                            kFields,
+                            kVariants};
 
 QStringList datePartChoices()
 {

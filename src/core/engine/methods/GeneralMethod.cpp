@@ -163,8 +163,16 @@ const MethodVariant kVariants[] = {{"general", kOptions, nullptr, extensionGiven
 
 } // namespace
 
-const MethodUnit generalMethod{MethodTab::General, "General", "General", nullptr, reset,
-                               validate,           run,       logLines,  kFields, kVariants};
+const MethodUnit generalMethod{MethodTab::General,
+                               "General",
+                               QT_TRANSLATE_NOOP("corvane", "General"),
+                               nullptr,
+                               reset,
+                               validate,
+                               run,
+                               logLines,
+                               kFields,
+                               kVariants};
 
 QStringList caseFormatChoices()
 {

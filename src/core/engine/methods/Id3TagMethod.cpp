@@ -55,7 +55,15 @@ const MethodVariant kVariants[] = {{"id3-mask", kOptions}};
 
 } // namespace
 
-const MethodUnit id3TagMethod{MethodTab::ID3Tag, "ID3 Tag", "ID3 Tag", nullptr, reset,
-                              acceptParameters,  run,       logLines,  kFields, kVariants};
+const MethodUnit id3TagMethod{MethodTab::ID3Tag,
+                              "ID3 Tag",
+                              QT_TRANSLATE_NOOP("corvane", "ID3 Tag"),
+                              nullptr,
+                              reset,
+                              acceptParameters,
+                              run,
+                              logLines,
+                              kFields,
+                              kVariants};
 
 } // namespace corvane

@@ -142,7 +142,7 @@ const MethodVariant kVariants[] = {
 
 const MethodUnit insertDeleteMethod{MethodTab::InsertDelete,
                                     "InsertDelete",
-                                    "Insert/Delete",
+                                    QT_TRANSLATE_NOOP("corvane", "Insert/Delete"),
                                     nullptr,
                                     reset,
                                     validate,

@@ -139,7 +139,15 @@ const MethodVariant kVariants[] = {{"list", kOptions}};
 
 } // namespace
 
-const MethodUnit listMethod{MethodTab::List,  "List", "List",   nullptr, reset,
-                            acceptParameters, run,    logLines, kFields, kVariants};
+const MethodUnit listMethod{MethodTab::List,
+                            "List",
+                            QT_TRANSLATE_NOOP("corvane", "List"),
+                            nullptr,
+                            reset,
+                            acceptParameters,
+                            run,
+                            logLines,
+                            kFields,
+                            kVariants};
 
 } // namespace corvane

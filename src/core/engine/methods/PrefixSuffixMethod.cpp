@@ -61,7 +61,7 @@ const MethodVariant kVariants[] = {{"prefix-suffix", kOptions}};
 
 const MethodUnit prefixSuffixMethod{MethodTab::PrefixSuffix,
                                     "PrefixSuffix",
-                                    "Prefix/Suffix",
+                                    QT_TRANSLATE_NOOP("corvane", "Prefix/Suffix"),
                                     nullptr,
                                     reset,
                                     acceptParameters,

@@ -189,7 +189,7 @@ const MethodVariant kVariants[] = {
 
 const MethodUnit replaceRemoveMethod{MethodTab::ReplaceRemove,
                                      "ReplaceRemove",
-                                     "Replace/Remove",
+                                     QT_TRANSLATE_NOOP("corvane", "Replace/Remove"),
                                      nullptr,
                                      reset,
                                      validate,
