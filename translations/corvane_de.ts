@@ -1173,14 +1173,6 @@
         <translation>geschrieben</translation>
     </message>
     <message>
-        <source>%1 file(s) %2 successfully.</source>
-        <translation>%1 Datei(en) erfolgreich %2.</translation>
-    </message>
-    <message>
-        <source> Unable to %2 %1 file(s)</source>
-        <translation> %1 Datei(en) konnten nicht %2 werden</translation>
-    </message>
-    <message>
         <source>Nothing was undone: 1 item is not where the batch left it.</source>
         <translation>Nichts wurde rückgängig gemacht: 1 Eintrag ist nicht mehr dort, wo der Stapel ihn hinterlassen hat.</translation>
     </message>
@@ -1191,14 +1183,6 @@
     <message>
         <source> Undo the later batch %1 first.</source>
         <translation> Bitte zuerst den späteren Stapel %1 rückgängig machen.</translation>
-    </message>
-    <message>
-        <source>%1 file(s) restored.</source>
-        <translation>%1 Datei(en) wiederhergestellt.</translation>
-    </message>
-    <message>
-        <source> Unable to restore %1 file(s)</source>
-        <translation> %1 Datei(en) konnten nicht wiederhergestellt werden</translation>
     </message>
     <message>
         <source>Unable to rename.</source>
@@ -1219,6 +1203,30 @@
     <message>
         <source>No program of this desktop opened it. Open it by hand:</source>
         <translation>Kein Programm dieser Arbeitsumgebung hat es geöffnet. Bitte von Hand öffnen:</translation>
+    </message>
+    <message>
+        <source>folder(s)</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>file(s)</source>
+        <translation>Datei(en)</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 successfully.</source>
+        <translation>%1 %2 erfolgreich %3.</translation>
+    </message>
+    <message>
+        <source> Unable to %3 %1 %2</source>
+        <translation> %1 %2 konnten nicht %3 werden</translation>
+    </message>
+    <message>
+        <source>%1 %2 restored.</source>
+        <translation>%1 %2 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source> Unable to restore %1 %2</source>
+        <translation> %1 %2 konnten nicht wiederhergestellt werden</translation>
     </message>
 </context>
 <context>

@@ -2,16 +2,6 @@
 
 namespace corvane {
 
-namespace {
-
-// The words countSummary's sentences are made with, marked for the translations.
-[[maybe_unused]] const char *const kCountWords[] = {
-    QT_TRANSLATE_NOOP("corvane", "renamed"),  QT_TRANSLATE_NOOP("corvane", "rename"),
-    QT_TRANSLATE_NOOP("corvane", "restored"), QT_TRANSLATE_NOOP("corvane", "restore"),
-    QT_TRANSLATE_NOOP("corvane", "written"),  QT_TRANSLATE_NOOP("corvane", "write")};
-
-} // namespace
-
 CommandOutcome commandOutcomeOf(const ExecutionOutcome &outcome)
 {
     CommandOutcome shown;
@@ -23,32 +13,51 @@ CommandOutcome commandOutcomeOf(const ExecutionOutcome &outcome)
     return shown;
 }
 
-QString countSummary(qint32 doneCount, qint32 failedCount, QLatin1StringView done,
-                     QLatin1StringView doing, TextLanguage language)
+namespace {
+
+// The words the summaries' sentences are made with, marked for the translations.
+[[maybe_unused]] const char *const kCountWords[] = {
+    QT_TRANSLATE_NOOP("corvane", "renamed"),  QT_TRANSLATE_NOOP("corvane", "rename"),
+    QT_TRANSLATE_NOOP("corvane", "restored"), QT_TRANSLATE_NOOP("corvane", "restore"),
+    QT_TRANSLATE_NOOP("corvane", "written"),  QT_TRANSLATE_NOOP("corvane", "write")};
+
+QString wordIn(TextLanguage language, QLatin1StringView english)
 {
-    const auto word = [language](QLatin1StringView english) {
-        return language == TextLanguage::English ? QString(english) : shownText(QString(english));
-    };
+    return language == TextLanguage::English ? QString(english) : shownText(QString(english));
+}
+
+QString countedWord(CountedItems items, TextLanguage language)
+{
+    return textIn(language, items == CountedItems::Folders
+                                ? QT_TRANSLATE_NOOP("corvane", "folder(s)")
+                                : QT_TRANSLATE_NOOP("corvane", "file(s)"));
+}
+
+} // namespace
+
+QString countSummary(qint32 doneCount, qint32 failedCount, QLatin1StringView done,
+                     QLatin1StringView doing, CountedItems items, TextLanguage language)
+{
+    const QString word = countedWord(items, language);
     QString summary;
     if (doneCount > 0)
-        summary = textIn(language, QT_TRANSLATE_NOOP("corvane", "%1 file(s) %2 successfully."))
-                      .arg(doneCount)
-                      .arg(word(done));
+        summary = textIn(language, QT_TRANSLATE_NOOP("corvane", "%1 %2 %3 successfully."))
+                      .arg(QString::number(doneCount), word, wordIn(language, done));
     if (failedCount > 0)
-        summary += textIn(language, QT_TRANSLATE_NOOP("corvane", " Unable to %2 %1 file(s)"))
-                       .arg(failedCount)
-                       .arg(word(doing));
+        summary += textIn(language, QT_TRANSLATE_NOOP("corvane", " Unable to %3 %1 %2"))
+                       .arg(QString::number(failedCount), word, wordIn(language, doing));
     return summary;
 }
 
-QString renameSummary(qint32 renamedCount, qint32 failedCount, TextLanguage language)
+QString renameSummary(qint32 renamedCount, qint32 failedCount, CountedItems items,
+                      TextLanguage language)
 {
     return countSummary(renamedCount, failedCount, QLatin1StringView("renamed"),
-                        QLatin1StringView("rename"), language);
+                        QLatin1StringView("rename"), items, language);
 }
 
 QString undoSummary(qint32 restoredCount, qint32 failedCount, const QString &laterBatch,
-                    TextLanguage language)
+                    CountedItems items, TextLanguage language)
 {
     if (restoredCount == 0 && failedCount > 0) {
         QString text =
@@ -67,11 +76,12 @@ QString undoSummary(qint32 restoredCount, qint32 failedCount, const QString &lat
     }
     if (restoredCount == 0)
         return {}; // nothing was tried
-    QString text =
-        textIn(language, QT_TRANSLATE_NOOP("corvane", "%1 file(s) restored.")).arg(restoredCount);
+    const QString word = countedWord(items, language);
+    QString text = textIn(language, QT_TRANSLATE_NOOP("corvane", "%1 %2 restored."))
+                       .arg(QString::number(restoredCount), word);
     if (failedCount > 0)
-        text += textIn(language, QT_TRANSLATE_NOOP("corvane", " Unable to restore %1 file(s)"))
-                    .arg(failedCount);
+        text += textIn(language, QT_TRANSLATE_NOOP("corvane", " Unable to restore %1 %2"))
+                    .arg(QString::number(failedCount), word);
     return text;
 }
 
