@@ -435,7 +435,11 @@ void ApplyRun::finish()
     m_lock.reset();
     m_outcome.summary =
         renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount) + m_missingSummary;
-    m_outcome.statusTexts << m_outcome.summary;
+    const bool folders = m_onlyFolders && m_outcome.RenamedCount + m_outcome.FailedCount > 0;
+    m_outcome.statusTexts << (folders ? renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount,
+                                                      CountedItems::Folders) +
+                                            m_missingSummary
+                                      : m_outcome.summary);
     m_log->complete(m_clock.now(), m_outcome.summary);
     m_outcome.logText = m_log->text();
     m_outcome.showLog = m_settings.ShowRenameLog == 1;
@@ -453,6 +457,9 @@ void ApplyRun::tally()
             continue;
         const CFile &record = m_records[i];
         const bool renamed = result.state == Result::State::Renamed;
+        m_onlyFolders = m_onlyFolders && record.RowLocation >= 1 &&
+                        record.RowLocation <= m_grid.rows() &&
+                        m_grid.isFolderRow(record.RowLocation);
         m_outcome.results.push_back({record.RowLocation, result.folder, record.OriginalFile,
                                      record.NewFile,
                                      renamed ? Status::success() : Status::failure(result.error)});
