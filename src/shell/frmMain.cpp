@@ -1178,6 +1178,7 @@ void frmMain::undoClicked()
     if (m_runs.running())
         return;
     UndoRun run(m_session, m_grid, m_settings, &m_timeSource);
+    run.lockFolder(m_session.CurrentFolder());
     const QPointer<QWidget> focus = runRename(run);
     const ExecutionOutcome &outcome = run.outcome();
     if (outcome.ran && !m_lastApplyBatch.isEmpty())
@@ -1203,7 +1204,7 @@ void frmMain::showRenameHistory()
 {
     if (m_runs.running())
         return;
-    auto *dialog = new dlgHistory(m_runs, m_settings, this);
+    auto *dialog = new dlgHistory(m_runs, m_settings, m_prompter, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &dlgHistory::batchUndone, this, &frmMain::historyBatchUndone);
     dialog->open();

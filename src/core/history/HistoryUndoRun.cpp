@@ -21,6 +21,8 @@ QString HistoryUndoRun::summary() const
 
 QString HistoryUndoRun::messageText() const
 {
+    if (const QString waiting = m_undo.waitingText(); !waiting.isEmpty())
+        return waiting;
     if (!m_undo.done())
         return undoesTags() ? QStringLiteral("Undoing Set Tag information...")
                             : QStringLiteral("Undoing Rename Files...");
