@@ -19,6 +19,8 @@ public:
     int stepsDone() const override { return m_undo.stepsDone(); }
     int stepCount() const override { return m_undo.stepCount(); }
     QString messageText() const override;
+    // The summary, and the batch's folder as changed behind the grid's back.
+    CommandOutcome commandOutcome() const override;
 
     // Asked once, before the undo renames anything back, about the items that only their
     // inode number may tell.
