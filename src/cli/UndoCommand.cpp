@@ -2,8 +2,12 @@
 
 #include "CommandParser.h"
 #include "CommandRun.h"
+#include "common/CommandOutcome.h"
 #include "common/JsonObject.h"
 #include "history/HistoryUndo.h"
+#include "history/HistoryUndoRun.h"
+
+#include <optional>
 
 namespace corvane::cli {
 
@@ -70,21 +74,22 @@ int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!parser.loadSettings(err))
         return ExitUsage;
 
-    History::UndoHooks hooks;
-    if (const BatchStepHook hook = batchStepHook())
-        hooks.eachStep = hook;
+    std::optional<HistoryUndoRun> run;
+    if (parser.positionals().isEmpty())
+        run.emplace(byBatch ? parser.options().value(u"batch"_s) : QString());
+    else
+        run.emplace(History::BatchUndo::Journal{parser.positionals().constFirst()});
     const bool trustInodes = parser.options().isSet(u"trust-inodes"_s);
     bool leftUncertain = false;
-    hooks.askUncertain = [&](const QString &) {
+    run->askUncertain([&](const QString &) {
         leftUncertain = !trustInodes;
         return trustInodes;
-    };
-    hooks.waiting = waitingNotice(err);
-    const History::UndoResult result =
-        parser.positionals().isEmpty()
-            ? History::undo(byBatch ? parser.options().value(u"batch"_s) : QString(),
-                            History::folder(), hooks)
-            : History::undoJournal(parser.positionals().constFirst(), History::folder(), hooks);
+    });
+    run->waitForFolder(waitingNotice(err));
+    driveToEnd(
+        *run,
+        Drive{.batchSteps = true, .interruptible = false, .stopRequested = {}, .afterSlice = {}});
+    const History::UndoResult &result = run->result();
     if (!result.status.ok()) {
         err << u"corvane-cli: "_s << result.status.error() << u'\n';
         return ExitUsage;
@@ -115,7 +120,7 @@ int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << u"corvane-cli: "_s << History::uncertainAdvice() << u'\n';
     if (!json && !summary.isEmpty())
         err << summary << u'\n';
-    return result.allOk() ? ExitOk : ExitSomeFailed;
+    return exitStatusOf(run->commandOutcome());
 }
 
 } // namespace corvane::cli

@@ -69,6 +69,13 @@ public:
     explicit BatchUndo(const QString &id, const QString &historyFolder = folder());
     // A record of its own, such as a journal the user kept: no newer batch is looked at.
     explicit BatchUndo(const Summary &record);
+    // A journal the user kept (apply --journal): the history's record of the same batch notes
+    // what came back. A journal of the earlier form is undone at once.
+    struct Journal
+    {
+        QString path;
+    };
+    BatchUndo(const Journal &journal, const QString &historyFolder = folder());
 
     // Asked before anything is renamed back; see RenameJournal::UncertainQuestion.
     void askUncertain(RenameJournal::UncertainQuestion ask)
@@ -93,6 +100,7 @@ private:
     void begin(const Summary &summary, const Listing &listing, size_t index);
     void lookAtNewerBatches();
     void finish();
+    void noteInHistory();
 
     bool m_plain = false;
     bool m_done = false;
@@ -113,6 +121,9 @@ private:
     size_t m_index = 0;
     std::optional<FolderLock> m_lock;
     bool m_locked = false;
+    // The history's record of a journal's batch, which notes what the undo of the journal did.
+    QString m_historyFolder;
+    QString m_journalPath;
 };
 
 // Notes in a batch's record which of its renames the window's Undo took back (the items found

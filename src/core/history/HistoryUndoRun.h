@@ -13,6 +13,9 @@ class HistoryUndoRun final : public LongRun
 {
 public:
     explicit HistoryUndoRun(const QString &id, const QString &historyFolder = History::folder());
+    // The undo of a journal the user kept (apply --journal).
+    explicit HistoryUndoRun(const History::BatchUndo::Journal &journal,
+                            const QString &historyFolder = History::folder());
 
     void run(QDeadlineTimer deadline) override { m_undo.run(deadline); }
     bool done() const override { return m_undo.done(); }
@@ -25,6 +28,11 @@ public:
     // Asked once, before the undo renames anything back, about the items that only their
     // inode number may tell.
     void askUncertain(RenameJournal::UncertainQuestion ask) { m_undo.askUncertain(std::move(ask)); }
+    // For a front end that may block: see History::BatchUndo::waitForFolder.
+    void waitForFolder(const std::function<void(const QString &text)> &waiting)
+    {
+        m_undo.waitForFolder(waiting);
+    }
     const History::UndoResult &result() const { return m_undo.result(); }
     // "3 file(s) renamed successfully. Unable to rename 1 file(s)", as the Undo button says it.
     QString summary() const;
