@@ -173,7 +173,7 @@ TEST(RenameCheck, TheVolumeComesFromTheFileSystemsType)
     }
 }
 
-TEST(RenameCheck, AWindowsVolumeRefusesItsCharactersATrailingDotOrSpaceAndLongNames)
+TEST(RenameCheck, AWindowsVolumeRefusesItsCharactersDeviceNamesATrailingDotOrSpaceAndLongNames)
 {
     const QString fat = QStringLiteral(", which the folder's file system (FAT) does not allow.");
     const std::vector<CFile> records = batch({{"1", "AC:DC.mp3"},
@@ -186,7 +186,14 @@ TEST(RenameCheck, AWindowsVolumeRefusesItsCharactersATrailingDotOrSpaceAndLongNa
                                               {"8", QString(256, 'x')},
                                               {"9", QString(200, QChar(0x00e9))},
                                               {"10", "A.txt"},
-                                              {"11", "fine.mp3"}});
+                                              {"11", "fine.mp3"},
+                                              {"12", "CON"},
+                                              {"13", "nul.tar.gz"},
+                                              {"14", "Com1 .txt"},
+                                              {"15", "lpt9.mp3"},
+                                              {"16", "COM0.txt"},
+                                              {"17", "CONSOLE.txt"},
+                                              {"18", "auxiliary"}});
     const QStringList onFat{"The new name contains \":\"" + fat,
                             "The new name contains \"?\"" + fat,
                             "The new name contains a quotation mark" + fat,
@@ -197,6 +204,13 @@ TEST(RenameCheck, AWindowsVolumeRefusesItsCharactersATrailingDotOrSpaceAndLongNa
                             "The new name is 256 characters long; the folder's file system (FAT) "
                             "allows at most 255.",
                             "The new name is 400 bytes long; a name may have at most 255.",
+                            "",
+                            "",
+                            "The new name is the device name \"CON\"" + fat,
+                            "The new name begins with the device name \"nul\"" + fat,
+                            "The new name begins with the device name \"Com1\"" + fat,
+                            "The new name begins with the device name \"lpt9\"" + fat,
+                            "",
                             "",
                             ""};
     FakeFolders folders;
