@@ -313,6 +313,10 @@
         <source>Undoes a batch of the history (the newest not undone, or --batch ID), or every rename of a journal written by apply --journal.</source>
         <translation>Macht einen Stapel des Verlaufs rückgängig (den neuesten nicht rückgängig gemachten oder --batch ID) oder jede Umbenennung eines von apply --journal geschriebenen Journals.</translation>
     </message>
+    <message>
+        <source>Renames back an item that has its recorded inode number on a volume with another device number now (a drive plugged in again) where nothing else tells it; without it such an item is left.</source>
+        <translation>Benennt einen Eintrag zurück, der seine festgehaltene Inode-Nummer auf einem Datenträger hat, der jetzt eine andere Gerätenummer trägt (ein wieder eingesteckter Datenträger), wo nichts anderes ihn erkennen lässt; ohne diese Option bleibt ein solcher Eintrag liegen.</translation>
+    </message>
 </context>
 <context>
     <name>DatePage</name>
