@@ -4,6 +4,7 @@
 #include "engine/CFiles.h"
 #include "engine/MethodContext.h"
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 #include "settings/ProgramSettings.h"
 
 #include <QStringList>
@@ -99,7 +100,7 @@ protected:
 
     FileGrid grid;
     ProgramSettings settings;
-    MethodParameters parameters;
+    MethodParameters parameters = defaultMethodParameters(settings);
     CFiles records;
     QString errorText;
     MethodContext context{grid, settings, parameters, records, errorText};
