@@ -20,6 +20,7 @@
 #include "execution/RenameJournal.h"
 #include "files/ItemPath.h"
 #include "history/History.h"
+#include "history/HistoryBatch.h"
 #include "history/TagBatch.h"
 
 #include <optional>
@@ -158,16 +159,7 @@ std::optional<int> listAndPreview(CommandParser &parser, const QStringList &argu
 struct BatchRecords
 {
     BatchFile journal;
-    History::NewBatch history;
-    std::vector<BatchFile *> files()
-    {
-        std::vector<BatchFile *> files;
-        if (journal.isOpen())
-            files.push_back(&journal);
-        if (history.file)
-            files.push_back(history.file.get());
-        return files;
-    }
+    std::optional<HistoryBatch> history;
 };
 
 std::optional<int> openBatchRecords(const CommandParser &parser, const Previewed &previewed,
@@ -187,15 +179,15 @@ std::optional<int> openBatchRecords(const CommandParser &parser, const Previewed
             return ExitUsage;
         }
     }
-    if (!options.isSet(u"no-history"_s) && previewed.session.RenameRecords().Count() > 0) {
-        records.history = History::create(QDateTime::currentDateTime(), parser.settings());
-        // An apply the history cannot keep is not started: --no-history says to go on
-        // without one.
-        if (!records.history.status.ok()) {
-            err << u"corvane-cli: "_s << History::cannotKeepText(records.history.status)
-                << u" Nothing was renamed; --no-history applies without a history."_s << u'\n';
-            return ExitUsage;
-        }
+    const bool keep =
+        !options.isSet(u"no-history"_s) && previewed.session.RenameRecords().Count() > 0;
+    records.history.emplace(parser.settings(), BatchSource::CommandLine,
+                            keep ? HistoryBatch::Keep::Yes : HistoryBatch::Keep::No);
+    // An apply the history cannot keep is not started: --no-history says to go on without one.
+    if (!records.history->status().ok()) {
+        err << u"corvane-cli: "_s << History::cannotKeepText(records.history->status())
+            << u" Nothing was renamed; --no-history applies without a history."_s << u'\n';
+        return ExitUsage;
     }
     return std::nullopt;
 }
@@ -376,7 +368,7 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
     BatchRecords records;
     if (const auto exit = openBatchRecords(parser, previewed, records, err))
         return *exit;
-    RenameJournal::Writer writer(records.files());
+    HistoryBatch &batch = *records.history;
 
     int status = ExitOk;
     const bool json = parser.options().isSet(u"json"_s);
@@ -390,14 +382,7 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
             const SystemClock clock;
             ApplyRun run(session, previewed.listed.grid, previewed.parameters, parser.settings(),
                          clock);
-            if (!records.files().empty())
-                run.recordIn(writer, BatchHeader{records.history.id,
-                                                 {},
-                                                 {},
-                                                 u"command line"_s,
-                                                 batchFolder(parser, previewed),
-                                                 {},
-                                                 {}});
+            batch.recordApply(run, batchFolder(parser, previewed), &records.journal);
             driveApply(run, stopRequested);
             renameCount = run.renameCount();
             if (!run.done()) {
@@ -441,15 +426,8 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
     } else {
         // Nothing to rename: a journal asked for says so, so an undo of it is empty, not
         // missing.
-        if (!records.files().empty()) {
-            (void)writer.begin(BatchHeader{records.history.id, u"rename"_s,
-                                           QDateTime::currentDateTime(), u"command line"_s,
-                                           batchFolder(parser, previewed),
-                                           batchWhat(previewed.parameters),
-                                           logParameterLines(previewed.parameters)},
-                               {});
-            (void)writer.finish(true, 0, 0, QDateTime::currentDateTime());
-        }
+        batch.recordNothingApplied(batchFolder(parser, previewed), previewed.parameters,
+                                   &records.journal);
         if (json)
             writeJsonLine(out, JsonRows::applied(ApplyOutcome(), false, 0));
     }

@@ -8,7 +8,7 @@
 #include "discovery/FileGrid.h"
 #include "discovery/PathRows.h"
 #include "execution/FolderLock.h"
-#include "history/History.h"
+#include "history/HistoryBatch.h"
 #include "history/TagBatch.h"
 #include "tags/NameMask.h"
 #include "tags/TagFieldUpdate.h"
@@ -206,22 +206,15 @@ int writeTagBatch(const CommandParser &parser, const TagWrites &writes, QTextStr
     FolderLock lock(tagBatchFolder(writes.files));
     waitForFolder(lock, err);
     // Unless asked not to, the history keeps every file's old tags before it is written.
-    History::NewBatch batch;
-    std::optional<TagBatchRecorder> recorder;
-    if (!parser.options().isSet(u"no-history"_s)) {
-        batch = History::create(QDateTime::currentDateTime(), parser.settings());
-        if (batch.status.ok()) {
-            recorder.emplace(
-                *batch.file,
-                BatchHeader{batch.id, u"tags"_s, QDateTime::currentDateTime(), u"command line"_s,
-                            tagBatchFolder(writes.files),
-                            tagBatchWhat(tagTargetCaption(writes.target), writes.names),
-                            writes.parameters});
-        } else {
-            err << u"corvane-cli: the history cannot keep this tag write: "_s
-                << batch.status.error() << u'\n';
-        }
-    }
+    HistoryBatch batch(parser.settings(), BatchSource::CommandLine,
+                       parser.options().isSet(u"no-history"_s) ? HistoryBatch::Keep::No
+                                                               : HistoryBatch::Keep::Yes);
+    if (!batch.status().ok())
+        err << u"corvane-cli: the history cannot keep this tag write: "_s << batch.status().error()
+            << u'\n';
+    TagWriteRecorder *recorder = batch.recordTags(
+        tagBatchFolder(writes.files), tagBatchWhat(tagTargetCaption(writes.target), writes.names),
+        writes.parameters);
     const BatchStepHook hook = batchStepHook();
     int filesDone = 0;
 
@@ -309,10 +302,9 @@ int runTagsShow(const QStringList &arguments, QTextStream &out, QTextStream &err
         v1.setMP3File(path);
         v2.setMP3File(path);
         // A file that cannot be read shows as untagged; that alone must not read as success.
-        const QString unreadable =
-            v1.ErrorDescription().isEmpty() ? v2.ErrorDescription() : v1.ErrorDescription();
-        if (!unreadable.isEmpty()) {
-            err << u"corvane-cli: "_s << unreadable << u'\n';
+        const Status &unreadable = v1.readStatus() ? v2.readStatus() : v1.readStatus();
+        if (!unreadable) {
+            err << u"corvane-cli: "_s << unreadable.error() << u'\n';
             allRead = false;
         }
         if (json)

@@ -23,10 +23,6 @@ public:
     // Lists the batches again.
     void reload();
 
-Q_SIGNALS:
-    // A batch of this folder was undone: a listing of it may show names that are gone.
-    void batchUndone(const QString &folder);
-
 private:
     void undoSelected();
     void selectionChanged();

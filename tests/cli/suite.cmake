@@ -2,6 +2,7 @@ corvane_test_suite(cli SOURCES
   CliRunner.h
   CompletionsTest.cpp
   DocumentationTest.cpp
+  GermanOutputTest.cpp
   ConcurrentBatchesTest.cpp
   HistoryCommandsTest.cpp
   InterruptWatchTest.cpp

@@ -9,11 +9,6 @@ namespace corvane {
 
 namespace {
 
-bool isDataRow(const FileGrid &grid, int r)
-{
-    return r >= 1 && r <= grid.rows();
-}
-
 // A text box cannot hold a NUL: it shows what comes before the first one.
 QString shownText(const QString &value)
 {
@@ -79,7 +74,7 @@ TagFieldValues ClearTagFields()
 
 bool isMp3Row(const FileGrid &grid, int r)
 {
-    return isDataRow(grid, r) && grid.row(r).extension.toUpper() == QLatin1String("MP3");
+    return grid.hasRow(r) && grid.row(r).extension.toUpper() == QLatin1String("MP3");
 }
 
 bool loadCurrentTags(const FileGrid &grid, int r, cMP3ID3v1 &id3v1, cMP3ID3v2 &id3v2)

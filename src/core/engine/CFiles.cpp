@@ -2,6 +2,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace corvane {
 
@@ -15,16 +16,33 @@ bool CFiles::Add(CFile record)
     }
 }
 
-CFile &CFiles::Item(qint32 index)
+Result<const CFile *> CFiles::record(qint32 index) const
 {
-    return const_cast<CFile &>(static_cast<const CFiles &>(*this).Item(index));
+    if (index < 1 || index > Count())
+        return Result<const CFile *>::failure(
+            QStringLiteral("There is no record %1: the list holds %2.").arg(index).arg(Count()));
+    return Result<const CFile *>::success(&m_records[static_cast<size_t>(index - 1)]);
+}
+
+Result<CFile *> CFiles::record(qint32 index)
+{
+    const Result<const CFile *> found = std::as_const(*this).record(index);
+    if (!found)
+        return Result<CFile *>::failure(found.error());
+    return Result<CFile *>::success(const_cast<CFile *>(found.value()));
 }
 
 const CFile &CFiles::Item(qint32 index) const
 {
-    if (index < 1 || index > Count())
-        throw std::out_of_range("CFiles: index out of range");
-    return m_records[static_cast<size_t>(index - 1)];
+    const Result<const CFile *> found = record(index);
+    if (!found)
+        throw std::out_of_range(found.error().toStdString());
+    return *found.value();
+}
+
+CFile &CFiles::Item(qint32 index)
+{
+    return const_cast<CFile &>(std::as_const(*this).Item(index));
 }
 
 bool CFiles::Remove(qint32 index)

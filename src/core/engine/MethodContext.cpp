@@ -6,12 +6,6 @@
 
 namespace corvane {
 
-void MethodContext::beginRun()
-{
-    methodErrorText.clear();
-    resetRenameRecords();
-}
-
 const GridRow &MethodContext::row(int r) const
 {
     const GridRow &own = grid.row(r);
@@ -51,11 +45,15 @@ bool MethodContext::addUnchanged(int r, const QString &missing)
     return addMissing(r, missing, row(r).fileName);
 }
 
-bool MethodContext::fail(const QString &description)
+Status MethodContext::fail(const QString &description)
 {
-    methodErrorText =
-        failureMessage(QStringLiteral("Unable to generate new file name."), description);
-    return false;
+    return Status::failure(
+        failureMessage(QStringLiteral("Unable to generate new file name."), description));
+}
+
+Status refusal(const QString &message)
+{
+    return Status::failure(message);
 }
 
 QString baseName(const GridRow &row)

@@ -69,7 +69,8 @@ struct MethodField
     const char *defaultValue = "";
     QString (*defaultFor)(const ProgramSettings &settings, QDate today) = nullptr;
     // The caption of the field's label (of a flag's box) where the window makes the method's
-    // page from its description; nullptr where the window draws the page itself.
+    // page from its description, marked for translation; nullptr where the window draws the
+    // page itself.
     const char *caption = nullptr;
 };
 

@@ -17,6 +17,18 @@ QString PreviewRun::messageText() const
     return m_outcome.statusTexts.isEmpty() ? QString() : m_outcome.statusTexts.last();
 }
 
+CommandOutcome PreviewRun::commandOutcome() const
+{
+    CommandOutcome outcome;
+    outcome.ran = !cancelled();
+    outcome.statusTexts = m_outcome.statusTexts;
+    outcome.message = m_outcome.message;
+    outcome.relist = m_outcome.relist;
+    outcome.focusField = m_outcome.focusField;
+    outcome.failedCount = m_outcome.errorCount;
+    return outcome;
+}
+
 void PreviewRun::run(QDeadlineTimer deadline)
 {
     if (m_done)

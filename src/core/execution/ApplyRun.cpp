@@ -52,6 +52,15 @@ QString ApplyRun::messageText() const
     return m_outcome.statusTexts.isEmpty() ? QString() : m_outcome.statusTexts.last();
 }
 
+CommandOutcome ApplyRun::commandOutcome() const
+{
+    CommandOutcome outcome = commandOutcomeOf(m_outcome);
+    outcome.showLog = m_outcome.showLog;
+    if (m_outcome.ran)
+        outcome.batchId = m_header.id;
+    return outcome;
+}
+
 void ApplyRun::recordIn(RenameJournal::Writer &writer, BatchHeader header)
 {
     m_writer = &writer;

@@ -88,6 +88,8 @@ public:
     // Complete once done.
     const ApplyOutcome &outcome() const { return m_outcome; }
     ApplyOutcome takeOutcome() { return std::move(m_outcome); }
+    // With the batch of the history it was recorded in (recordIn), when it ran.
+    CommandOutcome commandOutcome() const override;
 
 private:
     struct Result

@@ -2,6 +2,17 @@
 
 namespace corvane {
 
+CommandOutcome commandOutcomeOf(const ExecutionOutcome &outcome)
+{
+    CommandOutcome shown;
+    shown.ran = outcome.ran;
+    shown.statusTexts = outcome.statusTexts;
+    shown.message = outcome.message;
+    shown.logText = outcome.logText;
+    shown.failedCount = outcome.FailedCount;
+    return shown;
+}
+
 QString countSummary(qint32 doneCount, qint32 failedCount, QLatin1StringView done,
                      QLatin1StringView doing)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CommandOutcome.h"
 #include "common/Messages.h"
 #include "common/Status.h"
 #include "execution/RenameJournal.h"
@@ -27,6 +28,9 @@ struct ExecutionOutcome
     // The rename log of a run that reached its end (an Undo's only when it was given a clock).
     QString logText;
 };
+
+// What every front end shows of an Apply or an Undo.
+CommandOutcome commandOutcomeOf(const ExecutionOutcome &outcome);
 
 // One record that Apply tried: where, what, and how it went.
 struct RenameResult

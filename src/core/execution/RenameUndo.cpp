@@ -3,6 +3,7 @@
 #include "execution/RenameJournal.h"
 
 #include "common/JsonObject.h"
+#include "common/SystemError.h"
 #include "engine/RenameCheck.h"
 #include "engine/RenameOrder.h"
 #include "execution/BatchPositions.h"

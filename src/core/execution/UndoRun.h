@@ -57,6 +57,7 @@ public:
     QString messageText() const override;
     const ExecutionOutcome &outcome() const { return m_outcome; }
     ExecutionOutcome takeOutcome() { return std::move(m_outcome); }
+    CommandOutcome commandOutcome() const override { return commandOutcomeOf(m_outcome); }
 
 private:
     void start();

@@ -1,6 +1,7 @@
 #include "files/RenameFile.h"
 
 #include "common/NameBytes.h"
+#include "common/SystemError.h"
 #include "files/FileSystemCalls.h"
 #include "files/NameRules.h"
 
@@ -29,8 +30,7 @@ int systemLstat(const char *path, struct stat *result)
 
 QString describe(int error)
 {
-    char buffer[256];
-    return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
+    return systemErrorText(error);
 }
 
 bool refusesFlag(int error)

@@ -19,6 +19,18 @@ QString HistoryUndoRun::summary() const
     return History::undoSummaryOf(m_undo.result());
 }
 
+CommandOutcome HistoryUndoRun::commandOutcome() const
+{
+    CommandOutcome outcome;
+    outcome.ran = result().status.ok();
+    outcome.statusTexts = {messageText()};
+    outcome.changedFolder = result().batch.header.folder;
+    outcome.batchId = result().batch.id;
+    for (const RenameJournal::UndoLine &line : result().lines)
+        outcome.failedCount += line.ok ? 0 : 1;
+    return outcome;
+}
+
 QString HistoryUndoRun::messageText() const
 {
     if (!m_undo.done())

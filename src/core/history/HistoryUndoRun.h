@@ -18,6 +18,8 @@ public:
     int stepsDone() const override { return m_undo.stepsDone(); }
     int stepCount() const override { return m_undo.stepCount(); }
     QString messageText() const override;
+    // The summary, and the batch's folder as changed behind the grid's back.
+    CommandOutcome commandOutcome() const override;
 
     const History::UndoResult &result() const { return m_undo.result(); }
     // "3 file(s) renamed successfully. Unable to rename 1 file(s)", as the Undo button says it.

@@ -32,7 +32,4 @@ struct TagWriteOutcome
 // Both tags: the ID3v2 tag first, then the ID3v1 tag when that worked.
 TagWriteOutcome writeTags(const QString &path, TagTarget target, const TagFieldUpdate &fields);
 
-// The same, as the error text: "" on success.
-QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields);
-
 } // namespace corvane

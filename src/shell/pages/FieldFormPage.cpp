@@ -1,6 +1,7 @@
 #include "pages/FieldFormPage.h"
 
 #include "FieldHelpers.h"
+#include "common/Translations.h"
 #include "engine/MethodField.h"
 #include "engine/MethodParameters.h"
 #include "engine/MethodTable.h"
@@ -35,7 +36,7 @@ QWidget *makeControl(const MethodField &field, QWidget *parent)
         control = new QLineEdit(parent);
         break;
     case FieldKind::Flag:
-        control = new QCheckBox(QString::fromLatin1(field.caption), parent);
+        control = new QCheckBox(shownText(field.caption), parent);
         break;
     case FieldKind::Choice: {
         auto *list = new QComboBox(parent);
@@ -73,7 +74,7 @@ FieldFormPage::FieldFormPage(MethodTab tab, QWidget *parent) : MethodPage(parent
         if (field.kind == FieldKind::Flag) {
             grid->addWidget(control, row, 1);
         } else {
-            auto *label = new QLabel(QString::fromLatin1(field.caption), this);
+            auto *label = new QLabel(shownText(field.caption), this);
             label->setObjectName(labelName(control->objectName()));
             label->setTextFormat(Qt::PlainText);
             label->setBuddy(control);

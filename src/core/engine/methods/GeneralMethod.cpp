@@ -71,7 +71,7 @@ ValidationResult validate(MethodParameters &parameters)
 
 Status run(MethodContext &context, const Id3MaskNames *)
 {
-    return methodResult(GenerateGeneralNames(context));
+    return GenerateGeneralNames(context);
 }
 
 QString logLines(const MethodParameters &parameters)
@@ -181,7 +181,7 @@ const MethodVariant kVariants[] = {{"general", kOptions, nullptr, extensionGiven
 
 const MethodUnit generalMethod{.tab = MethodTab::General,
                                .key = "General",
-                               .caption = "General",
+                               .caption = QT_TRANSLATE_NOOP("corvane", "General"),
                                .validate = validate,
                                .run = run,
                                .logLines = logLines,
@@ -211,7 +211,7 @@ void setRemoveExtension(GeneralParameters &p, bool remove)
         setAddChangeExtension(p, false);
 }
 
-bool GenerateGeneralNames(MethodContext &context)
+Status GenerateGeneralNames(MethodContext &context)
 {
     context.beginRun();
     const GeneralParameters &general = context.parameters.general;
@@ -229,7 +229,7 @@ bool GenerateGeneralNames(MethodContext &context)
         ext = ConvertCase(ext, general.cmbExtensionFormat);
         context.addRecord(r, general.chkRemoveExtension ? base : withExtension(base, ext));
     }
-    return true;
+    return Status::success();
 }
 
 QString ConvertCase(const QString &text, const QString &mode)

@@ -15,7 +15,7 @@ namespace {
 Status run(MethodContext &context, const Id3MaskNames *id3Names)
 {
     const Id3MaskParameters &p = context.parameters.id3Mask;
-    return methodResult(GenerateId3MaskNames(context, p.txtMaskPreview, id3Names, p.cmbId3Missing));
+    return GenerateId3MaskNames(context, p.txtMaskPreview, id3Names, p.cmbId3Missing);
 }
 
 QString logLines(const MethodParameters &parameters)
@@ -61,7 +61,7 @@ const MethodVariant kVariants[] = {{"id3-mask", kOptions}};
 
 const MethodUnit id3TagMethod{.tab = MethodTab::ID3Tag,
                               .key = "ID3 Tag",
-                              .caption = "ID3 Tag",
+                              .caption = QT_TRANSLATE_NOOP("corvane", "ID3 Tag"),
                               .validate = acceptParameters,
                               .run = run,
                               .logLines = logLines,

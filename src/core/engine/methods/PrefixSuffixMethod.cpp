@@ -14,7 +14,7 @@ namespace {
 Status run(MethodContext &context, const Id3MaskNames *)
 {
     const PrefixSuffixParameters &p = context.parameters.prefixSuffix;
-    return methodResult(GeneratePrefixSuffixNames(context, p.txtPrefix, p.txtSuffix));
+    return GeneratePrefixSuffixNames(context, p.txtPrefix, p.txtSuffix);
 }
 
 QString logLines(const MethodParameters &parameters)
@@ -51,7 +51,7 @@ const MethodField kFields[] = {
      .rule = fieldRule::nameText,
      .get = textOf<kPart, &S::txtPrefix>,
      .set = setTextOf<kPart, &S::txtPrefix>,
-     .caption = "Prefix"},
+     .caption = QT_TRANSLATE_NOOP("corvane", "Prefix")},
     {.objectName = "txtSuffix",
      .kind = FieldKind::Text,
      .recipeKey = "Suffix",
@@ -61,7 +61,7 @@ const MethodField kFields[] = {
      .rule = fieldRule::nameText,
      .get = textOf<kPart, &S::txtSuffix>,
      .set = setTextOf<kPart, &S::txtSuffix>,
-     .caption = "Suffix"},
+     .caption = QT_TRANSLATE_NOOP("corvane", "Suffix")},
 };
 
 const char *const kOptions[] = {"prefix", "suffix"};
@@ -71,7 +71,7 @@ const MethodVariant kVariants[] = {{"prefix-suffix", kOptions}};
 
 const MethodUnit prefixSuffixMethod{.tab = MethodTab::PrefixSuffix,
                                     .key = "PrefixSuffix",
-                                    .caption = "Prefix/Suffix",
+                                    .caption = QT_TRANSLATE_NOOP("corvane", "Prefix/Suffix"),
                                     .validate = acceptParameters,
                                     .run = run,
                                     .logLines = logLines,
@@ -79,15 +79,13 @@ const MethodUnit prefixSuffixMethod{.tab = MethodTab::PrefixSuffix,
                                     .fields = kFields,
                                     .variants = kVariants};
 
-bool GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix, const QString &suffix)
+Status GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix,
+                                 const QString &suffix)
 {
-    context.methodErrorText.clear();
     const QString p = withoutOuterSpaces(prefix).toString();
     const QString s = withoutOuterSpaces(suffix).toString();
-    if (p.isEmpty() && s.isEmpty()) {
-        context.methodErrorText = QStringLiteral("Prefix or Suffix string must be entered.");
-        return false;
-    }
+    if (p.isEmpty() && s.isEmpty())
+        return refusal(QStringLiteral("Prefix or Suffix string must be entered."));
 
     context.beginRun();
     const FileGrid &grid = context.grid;
@@ -98,7 +96,7 @@ bool GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix, co
         const QString newBase = p + baseName(row) + s;
         context.addRecord(r, withExtension(newBase, row.extension));
     }
-    return true;
+    return Status::success();
 }
 
 } // namespace corvane
