@@ -2,6 +2,7 @@
 
 #include "common/CommandOutcome.h"
 #include "common/LongRun.h"
+#include "history/History.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -61,8 +62,11 @@ CommandOutcome LongRunLoop::runCommand(LongRun &command, const BusyLook &look,
     // Before the status texts, so that a listing this starts does not hide them.
     if (!outcome.changedFolder.isEmpty() && m_view.folderChanged)
         m_view.folderChanged(outcome.changedFolder);
+    const QString listed = m_view.listedFolder ? m_view.listedFolder() : QString();
     for (const QString &text : outcome.statusTexts)
-        m_showMessage(text);
+        m_showMessage(outcome.changedFolder.isEmpty()
+                          ? text
+                          : History::undoneMessageOver(text, outcome.changedFolder, listed));
     if (settled)
         settled(outcome);
     if (outcome.relist && m_view.relist)

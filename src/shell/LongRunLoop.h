@@ -21,6 +21,8 @@ struct CommandView
 {
     // A command changed the items of this folder behind the grid's back.
     std::function<void(const QString &folder)> folderChanged;
+    // The folder the grid lists, which the status texts of such a command are read against.
+    std::function<QString()> listedFolder;
     // The listed folder is to be listed again.
     std::function<void()> relist;
     // The run's rename log, kept for the menu that shows the last one, and shown at once.

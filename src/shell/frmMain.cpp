@@ -995,6 +995,7 @@ CommandView frmMain::commandView()
 {
     CommandView view;
     view.folderChanged = [this](const QString &folder) { historyBatchUndone(folder); };
+    view.listedFolder = [this] { return m_session.CurrentFolder(); };
     view.relist = [this] {
         runListing();
         m_session.listedAgain();

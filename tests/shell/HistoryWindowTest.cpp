@@ -4,9 +4,11 @@
 #include "history/HistoryUndoRun.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 using namespace corvane;
@@ -312,4 +314,41 @@ TEST_F(ShellTest, AHistoryUndoInTheWrongOrderSaysNothingWasUndone)
                   later + " first.");
     EXPECT_EQ(batches->item(1, 5)->text(), "done");
     dialog->close();
+}
+
+// Renaming folders counts folders, and the undo of a batch of another folder names that folder,
+// since its counts are not the listing's.
+TEST_F(ShellTest, StatusTextsSayFoldersAndNameTheFolderOfABatchElsewhere)
+{
+    const QString here = folder.makeFolder("here");
+    folder.writeFile("here/c1/x.txt", "x");
+    folder.writeFile("here/c2/y.txt", "y");
+    const QString elsewhere = folder.makeFolder("elsewhere");
+    window->selectFolder(here);
+    find<QRadioButton>("optSearchFolders")->click();
+    click("cmdSearch");
+    ASSERT_EQ(window->grid().rows(), 2);
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_TRUE(folder.exists("here/new_c1/x.txt"));
+    EXPECT_EQ(window->statusText("Message"), "2 folder(s) renamed successfully.");
+    click("cmdUndo");
+    ASSERT_TRUE(folder.exists("here/c1/x.txt"));
+    EXPECT_EQ(window->statusText("Message"), "2 folder(s) restored.");
+
+    click("cmdPreview"); // lists the folder again
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_TRUE(folder.exists("here/new_c2"));
+    window->selectFolder(elsewhere);
+    window->findChild<QAction *>("mnuRenameHistory")->trigger();
+    auto *dialog = window->findChild<dlgHistory *>("dlgHistory");
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton *>("cmdUndoBatch")->click();
+    dialog->close();
+    ASSERT_TRUE(folder.exists("here/c2/y.txt"));
+    EXPECT_EQ(window->statusText("Message"),
+              "In " + QDir::cleanPath(here) + ": 2 file(s) restored.");
 }

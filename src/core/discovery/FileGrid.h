@@ -145,6 +145,8 @@ public:
 
     // The full path of a row's item: its folder joined with its name.
     QString rowPath(int r) const;
+    // Whether row r (1-based, in range) lists a folder rather than a file.
+    bool isFolderRow(int r) const { return !row(r).pictureKey.isEmpty(); }
 
     bool isChecked(int r) const { return row(r).check == GridRow::Check::Checked; }
     void setCheck(int r, GridRow::Check check);

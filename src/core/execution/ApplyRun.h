@@ -138,6 +138,7 @@ private:
     std::optional<RenameLog> m_log;
     std::vector<CFile> m_records;
     QString m_missingSummary;
+    bool m_onlyFolders = true; // every row counted lists a folder
     std::vector<Result> m_results;
     std::vector<PlannedStep> m_steps;
     // The renames as they were made, in that order: what Undo takes back, newest first.

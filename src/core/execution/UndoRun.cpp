@@ -74,6 +74,8 @@ void UndoRun::undoRecord(qint32 i)
     // The first half of a rename back through a temporary name is not a result of its own: the
     // second half (the record made first) counts for the row.
     const bool counts = record.step != CFile::Step::FromTemporary;
+    if (counts)
+        m_onlyFolders = m_onlyFolders && r > 0 && m_grid.isFolderRow(r);
     const Status renamed = RestoreName(currentPath, originalPath);
     if (renamed) {
         if (m_log)
@@ -119,7 +121,10 @@ void UndoRun::undoRecord(qint32 i)
 void UndoRun::finish()
 {
     m_outcome.summary = undoSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
-    m_outcome.statusTexts << m_outcome.summary;
+    const bool folders = m_onlyFolders && m_outcome.RenamedCount + m_outcome.FailedCount > 0;
+    m_outcome.statusTexts << (folders ? undoSummary(m_outcome.RenamedCount, m_outcome.FailedCount,
+                                                    {}, CountedItems::Folders)
+                                      : m_outcome.summary);
     if (m_log) {
         m_log->complete(m_clock->now(), m_outcome.summary);
         m_outcome.logText = m_log->text();

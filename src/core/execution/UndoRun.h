@@ -80,6 +80,7 @@ private:
     // The next record to rename back: newest first, so a chain of renames comes apart in the
     // order it was made.
     qint32 m_next = 0;
+    bool m_onlyFolders = true; // every row counted lists a folder
     bool m_started = false;
     bool m_done = false;
 };
