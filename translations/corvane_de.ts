@@ -486,17 +486,6 @@
     </message>
 </context>
 <context>
-    <name>PrefixSuffixPage</name>
-    <message>
-        <source>Prefix</source>
-        <translation>Präfix</translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation>Suffix</translation>
-    </message>
-</context>
-<context>
     <name>PropertiesDialog</name>
     <message>
         <source>Type:</source>
@@ -1231,6 +1220,14 @@
     <message>
         <source> Unable to restore %1 %2</source>
         <translation> %1 %2 konnten nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Suffix</translation>
     </message>
 </context>
 <context>
