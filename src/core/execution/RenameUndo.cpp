@@ -209,7 +209,7 @@ std::shared_ptr<UndoPlan> planUndo(const Batch &batch, const NewerChanges &newer
 
     // A rename back waits for the item that now has its old name, when the undo moves that one.
     RenameCheckResult order;
-    order.problems.resize(entries.size());
+    order.problems.reset(entries.size());
     order.waitsFor.assign(entries.size(), -1);
     order.foldsCase.assign(entries.size(), false);
     QHash<QString, int> holders;
