@@ -2,4 +2,5 @@ corvane_test_suite(history SOURCES
   HistoryBatchTest.cpp
   HistoryPruneTest.cpp
   HistoryTrustTest.cpp
+  UnrecordedCopiesTest.cpp
 )
