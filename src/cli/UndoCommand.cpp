@@ -2,8 +2,12 @@
 
 #include "CommandParser.h"
 #include "CommandRun.h"
+#include "common/CommandOutcome.h"
 #include "common/JsonObject.h"
 #include "history/HistoryUndo.h"
+#include "history/HistoryUndoRun.h"
+
+#include <optional>
 
 namespace corvane::cli {
 
@@ -59,14 +63,15 @@ int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!parser.loadSettings(err))
         return ExitUsage;
 
-    History::StepWatch eachStep;
-    if (const BatchStepHook hook = batchStepHook())
-        eachStep = hook;
-    const History::UndoResult result =
-        parser.positionals().isEmpty()
-            ? History::undo(byBatch ? parser.options().value(u"batch"_s) : QString(),
-                            History::folder(), eachStep)
-            : History::undoJournal(parser.positionals().constFirst(), History::folder(), eachStep);
+    std::optional<HistoryUndoRun> run;
+    if (parser.positionals().isEmpty())
+        run.emplace(byBatch ? parser.options().value(u"batch"_s) : QString());
+    else
+        run.emplace(History::BatchUndo::Journal{parser.positionals().constFirst()});
+    driveToEnd(
+        *run,
+        Drive{.batchSteps = true, .interruptible = false, .stopRequested = {}, .afterSlice = {}});
+    const History::UndoResult &result = run->result();
     if (!result.status.ok()) {
         err << u"corvane-cli: "_s << result.status.error() << u'\n';
         return ExitUsage;
@@ -95,7 +100,7 @@ int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << u"corvane-cli: "_s << result.advice << u'\n';
     if (!json && !summary.isEmpty())
         err << summary << u'\n';
-    return result.allOk() ? ExitOk : ExitSomeFailed;
+    return exitStatusOf(run->commandOutcome());
 }
 
 } // namespace corvane::cli

@@ -1,5 +1,6 @@
 corvane_test_suite(cli SOURCES
   CliRunner.h
+  CommandDriveTest.cpp
   CompletionsTest.cpp
   DocumentationTest.cpp
   GermanOutputTest.cpp

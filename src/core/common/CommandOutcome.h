@@ -36,6 +36,9 @@ struct CommandOutcome
     QString batchId;
     // Items the command tried and could not do (renames, files, undos).
     int failedCount = 0;
+    // Why the record of the batch (a journal, the history) could not be completed, if it could
+    // not: what was done is not all on record.
+    QString recordError;
 };
 
 } // namespace corvane

@@ -51,7 +51,7 @@ Status MethodContext::fail(const QString &description)
         failureMessage(QStringLiteral("Unable to generate new file name."), description));
 }
 
-Status refusal(const QString &message)
+Status methodRefusal(const QString &message)
 {
     return Status::failure(message);
 }

@@ -20,12 +20,14 @@ QString PreviewRun::messageText() const
 CommandOutcome PreviewRun::commandOutcome() const
 {
     CommandOutcome outcome;
-    outcome.ran = !cancelled();
+    // A refused preview (or one that only relists) has no names to show.
+    outcome.ran = m_outcome.previewed && !cancelled();
     outcome.statusTexts = m_outcome.statusTexts;
     outcome.message = m_outcome.message;
     outcome.relist = m_outcome.relist;
     outcome.focusField = m_outcome.focusField;
-    outcome.failedCount = m_outcome.errorCount;
+    // Names that would fail, and rows left as they are for want of their data.
+    outcome.failedCount = m_outcome.errorCount + m_outcome.unchangedCount;
     return outcome;
 }
 

@@ -237,16 +237,16 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
         if (name.startsWith(QLatin1Char('.')) && !record.OriginalFile.startsWith(QLatin1Char('.')))
             result.problems[i].warning =
                 QStringLiteral("The new name starts with \".\": the item will be hidden.");
-        if (auto refusal = newNameRefusal(name)) {
-            setError(i, std::move(*refusal));
+        if (const Status allowed = checkNewName(name); !allowed) {
+            setError(i, allowed.error());
             continue;
         }
-        if (auto refused = volumeNameRefusal(state.format, name)) {
-            setError(i, std::move(*refused));
+        if (const Status allowed = checkVolumeName(state.format, name); !allowed) {
+            setError(i, allowed.error());
             continue;
         }
-        if (auto tooLong = lengthRefusal(state.prefixBytes, name)) {
-            setError(i, std::move(*tooLong));
+        if (const Status fits = checkNameLength(state.prefixBytes, name); !fits) {
+            setError(i, fits.error());
             continue;
         }
         FolderState::Slot &slot = state.slotOf(name);

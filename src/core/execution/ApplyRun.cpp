@@ -55,7 +55,10 @@ QString ApplyRun::messageText() const
 CommandOutcome ApplyRun::commandOutcome() const
 {
     CommandOutcome outcome = commandOutcomeOf(m_outcome);
+    // A plan that could not be written stopped the apply before anything was renamed.
+    outcome.ran = m_outcome.ran && !m_outcome.planUnwritten;
     outcome.showLog = m_outcome.showLog;
+    outcome.recordError = m_outcome.recordError;
     if (m_outcome.ran)
         outcome.batchId = m_header.id;
     return outcome;

@@ -158,6 +158,47 @@ BatchUndo::BatchUndo(const Summary &record)
     begin(record, Listing{}, 0);
 }
 
+BatchUndo::BatchUndo(const Journal &journal, const QString &historyFolder)
+{
+    m_done = true;
+    m_result.batch.path = journal.path;
+    // A journal of the earlier form is undone as it is: it belongs to no batch of the history,
+    // and nothing is written into it.
+    if (const auto earlier = RenameJournal::readEarlierForm(journal.path)) {
+        m_result.status = earlier->status;
+        m_result.batch.header = earlier->batch.header;
+        if (m_result.status.ok())
+            m_result.lines = RenameJournal::undo(earlier->batch, nullptr);
+        return;
+    }
+    const RenameJournal::ReadResult read = RenameJournal::read(journal.path);
+    if (!read.status.ok()) {
+        m_result.status = read.status;
+        m_result.batch.path.clear();
+        return;
+    }
+    Summary summary;
+    summary.path = journal.path;
+    summary.id = read.batch.header.id;
+    summary.header = read.batch.header;
+    m_historyFolder = historyFolder;
+    m_journalPath = journal.path;
+    begin(summary, Listing{}, 0);
+    if (m_done)
+        noteInHistory();
+}
+
+void BatchUndo::noteInHistory()
+{
+    if (m_journalPath.isEmpty())
+        return;
+    // The journal is a copy of a batch the history keeps too: its record must say the same, or
+    // a later undo would take that batch back a second time.
+    const QString recorded = pathOf(m_result.batch.id, m_historyFolder);
+    if (!recorded.isEmpty() && QFileInfo(recorded) != QFileInfo(m_journalPath))
+        noteUndone(m_result.batch.id, m_historyFolder);
+}
+
 void BatchUndo::begin(const Summary &summary, const Listing &listing, size_t index)
 {
     m_result.batch = summary;
@@ -244,39 +285,14 @@ void BatchUndo::finish()
                                          "(history lists them).")
                               .arg(m_result.batch.id);
     m_done = true;
+    noteInHistory();
 }
 
 UndoResult undoJournal(const QString &path, const QString &historyFolder, const StepWatch &eachStep)
 {
-    UndoResult result;
-    // A journal of the earlier form is undone as it is: it belongs to no batch of the history,
-    // and nothing is written into it.
-    if (const auto earlier = RenameJournal::readEarlierForm(path)) {
-        result.status = earlier->status;
-        result.batch.path = path;
-        result.batch.header = earlier->batch.header;
-        if (result.status.ok())
-            result.lines = RenameJournal::undo(earlier->batch, nullptr);
-        return result;
-    }
-    const RenameJournal::ReadResult journal = RenameJournal::read(path);
-    if (!journal.status.ok()) {
-        result.status = journal.status;
-        return result;
-    }
-    Summary summary;
-    summary.path = path;
-    summary.id = journal.batch.header.id;
-    summary.header = journal.batch.header;
-    BatchUndo undo(summary);
+    BatchUndo undo(BatchUndo::Journal{path}, historyFolder);
     runToEnd(undo, eachStep);
-    result = undo.result();
-    // The journal is a copy of a batch the history keeps too: its record must say the same, or
-    // a later undo would take that batch back a second time.
-    const QString recorded = pathOf(summary.id, historyFolder);
-    if (!recorded.isEmpty() && QFileInfo(recorded) != QFileInfo(path))
-        noteUndone(summary.id, historyFolder);
-    return result;
+    return undo.result();
 }
 
 void noteUndone(const QString &id, const QString &historyFolder)

@@ -52,6 +52,13 @@ public:
     explicit BatchUndo(const QString &id, const QString &historyFolder = folder());
     // A record of its own, such as a journal the user kept: no newer batch is looked at.
     explicit BatchUndo(const Summary &record);
+    // A journal the user kept (apply --journal): the history's record of the same batch notes
+    // what came back. A journal of the earlier form is undone at once.
+    struct Journal
+    {
+        QString path;
+    };
+    BatchUndo(const Journal &journal, const QString &historyFolder = folder());
 
     // Works until the deadline passes (after at least one item) or the undo ends.
     void run(QDeadlineTimer deadline);
@@ -64,6 +71,7 @@ public:
 private:
     void begin(const Summary &summary, const Listing &listing, size_t index);
     void finish();
+    void noteInHistory();
 
     bool m_plain = false;
     bool m_done = false;
@@ -78,6 +86,9 @@ private:
     TagBatch::UndoneWrites m_undoneWrites;
     RenameJournal::UndoCursor m_cursor;
     size_t m_steps = 0;
+    // The history's record of a journal's batch, which notes what the undo of the journal did.
+    QString m_historyFolder;
+    QString m_journalPath;
 };
 
 // Notes in a batch's record which of its renames the window's Undo took back (the items found

@@ -9,6 +9,12 @@ HistoryUndoRun::HistoryUndoRun(const QString &id, const QString &historyFolder)
 {
 }
 
+HistoryUndoRun::HistoryUndoRun(const History::BatchUndo::Journal &journal,
+                               const QString &historyFolder)
+    : m_undo(journal, historyFolder)
+{
+}
+
 bool HistoryUndoRun::undoesTags() const
 {
     return result().batch.header.kind == QLatin1String("tags");
@@ -26,6 +32,7 @@ CommandOutcome HistoryUndoRun::commandOutcome() const
     outcome.statusTexts = {messageText()};
     outcome.changedFolder = result().batch.header.folder;
     outcome.batchId = result().batch.id;
+    outcome.recordError = result().recordError;
     for (const RenameJournal::UndoLine &line : result().lines)
         outcome.failedCount += line.ok ? 0 : 1;
     return outcome;

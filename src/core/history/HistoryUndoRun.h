@@ -12,6 +12,9 @@ class HistoryUndoRun final : public LongRun
 {
 public:
     explicit HistoryUndoRun(const QString &id, const QString &historyFolder = History::folder());
+    // The undo of a journal the user kept (apply --journal).
+    explicit HistoryUndoRun(const History::BatchUndo::Journal &journal,
+                            const QString &historyFolder = History::folder());
 
     void run(QDeadlineTimer deadline) override { m_undo.run(deadline); }
     bool done() const override { return m_undo.done(); }
