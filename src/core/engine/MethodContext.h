@@ -45,7 +45,7 @@ struct MethodContext
     // Replaces the records with a new, empty list.
     void resetRenameRecords() { renameRecords = CFiles(); }
     // Clears the records: the start of every run that accepts its parameters.
-    void beginRun() { resetRenameRecords(); }
+    void beginRun();
     // Appends the record of row r (1-based) with its new name; the row's name and folder
     // are taken from the grid.
     bool addRecord(int r, const QString &newName);

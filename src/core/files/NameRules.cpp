@@ -2,6 +2,8 @@
 
 #include "common/NameBytes.h"
 
+#include <QStringList>
+
 namespace corvane {
 
 namespace {
@@ -10,6 +12,25 @@ bool isControl(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 0x01 && u <= 0x1F) || u == 0x7F;
+}
+
+// The device name that a name's part before its first dot is to Windows, in any case and with
+// any extension ("con.txt" opens the console there, not a file), as the name spells it: empty
+// when it is none.
+QString deviceNameOf(QStringView name)
+{
+    QStringView base = name.left(name.indexOf(QLatin1Char('.')));
+    // Windows drops the spaces at the end of that part too.
+    while (base.endsWith(QLatin1Char(' ')))
+        base.chop(1);
+    const QString upper = base.toString().toUpper();
+    static const QStringList kDevices{QStringLiteral("CON"), QStringLiteral("PRN"),
+                                      QStringLiteral("AUX"), QStringLiteral("NUL")};
+    const bool numbered =
+        upper.size() == 4 &&
+        (upper.startsWith(QLatin1String("COM")) || upper.startsWith(QLatin1String("LPT"))) &&
+        upper[3] >= QLatin1Char('1') && upper[3] <= QLatin1Char('9');
+    return kDevices.contains(upper) || numbered ? base.toString() : QString();
 }
 
 } // namespace
@@ -61,6 +82,13 @@ Status checkVolumeName(VolumeFormat format, QStringView name)
         return Status::failure(QStringLiteral("The new name ends with a dot") + because);
     if (name.endsWith(QLatin1Char(' ')))
         return Status::failure(QStringLiteral("The new name ends with a space") + because);
+    if (const QString device = deviceNameOf(name); !device.isEmpty())
+        return Status::failure((name.size() == device.size()
+                                    ? QStringLiteral("The new name is the device name \"%1\"")
+                                    : QStringLiteral("The new name begins with the device name "
+                                                     "\"%1\""))
+                                   .arg(device) +
+                               because);
     if (name.size() > kUnitsMax)
         return Status::failure(
             QStringLiteral("The new name is %1 characters long; the folder's file system (%2) "
