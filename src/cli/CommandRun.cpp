@@ -17,12 +17,17 @@ BatchStepHook stepHook = nullptr;
 
 } // namespace
 
-void waitForFolder(FolderLock &lock, QTextStream &err)
+std::function<void(const QString &text)> waitingNotice(QTextStream &err)
 {
-    lock.takeOrWait([&err](const QString &text) {
+    return [&err](const QString &text) {
         err << u"corvane-cli: "_s << text << u'\n';
         err.flush();
-    });
+    };
+}
+
+void waitForFolder(FolderLock &lock, QTextStream &err)
+{
+    lock.takeOrWait(waitingNotice(err));
 }
 
 void setBatchStepHook(BatchStepHook hook)

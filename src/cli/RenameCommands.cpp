@@ -282,7 +282,7 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return *exit;
     const bool json = parser.options().isSet(u"json"_s);
     const std::span<const CFile> records = previewed.session.RenameRecords().records();
-    const std::vector<RenameProblem> &problems = previewed.outcome.problems;
+    const RenameProblems &problems = previewed.outcome.problems;
     // The whole batch is checked before any name is printed.
     for (size_t i = 0; i < records.size() && i < problems.size(); ++i) {
         for (const QString &problem : {problems[i].error, problems[i].warning}) {
@@ -291,7 +291,7 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
         }
     }
     const auto previewedObject = [&](size_t i) {
-        const RenameProblem problem = i < problems.size() ? problems[i] : RenameProblem{};
+        const RenameProblem &problem = problems[i];
         const QStringList errors =
             problem.error.isEmpty() ? QStringList() : QStringList{problem.error};
         const QStringList warnings =

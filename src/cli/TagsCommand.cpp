@@ -182,13 +182,18 @@ std::optional<TagTarget> chosenTarget(const QCommandLineParser &options)
                                        : TagTarget::ID3v1;
 }
 
-// Why a track cannot go into the target tag(s); empty when it can.
-QString trackRefusal(TagTarget target, const QString &track)
+// Whether a track can go into the target tag(s), and why not.
+Status checkTrack(TagTarget target, const QString &track)
 {
-    QString refused = target != TagTarget::ID3v1 ? id3v2TrackText(track).error() : QString();
-    if (refused.isEmpty() && target != TagTarget::ID3v2)
-        refused = id3v1TrackNumber(track).error();
-    return refused;
+    if (target != TagTarget::ID3v1) {
+        if (const Result<QString> text = id3v2TrackText(track); !text)
+            return Status::failure(text.error());
+    }
+    if (target != TagTarget::ID3v2) {
+        if (const Result<quint8> number = id3v1TrackNumber(track); !number)
+            return Status::failure(number.error());
+    }
+    return Status::success();
 }
 
 // One tag write of several files as one batch of the history: each file with its own fields.
@@ -359,8 +364,8 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (options.isSet(u"track"_s)) {
         const QString track = options.value(u"track"_s);
         // Both tags take the number only when each can hold it.
-        if (const QString refused = trackRefusal(target, track); !refused.isEmpty())
-            return parser.usageError(u"--track: "_s + refused, err);
+        if (const Status fits = checkTrack(target, track); !fits)
+            return parser.usageError(u"--track: "_s + fits.error(), err);
         fields.track = track;
     }
     TagWrites writes;
@@ -380,8 +385,8 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
             return parser.usageError(order.error(), err);
         writes.files = order.value();
         const QStringList tracks = numberedTracks(QStringList(writes.files.size()), how);
-        if (const QString refused = trackRefusal(target, tracks.last()); !refused.isEmpty())
-            return parser.usageError(u"--number-tracks: "_s + refused, err);
+        if (const Status fits = checkTrack(target, tracks.last()); !fits)
+            return parser.usageError(u"--number-tracks: "_s + fits.error(), err);
         for (const QString &track : tracks) {
             writes.fields.push_back(fields);
             writes.fields.back().track = track;

@@ -27,10 +27,16 @@ void writeLine(QTextStream &out, const History::UndoResult &result,
         .add(u"kind", History::kindText(result.batch.header.kind))
         .add(u"path", line.path)
         .add(u"result", line.ok ? u"Undo (OK)" : u"Undo (Error)");
+    // What went in may have a note (what the undo could not keep of a file, how it knew the
+    // item); what did not has its reason.
     if (line.ok)
         object.addNull(u"error");
     else
         object.add(u"error", line.description);
+    if (line.ok && !line.description.isEmpty())
+        object.add(u"note", line.description);
+    else
+        object.addNull(u"note");
     writeJsonLine(out, object);
 }
 
@@ -40,6 +46,11 @@ void configureUndo(CommandParser &parser)
         QCommandLineOption(u"batch"_s, u"The ID of the batch to undo (see history)."_s, u"ID"_s));
     parser.addOption(
         QCommandLineOption(u"json"_s, u"One JSON object per item instead of text lines."_s));
+    parser.addOption(QCommandLineOption(
+        u"trust-inodes"_s,
+        u"Renames back an item that has its recorded inode number on a volume with another "
+        u"device number now (a drive plugged in again) where nothing else tells it; without it "
+        u"such an item is left."_s));
     parser.addPositional(u"JOURNAL"_s, u"A journal file written by apply --journal."_s);
 }
 
@@ -68,6 +79,13 @@ int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
         run.emplace(byBatch ? parser.options().value(u"batch"_s) : QString());
     else
         run.emplace(History::BatchUndo::Journal{parser.positionals().constFirst()});
+    const bool trustInodes = parser.options().isSet(u"trust-inodes"_s);
+    bool leftUncertain = false;
+    run->askUncertain([&](const QString &) {
+        leftUncertain = !trustInodes;
+        return trustInodes;
+    });
+    run->waitForFolder(waitingNotice(err));
     driveToEnd(
         *run,
         Drive{.batchSteps = true, .interruptible = false, .stopRequested = {}, .afterSlice = {}});
@@ -98,6 +116,8 @@ int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << u"corvane-cli: "_s << result.recordError << u'\n';
     if (!result.advice.isEmpty())
         err << u"corvane-cli: "_s << result.advice << u'\n';
+    if (leftUncertain)
+        err << u"corvane-cli: "_s << History::uncertainAdvice() << u'\n';
     if (!json && !summary.isEmpty())
         err << summary << u'\n';
     return exitStatusOf(run->commandOutcome());

@@ -2,6 +2,7 @@
 
 #include "ColorMapping.h"
 #include "LongRunLoop.h"
+#include "Prompter.h"
 #include "ThemeIcons.h"
 #include "common/Colors.h"
 #include "history/History.h"
@@ -53,8 +54,9 @@ QTableWidgetItem *cell(const QString &text)
 
 } // namespace
 
-dlgHistory::dlgHistory(LongRunLoop &runs, const ProgramSettings &settings, QWidget *parent)
-    : QDialog(parent), m_runs(runs), m_settings(settings)
+dlgHistory::dlgHistory(LongRunLoop &runs, const ProgramSettings &settings, Prompter &prompter,
+                       QWidget *parent)
+    : QDialog(parent), m_runs(runs), m_settings(settings), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("dlgHistory"));
     setWindowTitle(tr("Rename History"));
@@ -149,6 +151,10 @@ void dlgHistory::undoSelected()
         return;
     const QString id = m_batches->item(r, 0)->data(Qt::UserRole).toString();
     HistoryUndoRun run(id);
+    // Only the user can tell whether a drive plugged in again holds the same items.
+    run.askUncertain([this](const QString &question) {
+        return m_prompter.askToGoOn(this, question, History::uncertainButton());
+    });
     m_undo->setEnabled(false);
     m_runs.showMessage(run.messageText());
     m_runs.runCommand(run, m_runs.wholeWindow(QStringLiteral("prgHistoryUndo"), 50));

@@ -1165,6 +1165,7 @@ void frmMain::undoClicked()
     if (m_runs.running())
         return;
     UndoRun run(m_session, m_grid, m_settings, &m_timeSource);
+    run.lockFolder(m_session.CurrentFolder());
     runCommand(run, [this](const CommandOutcome &outcome) {
         if (outcome.ran && !m_lastApplyBatch.isEmpty())
             History::noteUndone(m_lastApplyBatch);
@@ -1182,7 +1183,7 @@ void frmMain::showRenameHistory()
 {
     if (m_runs.running())
         return;
-    auto *dialog = new dlgHistory(m_runs, m_settings, this);
+    auto *dialog = new dlgHistory(m_runs, m_settings, m_prompter, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -1,5 +1,6 @@
 #include "engine/CFiles.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -13,6 +14,14 @@ bool CFiles::Add(CFile record)
         return true;
     } catch (const std::bad_alloc &) {
         return false;
+    }
+}
+
+void CFiles::Reserve(qint32 count)
+{
+    try {
+        m_records.reserve(size_t(std::max(count, 0)));
+    } catch (const std::bad_alloc &) {
     }
 }
 

@@ -14,6 +14,9 @@ class CFiles
 public:
     // Appends at the end; false when the append failed.
     bool Add(CFile record);
+    // Room for count records in all; when there is no memory for it, records are still added
+    // one by one.
+    void Reserve(qint32 count);
     qint32 Count() const { return static_cast<qint32>(m_records.size()); }
     // The record at a 1-based index, or why there is none.
     Result<CFile *> record(qint32 index);

@@ -182,8 +182,7 @@ int addCompanionRecords(CFiles &records, const FileGrid &grid, const QStringList
     return int(added.size());
 }
 
-void showCompanions(FileGrid &grid, std::span<const CFile> records,
-                    const std::vector<RenameProblem> &problems)
+void showCompanions(FileGrid &grid, std::span<const CFile> records, const RenameProblems &problems)
 {
     for (size_t i = 0; i < records.size(); ++i) {
         const CFile &record = records[i];

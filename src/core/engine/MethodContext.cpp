@@ -6,6 +6,17 @@
 
 namespace corvane {
 
+void MethodContext::beginRun()
+{
+    resetRenameRecords();
+    // A record per checked row: room for them all at once, so a large batch's list is never
+    // copied as it grows, nor left with half its room unused.
+    qint32 checked = 0;
+    for (int r = 1; r <= grid.rows(); ++r)
+        checked += grid.isChecked(r) ? 1 : 0;
+    renameRecords.Reserve(checked);
+}
+
 const GridRow &MethodContext::row(int r) const
 {
     const GridRow &own = grid.row(r);
@@ -51,7 +62,7 @@ Status MethodContext::fail(const QString &description)
         failureMessage(QStringLiteral("Unable to generate new file name."), description));
 }
 
-Status refusal(const QString &message)
+Status methodRefusal(const QString &message)
 {
     return Status::failure(message);
 }

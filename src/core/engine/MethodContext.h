@@ -15,8 +15,8 @@ struct ProgramSettings;
 
 // What a rename method works with: the grid rows it reads, the settings and parameter
 // controls, and the session's record list that it fills. Every method keeps one contract: it
-// may refuse its parameters first (with refusal(), without touching the records); otherwise it
-// resets the records, walks the checked rows top to bottom adding one record per row, and on a
+// may refuse its parameters first (with methodRefusal(), without touching the records); otherwise
+// it resets the records, walks the checked rows top to bottom adding one record per row, and on a
 // failure stops with fail(). A method's failure carries the whole message the user sees.
 // A method reads a row's name through row(): in a batch of several steps each step sees the
 // names the step before it made, while the file on disk (its path, its times, its tags) stays
@@ -45,7 +45,7 @@ struct MethodContext
     // Replaces the records with a new, empty list.
     void resetRenameRecords() { renameRecords = CFiles(); }
     // Clears the records: the start of every run that accepts its parameters.
-    void beginRun() { resetRenameRecords(); }
+    void beginRun();
     // Appends the record of row r (1-based) with its new name; the row's name and folder
     // are taken from the grid.
     bool addRecord(int r, const QString &newName);
@@ -66,7 +66,7 @@ private:
 
 // A method's refusal of its arguments before it looks at any row: with a message of its own, or
 // with none (the preview then says only that no name could be made).
-Status refusal(const QString &message = QString());
+Status methodRefusal(const QString &message = QString());
 
 // A row's base name: the name before its last "." when the row has an extension, else the whole
 // name.

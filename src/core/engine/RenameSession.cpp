@@ -207,12 +207,13 @@ void RenameSession::checkPreviewed(FileGrid &grid, PreviewOutcome &outcome, Syst
             continue;
         const auto step = m_missingRows.find(record.RowLocation);
         if (record.leftUnchanged()) {
-            check.problems[i].error = leftUnchangedProblem(record.Missing);
+            check.problems.edit(i).error = leftUnchangedProblem(record.Missing);
             ++outcome.unchangedCount;
         } else if (check.problems[i].warning.isEmpty()) {
-            check.problems[i].warning = step != m_missingRows.end() && step->second.leftUnchanged
-                                            ? stepLeftNameWarning(record.Missing)
-                                            : modificationTimeUsedWarning(record.Missing);
+            check.problems.edit(i).warning =
+                step != m_missingRows.end() && step->second.leftUnchanged
+                    ? stepLeftNameWarning(record.Missing)
+                    : modificationTimeUsedWarning(record.Missing);
         }
     }
     for (size_t i = 0; i < check.problems.size(); ++i) {

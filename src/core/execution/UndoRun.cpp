@@ -28,6 +28,8 @@ UndoRun::~UndoRun() = default;
 
 QString UndoRun::messageText() const
 {
+    if (m_lock && m_lock->waiting())
+        return m_lock->waitingText();
     return m_outcome.statusTexts.isEmpty() ? QString() : m_outcome.statusTexts.last();
 }
 
@@ -35,8 +37,11 @@ void UndoRun::run(QDeadlineTimer deadline)
 {
     if (m_done)
         return;
-    if (!m_started)
+    if (!m_started) {
+        if (m_lock && !m_lock->take(deadline))
+            return;
         start();
+    }
     while (m_next >= 1) {
         undoRecord(m_next);
         --m_next;
@@ -129,6 +134,7 @@ void UndoRun::finish()
         m_log->complete(m_clock->now(), m_outcome.summary);
         m_outcome.logText = m_log->text();
     }
+    m_lock.reset();
     m_done = true;
     if (m_session)
         m_session->markUndone();

@@ -40,6 +40,8 @@ CommandOutcome HistoryUndoRun::commandOutcome() const
 
 QString HistoryUndoRun::messageText() const
 {
+    if (const QString waiting = m_undo.waitingText(); !waiting.isEmpty())
+        return waiting;
     if (!m_undo.done())
         return undoesTags() ? QStringLiteral("Undoing Set Tag information...")
                             : QStringLiteral("Undoing Rename Files...");

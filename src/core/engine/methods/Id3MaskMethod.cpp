@@ -13,7 +13,7 @@ Status GenerateId3MaskNames(MethodContext &context, const QString &mask,
                             const Id3MaskNames *readAlready, const QString &missing)
 {
     if (withoutOuterSpaces(mask).isEmpty())
-        return refusal(QStringLiteral("ID3 Mask String must be entered."));
+        return methodRefusal(QStringLiteral("ID3 Mask String must be entered."));
 
     const FileGrid &grid = context.grid;
     std::optional<Id3MaskNames> readHere;

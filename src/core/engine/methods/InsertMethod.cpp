@@ -8,7 +8,7 @@ namespace corvane {
 Status GenerateInsertNames(MethodContext &context, const QString &text, qint16 position)
 {
     if (text.isEmpty() || position < 1)
-        return refusal();
+        return methodRefusal();
 
     context.beginRun();
     const FileGrid &grid = context.grid;

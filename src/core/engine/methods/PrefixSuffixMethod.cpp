@@ -76,7 +76,7 @@ Status GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix,
     const QString p = withoutOuterSpaces(prefix).toString();
     const QString s = withoutOuterSpaces(suffix).toString();
     if (p.isEmpty() && s.isEmpty())
-        return refusal(QStringLiteral("Prefix or Suffix string must be entered."));
+        return methodRefusal(QStringLiteral("Prefix or Suffix string must be entered."));
 
     context.beginRun();
     const FileGrid &grid = context.grid;

@@ -52,7 +52,7 @@ Status GenerateReplaceNames(MethodContext &context, const QString &findText,
                             qint16 occurrenceCount, bool caseSensitive)
 {
     if (findText.isEmpty())
-        return refusal();
+        return methodRefusal();
 
     context.beginRun();
     const Qt::CaseSensitivity cs = sensitivity(caseSensitive);
