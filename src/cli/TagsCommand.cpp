@@ -212,6 +212,8 @@ int writeTagBatch(const CommandParser &parser, const TagWrites &writes, QTextStr
     // Another Apply or Set Tag on the folder finishes first; nothing is recorded meanwhile.
     FolderLock lock(tagBatchFolder(writes.files));
     waitForFolder(lock, err);
+    // What a killed write that kept no history left beside these songs goes first.
+    TagBatch::settleUnrecordedCopies(writes.files);
     // Unless asked not to, the history keeps every file's old tags before it is written.
     HistoryBatch batch(parser.settings(), BatchSource::CommandLine,
                        parser.options().isSet(u"no-history"_s) ? HistoryBatch::Keep::No

@@ -3,4 +3,5 @@ corvane_test_suite(history SOURCES
   HistoryListingTest.cpp
   HistoryPruneTest.cpp
   HistoryTrustTest.cpp
+  UnrecordedCopiesTest.cpp
 )
