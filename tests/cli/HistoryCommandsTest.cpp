@@ -668,6 +668,60 @@ TEST(CliHistoryTest, AKillAtAnyStepOfATagWriteOrItsUndoIsPutRightByOneUndo)
     }
 }
 
+// The same kills of a tag write that keeps no history: nothing records its copies, but their
+// names tell their songs, so the next tag write in the folder clears them, finishing a copy into
+// a song with two names, and every song holds its old bytes or the whole new write.
+TEST(CliHistoryTest, AKillAtAnyStepOfAnUnrecordedTagWriteLeavesNothingBehind)
+{
+    const auto everything = [](const QString &folder) {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    };
+    const QStringList set = {"tags",    "set",     "--no-history",
+                             "--id3v2", "--title", QString(300, 'T')};
+    const auto makeSongs = [](const TempFolder &dir, const QString &folder,
+                              std::vector<QByteArray> &before) {
+        QStringList songs;
+        for (int i = 0; i < 3; ++i) {
+            before.push_back(taggedSong(i));
+            songs << dir.writeFile(QString("%1/%2.mp3").arg(folder).arg(i), before.back());
+        }
+        EXPECT_EQ(::link(QFile::encodeName(songs[2]).constData(),
+                         QFile::encodeName(dir.filePath(folder + "/second name.mp3")).constData()),
+                  0);
+        return songs;
+    };
+    // What the whole write gives each song.
+    TempFolder reference;
+    std::vector<QByteArray> unused;
+    const Cli referenceCli(reference);
+    ASSERT_EQ(referenceCli.run(set + makeSongs(reference, "songs", unused)).exitCode, 0);
+
+    bool finished = false;
+    for (int step = 1; step <= 40 && !finished; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        TempFolder dir;
+        const Cli cli(dir);
+        std::vector<QByteArray> before;
+        const QStringList songs = makeSongs(dir, "songs", before);
+        const QString other = dir.writeFile("songs/other.mp3", taggedSong(9));
+        const QStringList names = everything(dir.filePath("songs"));
+        finished = cli.run(set + songs, "step:" + QString::number(step)).exitCode != -1;
+        if (finished)
+            break;
+        ASSERT_EQ(
+            cli.run({"tags", "set", "--no-history", "--id3v1", "--title", "X", other}).exitCode, 0);
+        EXPECT_EQ(everything(dir.filePath("songs")), names);
+        for (int i = 0; i < 3; ++i) {
+            const QString name = QString("songs/%1.mp3").arg(i);
+            const QByteArray now = dir.readFile(name);
+            EXPECT_TRUE(now == before[size_t(i)] || now == reference.readFile(name)) << i;
+        }
+        EXPECT_EQ(dir.readFile("songs/second name.mp3"), dir.readFile("songs/2.mp3"));
+    }
+    EXPECT_TRUE(finished) << "a run with more steps than expected";
+}
+
 // A write into a song with a second name killed half way through copying its new content in:
 // the whole copy beside it is copied in by the next run, and the undo then puts back every byte.
 TEST(CliHistoryTest, AWriteKilledWhileCopyingIntoASongWithTwoNamesIsFinishedAndUndone)
