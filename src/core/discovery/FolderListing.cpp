@@ -248,7 +248,7 @@ void FolderListing::report(Slice &slice)
                           ? shownText(QT_TRANSLATE_NOOP("corvane", "No folder found"))
                           : shownText(QT_TRANSLATE_NOOP("corvane", "No file found"));
     }
-    m_message = QStringLiteral("Done");
+    m_message = shownText(QT_TRANSLATE_NOOP("corvane", "Done"));
 }
 
 void FolderListing::addFileRow(const Frame &frame, const DirectoryEntry &entry, Slice &slice)

@@ -86,6 +86,23 @@ std::optional<QString> trackRefusal(const TagEditorFields &fields, const FileGri
 
 } // namespace
 
+TagFileResult writeFileTags(const QString &path, TagTarget target, const TagFieldUpdate &update,
+                            TagWriteRecorder *recorder)
+{
+    TagFileResult result{path, Status::success(), {}};
+    if (recorder) {
+        if (result.status = recorder->before(path); !result.status.ok())
+            return result;
+    }
+    const TagWriteOutcome outcome = writeTags(path, target, update);
+    result.status = outcome.status;
+    result.notes = outcome.notes;
+    // A file half written (one tag of two) is undone like a whole one.
+    if (recorder)
+        recorder->after(path, outcome.changed ? QString() : outcome.status.error());
+    return result;
+}
+
 QString setTagQuestion()
 {
     return QStringLiteral("Are you sure to set tag information to all the selected files.");
@@ -215,6 +232,28 @@ void SetTagRun::start(FileGrid &grid)
     }
 }
 
+void SetTagRun::startFiles(QStringList paths, std::vector<TagFieldUpdate> fields)
+{
+    m_files = true;
+    m_paths = std::move(paths);
+    m_pathFields = std::move(fields);
+    m_pathFields.resize(size_t(m_paths.size()));
+    m_fileResults.clear();
+    m_nextRow = 1;
+    m_done = m_paths.isEmpty();
+    m_message.reset();
+    m_messageText = QStringLiteral("Setting Tag information...");
+    if (m_done) {
+        m_messageText = QStringLiteral("Set Tag information done.");
+        finishRecord(true);
+    }
+}
+
+int SetTagRun::itemCount() const
+{
+    return m_files ? int(m_paths.size()) : qMin(m_rowCount, m_grid->rows());
+}
+
 void SetTagRun::run(FileGrid &grid, QDeadlineTimer deadline)
 {
     m_grid = &grid;
@@ -223,8 +262,8 @@ void SetTagRun::run(FileGrid &grid, QDeadlineTimer deadline)
 
 void SetTagRun::run(QDeadlineTimer deadline)
 {
-    if (!m_grid) {
-        // Never started: there is no grid to work through.
+    if (!m_grid && !m_files) {
+        // Never started: there is nothing to work through.
         m_done = true;
         return;
     }
@@ -236,20 +275,23 @@ void SetTagRun::run(QDeadlineTimer deadline)
         m_lockTaken = true;
         m_messageText = QStringLiteral("Setting Tag information...");
     }
-    FileGrid &grid = *m_grid;
     while (!m_done) {
         // The grid is the one given to start; rows that vanished since are not written.
-        if (m_nextRow > qMin(m_rowCount, grid.rows())) {
+        if (m_nextRow > itemCount()) {
             m_done = true;
             finishRecord(true);
             m_messageText = doneText();
             return;
         }
-        setRow(grid, m_nextRow);
+        if (m_files)
+            setFile(m_nextRow - 1);
+        else
+            setRow(*m_grid, m_nextRow);
         if (m_done)
             return;
         ++m_nextRow;
-        if (deadline.hasExpired())
+        // The last item ends the run in the same call.
+        if (m_nextRow <= itemCount() && deadline.hasExpired())
             return;
     }
 }
@@ -280,27 +322,15 @@ void SetTagRun::setRow(FileGrid &grid, int r)
         }
         update = &*m_rowFields[at];
     }
-    const QString path = grid.rowPath(r);
-    QString error;
-    QStringList notes;
-    if (m_recorder) {
-        // Without its old tags kept, a file is not written: its tag could not be undone.
-        if (const Status kept = m_recorder->before(path); !kept.ok())
-            error = kept.error();
-    }
-    if (error.isEmpty()) {
-        const TagWriteOutcome outcome = writeTags(path, targetOf(m_fields), *update);
-        error = outcome.status.error();
-        notes = outcome.notes;
-        // A file half written (one tag of two) is undone like a whole one.
-        if (m_recorder)
-            m_recorder->after(path, outcome.changed ? QString() : error);
-    }
-    if (error.trimmed().isEmpty()) {
+    const TagFileResult written =
+        writeFileTags(grid.rowPath(r), targetOf(m_fields), *update, m_recorder);
+    const QString error = written.status.error();
+    const QStringList &notes = written.notes;
+    if (written.status.ok()) {
         ++m_writtenCount;
         // A tag that grew made the file larger: the Size cell follows it.
         if (row.sizeBytes >= 0) {
-            if (struct stat info{}; ::stat(nameToBytes(path).constData(), &info) == 0)
+            if (struct stat info{}; ::stat(nameToBytes(written.path).constData(), &info) == 0)
                 grid.setSize(r, info.st_size);
         }
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (OK)"));
@@ -313,6 +343,14 @@ void SetTagRun::setRow(FileGrid &grid, int r)
         grid.setResultReason(r, error.trimmed());
         ++m_failedCount;
     }
+}
+
+void SetTagRun::setFile(int i)
+{
+    TagFileResult written =
+        writeFileTags(m_paths[i], targetOf(m_fields), m_pathFields[size_t(i)], m_recorder);
+    ++(written.status.ok() ? m_writtenCount : m_failedCount);
+    m_fileResults.push_back(std::move(written));
 }
 
 // "Set Tag information done.", and when some rows failed, how many were written and how many
