@@ -8,6 +8,7 @@
 #include "discovery/FileGrid.h"
 #include "discovery/PathRows.h"
 #include "execution/FolderLock.h"
+#include "execution/TagWriteGroup.h"
 #include "history/History.h"
 #include "history/TagBatch.h"
 #include "tags/NameMask.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 
 #include <optional>
+#include <span>
 
 namespace corvane::cli {
 
@@ -224,35 +226,32 @@ int writeTagBatch(const CommandParser &parser, const TagWrites &writes, QTextStr
     }
     const BatchStepHook hook = batchStepHook();
     int filesDone = 0;
+    std::vector<TagWriteRequest> requests;
+    for (qsizetype i = 0; i < writes.files.size(); ++i)
+        requests.push_back({writes.files[i], writes.target, &writes.fields[size_t(i)]});
 
     bool allOk = true;
-    for (qsizetype i = 0; i < writes.files.size(); ++i) {
-        const QString &path = writes.files[i];
-        if (hook)
-            hook(filesDone++);
-        Status written;
-        QStringList notes;
-        if (recorder)
-            written = recorder->before(path);
-        if (written) {
-            const TagWriteOutcome outcome =
-                writeTags(path, writes.target, writes.fields[size_t(i)]);
-            written = outcome.status;
-            notes = outcome.notes;
-            // A file half written (one tag of two) is undone like a whole one.
-            if (recorder)
-                recorder->after(path, outcome.changed ? QString() : written.error());
+    for (size_t from = 0; from < requests.size();) {
+        const std::vector<TagWriteOutcome> outcomes = writeTagGroup(
+            std::span(requests).subspan(from), recorder ? &*recorder : nullptr, [&](size_t) {
+                if (hook)
+                    hook(filesDone++);
+            });
+        for (size_t i = 0; i < outcomes.size(); ++i) {
+            const QString &path = requests[from + i].path;
+            const TagWriteOutcome &outcome = outcomes[i];
+            if (outcome.status) {
+                // What the write had to leave out follows, as an error would.
+                out << u"Set Tag (OK)\t"_s << path;
+                if (!outcome.notes.isEmpty())
+                    out << u'\t' << outcome.notes.join(u"; "_s);
+                out << u'\n';
+            } else {
+                out << u"Set Tag (Error)\t"_s << path << u'\t' << outcome.status.error() << u'\n';
+                allOk = false;
+            }
         }
-        if (written) {
-            // What the write had to leave out follows, as an error would.
-            out << u"Set Tag (OK)\t"_s << path;
-            if (!notes.isEmpty())
-                out << u'\t' << notes.join(u"; "_s);
-            out << u'\n';
-        } else {
-            out << u"Set Tag (Error)\t"_s << path << u'\t' << written.error() << u'\n';
-            allOk = false;
-        }
+        from += outcomes.size();
     }
     if (recorder)
         recorder->finish(true);

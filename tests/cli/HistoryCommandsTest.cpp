@@ -4,6 +4,8 @@
 #include "MediaFixtures.h"
 #include "TempFolder.h"
 
+#include "execution/TagWriteGroup.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -390,8 +392,9 @@ QByteArray taggedSong(int n)
 
 } // namespace
 
-// Killed outright in the middle of a tag write of 2,000 files: the batch is interrupted with
-// exactly the files written, and undo puts every file back byte for byte.
+// Killed outright in the middle of a tag write of 2,000 files: the batch is interrupted, counting
+// the files whose outcome reached the record (those of the group under way are told by their
+// bytes), and undo puts every file back byte for byte.
 TEST(CliHistoryTest, AKilledTagWriteIsInterruptedAndUndoesByteForByte)
 {
     TempFolder dir;
@@ -415,7 +418,8 @@ TEST(CliHistoryTest, AKilledTagWriteIsInterruptedAndUndoesByteForByte)
     ASSERT_EQ(history.size(), 1u);
     EXPECT_EQ(history[0]["kind"].toString(), "tags");
     EXPECT_EQ(history[0]["state"].toString(), "interrupted");
-    EXPECT_EQ(history[0]["items"].toInt(), 1234);
+    EXPECT_LE(history[0]["items"].toInt(), 1234);
+    EXPECT_GT(history[0]["items"].toInt(), 1234 - int(corvane::kTagGroupFiles));
 
     const CliRun undo = cli.run({"undo"});
     EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
@@ -665,6 +669,41 @@ TEST(CliHistoryTest, AKillAtAnyStepOfATagWriteOrItsUndoIsPutRightByOneUndo)
         }
         EXPECT_TRUE(finished) << "a run with more steps than expected";
     }
+}
+
+// Titles that fit in place are written a group at a time: the old tags of a whole group are
+// kept before the first of its songs changes, the outcomes after the last. Killed at every step
+// of two groups (before a song's write, after it, at each record), one undo puts every byte back
+// without a false error, whichever outcomes reached the record.
+TEST(CliHistoryTest, AKillAtAnyStepOfAGroupOfInPlaceWritesIsPutRightByOneUndo)
+{
+    const int songCount = int(corvane::kTagGroupFiles) + 4;
+    bool finished = false;
+    for (int step = 1; step <= 3 * songCount && !finished; ++step) {
+        SCOPED_TRACE("write killed at step " + std::to_string(step));
+        TempFolder dir;
+        const Cli cli(dir);
+        QStringList set = {"tags", "set", "--id3v2", "--title", "New"};
+        std::vector<QByteArray> before;
+        for (int i = 0; i < songCount; ++i) {
+            before.push_back(taggedSong(i));
+            set << dir.writeFile(QString("songs/%1.mp3").arg(i, 2, 10, QChar('0')), before.back());
+        }
+        const CliRun killed = cli.run(set, "step:" + QString::number(step));
+        finished = killed.exitCode != -1;
+        if (finished)
+            break;
+        const CliRun undo = cli.run({"undo"});
+        EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+        EXPECT_FALSE(undo.out.contains("(Error)")) << undo.out.toStdString();
+        for (int i = 0; i < songCount; ++i)
+            EXPECT_EQ(dir.readFile(QString("songs/%1.mp3").arg(i, 2, 10, QChar('0'))),
+                      before[size_t(i)])
+                << i;
+        EXPECT_EQ(QDir(dir.filePath("songs")).entryList(QDir::Files | QDir::Hidden).size(),
+                  songCount);
+    }
+    EXPECT_TRUE(finished) << "a run with more steps than expected";
 }
 
 // A write into a song with a second name killed half way through copying its new content in:

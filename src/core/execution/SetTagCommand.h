@@ -105,7 +105,13 @@ public:
 
 private:
     QString doneText() const;
+    bool genreMissing() const;
+    // The fields row r gets, when it is a row to write: checked, an MP3 file, with fields.
+    const TagFieldUpdate *rowUpdate(const FileGrid &grid, int r) const;
+    // The rows from m_nextRow on: the next group of rows to write, or one row that is not.
+    void setRows(FileGrid &grid);
     void setRow(FileGrid &grid, int r);
+    void showOutcome(FileGrid &grid, int r, const TagWriteOutcome &outcome);
     void finishRecord(bool completed);
     void fail(const QString &description);
 
