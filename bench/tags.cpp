@@ -155,7 +155,7 @@ bool oursSet(const std::string &path, const QString *title, const QString *comme
         v2.setTitle(*title);
     if (comment)
         v2.setComment(*comment);
-    return v2.UpdateTag();
+    return v2.writeTag().ok();
 }
 
 bool tagLibSet(const std::string &path, const QString *title, const QString *comment)

@@ -7,6 +7,7 @@ packages=(
   cmake g++ make pkgconf
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-svg-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   googletest libgtest-dev libgmock-dev
   linux-libc-dev
   libtag1-dev

@@ -4,6 +4,7 @@
 #include "TerminalOutput.h"
 
 #include "common/NameBytes.h"
+#include "common/Translations.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -18,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char kUsage[] = R"(Usage:
+const char kUsage[] = QT_TRANSLATE_NOOP("corvane-cli", R"(Usage:
   corvane-cli list    [LISTING] [--json] (DIR | --files-from FILE)
   corvane-cli preview [LISTING] METHOD [--json] (DIR | --files-from FILE)
   corvane-cli apply   [LISTING] METHOD [--json] [--journal FILE [--force]] [--no-history]
@@ -43,13 +44,18 @@ Every command accepts --settings FILE. "corvane-cli COMMAND --help" lists a comm
 Exit status: 0 success; 1 the command ran but something failed (a rename, an undo, a tag file,
 the output) or apply was interrupted; 2 bad usage, refused parameters or settings, or a folder
 that cannot be listed.
-)";
+)");
+
+QString usage()
+{
+    return QCoreApplication::translate("corvane-cli", kUsage);
+}
 
 int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     const QString command = arguments.value(1);
     if (command == u"--help" || command == u"-h") {
-        out << QString::fromUtf8(kUsage);
+        out << usage();
         return ExitOk;
     }
     if (command == u"--version") {
@@ -69,7 +75,7 @@ int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << u"corvane-cli: a command is required\n"_s;
     else
         err << u"corvane-cli: unknown command \""_s << command << u"\"\n"_s;
-    err << QString::fromUtf8(kUsage);
+    err << usage();
     return ExitUsage;
 }
 
@@ -96,6 +102,8 @@ int runProgram(int argc, char *argv[])
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corvane"));
+    // Messages and help in the user's language; JSON, logs and journals stay in English.
+    installTranslations();
     // A terminal shows names with their control characters escaped; a pipe or file gets them raw.
     // The streams go first when the function ends, flushing into devices that are still there.
     std::optional<TerminalOutput> outTerminal;

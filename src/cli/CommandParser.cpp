@@ -4,6 +4,7 @@
 #include "settings/LoadSettings.h"
 #include "settings/SettingsLocation.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace corvane::cli {
@@ -52,10 +53,16 @@ std::optional<int> CommandParser::parse(const QStringList &arguments, QTextStrea
     if (m_parser.isSet(u"help"_s)) {
         // The parser names the program as it was started (a full path, perhaps) and not the
         // command: the usage line says what to type instead.
+        // The parser's own words, in the user's language: "Usage: %1 [options]".
         QString help = m_parser.helpText();
-        const qsizetype options = help.indexOf(u" [options]"_s);
-        if (help.startsWith(u"Usage: "_s) && options > 0 && !help.first(options).contains(u'\n'))
-            help.replace(7, options - 7, u"corvane-cli "_s + m_command);
+        const QString usage =
+            QCoreApplication::translate("QCommandLineParser", "Usage: %1").section(u"%1"_s, 0, 0);
+        const QString optionsWord =
+            u' ' + QCoreApplication::translate("QCommandLineParser", "[options]");
+        const qsizetype options = help.indexOf(optionsWord);
+        if (help.startsWith(usage) && options > usage.size() &&
+            !help.first(options).contains(u'\n'))
+            help.replace(usage.size(), options - usage.size(), u"corvane-cli "_s + m_command);
         out << help;
         return ExitOk;
     }

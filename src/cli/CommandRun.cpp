@@ -1,6 +1,11 @@
 #include "CommandRun.h"
 
+#include "InterruptWatch.h"
+#include "common/CommandOutcome.h"
+#include "common/LongRun.h"
 #include "execution/FolderLock.h"
+
+#include <optional>
 
 namespace corvane::cli {
 
@@ -12,12 +17,17 @@ BatchStepHook stepHook = nullptr;
 
 } // namespace
 
-void waitForFolder(FolderLock &lock, QTextStream &err)
+std::function<void(const QString &text)> waitingNotice(QTextStream &err)
 {
-    lock.takeOrWait([&err](const QString &text) {
+    return [&err](const QString &text) {
         err << u"corvane-cli: "_s << text << u'\n';
         err.flush();
-    });
+    };
+}
+
+void waitForFolder(FolderLock &lock, QTextStream &err)
+{
+    lock.takeOrWait(waitingNotice(err));
 }
 
 void setBatchStepHook(BatchStepHook hook)
@@ -28,6 +38,36 @@ void setBatchStepHook(BatchStepHook hook)
 BatchStepHook batchStepHook()
 {
     return stepHook;
+}
+
+bool driveToEnd(LongRun &run, const Drive &drive)
+{
+    std::optional<InterruptWatch> interrupts;
+    if (drive.interruptible && !drive.stopRequested)
+        interrupts.emplace();
+    const BatchStepHook hook = drive.batchSteps ? stepHook : nullptr;
+    const bool stepwise = hook || interrupts || drive.stopRequested || drive.afterSlice;
+    while (!run.done()) {
+        if (drive.stopRequested ? drive.stopRequested(run.stepsDone())
+                                : interrupts && interrupts->interrupted())
+            return false;
+        if (hook)
+            hook(run.stepsDone());
+        // One step per call, so that a stop comes right after the step under way.
+        run.run(stepwise ? QDeadlineTimer(0) : QDeadlineTimer(QDeadlineTimer::Forever));
+        if (drive.afterSlice && !drive.afterSlice())
+            return false;
+    }
+    return true;
+}
+
+int exitStatusOf(const CommandOutcome &outcome, bool stopped)
+{
+    if (!outcome.ran)
+        return ExitUsage;
+    return stopped || outcome.message || outcome.failedCount > 0 || !outcome.recordError.isEmpty()
+               ? ExitSomeFailed
+               : ExitOk;
 }
 
 } // namespace corvane::cli

@@ -1,5 +1,6 @@
 #include "ListingOptions.h"
 
+#include "CommandRun.h"
 #include "RowList.h"
 #include "discovery/CaptureTimes.h"
 #include "discovery/FileGrid.h"
@@ -153,23 +154,21 @@ Result<QString> listFolderRows(const QCommandLineParser &options, const QString 
     search.showHidden = options.isSet(u"hidden"_s);
     search.filterText = options.value(u"filter"_s);
     search.fileDetails = fileDetails;
-    FolderListing listing(search);
+    FolderListing listing(search, grid);
+    Drive drive;
+    int rowsBefore = 0;
     if (streamed) {
-        int rowsBefore = 0;
         // Each slice is a few dozen entries; the rows go out, and out of the grid, after each.
-        while (!listing.done()) {
-            listing.run(grid, QDeadlineTimer(0));
-            if (grid.hasDataRows()) {
-                const bool goOn = streamed(grid, rowsBefore);
-                rowsBefore += grid.rows();
-                grid.clear();
-                if (!goOn)
-                    break;
-            }
-        }
-    } else {
-        listing.runToEnd(grid);
+        drive.afterSlice = [&] {
+            if (!grid.hasDataRows())
+                return true;
+            const bool goOn = streamed(grid, rowsBefore);
+            rowsBefore += grid.rows();
+            grid.clear();
+            return goOn;
+        };
     }
+    driveToEnd(listing, drive);
     if (!listing.status().ok())
         return Listed::failure(u"cannot list \"%1\": %2"_s.arg(folder, listing.status().error()));
     return Listed::success(currentFolder);

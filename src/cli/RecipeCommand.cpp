@@ -56,8 +56,8 @@ std::optional<QString> onlyName(const CommandParser &parser, QTextStream &err, i
         exit = parser.usageError(u"one recipe NAME is required"_s, err);
         return std::nullopt;
     }
-    if (const QString problem = recipeNameProblem(names.first()); !problem.isEmpty()) {
-        exit = parser.usageError(problem, err);
+    if (const Status named = checkRecipeName(names.first()); !named) {
+        exit = parser.usageError(named.error(), err);
         return std::nullopt;
     }
     return names.first();

@@ -2,7 +2,6 @@
 
 #include "CommandParser.h"
 #include "CommandRun.h"
-#include "InterruptWatch.h"
 #include "JsonRows.h"
 #include "ListingOptions.h"
 #include "MethodOptions.h"
@@ -12,6 +11,7 @@
 #include "discovery/FileGrid.h"
 #include "engine/Companions.h"
 #include "engine/MethodTab.h"
+#include "engine/PreviewRun.h"
 #include "engine/RenameCheck.h"
 #include "engine/RenameSession.h"
 #include "execution/ApplyRun.h"
@@ -20,6 +20,7 @@
 #include "execution/RenameJournal.h"
 #include "files/ItemPath.h"
 #include "history/History.h"
+#include "history/HistoryBatch.h"
 #include "history/TagBatch.h"
 
 #include <optional>
@@ -98,7 +99,7 @@ void addFolderPositional(CommandParser &parser)
 // Runs the preview as the window's Preview button does; on a refusal the message goes to err.
 bool previewNames(const CommandParser &parser, const std::vector<QStringList> &steps,
                   Listed &listed, RenameSession &session, MethodParameters &parameters,
-                  PreviewOutcome &outcome, QTextStream &err)
+                  PreviewOutcome &outcome, CommandOutcome &shown, QTextStream &err)
 {
     Result<MethodParameters> chosen = batchFromOptions(parser.options(), steps, parser.settings());
     if (!chosen) {
@@ -108,7 +109,10 @@ bool previewNames(const CommandParser &parser, const std::vector<QStringList> &s
     parameters = std::move(chosen.value());
     session.folderSelected(listed.folder);
     session.listed();
-    outcome = session.preview(listed.grid, parameters, parser.settings());
+    PreviewRun run(session, listed.grid, parameters, parser.settings());
+    driveToEnd(run);
+    outcome = run.outcome();
+    shown = run.commandOutcome();
     if (!outcome.previewed) {
         err << withLineFeeds(outcome.message ? outcome.message->text
                                              : u"Unable to generate new file name."_s)
@@ -136,6 +140,7 @@ struct Previewed
     RenameSession session;
     MethodParameters parameters;
     PreviewOutcome outcome; // with the check's problems, one per record
+    CommandOutcome shown;
 };
 
 std::optional<int> listAndPreview(CommandParser &parser, const QStringList &arguments,
@@ -148,7 +153,7 @@ std::optional<int> listAndPreview(CommandParser &parser, const QStringList &argu
     if (previewed.listed.exit)
         return previewed.listed.exit;
     if (!previewNames(parser, split.steps, previewed.listed, previewed.session,
-                      previewed.parameters, previewed.outcome, err))
+                      previewed.parameters, previewed.outcome, previewed.shown, err))
         return ExitUsage;
     return std::nullopt;
 }
@@ -158,16 +163,7 @@ std::optional<int> listAndPreview(CommandParser &parser, const QStringList &argu
 struct BatchRecords
 {
     BatchFile journal;
-    History::NewBatch history;
-    std::vector<BatchFile *> files()
-    {
-        std::vector<BatchFile *> files;
-        if (journal.isOpen())
-            files.push_back(&journal);
-        if (history.file)
-            files.push_back(history.file.get());
-        return files;
-    }
+    std::optional<HistoryBatch> history;
 };
 
 std::optional<int> openBatchRecords(const CommandParser &parser, const Previewed &previewed,
@@ -187,15 +183,15 @@ std::optional<int> openBatchRecords(const CommandParser &parser, const Previewed
             return ExitUsage;
         }
     }
-    if (!options.isSet(u"no-history"_s) && previewed.session.RenameRecords().Count() > 0) {
-        records.history = History::create(QDateTime::currentDateTime(), parser.settings());
-        // An apply the history cannot keep is not started: --no-history says to go on
-        // without one.
-        if (!records.history.status.ok()) {
-            err << u"corvane-cli: "_s << History::cannotKeepText(records.history.status)
-                << u" Nothing was renamed; --no-history applies without a history."_s << u'\n';
-            return ExitUsage;
-        }
+    const bool keep =
+        !options.isSet(u"no-history"_s) && previewed.session.RenameRecords().Count() > 0;
+    records.history.emplace(parser.settings(), BatchSource::CommandLine,
+                            keep ? HistoryBatch::Keep::Yes : HistoryBatch::Keep::No);
+    // An apply the history cannot keep is not started: --no-history says to go on without one.
+    if (!records.history->status().ok()) {
+        err << u"corvane-cli: "_s << History::cannotKeepText(records.history->status())
+            << u" Nothing was renamed; --no-history applies without a history."_s << u'\n';
+        return ExitUsage;
     }
     return std::nullopt;
 }
@@ -210,23 +206,6 @@ QString batchFolder(const CommandParser &parser, const Previewed &previewed)
     for (const CFile &record : previewed.session.RenameRecords().records())
         paths << itemPath(record.Location, record.OriginalFile);
     return paths.isEmpty() ? previewed.listed.folder : tagBatchFolder(paths);
-}
-
-// Drives the run. An interrupt (or the caller's stop request, when there is one) stops the
-// renames between two of them and leaves the run not done.
-void driveApply(ApplyRun &run, const std::function<bool(int renamesDone)> &stopRequested)
-{
-    const InterruptWatch interrupts;
-    const auto stop = [&] {
-        return stopRequested ? stopRequested(run.renamesDone()) : interrupts.interrupted();
-    };
-    const BatchStepHook hook = batchStepHook();
-    // One rename per call, so that a stop comes right after the rename under way.
-    while (!run.done() && !stop()) {
-        if (hook)
-            hook(run.renamesDone());
-        run.run(QDeadlineTimer(0));
-    }
 }
 
 void configureList(CommandParser &parser)
@@ -303,7 +282,7 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return *exit;
     const bool json = parser.options().isSet(u"json"_s);
     const std::span<const CFile> records = previewed.session.RenameRecords().records();
-    const std::vector<RenameProblem> &problems = previewed.outcome.problems;
+    const RenameProblems &problems = previewed.outcome.problems;
     // The whole batch is checked before any name is printed.
     for (size_t i = 0; i < records.size() && i < problems.size(); ++i) {
         for (const QString &problem : {problems[i].error, problems[i].warning}) {
@@ -312,7 +291,7 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
         }
     }
     const auto previewedObject = [&](size_t i) {
-        const RenameProblem problem = i < problems.size() ? problems[i] : RenameProblem{};
+        const RenameProblem &problem = problems[i];
         const QStringList errors =
             problem.error.isEmpty() ? QStringList() : QStringList{problem.error};
         const QStringList warnings =
@@ -342,8 +321,7 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
             out << displayName(records[c].OriginalFile) << u'\t' << displayName(records[c].NewFile)
                 << u"\tcompanion of "_s << displayName(record.OriginalFile) << u'\n';
     }
-    return previewed.outcome.errorCount > 0 || previewed.outcome.unchangedCount > 0 ? ExitSomeFailed
-                                                                                    : ExitOk;
+    return exitStatusOf(previewed.shown);
 }
 
 int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -376,12 +354,13 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
     BatchRecords records;
     if (const auto exit = openBatchRecords(parser, previewed, records, err))
         return *exit;
-    RenameJournal::Writer writer(records.files());
+    HistoryBatch &batch = *records.history;
 
     int status = ExitOk;
     const bool json = parser.options().isSet(u"json"_s);
     if (session.RenameRecords().Count() > 0) {
         ApplyOutcome outcome;
+        CommandOutcome shown;
         QString interruption;
         int renameCount = 0;
         {
@@ -390,24 +369,23 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
             const SystemClock clock;
             ApplyRun run(session, previewed.listed.grid, previewed.parameters, parser.settings(),
                          clock);
-            if (!records.files().empty())
-                run.recordIn(writer, BatchHeader{records.history.id,
-                                                 {},
-                                                 {},
-                                                 u"command line"_s,
-                                                 batchFolder(parser, previewed),
-                                                 {},
-                                                 {}});
-            driveApply(run, stopRequested);
+            batch.recordApply(run, batchFolder(parser, previewed), &records.journal);
+            // An interrupt (or the caller's stop request) stops the renames between two of them.
+            const bool ended = driveToEnd(run, Drive{.batchSteps = true,
+                                                     .interruptible = true,
+                                                     .stopRequested = stopRequested,
+                                                     .afterSlice = {}});
             renameCount = run.renameCount();
-            if (!run.done()) {
+            if (!ended) {
                 interruption = u"corvane-cli: interrupted after %1 of %2 renames"_s.arg(
                     QString::number(run.renamesDone()), QString::number(run.renameCount()));
                 run.finishEarly();
             }
+            shown = run.commandOutcome();
             outcome = run.takeOutcome();
         }
-        if (!outcome.ran || outcome.planUnwritten) {
+        status = exitStatusOf(shown, !interruption.isEmpty());
+        if (status == ExitUsage) {
             // Nothing was renamed: the apply was refused, or its journal cannot be written.
             err << withLineFeeds(outcome.message ? outcome.message->text
                                                  : u"Unable to rename files."_s)
@@ -425,31 +403,17 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
         if (!interruption.isEmpty()) {
             out.flush();
             err << interruption << u'\n';
-            status = ExitSomeFailed;
         }
-        if (outcome.message) {
-            // Apply stopped part-way: what was renamed is in the log and the journal.
+        // Apply stopped part-way: what was renamed is in the log and the journal.
+        if (outcome.message)
             err << withLineFeeds(outcome.message->text) << u'\n';
-            status = ExitSomeFailed;
-        }
-        if (outcome.FailedCount > 0)
-            status = ExitSomeFailed;
-        if (!outcome.recordError.isEmpty()) {
+        if (!outcome.recordError.isEmpty())
             err << u"corvane-cli: "_s << outcome.recordError << u'\n';
-            status = ExitSomeFailed;
-        }
     } else {
         // Nothing to rename: a journal asked for says so, so an undo of it is empty, not
         // missing.
-        if (!records.files().empty()) {
-            (void)writer.begin(BatchHeader{records.history.id, u"rename"_s,
-                                           QDateTime::currentDateTime(), u"command line"_s,
-                                           batchFolder(parser, previewed),
-                                           batchWhat(previewed.parameters),
-                                           logParameterLines(previewed.parameters)},
-                               {});
-            (void)writer.finish(true, 0, 0, QDateTime::currentDateTime());
-        }
+        batch.recordNothingApplied(batchFolder(parser, previewed), previewed.parameters,
+                                   &records.journal);
         if (json)
             writeJsonLine(out, JsonRows::applied(ApplyOutcome(), false, 0));
     }

@@ -9,7 +9,7 @@
 #include "discovery/PathRows.h"
 #include "execution/FolderLock.h"
 #include "execution/TagWriteGroup.h"
-#include "history/History.h"
+#include "history/HistoryBatch.h"
 #include "history/TagBatch.h"
 #include "tags/NameMask.h"
 #include "tags/TagFieldUpdate.h"
@@ -182,13 +182,18 @@ std::optional<TagTarget> chosenTarget(const QCommandLineParser &options)
                                        : TagTarget::ID3v1;
 }
 
-// Why a track cannot go into the target tag(s); empty when it can.
-QString trackRefusal(TagTarget target, const QString &track)
+// Whether a track can go into the target tag(s), and why not.
+Status checkTrack(TagTarget target, const QString &track)
 {
-    QString refused = target != TagTarget::ID3v1 ? id3v2TrackText(track).error() : QString();
-    if (refused.isEmpty() && target != TagTarget::ID3v2)
-        refused = id3v1TrackNumber(track).error();
-    return refused;
+    if (target != TagTarget::ID3v1) {
+        if (const Result<QString> text = id3v2TrackText(track); !text)
+            return Status::failure(text.error());
+    }
+    if (target != TagTarget::ID3v2) {
+        if (const Result<quint8> number = id3v1TrackNumber(track); !number)
+            return Status::failure(number.error());
+    }
+    return Status::success();
 }
 
 // One tag write of several files as one batch of the history: each file with its own fields.
@@ -208,22 +213,15 @@ int writeTagBatch(const CommandParser &parser, const TagWrites &writes, QTextStr
     FolderLock lock(tagBatchFolder(writes.files));
     waitForFolder(lock, err);
     // Unless asked not to, the history keeps every file's old tags before it is written.
-    History::NewBatch batch;
-    std::optional<TagBatchRecorder> recorder;
-    if (!parser.options().isSet(u"no-history"_s)) {
-        batch = History::create(QDateTime::currentDateTime(), parser.settings());
-        if (batch.status.ok()) {
-            recorder.emplace(
-                *batch.file,
-                BatchHeader{batch.id, u"tags"_s, QDateTime::currentDateTime(), u"command line"_s,
-                            tagBatchFolder(writes.files),
-                            tagBatchWhat(tagTargetCaption(writes.target), writes.names),
-                            writes.parameters});
-        } else {
-            err << u"corvane-cli: the history cannot keep this tag write: "_s
-                << batch.status.error() << u'\n';
-        }
-    }
+    HistoryBatch batch(parser.settings(), BatchSource::CommandLine,
+                       parser.options().isSet(u"no-history"_s) ? HistoryBatch::Keep::No
+                                                               : HistoryBatch::Keep::Yes);
+    if (!batch.status().ok())
+        err << u"corvane-cli: the history cannot keep this tag write: "_s << batch.status().error()
+            << u'\n';
+    TagWriteRecorder *recorder = batch.recordTags(
+        tagBatchFolder(writes.files), tagBatchWhat(tagTargetCaption(writes.target), writes.names),
+        writes.parameters);
     const BatchStepHook hook = batchStepHook();
     int filesDone = 0;
     std::vector<TagWriteRequest> requests;
@@ -308,10 +306,9 @@ int runTagsShow(const QStringList &arguments, QTextStream &out, QTextStream &err
         v1.setMP3File(path);
         v2.setMP3File(path);
         // A file that cannot be read shows as untagged; that alone must not read as success.
-        const QString unreadable =
-            v1.ErrorDescription().isEmpty() ? v2.ErrorDescription() : v1.ErrorDescription();
-        if (!unreadable.isEmpty()) {
-            err << u"corvane-cli: "_s << unreadable << u'\n';
+        const Status &unreadable = v1.readStatus() ? v2.readStatus() : v1.readStatus();
+        if (!unreadable) {
+            err << u"corvane-cli: "_s << unreadable.error() << u'\n';
             allRead = false;
         }
         if (json)
@@ -368,8 +365,8 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (options.isSet(u"track"_s)) {
         const QString track = options.value(u"track"_s);
         // Both tags take the number only when each can hold it.
-        if (const QString refused = trackRefusal(target, track); !refused.isEmpty())
-            return parser.usageError(u"--track: "_s + refused, err);
+        if (const Status fits = checkTrack(target, track); !fits)
+            return parser.usageError(u"--track: "_s + fits.error(), err);
         fields.track = track;
     }
     TagWrites writes;
@@ -389,8 +386,8 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
             return parser.usageError(order.error(), err);
         writes.files = order.value();
         const QStringList tracks = numberedTracks(QStringList(writes.files.size()), how);
-        if (const QString refused = trackRefusal(target, tracks.last()); !refused.isEmpty())
-            return parser.usageError(u"--number-tracks: "_s + refused, err);
+        if (const Status fits = checkTrack(target, tracks.last()); !fits)
+            return parser.usageError(u"--number-tracks: "_s + fits.error(), err);
         for (const QString &track : tracks) {
             writes.fields.push_back(fields);
             writes.fields.back().track = track;

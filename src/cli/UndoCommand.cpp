@@ -2,8 +2,12 @@
 
 #include "CommandParser.h"
 #include "CommandRun.h"
+#include "common/CommandOutcome.h"
 #include "common/JsonObject.h"
 #include "history/HistoryUndo.h"
+#include "history/HistoryUndoRun.h"
+
+#include <optional>
 
 namespace corvane::cli {
 
@@ -23,10 +27,16 @@ void writeLine(QTextStream &out, const History::UndoResult &result,
         .add(u"kind", History::kindText(result.batch.header.kind))
         .add(u"path", line.path)
         .add(u"result", line.ok ? u"Undo (OK)" : u"Undo (Error)");
+    // What went in may have a note (what the undo could not keep of a file, how it knew the
+    // item); what did not has its reason.
     if (line.ok)
         object.addNull(u"error");
     else
         object.add(u"error", line.description);
+    if (line.ok && !line.description.isEmpty())
+        object.add(u"note", line.description);
+    else
+        object.addNull(u"note");
     writeJsonLine(out, object);
 }
 
@@ -36,6 +46,11 @@ void configureUndo(CommandParser &parser)
         QCommandLineOption(u"batch"_s, u"The ID of the batch to undo (see history)."_s, u"ID"_s));
     parser.addOption(
         QCommandLineOption(u"json"_s, u"One JSON object per item instead of text lines."_s));
+    parser.addOption(QCommandLineOption(
+        u"trust-inodes"_s,
+        u"Renames back an item that has its recorded inode number on a volume with another "
+        u"device number now (a drive plugged in again) where nothing else tells it; without it "
+        u"such an item is left."_s));
     parser.addPositional(u"JOURNAL"_s, u"A journal file written by apply --journal."_s);
 }
 
@@ -59,14 +74,22 @@ int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!parser.loadSettings(err))
         return ExitUsage;
 
-    History::StepWatch eachStep;
-    if (const BatchStepHook hook = batchStepHook())
-        eachStep = hook;
-    const History::UndoResult result =
-        parser.positionals().isEmpty()
-            ? History::undo(byBatch ? parser.options().value(u"batch"_s) : QString(),
-                            History::folder(), eachStep)
-            : History::undoJournal(parser.positionals().constFirst(), History::folder(), eachStep);
+    std::optional<HistoryUndoRun> run;
+    if (parser.positionals().isEmpty())
+        run.emplace(byBatch ? parser.options().value(u"batch"_s) : QString());
+    else
+        run.emplace(History::BatchUndo::Journal{parser.positionals().constFirst()});
+    const bool trustInodes = parser.options().isSet(u"trust-inodes"_s);
+    bool leftUncertain = false;
+    run->askUncertain([&](const QString &) {
+        leftUncertain = !trustInodes;
+        return trustInodes;
+    });
+    run->waitForFolder(waitingNotice(err));
+    driveToEnd(
+        *run,
+        Drive{.batchSteps = true, .interruptible = false, .stopRequested = {}, .afterSlice = {}});
+    const History::UndoResult &result = run->result();
     if (!result.status.ok()) {
         err << u"corvane-cli: "_s << result.status.error() << u'\n';
         return ExitUsage;
@@ -93,9 +116,11 @@ int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << u"corvane-cli: "_s << result.recordError << u'\n';
     if (!result.advice.isEmpty())
         err << u"corvane-cli: "_s << result.advice << u'\n';
+    if (leftUncertain)
+        err << u"corvane-cli: "_s << History::uncertainAdvice() << u'\n';
     if (!json && !summary.isEmpty())
         err << summary << u'\n';
-    return result.allOk() ? ExitOk : ExitSomeFailed;
+    return exitStatusOf(run->commandOutcome());
 }
 
 } // namespace corvane::cli

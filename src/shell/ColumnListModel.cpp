@@ -104,11 +104,11 @@ QVariant ColumnListModel::headerData(int section, Qt::Orientation orientation, i
     if (role == Qt::DisplayRole) {
         switch (section) {
         case SerialNumber:
-            return QStringLiteral("Sr#");
+            return tr("Sr#");
         case ColumnName:
-            return QStringLiteral("Column Name");
+            return tr("Column Name");
         case Visible:
-            return QStringLiteral("Visible");
+            return tr("Visible");
         default:
             return {};
         }

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -83,7 +84,8 @@ QList<QWidget *> addMaskFieldButtons(QWidget *frame, QGridLayout *layout, int pe
         auto *button = new QPushButton(captions[i], frame);
         button->setObjectName(QStringLiteral("cmdID3Tag(%1)").arg(i));
         button->setAutoDefault(false);
-        button->setToolTip(QStringLiteral("Add the %1 field to the mask").arg(captions[i]));
+        button->setToolTip(QCoreApplication::translate("corvane", "Add the %1 field to the mask")
+                               .arg(captions[i]));
         layout->addWidget(button, static_cast<int>(i / perRow), static_cast<int>(i % perRow));
         buttons.append(button);
         QObject::connect(button, &QPushButton::clicked, frame,

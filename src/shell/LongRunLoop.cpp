@@ -1,6 +1,8 @@
 #include "LongRunLoop.h"
 
+#include "common/CommandOutcome.h"
 #include "common/LongRun.h"
+#include "history/History.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -50,6 +52,41 @@ QPointer<QWidget> LongRunLoop::run(LongRun &run, const BusyLook &look)
         setBusy(false, look, 0);
     m_current = nullptr;
     return focus;
+}
+
+CommandOutcome LongRunLoop::runCommand(LongRun &command, const BusyLook &look,
+                                       const std::function<void(const CommandOutcome &)> &settled)
+{
+    const QPointer<QWidget> focus = run(command, look);
+    const CommandOutcome outcome = command.commandOutcome();
+    // Before the status texts, so that a listing this starts does not hide them.
+    if (!outcome.changedFolder.isEmpty() && m_view.folderChanged)
+        m_view.folderChanged(outcome.changedFolder);
+    const QString listed = m_view.listedFolder ? m_view.listedFolder() : QString();
+    for (const QString &text : outcome.statusTexts)
+        m_showMessage(outcome.changedFolder.isEmpty()
+                          ? text
+                          : History::undoneMessageOver(text, outcome.changedFolder, listed));
+    if (settled)
+        settled(outcome);
+    if (outcome.relist && m_view.relist)
+        m_view.relist();
+    if (!outcome.logText.isEmpty() && m_view.keepLog)
+        m_view.keepLog(outcome.logText);
+    if (m_view.controlsChanged)
+        m_view.controlsChanged();
+    restoreFocus(focus);
+    if (outcome.message && m_view.showUserMessage)
+        m_view.showUserMessage(*outcome.message);
+    if (m_view.closeIfPending && m_view.closeIfPending())
+        return outcome;
+    if (outcome.showLog && m_view.showLog)
+        m_view.showLog(outcome.logText);
+    if (!outcome.focusField.isEmpty()) {
+        if (auto *field = m_window.findChild<QWidget *>(outcome.focusField))
+            field->setFocus(Qt::OtherFocusReason);
+    }
+    return outcome;
 }
 
 BusyLook LongRunLoop::wholeWindow(const QString &progressName, int sliceMs) const

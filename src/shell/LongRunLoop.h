@@ -13,6 +13,27 @@ class QWidget;
 namespace corvane {
 
 class LongRun;
+struct CommandOutcome;
+struct UserMessage;
+
+// What only the window can do with the outcome of a command; given once, by the window.
+struct CommandView
+{
+    // A command changed the items of this folder behind the grid's back.
+    std::function<void(const QString &folder)> folderChanged;
+    // The folder the grid lists, which the status texts of such a command are read against.
+    std::function<QString()> listedFolder;
+    // The listed folder is to be listed again.
+    std::function<void()> relist;
+    // The run's rename log, kept for the menu that shows the last one, and shown at once.
+    std::function<void(const QString &log)> keepLog;
+    std::function<void(const QString &log)> showLog;
+    // The command buttons follow the session's state.
+    std::function<void()> controlsChanged;
+    std::function<void(const UserMessage &message)> showUserMessage;
+    // Closes the window when a close waited for the run; true when it did.
+    std::function<bool()> closeIfPending;
+};
 
 // How the window looks while a long run works.
 struct BusyLook
@@ -43,6 +64,13 @@ public:
     // Runs to the end. Returns the widget that had the focus when the window turned busy, for
     // restoreFocus once the caller has brought the controls up to date.
     QPointer<QWidget> run(LongRun &run, const BusyLook &look);
+    // Runs a command to its end and shows its outcome, the same for every command: the folder it
+    // changed, its status texts, then settled (what the caller shows of it beyond the outcome),
+    // the relisting, its log, the command buttons, the focus back, its message box; then, unless
+    // the window closes, its log window and the field to focus.
+    CommandOutcome runCommand(LongRun &run, const BusyLook &look,
+                              const std::function<void(const CommandOutcome &)> &settled = {});
+    void setCommandView(CommandView view) { m_view = std::move(view); }
     // The look of a run that no input may disturb: the window's controls and menus frozen, its
     // steps counted in a progress bar named progressName.
     BusyLook wholeWindow(const QString &progressName, int sliceMs) const;
@@ -67,6 +95,7 @@ private:
 
     QMainWindow &m_window;
     std::function<void(const QString &)> m_showMessage;
+    CommandView m_view;
     LongRun *m_current = nullptr;
     QProgressBar *m_progress = nullptr;
 };

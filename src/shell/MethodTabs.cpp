@@ -2,6 +2,7 @@
 #include "engine/MethodTable.h"
 
 #include "common/Clock.h"
+#include "common/Translations.h"
 #include "pages/AlphaNumericPage.h"
 #include "pages/DatePage.h"
 #include "pages/GeneralPage.h"
@@ -48,7 +49,7 @@ MethodTabs::MethodTabs(const ProgramSettings &settings, const Clock &clock, QWid
         const auto tab = static_cast<MethodTab>(i);
         MethodPage *page = kPages[i](settings);
         page->setObjectName(QStringLiteral("fmeTab(%1)").arg(i));
-        addTab(page, tabCaption(tab));
+        addTab(page, shownText(tabCaption(tab)));
         m_pages[static_cast<std::size_t>(i)] = page;
     }
     setParameters(defaultMethodParameters(settings, clock.now().date()));

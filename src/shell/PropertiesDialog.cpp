@@ -35,17 +35,18 @@ PropertiesDialog::PropertiesDialog(const QString &path, QWidget *parent)
     m_ui->setupUi(this);
     const QFileInfo info(path);
     const QLocale locale = QLocale::system();
-    setWindowTitle(info.fileName() + QStringLiteral(" Properties"));
+    setWindowTitle(tr("%1 Properties").arg(info.fileName()));
 
     m_ui->lblIcon->setPixmap(QFileIconProvider().icon(info).pixmap(48, 48));
     m_ui->lblName->setText(info.fileName());
-    m_ui->lblType->setText(info.isDir() ? QStringLiteral("File Folder")
+    m_ui->lblType->setText(info.isDir() ? tr("File Folder")
                                         : QMimeDatabase().mimeTypeForFile(info).comment());
     m_ui->lblLocation->setText(info.absolutePath());
     // A folder has no size of its own to show.
     m_ui->form->setRowVisible(m_ui->lblSize, !info.isDir());
-    m_ui->lblSize->setText(locale.formattedDataSize(info.size()) + QStringLiteral(" (") +
-                           locale.toString(info.size()) + QStringLiteral(" bytes)"));
+    m_ui->lblSize->setText(
+        tr("%1 (%2 bytes)")
+            .arg(locale.formattedDataSize(info.size()), locale.toString(info.size())));
     m_ui->lblModified->setText(locale.toString(info.lastModified(), QLocale::LongFormat));
     m_ui->lblAccessed->setText(locale.toString(info.lastRead(), QLocale::LongFormat));
     m_ui->lblOwner->setText(info.owner() + QLatin1Char(':') + info.group());

@@ -1,6 +1,7 @@
 #include "StepsList.h"
 
 #include "ThemeIcons.h"
+#include "common/Translations.h"
 #include "engine/MethodTab.h"
 #include "engine/StepSummary.h"
 
@@ -38,30 +39,30 @@ MethodParameters withoutBatch(const MethodParameters &fields)
 
 } // namespace
 
-StepsList::StepsList(QWidget *parent) : QGroupBox(QStringLiteral("Steps"), parent)
+StepsList::StepsList(QWidget *parent) : QGroupBox(tr("Steps"), parent)
 {
     setObjectName(QStringLiteral("fraSteps"));
     auto *layout = new QVBoxLayout(this);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstSteps"));
-    m_list->setAccessibleName(QStringLiteral("Steps"));
+    m_list->setAccessibleName(tr("Steps"));
     m_list->setMinimumWidth(220);
     m_list->setToolTip(
-        QStringLiteral("Preview and Apply run the ticked steps in order, each on the names the "
-                       "step before made; with no step the current tab runs alone."));
+        tr("Preview and Apply run the ticked steps in order, each on the names the step before "
+           "made; with no step the current tab runs alone."));
     layout->addWidget(m_list, 1);
 
     auto *buttons = new QHBoxLayout;
-    m_add = new QPushButton(QStringLiteral("Add S&tep"), this);
+    m_add = new QPushButton(tr("Add S&tep"), this);
     m_add->setObjectName(QStringLiteral("cmdAddStep"));
     m_add->setIcon(themeIcon(QStringLiteral("list-add"), QStyle::SP_FileDialogNewFolder));
-    m_add->setToolTip(QStringLiteral("Adds the current tab's settings as the last step."));
+    m_add->setToolTip(tr("Adds the current tab's settings as the last step."));
     m_up = stepButton(this, QStringLiteral("cmdStepUp"), QStringLiteral("go-up"),
-                      QStyle::SP_ArrowUp, QStringLiteral("Move Step Up"));
+                      QStyle::SP_ArrowUp, tr("Move Step Up"));
     m_down = stepButton(this, QStringLiteral("cmdStepDown"), QStringLiteral("go-down"),
-                        QStyle::SP_ArrowDown, QStringLiteral("Move Step Down"));
+                        QStyle::SP_ArrowDown, tr("Move Step Down"));
     m_remove = stepButton(this, QStringLiteral("cmdRemoveStep"), QStringLiteral("list-remove"),
-                          QStyle::SP_TrashIcon, QStringLiteral("Remove Step"));
+                          QStyle::SP_TrashIcon, tr("Remove Step"));
     buttons->addWidget(m_add);
     buttons->addStretch(1);
     buttons->addWidget(m_up);
@@ -192,7 +193,8 @@ void StepsList::refreshItem(int index)
     const MethodParameters &step = m_steps[size_t(index)];
     QListWidgetItem *item = m_list->item(index);
     item->setText(QStringLiteral("%1. %2").arg(index + 1).arg(stepSummary(step)));
-    item->setToolTip(tabCaption(step.selectedTab) + QStringLiteral(": ") + stepSummary(step));
+    item->setToolTip(shownText(tabCaption(step.selectedTab)) + QStringLiteral(": ") +
+                     stepSummary(step));
 }
 
 void StepsList::moveSelected(int by)

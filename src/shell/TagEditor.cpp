@@ -8,8 +8,7 @@
 #include "dlgFromNames.h"
 #include "engine/MethodParameters.h"
 #include "execution/SetTagCommand.h"
-#include "history/History.h"
-#include "history/TagBatch.h"
+#include "history/HistoryBatch.h"
 #include "pages/TagEditorBox.h"
 #include "tags/TagEditorChanges.h"
 
@@ -148,26 +147,13 @@ void TagEditor::FromNames(const QString &listedFolder)
 void TagEditor::runWrites(SetTagRun &run, const QString &listedFolder, const QString &what,
                           const QStringList &parameters)
 {
-    QWidget &window = m_runs.window();
     // The history keeps every file's old tags before it is written, for a later undo.
-    History::NewBatch batch = History::create(QDateTime::currentDateTime(), m_settings);
-    std::optional<TagBatchRecorder> recorder;
-    if (batch.file) {
-        recorder.emplace(*batch.file,
-                         BatchHeader{batch.id, QStringLiteral("tags"), QDateTime::currentDateTime(),
-                                     QStringLiteral("window"), listedFolder, what, parameters});
+    HistoryBatch batch(m_settings, BatchSource::Window);
+    if (TagWriteRecorder *recorder = batch.recordTags(listedFolder, what, parameters))
         run.recordIn(*recorder);
-    }
     run.start(m_grid);
     m_runs.showMessage(run.messageText());
-    const QPointer<QWidget> focus =
-        m_runs.run(run, m_runs.wholeWindow(QStringLiteral("prgSetTag"), m_sliceMs));
-    m_runs.showMessage(run.messageText());
-    if (recorder)
-        recorder->finish(run.message().has_value() ? false : true);
-    m_runs.restoreFocus(focus);
-    if (run.message())
-        m_prompter.showMessage(&window, *run.message());
+    m_runs.runCommand(run, m_runs.wholeWindow(QStringLiteral("prgSetTag"), m_sliceMs));
 }
 
 } // namespace corvane

@@ -70,7 +70,7 @@ void dlgFromNames::updatePreview()
     QTableWidget *table = m_ui->tblPreview;
     table->clear();
     table->setColumnCount(int(m_fieldNames.size()) + 1);
-    table->setHorizontalHeaderLabels(QStringList{QStringLiteral("File Name")} + m_fieldNames);
+    table->setHorizontalHeaderLabels(QStringList{tr("File Name")} + m_fieldNames);
     const std::vector<int> rows = checkedMp3RowNumbers(m_grid);
     table->setRowCount(mask ? int(rows.size()) : 0);
     int matched = 0;

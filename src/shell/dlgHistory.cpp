@@ -2,6 +2,7 @@
 
 #include "ColorMapping.h"
 #include "LongRunLoop.h"
+#include "Prompter.h"
 #include "ThemeIcons.h"
 #include "common/Colors.h"
 #include "history/History.h"
@@ -53,33 +54,31 @@ QTableWidgetItem *cell(const QString &text)
 
 } // namespace
 
-dlgHistory::dlgHistory(LongRunLoop &runs, const ProgramSettings &settings, QWidget *parent)
-    : QDialog(parent), m_runs(runs), m_settings(settings)
+dlgHistory::dlgHistory(LongRunLoop &runs, const ProgramSettings &settings, Prompter &prompter,
+                       QWidget *parent)
+    : QDialog(parent), m_runs(runs), m_settings(settings), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("dlgHistory"));
-    setWindowTitle(QStringLiteral("Rename History"));
+    setWindowTitle(tr("Rename History"));
     setMinimumSize(560, 360);
     resize(820, 520);
 
-    m_batches = table(QStringLiteral("lstBatches"),
-                      {QStringLiteral("Time"), QStringLiteral("Kind"), QStringLiteral("Folder"),
-                       QStringLiteral("Method or Fields"), QStringLiteral("Items"),
-                       QStringLiteral("State")},
-                      this);
-    m_results = table(
-        QStringLiteral("lstResults"),
-        {QStringLiteral("Result"), QStringLiteral("Item"), QStringLiteral("Description")}, this);
+    m_batches = table(
+        QStringLiteral("lstBatches"),
+        {tr("Time"), tr("Kind"), tr("Folder"), tr("Method or Fields"), tr("Items"), tr("State")},
+        this);
+    m_results =
+        table(QStringLiteral("lstResults"), {tr("Result"), tr("Item"), tr("Description")}, this);
     m_damaged = new QLabel(this);
     m_damaged->setObjectName(QStringLiteral("lblDamaged"));
     m_damaged->setWordWrap(true);
     m_damaged->hide();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    m_undo = buttons->addButton(QStringLiteral("&Undo"), QDialogButtonBox::ActionRole);
+    m_undo = buttons->addButton(tr("&Undo"), QDialogButtonBox::ActionRole);
     m_undo->setObjectName(QStringLiteral("cmdUndoBatch"));
     m_undo->setIcon(themeIcon(QStringLiteral("edit-undo"), QStyle::SP_ArrowBack));
-    m_undo->setToolTip(QStringLiteral("Undo the selected batch, for the items no newer batch "
-                                      "changed"));
+    m_undo->setToolTip(tr("Undo the selected batch, for the items no newer batch changed"));
     connect(m_undo, &QPushButton::clicked, this, &dlgHistory::undoSelected);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_batches, &QTableWidget::itemSelectionChanged, this, &dlgHistory::selectionChanged);
@@ -140,12 +139,13 @@ void dlgHistory::undoSelected()
         return;
     const QString id = m_batches->item(r, 0)->data(Qt::UserRole).toString();
     HistoryUndoRun run(id);
+    // Only the user can tell whether a drive plugged in again holds the same items.
+    run.askUncertain([this](const QString &question) {
+        return m_prompter.askToGoOn(this, question, History::uncertainButton());
+    });
     m_undo->setEnabled(false);
     m_runs.showMessage(run.messageText());
-    m_runs.run(run, m_runs.wholeWindow(QStringLiteral("prgHistoryUndo"), 50));
-    // Before the summary, so a listing this starts does not hide it.
-    Q_EMIT batchUndone(run.result().batch.header.folder);
-    m_runs.showMessage(run.messageText());
+    m_runs.runCommand(run, m_runs.wholeWindow(QStringLiteral("prgHistoryUndo"), 50));
 
     const QColor normal = toQColor(m_settings.ForeColor, palette());
     const QColor red = toQColor(kColorRed, palette());
@@ -154,8 +154,7 @@ void dlgHistory::undoSelected()
     m_results->setRowCount(int(lines.size()));
     for (int i = 0; i < int(lines.size()); ++i) {
         const RenameJournal::UndoLine &line = lines[size_t(i)];
-        QTableWidgetItem *result =
-            cell(line.ok ? QStringLiteral("Undo (OK)") : QStringLiteral("Undo (Error)"));
+        QTableWidgetItem *result = cell(line.ok ? tr("Undo (OK)") : tr("Undo (Error)"));
         result->setForeground(line.ok ? normal : red);
         m_results->setItem(i, 0, result);
         m_results->setItem(i, 1, cell(line.path));

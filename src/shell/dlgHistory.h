@@ -9,6 +9,7 @@ class QTableWidget;
 namespace corvane {
 
 class LongRunLoop;
+class Prompter;
 struct ProgramSettings;
 
 // The batches of the history, newest first (time, kind, folder, method or fields, items,
@@ -18,14 +19,11 @@ class dlgHistory final : public QDialog
     Q_OBJECT
 
 public:
-    dlgHistory(LongRunLoop &runs, const ProgramSettings &settings, QWidget *parent = nullptr);
+    dlgHistory(LongRunLoop &runs, const ProgramSettings &settings, Prompter &prompter,
+               QWidget *parent = nullptr);
 
     // Lists the batches again.
     void reload();
-
-Q_SIGNALS:
-    // A batch of this folder was undone: a listing of it may show names that are gone.
-    void batchUndone(const QString &folder);
 
 private:
     void undoSelected();
@@ -33,6 +31,7 @@ private:
 
     LongRunLoop &m_runs;
     const ProgramSettings &m_settings;
+    Prompter &m_prompter;
     QTableWidget *m_batches = nullptr;
     QTableWidget *m_results = nullptr;
     QLabel *m_damaged = nullptr;

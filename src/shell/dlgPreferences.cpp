@@ -197,9 +197,9 @@ void dlgPreferences::PickColor(ColorSwatch *swatch)
 
 void dlgPreferences::browseBackPicture()
 {
-    const QString path = m_prompter.openFileName(
-        this, QStringLiteral("BackGround Picture"), m_ui->txtBackPicture->text(),
-        QStringLiteral("JPEG Image (*.jpg);;Bitmap Image (*.bmp);;GIF Image (*.gif)"));
+    const QString path =
+        m_prompter.openFileName(this, tr("BackGround Picture"), m_ui->txtBackPicture->text(),
+                                tr("JPEG Image (*.jpg);;Bitmap Image (*.bmp);;GIF Image (*.gif)"));
     if (!path.isEmpty())
         m_ui->txtBackPicture->setText(path);
 }
@@ -207,7 +207,7 @@ void dlgPreferences::browseBackPicture()
 void dlgPreferences::BrowseForFolder(QLineEdit *box)
 {
     const QString folder =
-        m_prompter.existingFolder(this, QStringLiteral("Select Startup Folder"), box->text());
+        m_prompter.existingFolder(this, tr("Select Startup Folder"), box->text());
     if (folder.isEmpty())
         return;
     if (const auto refusal = refuseFolderChoice(folder)) {

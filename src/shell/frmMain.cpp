@@ -11,6 +11,7 @@
 #include "TagEditor.h"
 #include "ThemeIcons.h"
 #include "UpDownControl.h"
+#include "common/CommandOutcome.h"
 #include "common/ShellActionMessages.h"
 #include "common/StatusPanels.h"
 #include "discovery/FolderListing.h"
@@ -34,6 +35,7 @@
 #include "files/ItemPath.h"
 #include "frmAbout.h"
 #include "history/History.h"
+#include "history/HistoryBatch.h"
 #include "history/HistoryUndo.h"
 #include "pages/ListPage.h"
 #include "pages/TagEditorBox.h"
@@ -234,6 +236,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
         previewAsYouType();
     });
     m_live = new LivePreview(this, [this] { runLivePreview(); });
+    m_runs.setCommandView(commandView());
     connect(m_tabFN, &MethodTabs::fieldsEdited, this, &frmMain::parametersEdited);
     connect(chkResetOnEachFolder, &QCheckBox::toggled, this, &frmMain::parametersEdited);
     connect(chkNumberRepeats, &QCheckBox::toggled, this, &frmMain::parametersEdited);
@@ -423,72 +426,70 @@ frmMain::~frmMain() = default;
 
 void frmMain::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu *file = menuBar()->addMenu(tr("File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     m_open =
         file->addAction(themeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
-                        QStringLiteral("Open"), this, &frmMain::openCurrentItem);
+                        tr("Open"), this, &frmMain::openCurrentItem);
     m_open->setObjectName(QStringLiteral("mnuOpen"));
     m_properties = file->addAction(
         themeIcon(QStringLiteral("document-properties"), QStyle::SP_FileDialogInfoView),
-        QStringLiteral("Properties..."), this, &frmMain::showCurrentItemProperties);
+        tr("Properties..."), this, &frmMain::showCurrentItemProperties);
     m_properties->setObjectName(QStringLiteral("mnuProperties"));
-    m_showFolder = file->addAction(themeIcon(QStringLiteral("folder-open"), QStyle::SP_DirOpenIcon),
-                                   QStringLiteral("Show Containing Folder"), this,
-                                   &frmMain::showCurrentItemFolder);
+    m_showFolder =
+        file->addAction(themeIcon(QStringLiteral("folder-open"), QStyle::SP_DirOpenIcon),
+                        tr("Show Containing Folder"), this, &frmMain::showCurrentItemFolder);
     m_showFolder->setObjectName(QStringLiteral("mnuShowContainingFolder"));
     file->addSeparator();
     file->addAction(themeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
-                    QStringLiteral("Open Recipe..."), this, &frmMain::openRecipeClicked)
+                    tr("Open Recipe..."), this, &frmMain::openRecipeClicked)
         ->setObjectName(QStringLiteral("mnuOpenRecipe"));
     file->addAction(themeIcon(QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton),
-                    QStringLiteral("Save Recipe..."), this, &frmMain::saveRecipeClicked)
+                    tr("Save Recipe..."), this, &frmMain::saveRecipeClicked)
         ->setObjectName(QStringLiteral("mnuSaveRecipe"));
-    m_recipes = file->addMenu(QStringLiteral("Recipes"));
+    m_recipes = file->addMenu(tr("Recipes"));
     m_recipes->setObjectName(QStringLiteral("mnuRecipes"));
     // The saved recipes as they are when the menu opens.
     connect(m_recipes, &QMenu::aboutToShow, this, &frmMain::fillRecipesMenu);
     file->addSeparator();
     QAction *history =
         file->addAction(themeIcon(QStringLiteral("document-open-recent"), QStyle::SP_BrowserReload),
-                        QStringLiteral("Rename &History..."), this, &frmMain::showRenameHistory);
+                        tr("Rename &History..."), this, &frmMain::showRenameHistory);
     history->setObjectName(QStringLiteral("mnuRenameHistory"));
     // The history and the last log both look back at what was renamed: one group.
-    m_viewLog =
-        file->addAction(themeIcon(QStringLiteral("text-x-generic"), QStyle::SP_FileIcon),
-                        QStringLiteral("View Last Rename Log"), this, &frmMain::showLastLog);
+    m_viewLog = file->addAction(themeIcon(QStringLiteral("text-x-generic"), QStyle::SP_FileIcon),
+                                tr("View Last Rename Log"), this, &frmMain::showLastLog);
     m_viewLog->setObjectName(QStringLiteral("mnuViewLastLog"));
     m_viewLog->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     m_viewLog->setEnabled(false);
     file->addSeparator();
     QAction *preferences = file->addAction(
         themeIcon(QStringLiteral("preferences-system"), QStyle::SP_FileDialogDetailedView),
-        QStringLiteral("Preferences..."), this, &frmMain::showPreferences);
+        tr("Preferences..."), this, &frmMain::showPreferences);
     preferences->setObjectName(QStringLiteral("mnuPreferences"));
     file->addSeparator();
     QAction *exit =
         file->addAction(themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton),
-                        QStringLiteral("E&xit"), this, &QWidget::close);
+                        tr("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("mnuExit"));
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(themeIcon(QStringLiteral("applications-internet"), QStyle::SP_DriveNetIcon),
-                    QStringLiteral("Internet Support Page"), this, [this] { openSupportPage(); })
+                    tr("Internet Support Page"), this, [this] { openSupportPage(); })
         ->setObjectName(QStringLiteral("mnuSupport"));
     help->addAction(themeIcon(QStringLiteral("tools-report-bug"), QStyle::SP_MessageBoxWarning),
-                    QStringLiteral("Report Corvane bug"), this,
+                    tr("Report Corvane bug"), this,
                     [this] { openProgramFile(bugReportFileName(), ShellAction::ReportBug); })
         ->setObjectName(QStringLiteral("mnuReportBug"));
-    QAction *contents =
-        help->addAction(themeIcon(QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton),
-                        QStringLiteral("Corvane Help"), this,
-                        [this] { openProgramFile(helpFileName(), ShellAction::Help); });
+    QAction *contents = help->addAction(
+        themeIcon(QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton), tr("Corvane Help"),
+        this, [this] { openProgramFile(helpFileName(), ShellAction::Help); });
     contents->setObjectName(QStringLiteral("mnuHelpContents"));
     contents->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
     help->addAction(themeIcon(QStringLiteral("help-about"), QStyle::SP_MessageBoxInformation),
-                    QStringLiteral("&About..."), this, &frmMain::showAbout)
+                    tr("&About..."), this, &frmMain::showAbout)
         ->setObjectName(QStringLiteral("mnuAbout"));
 }
 
@@ -629,19 +630,18 @@ void frmMain::buildPopupMenu()
 {
     mnuPopup = new QMenu(this);
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
-    mnuPopup->addAction(m_open->icon(), QStringLiteral("Open"), this, &frmMain::openCurrentItem);
+    mnuPopup->addAction(m_open->icon(), tr("Open"), this, &frmMain::openCurrentItem);
     mnuPopup->addSeparator();
-    mnuPopup->addAction(m_properties->icon(), QStringLiteral("Properties"), this,
+    mnuPopup->addAction(m_properties->icon(), tr("Properties"), this,
                         &frmMain::showCurrentItemProperties);
-    mnuPopup->addAction(m_showFolder->icon(), QStringLiteral("Show Containing Folder"), this,
+    mnuPopup->addAction(m_showFolder->icon(), tr("Show Containing Folder"), this,
                         &frmMain::showCurrentItemFolder);
     mnuPopup->addSeparator();
-    mnuPopup->addAction(cmdSelectAll->icon(), QStringLiteral("Select All"), cmdSelectAll,
+    mnuPopup->addAction(cmdSelectAll->icon(), tr("Select All"), cmdSelectAll, &QPushButton::click);
+    mnuPopup->addAction(cmdDeselectAll->icon(), tr("Deselect All"), cmdDeselectAll,
                         &QPushButton::click);
-    mnuPopup->addAction(cmdDeselectAll->icon(), QStringLiteral("Deselect All"), cmdDeselectAll,
+    mnuPopup->addAction(cmdInvertSelection->icon(), tr("Invert Selection"), cmdInvertSelection,
                         &QPushButton::click);
-    mnuPopup->addAction(cmdInvertSelection->icon(), QStringLiteral("Invert Selection"),
-                        cmdInvertSelection, &QPushButton::click);
 }
 
 void frmMain::setTabOrder()
@@ -925,14 +925,14 @@ void frmMain::fillRecipesMenu()
     for (const QString &name : names)
         m_recipes->addAction(name, this, [this, name] { openRecipe(recipePath(name)); });
     if (names.isEmpty())
-        m_recipes->addAction(QStringLiteral("(none saved)"))->setEnabled(false);
+        m_recipes->addAction(tr("(none saved)"))->setEnabled(false);
 }
 
 void frmMain::openRecipeClicked()
 {
     QDir().mkpath(recipeFolder());
-    const QString path = m_prompter.openFileName(this, QStringLiteral("Open Recipe"),
-                                                 recipeFolder(), recipeFileFilter());
+    const QString path =
+        m_prompter.openFileName(this, tr("Open Recipe"), recipeFolder(), recipeFileFilter());
     if (!path.isEmpty())
         openRecipe(path);
 }
@@ -964,7 +964,7 @@ void frmMain::saveRecipeClicked()
     const QString suggested = recipeFolder() +
                               (m_recipeName.isEmpty() ? QStringLiteral("Recipe") : m_recipeName) +
                               recipeSuffix();
-    const QString path = m_prompter.saveFileName(this, QStringLiteral("Save Recipe"), suggested,
+    const QString path = m_prompter.saveFileName(this, tr("Save Recipe"), suggested,
                                                  recipeFileFilter(), recipeSuffix().mid(1));
     if (path.isEmpty())
         return;
@@ -979,9 +979,8 @@ void frmMain::saveRecipeClicked()
 
 void frmMain::loadListNames()
 {
-    const QString path =
-        m_prompter.openFileName(this, QStringLiteral("Load Names"), m_session.CurrentFolder(),
-                                QStringLiteral("Text Files (*.txt);;All Files (*)"));
+    const QString path = m_prompter.openFileName(this, tr("Load Names"), m_session.CurrentFolder(),
+                                                 tr("Text Files (*.txt);;All Files (*)"));
     if (path.isEmpty())
         return;
     const Result<QString> names = readListFile(path);
@@ -990,6 +989,31 @@ void frmMain::loadListNames()
         return;
     }
     m_tabFN->listPage().setNames(names.value());
+}
+
+CommandView frmMain::commandView()
+{
+    CommandView view;
+    view.folderChanged = [this](const QString &folder) { historyBatchUndone(folder); };
+    view.listedFolder = [this] { return m_session.CurrentFolder(); };
+    view.relist = [this] {
+        runListing();
+        m_session.listedAgain();
+    };
+    view.keepLog = [this](const QString &log) { keepLastLog(log); };
+    view.showLog = [this](const QString &log) { showLog(log); };
+    view.controlsChanged = [this] { updateCommandButtons(); };
+    view.showUserMessage = [this](const UserMessage &message) {
+        m_prompter.showMessage(this, message);
+    };
+    view.closeIfPending = [this] {
+        if (!m_closePending)
+            return false;
+        m_closePending = false;
+        close();
+        return true;
+    };
+    return view;
 }
 
 void frmMain::previewClicked()
@@ -1001,36 +1025,19 @@ void frmMain::previewClicked()
     m_live->clearFieldError();
     MethodParameters parameters = batchParameters();
     PreviewRun run(m_session, m_grid, parameters, m_settings);
-    const QPointer<QWidget> focus = runRename(run);
-    const PreviewOutcome &outcome = run.outcome();
-    for (const QString &text : outcome.statusTexts)
-        SetStatus(text, messagePanel());
-    if (!outcome.corrections.isEmpty()) {
-        // What validation corrected is what the preview ran with.
-        const QScopedValueRollback filling(m_fillingFields, true);
-        m_tabFN->applyCorrections(parameters);
-    }
-    if (outcome.failedStep > 0)
-        showFailedStep(outcome.failedStep);
-    if (outcome.relist) {
-        runListing();
-        m_session.listedAgain();
-    }
-    updateCommandButtons();
-    // The new names are as long as the old or longer: the columns fit them.
-    if (outcome.previewed)
-        m_vsFiles->fitColumnsToContent();
-    m_runs.restoreFocus(focus);
-    if (outcome.message)
-        m_prompter.showMessage(this, *outcome.message);
-    if (m_closePending) {
-        close();
-        return;
-    }
-    if (!outcome.focusField.isEmpty()) {
-        if (auto *field = findChild<QWidget *>(outcome.focusField))
-            field->setFocus(Qt::OtherFocusReason);
-    }
+    runCommand(run, [&](const CommandOutcome &) {
+        const PreviewOutcome &outcome = run.outcome();
+        if (!outcome.corrections.isEmpty()) {
+            // What validation corrected is what the preview ran with.
+            const QScopedValueRollback filling(m_fillingFields, true);
+            m_tabFN->applyCorrections(parameters);
+        }
+        if (outcome.failedStep > 0)
+            showFailedStep(outcome.failedStep);
+        // The new names are as long as the old or longer: the columns fit them.
+        if (outcome.previewed)
+            m_vsFiles->fitColumnsToContent();
+    });
 }
 
 void frmMain::setLivePreviewDelayMs(int ms)
@@ -1117,42 +1124,19 @@ void frmMain::applyClicked()
         return;
     const MethodParameters parameters = batchParameters();
     // Every Apply is kept in the history, so that it can be undone later too.
-    History::NewBatch batch = History::create(QDateTime::currentDateTime(), m_settings);
-    std::vector<BatchFile *> records;
-    if (batch.file)
-        records.push_back(batch.file.get());
-    RenameJournal::Writer writer(records);
+    HistoryBatch batch(m_settings, BatchSource::Window);
     ApplyRun run(m_session, m_grid, parameters, m_settings, m_timeSource);
     // Without a history the renames could not be undone after this session: the user says.
-    if (!run.done() && !batch.status.ok() &&
-        !m_prompter.askToGoOn(this, History::applyWithoutQuestion(batch.status),
+    if (!run.done() && !batch.status().ok() &&
+        !m_prompter.askToGoOn(this, History::applyWithoutQuestion(batch.status()),
                               History::applyWithoutButton()))
         return;
     run.lockFolder(m_session.CurrentFolder());
-    if (batch.file)
-        run.recordIn(
-            writer,
-            BatchHeader{
-                batch.id, {}, {}, QStringLiteral("window"), m_session.CurrentFolder(), {}, {}});
-    const QPointer<QWidget> focus = runRename(run);
-    const ApplyOutcome &outcome = run.outcome();
-    History::discardUnused(batch);
-    if (outcome.ran && !batch.id.isEmpty())
-        m_lastApplyBatch = batch.id;
-    for (const QString &text : outcome.statusTexts)
-        SetStatus(text, messagePanel());
-    updateCommandButtons();
-    m_runs.restoreFocus(focus);
-    if (outcome.message)
-        m_prompter.showMessage(this, *outcome.message);
-    if (m_closePending) {
-        close();
-        return;
-    }
-    if (!outcome.logText.isEmpty())
-        keepLastLog(outcome.logText);
-    if (outcome.showLog)
-        showLog(outcome.logText);
+    batch.recordApply(run, m_session.CurrentFolder());
+    runCommand(run, [this](const CommandOutcome &outcome) {
+        if (!outcome.batchId.isEmpty())
+            m_lastApplyBatch = outcome.batchId;
+    });
 }
 
 void frmMain::keepLastLog(const QString &text)
@@ -1178,34 +1162,26 @@ void frmMain::undoClicked()
     if (m_runs.running())
         return;
     UndoRun run(m_session, m_grid, m_settings, &m_timeSource);
-    const QPointer<QWidget> focus = runRename(run);
-    const ExecutionOutcome &outcome = run.outcome();
-    if (outcome.ran && !m_lastApplyBatch.isEmpty())
-        History::noteUndone(m_lastApplyBatch);
-    for (const QString &text : outcome.statusTexts)
-        SetStatus(text, messagePanel());
-    if (!outcome.logText.isEmpty())
-        keepLastLog(outcome.logText);
-    updateCommandButtons();
-    m_runs.restoreFocus(focus);
-    if (outcome.message)
-        m_prompter.showMessage(this, *outcome.message);
-    if (m_closePending)
-        close();
+    run.lockFolder(m_session.CurrentFolder());
+    runCommand(run, [this](const CommandOutcome &outcome) {
+        if (outcome.ran && !m_lastApplyBatch.isEmpty())
+            History::noteUndone(m_lastApplyBatch);
+    });
 }
 
-QPointer<QWidget> frmMain::runRename(LongRun &run)
+CommandOutcome frmMain::runCommand(LongRun &run,
+                                   const std::function<void(const CommandOutcome &)> &settled)
 {
-    return m_runs.run(run, m_runs.wholeWindow(QStringLiteral("prgRename"), m_renameSliceMs));
+    return m_runs.runCommand(run, m_runs.wholeWindow(QStringLiteral("prgRename"), m_renameSliceMs),
+                             settled);
 }
 
 void frmMain::showRenameHistory()
 {
     if (m_runs.running())
         return;
-    auto *dialog = new dlgHistory(m_runs, m_settings, this);
+    auto *dialog = new dlgHistory(m_runs, m_settings, m_prompter, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &dlgHistory::batchUndone, this, &frmMain::historyBatchUndone);
     dialog->open();
 }
 

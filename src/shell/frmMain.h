@@ -159,7 +159,11 @@ private:
     void showRenameHistory();
     // After the history undid a batch: the grid is listed again where it showed its folder.
     void historyBatchUndone(const QString &folder);
-    QPointer<QWidget> runRename(LongRun &run);
+    // Preview, Apply and Undo, as the window's one long run; settled shows what the command
+    // leaves beyond its outcome.
+    CommandOutcome runCommand(LongRun &run,
+                              const std::function<void(const CommandOutcome &)> &settled = {});
+    CommandView commandView();
     void searchClicked();
     void searchOptionChanged();
     void stepsChanged(bool fromStartField);

@@ -17,7 +17,7 @@ frmSplash::frmSplash(int milliseconds, QWidget *parent)
     m_ui->lblIcon->setPixmap(QApplication::windowIcon().pixmap(96, 96));
     m_ui->lblTitle->setText(QStringLiteral("<h1>") + programTitle().toHtmlEscaped() +
                             QStringLiteral("</h1>"));
-    m_ui->lblVersion->setText(QStringLiteral("Version ") + QLatin1String(CORVANE_VERSION));
+    m_ui->lblVersion->setText(tr("Version %1").arg(QLatin1String(CORVANE_VERSION)));
     QTimer::singleShot(milliseconds, this, &QDialog::accept);
 }
 

@@ -3,6 +3,7 @@
 #include "StartUp.h"
 #include "WindowState.h"
 #include "common/NameBytes.h"
+#include "common/Translations.h"
 #include "frmMain.h"
 #include "frmSplash.h"
 #include "settings/SettingsLocation.h"
@@ -33,13 +34,13 @@ struct Options
     {
         // "-platform" is one option, as the window system reads it, not eight letters.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(
-            QStringLiteral("Renames many files or folders at once and edits MP3 tags."));
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "corvane", "Renames many files or folders at once and edits MP3 tags."));
         parser.addPositionalArgument(
             QStringLiteral("paths"),
-            QStringLiteral("A folder to list, or files to list from their folder with only "
-                           "their rows ticked."),
-            QStringLiteral("[FOLDER | FILE...]"));
+            QCoreApplication::translate("corvane", "A folder to list, or files to list from "
+                                                   "their folder with only their rows ticked."),
+            QCoreApplication::translate("corvane", "[FOLDER | FILE...]"));
     }
 };
 
@@ -89,8 +90,8 @@ bool isWindowSystemOption(const QString &name)
 
 int usageError(const QCommandLineParser &parser)
 {
-    QTextStream(stderr) << QStringLiteral("corvane: ") << parser.errorText()
-                        << QStringLiteral("\nTry 'corvane --help'.\n");
+    QTextStream(stderr) << QStringLiteral("corvane: ") << parser.errorText() << '\n'
+                        << QCoreApplication::translate("corvane", "Try 'corvane --help'.") << '\n';
     return 2;
 }
 
@@ -111,6 +112,7 @@ std::optional<int> answerOnTerminal(int argc, char *argv[])
         if (!ours)
             return std::nullopt;
         QCoreApplication app(argc, argv);
+        corvane::installTranslations();
         return usageError(options.parser);
     }
     const bool version = options.parser.isSet(options.version);
@@ -124,9 +126,17 @@ std::optional<int> answerOnTerminal(int argc, char *argv[])
                             << '\n';
         return 0;
     }
+    // The help in the user's language: the texts are looked up once the application is there.
+    corvane::installTranslations();
+    Options translated;
+    translated.parser.parse(arguments);
     const QString guide = corvane::programFilePath(corvane::helpFileName());
-    QTextStream(stdout) << options.parser.helpText() << QStringLiteral("\nUser guide: ")
-                        << (guide.isEmpty() ? QStringLiteral("not found") : guide) << '\n';
+    QTextStream(stdout) << translated.parser.helpText() << '\n'
+                        << QCoreApplication::translate("corvane", "User guide: %1")
+                               .arg(guide.isEmpty()
+                                        ? QCoreApplication::translate("corvane", "not found")
+                                        : guide)
+                        << '\n';
     return 0;
 }
 
@@ -139,6 +149,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     describeProgram();
+    // Before the first widget is made: every caption is looked up as it is set.
+    corvane::installTranslations();
     QApplication::setApplicationDisplayName(QStringLiteral("Corvane 2005"));
     QApplication::setDesktopFileName(QStringLiteral("org.corvane.Corvane"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.corvane.Corvane"),

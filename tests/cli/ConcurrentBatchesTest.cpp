@@ -79,4 +79,32 @@ TEST(CliConcurrentTest, AnApplyOrATagWriteOnABusyFolderWaitsForTheOther)
     }
 }
 
+// An undo takes the folder as an apply does: it waits for the other batch there with the same
+// words, renames nothing back meanwhile, and then puts every name back.
+TEST(CliConcurrentTest, AnUndoOnABusyFolderWaitsForTheOther)
+{
+    TempFolder dir;
+    dir.writeFile("f/a.txt", "a");
+    const QString folder = dir.filePath("f");
+    const QString settings = dir.writeFile("settings/Settings.ini", "[Settings]\n");
+    QProcess apply;
+    apply.start(QStringLiteral(CORVANE_CLI_PATH), {"apply", "--settings", settings, "--method",
+                                                   "prefix-suffix", "--prefix", "x_", folder});
+    ASSERT_TRUE(apply.waitForFinished(-1));
+    ASSERT_TRUE(dir.exists("f/x_a.txt"));
+
+    corvane::FolderLock other(folder);
+    ASSERT_TRUE(other.take(QDeadlineTimer(QDeadlineTimer::Forever)));
+    QProcess undo;
+    const QString said = firstErrorLine(undo, {"undo", "--settings", settings});
+    EXPECT_EQ(said,
+              "corvane-cli: Waiting for another Apply or Set Tag in " + folder + " to finish...\n");
+    EXPECT_TRUE(dir.exists("f/x_a.txt"));
+    other.release();
+    undo.waitForFinished(-1);
+    EXPECT_EQ(undo.exitCode(), 0) << undo.readAllStandardError().toStdString();
+    EXPECT_TRUE(dir.exists("f/a.txt"));
+    EXPECT_FALSE(dir.exists("f/x_a.txt"));
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -888,6 +889,59 @@ TEST(CliHistoryTest, AnOlderTagBatchUndoesAfterANewerOnesUndo)
 
 // An undo of the journal of a batch the history keeps too leaves both records saying so, so a
 // plain undo afterwards does not take the same batch back a second time.
+// The folder's drive came back under another device number, and nothing but each item's inode
+// number tells it (the file changed since, the volume gives no ID of its own): undo leaves it,
+// naming it, and says how to take it; with --trust-inodes it is renamed back, and the JSON line
+// notes how it was known.
+TEST(CliHistoryTest, AnItemOnlyItsInodeNumberTellsIsRenamedBackOnlyWhenTrusted)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    makeFiles(dir, "files", 1);
+    ASSERT_EQ(cli.run(prefixApply(folder)).exitCode, 0);
+    const QString id = cli.history()[0]["id"].toString();
+    const QString record = dir.filePath("state/corvane/history/" + id + ".batch");
+    QByteArray text = dir.readFile("state/corvane/history/" + id + ".batch");
+    ASSERT_FALSE(text.isEmpty());
+    // Another device number for the item than for the volume line, and another size.
+    const QRegularExpression device(R"("dev": (\d+))");
+    const QRegularExpressionMatch found = device.match(QString::fromUtf8(text));
+    ASSERT_TRUE(found.hasMatch());
+    text.replace("\"dev\": " + found.captured(1).toUtf8(),
+                 "\"dev\": " + QByteArray::number(found.captured(1).toLongLong() + 1000));
+    text.replace("\"size\": 5,", "\"size\": 6,");
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    const CliRun left = cli.run({"undo", "--json"});
+    EXPECT_EQ(left.exitCode, 1);
+    EXPECT_EQ(namesIn(folder), QStringList{"X0.txt"});
+    const QJsonObject leftLine =
+        QJsonDocument::fromJson(left.out.section('\n', 0, 0).toUtf8()).object();
+    EXPECT_EQ(leftLine["result"].toString(), "Undo (Error)");
+    EXPECT_TRUE(leftLine["error"].toString().startsWith(dir.filePath("files/X0.txt") +
+                                                        " has the item's inode number"))
+        << left.out.toStdString();
+    EXPECT_TRUE(leftLine["note"].isNull());
+    EXPECT_TRUE(left.err.contains("corvane-cli: Items that only their inode number may tell were "
+                                  "left as they are; undo again with --trust-inodes to rename "
+                                  "them back too.\n"))
+        << left.err.toStdString();
+
+    const CliRun taken = cli.run({"undo", "--json", "--trust-inodes"});
+    EXPECT_EQ(taken.exitCode, 0) << taken.err.toStdString();
+    EXPECT_EQ(namesIn(folder), QStringList{"0.txt"});
+    const QJsonObject takenLine =
+        QJsonDocument::fromJson(taken.out.section('\n', 0, 0).toUtf8()).object();
+    EXPECT_EQ(takenLine["result"].toString(), "Undo (OK)");
+    EXPECT_TRUE(takenLine["error"].isNull());
+    EXPECT_EQ(takenLine["note"].toString(), "Taken as the same item by its inode number.");
+    EXPECT_EQ(cli.history()[0]["state"].toString(), "undone");
+}
+
 TEST(CliHistoryTest, UndoOfAJournalMarksTheHistorysBatchUndone)
 {
     TempFolder dir;

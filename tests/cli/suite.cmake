@@ -1,7 +1,9 @@
 corvane_test_suite(cli SOURCES
   CliRunner.h
+  CommandDriveTest.cpp
   CompletionsTest.cpp
   DocumentationTest.cpp
+  GermanOutputTest.cpp
   ConcurrentBatchesTest.cpp
   HistoryCommandsTest.cpp
   InterruptWatchTest.cpp

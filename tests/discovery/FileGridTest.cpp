@@ -155,3 +155,24 @@ TEST_F(FileGridTest, RowPathJoinsLocationAndName)
     grid.setCellText(1, FileGrid::Location, QStringLiteral("/"));
     EXPECT_EQ(grid.rowPath(1), QStringLiteral("/a.txt"));
 }
+
+TEST_F(FileGridTest, WritesToARowOutsideTheGridChangeNothing)
+{
+    fill({"a.txt"});
+    const quint64 listed = grid.revision();
+    for (const int outside : {0, 2}) {
+        EXPECT_FALSE(grid.hasRow(outside));
+        grid.setCellText(outside, FileGrid::NewFileName, QStringLiteral("x"));
+        grid.setResultReason(outside, QStringLiteral("why"));
+        grid.setCellColor(outside, FileGrid::NewFileName, kColorRed);
+        grid.setCheck(outside, GridRow::Check::Unchecked);
+        grid.setSize(outside, 1);
+        grid.setTaken(outside, 0);
+        grid.setNewNameTyped(outside, true);
+    }
+    EXPECT_TRUE(grid.hasRow(1));
+    EXPECT_EQ(grid.rows(), 1);
+    EXPECT_EQ(grid.revision(), listed);
+    EXPECT_EQ(grid.cellText(1, FileGrid::NewFileName), QString());
+    EXPECT_TRUE(grid.isChecked(1));
+}

@@ -20,6 +20,11 @@ TEST(CFilesTest, IsOneBasedAndClosesGapsOnRemove)
 
     EXPECT_FALSE(records.Remove(0));
     EXPECT_FALSE(records.Remove(3));
-    EXPECT_THROW(records.Item(0), std::out_of_range);
-    EXPECT_THROW(records.Item(3), std::out_of_range);
+    for (const qint32 outside : {0, 3}) {
+        EXPECT_FALSE(records.record(outside).ok());
+        EXPECT_EQ(records.record(outside).error(),
+                  QString("There is no record %1: the list holds 2.").arg(outside));
+        EXPECT_THROW(records.Item(outside), std::out_of_range);
+    }
+    EXPECT_EQ(records.record(2).value()->RowLocation, 3);
 }

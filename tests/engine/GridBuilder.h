@@ -57,13 +57,17 @@ struct MethodRun
     ProgramSettings settings;
     MethodParameters parameters = defaultMethodParameters(ProgramSettings{});
     CFiles records;
+    // What the last run said when it failed.
     QString errorText;
 
     explicit MethodRun(const FileGrid &g) : grid(g) {}
 
-    MethodContext context()
+    MethodContext context() { return MethodContext{grid, settings, parameters, records}; }
+    // Keeps what a method run said and passes its outcome on.
+    Status ran(Status status)
     {
-        return MethodContext{grid, settings, parameters, records, errorText};
+        errorText = status.error();
+        return status;
     }
 
     QStringList newNames() const

@@ -49,7 +49,8 @@ QStringList numeric(const FileGrid &grid, const char *start, const char *step, c
     MethodRun run(grid);
     configure(run, options);
     auto context = run.context();
-    EXPECT_TRUE(GenerateNumericNames(context, dec(start), dec(step), mask, options.decrement))
+    EXPECT_TRUE(
+        run.ran(GenerateNumericNames(context, dec(start), dec(step), mask, options.decrement)))
         << run.errorText.toStdString();
     return run.newNames();
 }
@@ -60,7 +61,8 @@ QStringList alphabetic(const FileGrid &grid, const QString &start, qint16 step,
     MethodRun run(grid);
     configure(run, options);
     auto context = run.context();
-    EXPECT_TRUE(GenerateAlphabeticNames(context, start, step, QString(), options.decrement))
+    EXPECT_TRUE(
+        run.ran(GenerateAlphabeticNames(context, start, step, QString(), options.decrement)))
         << run.errorText.toStdString();
     return run.newNames();
 }
@@ -103,7 +105,7 @@ TEST(NumberingTest, RecordsOnlyCheckedRowsInGridOrder)
     const auto grid = makeGrid({{"a.txt", false}, {"b.txt"}, {"c.txt", false}, {"d.txt"}});
     MethodRun run(*grid);
     auto context = run.context();
-    ASSERT_TRUE(GenerateNumericNames(context, Decimal(1), Decimal(1), QString(), false));
+    ASSERT_TRUE(run.ran(GenerateNumericNames(context, Decimal(1), Decimal(1), QString(), false)));
     ASSERT_EQ(run.records.Count(), 2);
     EXPECT_EQ(run.records.Item(1).OriginalFile, "b.txt");
     EXPECT_EQ(run.records.Item(1).NewFile, "1.txt");
@@ -301,7 +303,7 @@ TEST(NumberingTest, ResetsOnEachFolderAgainstTheRowAbove)
     MethodRun run(*grid);
     run.parameters.chkResetOnEachFolder = true;
     auto context = run.context();
-    ASSERT_TRUE(GenerateNumericNames(context, Decimal(1), Decimal(1), QString(), false));
+    ASSERT_TRUE(run.ran(GenerateNumericNames(context, Decimal(1), Decimal(1), QString(), false)));
     EXPECT_EQ(run.newNames(), split("1 2 1 1"));
 
     // An unchecked row from another folder still counts as a change of folder.
@@ -309,17 +311,19 @@ TEST(NumberingTest, ResetsOnEachFolderAgainstTheRowAbove)
     MethodRun second(*between);
     second.parameters.chkResetOnEachFolder = true;
     auto secondContext = second.context();
-    ASSERT_TRUE(GenerateAlphabeticNames(secondContext, "c", 1, QString(), false));
+    ASSERT_TRUE(second.ran(GenerateAlphabeticNames(secondContext, "c", 1, QString(), false)));
     EXPECT_EQ(second.newNames(), split("c c"));
 
     // Without the option the count runs on, and folder names compare case-sensitively.
     const auto cased = makeGrid({{"a", true, "X"}, {"b", true, "x"}});
     MethodRun third(*cased);
     auto thirdContext = third.context();
-    ASSERT_TRUE(GenerateNumericNames(thirdContext, Decimal(1), Decimal(1), QString(), false));
+    ASSERT_TRUE(
+        third.ran(GenerateNumericNames(thirdContext, Decimal(1), Decimal(1), QString(), false)));
     EXPECT_EQ(third.newNames(), split("1 2"));
     third.parameters.chkResetOnEachFolder = true;
-    ASSERT_TRUE(GenerateNumericNames(thirdContext, Decimal(1), Decimal(1), QString(), false));
+    ASSERT_TRUE(
+        third.ran(GenerateNumericNames(thirdContext, Decimal(1), Decimal(1), QString(), false)));
     EXPECT_EQ(third.newNames(), split("1 1"));
 }
 
@@ -370,7 +374,8 @@ TEST(NumberingTest, FailuresKeepTheRecordsMadeBefore)
         auto context = run.context();
         const Decimal step =
             std::string(c.name).find("step of 10") != std::string::npos ? Decimal(10) : Decimal(1);
-        EXPECT_FALSE(GenerateNumericNames(context, dec(c.start), step, QString(), c.decrement));
+        EXPECT_FALSE(
+            run.ran(GenerateNumericNames(context, dec(c.start), step, QString(), c.decrement)));
         EXPECT_EQ(run.records.Count(), c.recordsBefore);
         EXPECT_TRUE(run.errorText.startsWith("Unable to generate new file name.\r\n\r\n"));
         if (c.description) {
@@ -385,8 +390,8 @@ TEST(NumberingTest, ComputesOnlyTheValuesCheckedRowsTake)
     const auto grid = makeGrid({{"a"}, {"b"}, {"c", false}});
     MethodRun run(*grid);
     auto context = run.context();
-    EXPECT_TRUE(GenerateNumericNames(context, Decimal::fromValue(Decimal::kMax - 1), Decimal(1),
-                                     QString(), false));
+    EXPECT_TRUE(run.ran(GenerateNumericNames(context, Decimal::fromValue(Decimal::kMax - 1),
+                                             Decimal(1), QString(), false)));
     EXPECT_EQ(run.newNames().last(), "79228162514264337593543950335");
 
     // Limits no later value meets fail nothing while one row is checked.
@@ -394,7 +399,8 @@ TEST(NumberingTest, ComputesOnlyTheValuesCheckedRowsTake)
     MethodRun limited(*single);
     configure(limited, {.limits = {5, 3}});
     auto limitedContext = limited.context();
-    EXPECT_TRUE(GenerateNumericNames(limitedContext, Decimal(1), Decimal(1), QString(), false));
+    EXPECT_TRUE(limited.ran(
+        GenerateNumericNames(limitedContext, Decimal(1), Decimal(1), QString(), false)));
 }
 
 TEST(NumberingTest, AlphabeticFailures)
@@ -405,7 +411,7 @@ TEST(NumberingTest, AlphabeticFailures)
         run.records.Add(CFile{"old", "kept", 1, "/data"});
         auto context = run.context();
         // Refused before any row: the earlier records stay.
-        EXPECT_FALSE(GenerateAlphabeticNames(context, "a", 27, QString(), false));
+        EXPECT_FALSE(run.ran(GenerateAlphabeticNames(context, "a", 27, QString(), false)));
         EXPECT_EQ(run.records.Count(), 1);
         EXPECT_EQ(run.errorText, "Unable to generate new file name.\r\n\r\n"
                                  "The step of an alphabetic sequence must not be larger than 26.");
@@ -413,7 +419,8 @@ TEST(NumberingTest, AlphabeticFailures)
     {
         MethodRun run(*grid);
         auto context = run.context();
-        EXPECT_FALSE(GenerateAlphabeticNames(context, QString(255, 'z'), 1, QString(), false));
+        EXPECT_FALSE(
+            run.ran(GenerateAlphabeticNames(context, QString(255, 'z'), 1, QString(), false)));
         EXPECT_EQ(run.records.Count(), 2);
         EXPECT_TRUE(run.errorText.endsWith(letterValueTooLongText()));
     }
@@ -421,7 +428,7 @@ TEST(NumberingTest, AlphabeticFailures)
         MethodRun run(*grid);
         configure(run, {.limits = {0, 9, "d", "b"}});
         auto context = run.context();
-        EXPECT_FALSE(GenerateAlphabeticNames(context, "a", 1, QString(), false));
+        EXPECT_FALSE(run.ran(GenerateAlphabeticNames(context, "a", 1, QString(), false)));
         EXPECT_EQ(run.records.Count(), 1);
         EXPECT_TRUE(
             run.errorText.endsWith("No value after a with only the letters d to b was found."));
@@ -431,7 +438,7 @@ TEST(NumberingTest, AlphabeticFailures)
         MethodRun run(*grid);
         configure(run, {.limits = {0, 9, "z", "z"}});
         auto context = run.context();
-        EXPECT_FALSE(GenerateAlphabeticNames(context, "y", 3, QString(), false));
+        EXPECT_FALSE(run.ran(GenerateAlphabeticNames(context, "y", 3, QString(), false)));
         EXPECT_EQ(run.records.Count(), 1);
     }
 }

@@ -1,4 +1,5 @@
 #include "common/NameBytes.h"
+#include "engine/NameTable.h"
 #include "engine/NumberRepeats.h"
 #include "engine/RenameCheck.h"
 #include "engine/RenameOrder.h"
@@ -26,11 +27,11 @@ public:
         return FolderVolume{folding.count(folder) > 0,
                             formats.count(folder) ? formats[folder] : VolumeFormat::Plain};
     }
-    std::vector<bool> existing(const QString &folder, std::span<const QString> names,
-                               bool folds) override
+    std::vector<bool> existing(const QString &folder, const NewNames &names, bool folds) override
     {
         std::vector<bool> found;
-        for (const QString &name : names) {
+        for (size_t k = 0; k < names.size(); ++k) {
+            const QString &name = names[k];
             bool there = false;
             for (const QString &each : contents[folder])
                 there =
@@ -172,7 +173,7 @@ TEST(RenameCheck, TheVolumeComesFromTheFileSystemsType)
     }
 }
 
-TEST(RenameCheck, AWindowsVolumeRefusesItsCharactersATrailingDotOrSpaceAndLongNames)
+TEST(RenameCheck, AWindowsVolumeRefusesItsCharactersDeviceNamesATrailingDotOrSpaceAndLongNames)
 {
     const QString fat = QStringLiteral(", which the folder's file system (FAT) does not allow.");
     const std::vector<CFile> records = batch({{"1", "AC:DC.mp3"},
@@ -185,7 +186,14 @@ TEST(RenameCheck, AWindowsVolumeRefusesItsCharactersATrailingDotOrSpaceAndLongNa
                                               {"8", QString(256, 'x')},
                                               {"9", QString(200, QChar(0x00e9))},
                                               {"10", "A.txt"},
-                                              {"11", "fine.mp3"}});
+                                              {"11", "fine.mp3"},
+                                              {"12", "CON"},
+                                              {"13", "nul.tar.gz"},
+                                              {"14", "Com1 .txt"},
+                                              {"15", "lpt9.mp3"},
+                                              {"16", "COM0.txt"},
+                                              {"17", "CONSOLE.txt"},
+                                              {"18", "auxiliary"}});
     const QStringList onFat{"The new name contains \":\"" + fat,
                             "The new name contains \"?\"" + fat,
                             "The new name contains a quotation mark" + fat,
@@ -196,6 +204,13 @@ TEST(RenameCheck, AWindowsVolumeRefusesItsCharactersATrailingDotOrSpaceAndLongNa
                             "The new name is 256 characters long; the folder's file system (FAT) "
                             "allows at most 255.",
                             "The new name is 400 bytes long; a name may have at most 255.",
+                            "",
+                            "",
+                            "The new name is the device name \"CON\"" + fat,
+                            "The new name begins with the device name \"nul\"" + fat,
+                            "The new name begins with the device name \"Com1\"" + fat,
+                            "The new name begins with the device name \"lpt9\"" + fat,
+                            "",
                             "",
                             ""};
     FakeFolders folders;
@@ -248,7 +263,14 @@ TEST(RenameCheck, TheSystemsFoldersFindExistingItemsEitherWay)
         std::vector<QString> names{odd};
         for (int i = 0; i < count; ++i)
             names.push_back("new" + QString::number(i));
-        const std::vector<bool> found = folders.existing(disk.path().chopped(1), names, false);
+        std::vector<CFile> records;
+        std::vector<int> at;
+        for (const QString &name : names) {
+            at.push_back(int(records.size()));
+            records.push_back(CFile{"old", name, 1, disk.path()});
+        }
+        const std::vector<bool> found =
+            folders.existing(disk.path().chopped(1), NewNames{records, at}, false);
         ASSERT_EQ(found.size(), names.size());
         std::vector<QString> present;
         for (size_t i = 0; i < names.size(); ++i) {
@@ -284,6 +306,31 @@ QStringList stepsOf(const std::vector<CFile> &records)
         }
     }
     return steps;
+}
+
+TEST(NameTable, NamesThatShareAHashAreToldApartByTheirText)
+{
+    // Every name under one hash, and more of them than the table first has room for: each is
+    // found by its text alone, before and after the table grows.
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names << "name" + QString::number(i);
+    NameTable table(4);
+    const auto findName = [&](const QString &name) {
+        return table.find(7, [&](int value) { return names[value] == name; });
+    };
+    for (int i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(findName(names[i]), -1);
+        table.insert(7, i);
+    }
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(findName(names[i]), i);
+    EXPECT_EQ(findName("other"), -1);
+    EXPECT_EQ(table.find(8, [](int) { return true; }), -1) << "another hash finds nothing";
+    // A name stored again takes the place of its first value.
+    table.assign(7, 99, [&](int value) { return value < names.size() && names[value] == "name3"; });
+    EXPECT_EQ(table.find(7, [](int value) { return value == 99; }), 99);
+    EXPECT_EQ(table.find(7, [](int value) { return value == 3; }), -1);
 }
 
 TEST(RenameOrder, ChainsRunFromTheirEndAndCyclesGoThroughATemporaryName)

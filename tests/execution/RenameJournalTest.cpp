@@ -306,22 +306,28 @@ TEST(RenameJournalTest, AnItemUnderItsTemporaryNameIsFoundAndNamed)
 
 // The same volume under another device number (a drive plugged in again, an image mounted
 // anew): an item is known again by its inode where the volume's ID is the one recorded, or by
-// its size and time where the inode did not survive either; with neither it is not taken.
+// its size and time where the inode did not survive either; with neither only the user can
+// tell, and is asked once, the item named: it is renamed back only when the answer says so.
 TEST(RenameJournalTest, AVolumeUnderAnotherDeviceNumberIsKnownAgain)
 {
     TempFolder dir;
     const QString volume = volumeIdOf(dir.path());
+    enum class Asked { No, Left, Taken };
     const struct
     {
         const char *name;
         bool recordVolume;
         bool recordStamp;
         bool sameInode;
+        Asked asked;
         bool undone;
     } cases[] = {
-        {"the volume's ID", true, false, true, true},
-        {"size and time, another inode", false, true, false, true},
-        {"neither", false, false, true, false},
+        {"the volume's ID", true, false, true, Asked::No, true},
+        {"size and time, another inode", false, true, false, Asked::No, true},
+        {"neither, nobody to ask", false, false, true, Asked::No, false},
+        {"neither, the user leaves it", false, false, true, Asked::Left, false},
+        {"neither, the user takes it", false, false, true, Asked::Taken, true},
+        {"neither, and another inode", false, false, false, Asked::Taken, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,12 +360,28 @@ TEST(RenameJournalTest, AVolumeUnderAnotherDeviceNumberIsKnownAgain)
 
         const RenameJournal::ReadResult read = RenameJournal::read(journal);
         ASSERT_TRUE(read.status.ok()) << read.status.error().toStdString();
-        const auto lines = RenameJournal::undo(read.batch, nullptr);
+        QStringList questions;
+        RenameJournal::UncertainQuestion ask;
+        if (c.asked != Asked::No)
+            ask = [&](const QString &question) {
+                questions << question;
+                return c.asked == Asked::Taken;
+            };
+        const auto lines = RenameJournal::undo(read.batch, nullptr, {}, ask);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].ok, c.undone) << lines[0].text().toStdString();
-        if (!c.undone) {
+        const bool uncertain = !c.recordVolume && !c.recordStamp && c.sameInode;
+        EXPECT_EQ(questions.size(), uncertain && c.asked != Asked::No ? 1 : 0);
+        for (const QString &question : questions)
+            EXPECT_TRUE(question.startsWith(renamed + " has the inode number of an item"))
+                << question.toStdString();
+        if (!c.undone && uncertain) {
             EXPECT_TRUE(lines[0].description.contains("it may be the same item"))
                 << lines[0].text().toStdString();
+        }
+        if (uncertain && c.undone) {
+            EXPECT_EQ(lines[0].text(), "Undo (OK)\t" + dir.filePath("old") +
+                                           "\tTaken as the same item by its inode number.");
         }
         EXPECT_EQ(dir.exists("old"), c.undone);
         QFile::remove(dir.filePath("old"));

@@ -1,4 +1,5 @@
 corvane_test_suite(history SOURCES
+  HistoryBatchTest.cpp
   HistoryPruneTest.cpp
   HistoryTrustTest.cpp
 )

@@ -35,8 +35,9 @@ class DateTest : public MethodFixture
 protected:
     bool run(const DateArgs &a)
     {
-        return GenerateDateNames(context, a.start, a.step, a.period, a.part1, a.part2, a.part3,
-                                 a.sep1, a.sep2, a.prefix, a.suffix, a.decrement);
+        return ran(GenerateDateNames(context, a.start, a.step, a.period, a.part1, a.part2, a.part3,
+                                     a.sep1, a.sep2, a.prefix, a.suffix, a.decrement))
+            .ok();
     }
     void setThreeFiles() { setRows({{"a.jpg"}, {"b.jpg"}, {"c.jpg"}}); }
 };
@@ -300,7 +301,7 @@ TEST_F(DateTest, ItemTimesNameEachRowFromItsModificationOrCaptureTime)
         d.cmbTimeOfDay = c.time;
         d.cmbDtMissing = c.missing;
         d.txtTimeSep = "_";
-        ASSERT_TRUE(runSelectedMethod(context).ok()) << errorText.toStdString();
+        ASSERT_TRUE(ran(runSelectedMethod(context)).ok()) << errorText.toStdString();
         EXPECT_EQ(newNames(), c.expected) << c.dateOf << " " << c.time;
         // Only a file that lacks its capture time says so, and only when dates are taken.
         for (const int r : {3, 4})
@@ -311,7 +312,7 @@ TEST_F(DateTest, ItemTimesNameEachRowFromItsModificationOrCaptureTime)
 
     d.cmbDateOf = "Taken";
     d.cmbDtMissing = "Stop the preview";
-    EXPECT_FALSE(runSelectedMethod(context).ok());
+    EXPECT_FALSE(ran(runSelectedMethod(context)).ok());
     EXPECT_EQ(errorText, "Unable to generate new file name.\r\n\r\nnotes.txt: no capture time.");
 }
 
@@ -389,7 +390,7 @@ TEST_F(DateTest, ShiftMovesEachTimeBeforeItsNameIsMade)
         for (const Case &c : cases) {
             d.cmbDateOf = c.dateOf;
             d.txtDtShift = c.shift;
-            ASSERT_TRUE(runSelectedMethod(context).ok()) << errorText.toStdString();
+            ASSERT_TRUE(ran(runSelectedMethod(context)).ok()) << errorText.toStdString();
             if (QByteArray(zone) == "UTC" || QByteArray(c.dateOf) == "Taken") {
                 EXPECT_EQ(newNames(), c.expected) << c.dateOf << " " << c.shift << " " << zone;
             }
@@ -403,7 +404,7 @@ TEST_F(DateTest, ShiftMovesEachTimeBeforeItsNameIsMade)
     grid.appendRow(makeGridRow({"e.jpg", true, dir.path()}));
     d.cmbDateOf = "Taken";
     d.txtDtShift = "-1:00";
-    ASSERT_TRUE(runSelectedMethod(context).ok()) << errorText.toStdString();
+    ASSERT_TRUE(ran(runSelectedMethod(context)).ok()) << errorText.toStdString();
     EXPECT_EQ(newNames(), (QStringList{"2024-02-28_2230.jpg", "2024-02-29_2230.jpg",
                                        "2026-01-31_2215.jpg", "2021-03-28_0030.jpg", "e.jpg"}));
     EXPECT_TRUE(records.Item(5).leftUnchanged());
@@ -412,10 +413,10 @@ TEST_F(DateTest, ShiftMovesEachTimeBeforeItsNameIsMade)
     // A text that is no shift refuses the preview and points at the field.
     d.txtDtShift = "one hour";
     const ValidationResult refused = ValidateMethodParameters(parameters);
-    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.status.ok());
     EXPECT_EQ(refused.focusField, "txtDtShift");
-    EXPECT_EQ(refused.message.text, clockShiftRefusal());
+    EXPECT_EQ(refused.status.error(), clockShiftRefusal());
     // It is not looked at for a fixed date.
     d.cmbDateOf = "Fixed";
-    EXPECT_TRUE(ValidateMethodParameters(parameters).ok);
+    EXPECT_TRUE(ValidateMethodParameters(parameters).status.ok());
 }

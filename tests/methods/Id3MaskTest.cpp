@@ -65,7 +65,7 @@ protected:
     {
         dir.writeFile("song.mp3", file);
         setRows({{"song.mp3", true, dir.path()}});
-        EXPECT_TRUE(GenerateId3MaskNames(context, mask)) << errorText.toStdString();
+        EXPECT_TRUE(ran(GenerateId3MaskNames(context, mask))) << errorText.toStdString();
         return records.Count() == 1 ? records.Item(1).NewFile : QString("<no record>");
     }
 
@@ -179,7 +179,7 @@ TEST_F(Id3MaskTest, UntaggedOrUnreadableFilesLeaveGapsAndGenre255)
     EXPECT_EQ(nameFor(kAudio, mask), "--255-255.mp3");
 
     setRows({{"missing.mp3", true, dir.path()}});
-    ASSERT_TRUE(GenerateId3MaskNames(context, mask));
+    ASSERT_TRUE(ran(GenerateId3MaskNames(context, mask)));
     EXPECT_EQ(newNames(), QStringList{"--255-255.mp3"});
 }
 
@@ -209,7 +209,7 @@ TEST_F(Id3MaskTest, OnlyCheckedRowsAreNamedAndOnlyMp3RowsFromTheirTags)
              {"c.txt", true, dir.path()},
              {"d.mp3", true, dir.path(), QString()}});
 
-    ASSERT_TRUE(GenerateId3MaskNames(context, "<ID3V1!Title>.mp3"));
+    ASSERT_TRUE(ran(GenerateId3MaskNames(context, "<ID3V1!Title>.mp3")));
     EXPECT_EQ(newNames(), (QStringList{"Tagged.mp3", "c.txt", "d.mp3"}));
     EXPECT_EQ(recordRows(), (QList<int>{1, 3, 4}));
     EXPECT_EQ(errorText, "");
@@ -220,7 +220,7 @@ TEST_F(Id3MaskTest, ABlankMaskIsRefusedWithoutTouchingTheRecords)
     setRows({{"a.mp3"}});
     for (const char *mask : {"", "   "}) {
         seedEarlierRun();
-        EXPECT_FALSE(GenerateId3MaskNames(context, mask));
+        EXPECT_FALSE(ran(GenerateId3MaskNames(context, mask)));
         EXPECT_EQ(errorText, "ID3 Mask String must be entered.");
         EXPECT_EQ(records.Count(), 1);
         EXPECT_EQ(records.Item(1).RowLocation, 7);
@@ -251,7 +251,7 @@ TEST_F(Id3MaskTest, MissingTagValuesLeaveTheNameUnchangedOrStop)
         EXPECT_EQ(records.Item(1).Missing, c.missing);
         EXPECT_TRUE(records.Item(1).leftUnchanged());
 
-        EXPECT_FALSE(GenerateId3MaskNames(context, c.mask, nullptr, "Stop"));
+        EXPECT_FALSE(ran(GenerateId3MaskNames(context, c.mask, nullptr, "Stop")));
         EXPECT_EQ(errorText,
                   QString("Unable to generate new file name.\r\n\r\nsong.mp3: %1.").arg(c.missing));
     }

@@ -39,7 +39,7 @@ TEST_F(InsertTest, InsertsIntoTheBaseNameOnly)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString() + " at " + std::to_string(c.position));
         setRows({{c.name}});
-        ASSERT_TRUE(GenerateInsertNames(context, c.text, c.position));
+        ASSERT_TRUE(ran(GenerateInsertNames(context, c.text, c.position)));
         EXPECT_EQ(newNames(), QStringList{c.expected});
     }
 }
@@ -48,7 +48,7 @@ TEST_F(InsertTest, RecordsOnlyCheckedRowsInGridOrder)
 {
     setRows({{"a.txt", false}, {"b.txt"}, {"c.txt", false}, {"d.txt", true, "/other"}});
     seedEarlierRun();
-    ASSERT_TRUE(GenerateInsertNames(context, "x", 1));
+    ASSERT_TRUE(ran(GenerateInsertNames(context, "x", 1)));
     EXPECT_TRUE(errorText.isEmpty());
     ASSERT_EQ(records.Count(), 2);
     EXPECT_EQ(recordRows(), (QList<int>{2, 4}));
@@ -64,8 +64,8 @@ TEST_F(InsertTest, RefusesEmptyTextOrPositionBelowOneWithoutTouchingRecords)
          {std::pair{QString(), qint16(1)}, std::pair{QString("x"), qint16(0)},
           std::pair{QString("x"), qint16(-3)}}) {
         seedEarlierRun();
-        EXPECT_FALSE(GenerateInsertNames(context, text, position));
-        EXPECT_TRUE(untouchedSinceEarlierRun());
+        EXPECT_FALSE(ran(GenerateInsertNames(context, text, position)));
+        EXPECT_TRUE(refusedSilentlySinceEarlierRun());
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(DeleteTest, DeletesARunOfTheBaseName)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString() + " from " + std::to_string(c.from));
         setRows({{c.name}});
-        ASSERT_TRUE(GenerateDeleteNames(context, c.from, c.count));
+        ASSERT_TRUE(ran(GenerateDeleteNames(context, c.from, c.count)));
         EXPECT_EQ(newNames(), QStringList{c.expected});
     }
 }
@@ -106,13 +106,13 @@ TEST_F(DeleteTest, PositionZeroOrNegativeCountFailsAtTheFirstCheckedRow)
          {std::pair{qint16(0), qint16(3)}, std::pair{qint16(2), qint16(-2)}}) {
         setRows({{"a.txt", false}, {"b.txt"}});
         seedEarlierRun();
-        EXPECT_FALSE(GenerateDeleteNames(context, from, count));
+        EXPECT_FALSE(ran(GenerateDeleteNames(context, from, count)));
         EXPECT_TRUE(failedWithDescription()) << errorText.toStdString();
         EXPECT_EQ(records.Count(), 0);
 
         // Without a checked row there is nothing to fail on.
         setRows({{"a.txt", false}});
-        EXPECT_TRUE(GenerateDeleteNames(context, from, count));
+        EXPECT_TRUE(ran(GenerateDeleteNames(context, from, count)));
         EXPECT_EQ(records.Count(), 0);
     }
 }

@@ -37,7 +37,7 @@ TEST_F(ListTest, NamesTheTickedRowsLineByLine)
     for (const Case &c : cases) {
         parameters.list.txtNewNames = c.text;
         parameters.list.chkKeepExtension = c.keepExtension;
-        ASSERT_TRUE(runSelectedMethod(context).ok()) << errorText.toStdString();
+        ASSERT_TRUE(ran(runSelectedMethod(context)).ok()) << errorText.toStdString();
         EXPECT_EQ(newNames(), c.names) << c.text;
         EXPECT_EQ(recordRows(), (QList<int>{1, 3, 4}));
     }
@@ -61,7 +61,7 @@ TEST_F(ListTest, RefusesAListThatDoesNotFit)
     for (const Case &c : cases) {
         seedEarlierRun();
         parameters.list.txtNewNames = c.text;
-        EXPECT_FALSE(runSelectedMethod(context).ok());
+        EXPECT_FALSE(ran(runSelectedMethod(context)).ok());
         EXPECT_TRUE(errorText.startsWith(failureHead() + c.why)) << errorText.toStdString();
         EXPECT_EQ(records.Count(), 1);
     }

@@ -58,18 +58,24 @@ protected:
             grid.appendRow(makeGridRow(row));
     }
 
-    // Leaves a record and an error text behind, as an earlier run would, so a test can see
-    // whether a method touched them.
+    // Leaves a record and a message behind, as an earlier run would, so a test can see
+    // whether a method touched the records and what it said.
     void seedEarlierRun()
     {
         records = CFiles();
         records.Add(CFile{QStringLiteral("old.txt"), QStringLiteral("older.txt"), 7, {}});
         errorText = QStringLiteral("earlier");
     }
-    bool untouchedSinceEarlierRun() const
+    // Refused without a word of its own, and the earlier records left as they were.
+    bool refusedSilentlySinceEarlierRun() const
     {
-        return records.Count() == 1 && records.Item(1).RowLocation == 7 &&
-               errorText == QLatin1String("earlier");
+        return records.Count() == 1 && records.Item(1).RowLocation == 7 && errorText.isEmpty();
+    }
+    // Keeps what a method run said, as the preview would show it, and passes its outcome on.
+    Status ran(Status status)
+    {
+        errorText = status.error();
+        return status;
     }
 
     QStringList newNames() const
@@ -101,8 +107,9 @@ protected:
     ProgramSettings settings;
     MethodParameters parameters;
     CFiles records;
+    // What the last run said when it failed.
     QString errorText;
-    MethodContext context{grid, settings, parameters, records, errorText};
+    MethodContext context{grid, settings, parameters, records};
 };
 
 } // namespace corvane::test

@@ -33,7 +33,7 @@ TEST_F(PrefixSuffixTest, AddsTrimmedTextsAroundTheBaseName)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         setRows({{c.name}});
-        ASSERT_TRUE(GeneratePrefixSuffixNames(context, c.prefix, c.suffix));
+        ASSERT_TRUE(ran(GeneratePrefixSuffixNames(context, c.prefix, c.suffix)));
         EXPECT_EQ(newNames(), QStringList{c.expected});
     }
 }
@@ -45,7 +45,7 @@ TEST_F(PrefixSuffixTest, BlankTextsAreRefusedWithTheirOwnMessageAndKeepTheRecord
          {std::pair{QString(), QString()}, std::pair{QString("   "), QString()},
           std::pair{QString(" "), QString("  ")}}) {
         seedEarlierRun();
-        EXPECT_FALSE(GeneratePrefixSuffixNames(context, prefix, suffix));
+        EXPECT_FALSE(ran(GeneratePrefixSuffixNames(context, prefix, suffix)));
         EXPECT_EQ(errorText, "Prefix or Suffix string must be entered.");
         EXPECT_EQ(records.Count(), 1);
         EXPECT_EQ(records.Item(1).RowLocation, 7);
@@ -146,7 +146,7 @@ TEST_F(GeneralTest, ConvertsReversesAndChangesExtensions)
         SCOPED_TRACE(c.name.toStdString());
         setRows({{c.name}});
         parameters.general = c.general;
-        ASSERT_TRUE(GenerateGeneralNames(context));
+        ASSERT_TRUE(ran(GenerateGeneralNames(context)));
         EXPECT_EQ(newNames(), QStringList{c.expected});
     }
 }

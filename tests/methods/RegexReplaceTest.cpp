@@ -62,7 +62,7 @@ TEST_F(RegexReplaceTest, GroupsOccurrencesAndCaseWorkOnTheBaseName)
         p.txtOccuranceCount = c.count;
         p.chkAllOccurance = c.all;
         p.chkCaseSensitive = c.caseSensitive;
-        ASSERT_TRUE(runSelectedMethod(context).ok()) << c.find.toStdString();
+        ASSERT_TRUE(ran(runSelectedMethod(context)).ok()) << c.find.toStdString();
         EXPECT_EQ(newNames(), QStringList{c.expected}) << c.find.toStdString();
     }
 }
@@ -74,7 +74,7 @@ TEST_F(RegexReplaceTest, RemoveDropsTheMatchesAndPlainTextStaysPlain)
     p.optRemove = true;
     p.txtReplaceThis = " ?\\(.*\\)";
     p.txtReplaceWith = "ignored $1";
-    ASSERT_TRUE(runSelectedMethod(context).ok());
+    ASSERT_TRUE(ran(runSelectedMethod(context)).ok());
     EXPECT_EQ(newNames(), QStringList{"track 01.mp3"});
 
     // Without the box the same find text is taken literally, as ever.
@@ -82,7 +82,7 @@ TEST_F(RegexReplaceTest, RemoveDropsTheMatchesAndPlainTextStaysPlain)
     p.optRemove = false;
     p.txtReplaceThis = "(live)";
     p.txtReplaceWith = "";
-    ASSERT_TRUE(runSelectedMethod(context).ok());
+    ASSERT_TRUE(ran(runSelectedMethod(context)).ok());
     EXPECT_EQ(newNames(), QStringList{"track 01 .mp3"});
 }
 
@@ -105,7 +105,7 @@ TEST_F(RegexReplaceTest, ABadPatternOrAMissingGroupFailsThePreviewAndSaysWhere)
         ReplaceRemoveParameters &p = regexTab(parameters);
         p.txtReplaceThis = c.find;
         p.txtReplaceWith = c.with;
-        const Status status = runSelectedMethod(context);
+        const Status status = ran(runSelectedMethod(context));
         ASSERT_FALSE(status.ok()) << c.find.toStdString();
         EXPECT_TRUE(status.error().contains(QLatin1String(c.says)))
             << c.find.toStdString() << " -> " << status.error().toStdString();
@@ -121,7 +121,7 @@ TEST_F(RegexReplaceTest, ARowTheEngineGivesUpOnFailsNamingThePatternsLimit)
     ReplaceRemoveParameters &p = regexTab(parameters);
     p.txtReplaceThis = "(\\w+\\s?)*$";
     p.txtReplaceWith = "x";
-    ASSERT_TRUE(runSelectedMethod(context).ok());
+    ASSERT_TRUE(ran(runSelectedMethod(context)).ok());
     ASSERT_EQ(records.Count(), 2);
     const QString gaveUp = "The regular expression \"(\\w+\\s?)*$\" gives up on this name: "
                            "matching it takes more than the 1000000 steps the engine allows.";

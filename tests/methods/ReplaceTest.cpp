@@ -52,7 +52,7 @@ TEST_F(ReplaceTest, ReplacesNonOverlappingOccurrencesFromTheChosenOne)
         SCOPED_TRACE(c.name.toStdString() + " find " + c.find.toStdString());
         setRows({{c.name}});
         ASSERT_TRUE(
-            GenerateReplaceNames(context, c.find, c.with, c.first, c.count, c.caseSensitive));
+            ran(GenerateReplaceNames(context, c.find, c.with, c.first, c.count, c.caseSensitive)));
         EXPECT_EQ(newNames(), QStringList{c.expected});
     }
 }
@@ -60,7 +60,7 @@ TEST_F(ReplaceTest, ReplacesNonOverlappingOccurrencesFromTheChosenOne)
 TEST_F(ReplaceTest, RowWithTooFewOccurrencesKeepsItsNameAndRecord)
 {
     setRows({{"a-b-c.txt"}, {"a-b.txt"}, {"abc.txt", false}});
-    ASSERT_TRUE(GenerateReplaceNames(context, "-", "_", 2, 1, false));
+    ASSERT_TRUE(ran(GenerateReplaceNames(context, "-", "_", 2, 1, false)));
     EXPECT_EQ(newNames(), (QStringList{"a-b_c.txt", "a-b.txt"}));
     EXPECT_EQ(recordRows(), (QList<int>{1, 2}));
 }
@@ -69,10 +69,10 @@ TEST_F(ReplaceTest, EmptyFindTextIsRefusedAndCountBelowMinusOneFails)
 {
     setRows({{"a-b.txt"}});
     seedEarlierRun();
-    EXPECT_FALSE(GenerateReplaceNames(context, "", "x", 1, -1, false));
-    EXPECT_TRUE(untouchedSinceEarlierRun());
+    EXPECT_FALSE(ran(GenerateReplaceNames(context, "", "x", 1, -1, false)));
+    EXPECT_TRUE(refusedSilentlySinceEarlierRun());
 
-    EXPECT_FALSE(GenerateReplaceNames(context, "-", "x", 1, -2, false));
+    EXPECT_FALSE(ran(GenerateReplaceNames(context, "-", "x", 1, -2, false)));
     EXPECT_TRUE(failedWithDescription()) << errorText.toStdString();
     EXPECT_EQ(records.Count(), 0);
 }

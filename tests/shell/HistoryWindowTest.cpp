@@ -1,12 +1,17 @@
 #include "MediaFixtures.h"
 #include "ShellFixture.h"
 #include "dlgHistory.h"
+#include "history/History.h"
 #include "history/HistoryUndoRun.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 using namespace corvane;
@@ -65,6 +70,59 @@ TEST_F(ShellTest, RenameHistoryUndoesAnApplyAfterTheUndoButtonGreyed)
                   table->viewport()->width())
             << table->objectName().toStdString();
     }
+    dialog->close();
+}
+
+// The folder's drive came back under another device number and nothing but the item's inode
+// number tells it: the undo asks, naming the item; Cancel leaves it with the reason, the button
+// renames it back.
+TEST_F(ShellTest, RenameHistoryAsksBeforeItTakesAnItemOnlyItsInodeNumberTells)
+{
+    folder.writeFile("a.txt", "a");
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_TRUE(folder.exists("new_a.txt"));
+    const History::Listing listing = History::list(1);
+    ASSERT_EQ(listing.batches.size(), 1u);
+    QFile record(listing.batches[0].path);
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(record.readAll());
+    record.close();
+    // Another device number than the volume line's, and a size the file no longer has.
+    const QRegularExpressionMatch device = QRegularExpression(R"("dev": (\d+))").match(text);
+    ASSERT_TRUE(device.hasMatch());
+    text.replace(device.captured(0),
+                 QStringLiteral("\"dev\": %1").arg(device.captured(1).toLongLong() + 1000));
+    text.replace(QRegularExpression(R"("size": \d+)"), "\"size\": 99");
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    record.write(text.toUtf8());
+    record.close();
+
+    window->findChild<QAction *>("mnuRenameHistory")->trigger();
+    auto *dialog = window->findChild<dlgHistory *>("dlgHistory");
+    ASSERT_NE(dialog, nullptr);
+    auto *results = dialog->findChild<QTableWidget *>("lstResults");
+    prompter.answerYes = false;
+    dialog->findChild<QPushButton *>("cmdUndoBatch")->click();
+    ASSERT_EQ(prompter.questions.size(), 1);
+    EXPECT_TRUE(prompter.questions[0].startsWith(folder.filePath("new_a.txt") +
+                                                 " has the inode number of an item of the batch"))
+        << prompter.questions[0].toStdString();
+    EXPECT_EQ(prompter.goOnButtons, QStringList{"&Rename Back"});
+    EXPECT_TRUE(folder.exists("new_a.txt"));
+    EXPECT_EQ(columnOf(*results, 0), QStringList{"Undo (Error)"});
+    EXPECT_TRUE(results->item(0, 2)->text().endsWith("it may be the same item, and is left as "
+                                                     "it is."));
+
+    prompter.answerYes = true;
+    dialog->findChild<QPushButton *>("cmdUndoBatch")->click();
+    EXPECT_EQ(prompter.questions.size(), 2);
+    EXPECT_TRUE(folder.exists("a.txt"));
+    EXPECT_EQ(columnOf(*results, 0), QStringList{"Undo (OK)"});
+    EXPECT_EQ(columnOf(*results, 2), QStringList{"Taken as the same item by its inode number."});
     dialog->close();
 }
 
@@ -312,4 +370,41 @@ TEST_F(ShellTest, AHistoryUndoInTheWrongOrderSaysNothingWasUndone)
                   later + " first.");
     EXPECT_EQ(batches->item(1, 5)->text(), "done");
     dialog->close();
+}
+
+// Renaming folders counts folders, and the undo of a batch of another folder names that folder,
+// since its counts are not the listing's.
+TEST_F(ShellTest, StatusTextsSayFoldersAndNameTheFolderOfABatchElsewhere)
+{
+    const QString here = folder.makeFolder("here");
+    folder.writeFile("here/c1/x.txt", "x");
+    folder.writeFile("here/c2/y.txt", "y");
+    const QString elsewhere = folder.makeFolder("elsewhere");
+    window->selectFolder(here);
+    find<QRadioButton>("optSearchFolders")->click();
+    click("cmdSearch");
+    ASSERT_EQ(window->grid().rows(), 2);
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_TRUE(folder.exists("here/new_c1/x.txt"));
+    EXPECT_EQ(window->statusText("Message"), "2 folder(s) renamed successfully.");
+    click("cmdUndo");
+    ASSERT_TRUE(folder.exists("here/c1/x.txt"));
+    EXPECT_EQ(window->statusText("Message"), "2 folder(s) restored.");
+
+    click("cmdPreview"); // lists the folder again
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_TRUE(folder.exists("here/new_c2"));
+    window->selectFolder(elsewhere);
+    window->findChild<QAction *>("mnuRenameHistory")->trigger();
+    auto *dialog = window->findChild<dlgHistory *>("dlgHistory");
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton *>("cmdUndoBatch")->click();
+    dialog->close();
+    ASSERT_TRUE(folder.exists("here/c2/y.txt"));
+    EXPECT_EQ(window->statusText("Message"),
+              "In " + QDir::cleanPath(here) + ": 2 file(s) restored.");
 }

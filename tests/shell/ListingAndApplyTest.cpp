@@ -106,6 +106,34 @@ TEST_F(ShellTest, ApplyWaitsForAnotherBatchOnTheFolder)
     EXPECT_EQ(window->statusText("Message"), "1 file(s) renamed successfully.");
 }
 
+// The Undo button waits for another batch on the folder as Apply does, and says so.
+TEST_F(ShellTest, UndoWaitsForAnotherBatchOnTheFolder)
+{
+    folder.writeFile("a.txt", "a");
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_TRUE(folder.exists("new_a.txt"));
+    auto other = std::make_unique<FolderLock>(folder.path());
+    ASSERT_TRUE(other->take(QDeadlineTimer(QDeadlineTimer::Forever)));
+
+    QString shownWhileWaiting;
+    bool undoneWhileWaiting = true;
+    QTimer::singleShot(0, [&] {
+        shownWhileWaiting = window->statusText("Message");
+        undoneWhileWaiting = folder.exists("a.txt");
+        other.reset();
+    });
+    click("cmdUndo");
+    EXPECT_TRUE(
+        shownWhileWaiting.startsWith("Waiting for another Apply or Set Tag in " + folder.path()))
+        << shownWhileWaiting.toStdString();
+    EXPECT_FALSE(undoneWhileWaiting);
+    EXPECT_TRUE(folder.exists("a.txt"));
+}
+
 TEST_F(ShellTest, RenameLogOpensAfterApplyWhenAskedFor)
 {
     settings.ShowRenameLog = 1;

@@ -128,6 +128,36 @@ TEST_F(TagEditorTabTest, TheCurrentRowShowsItsTagsAndTheOptionsSwitchWithoutRead
     EXPECT_EQ(genre()->currentText(), "Pop");
 }
 
+// A genre name outside the table shows as it stands, but cannot be chosen for other files (the
+// picker writes numbers); a tag this reader cannot read says so rather than showing nothing.
+TEST_F(TagEditorTabTest, AnOwnGenreNameAndAnUnreadableTagShowInTheEditor)
+{
+    const QByteArray v22 =
+        QByteArray("ID3\x02\0\0\0\0\0\x0A", 10) + "TT2" + QByteArray("\0\0\x04\0Old", 7);
+    folder.writeFile("mine.mp3", id3v2({{"TIT2", "Mine"}, {"TCON", "My Genre"}}) + kAudio);
+    folder.writeFile("old.mp3", v22 + kAudio);
+    folder.writeFile("rock.mp3", id3v2({{"TCON", "(17)"}}) + kAudio);
+    addRows({"mine.mp3", "old.mp3", "rock.mp3"});
+    find<QRadioButton>("optID3V2")->click();
+    auto *comments = find<QPlainTextEdit>("txtComments");
+
+    makeCurrent(1);
+    EXPECT_EQ(genre()->currentText(), "My Genre");
+    const int own = genre()->currentIndex();
+    EXPECT_FALSE(genre()->model()->flags(genre()->model()->index(own, 0)) & Qt::ItemIsEnabled);
+    EXPECT_EQ(comments->placeholderText(), "");
+
+    makeCurrent(2);
+    EXPECT_EQ(text("txtTitle"), "");
+    EXPECT_EQ(comments->placeholderText(), "ID3v2.2 tags cannot be read or written.");
+    EXPECT_EQ(genre()->findText("My Genre"), -1) << "another file's name does not linger";
+
+    makeCurrent(3);
+    EXPECT_EQ(genre()->currentText(), "Rock");
+    EXPECT_EQ(comments->placeholderText(), "");
+    EXPECT_EQ(genre()->count(), own) << "only the table's entries";
+}
+
 TEST_F(TagEditorTabTest, SetTagAsksFirstAndMarksEveryCheckedRow)
 {
     folder.writeFile("a.mp3", kAudio);

@@ -4,6 +4,7 @@ corvane_test_suite(shell OWN_MAIN SOURCES
   FakePrompter.h
   FieldRulesBothEndsTest.cpp
   FromNamesDialogTest.cpp
+  GermanWindowTest.cpp
   GridLinePainterTest.cpp
   GridViewTest.cpp
   HistoryWindowTest.cpp

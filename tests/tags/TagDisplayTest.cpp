@@ -82,14 +82,17 @@ TEST_F(TagDisplayTest, ShowsTheChosenTagAsReadUpToTheFirstNul)
 }
 
 // Taggers write a genre as "(17)", as its name alone or as its number alone: each shows Rock.
+// A name outside the table is shown as it stands.
 TEST_F(TagDisplayTest, AGenreWrittenAsANameOrANumberShowsItsEntry)
 {
     const struct
     {
         QByteArray tcon;
         QString shown; // the picker entry's text; empty: no entry chosen
-    } cases[] = {{"(17)", "Rock"},     {"Rock", "Rock"},       {"rock", "Rock"}, {"17", "Rock"},
-                 {"(17)Hard", "Rock"}, {"Hip Hop", "Hip Hop"}, {"My Genre", ""}};
+        QString name;  // the tag's own name shown instead
+    } cases[] = {{"(17)", "Rock", ""},         {"Rock", "Rock", ""},     {"rock", "Rock", ""},
+                 {"17", "Rock", ""},           {"(17)Hard", "Rock", ""}, {"Hip Hop", "Hip Hop", ""},
+                 {"My Genre", "", "My Genre"}, {" Mine ", "", "Mine"},   {"(200)", "", ""}};
     for (const auto &c : cases) {
         const int r = addRow("song.mp3", id3Tag(3, frame3("TCON", text(c.tcon))) + kAudio);
         cMP3ID3v1 v1;
@@ -100,7 +103,23 @@ TEST_F(TagDisplayTest, AGenreWrittenAsANameOrANumberShowsItsEntry)
         const QString entry =
             shown->genreIndex > 0 ? GenrePickerEntries()[shown->genreIndex].text : QString();
         EXPECT_EQ(entry, c.shown) << c.tcon.toStdString();
+        EXPECT_EQ(shown->genreName, c.name) << c.tcon.toStdString();
+        EXPECT_EQ(shown->hint, "");
     }
+}
+
+// A tag of a version the reader cannot read shows empty fields, so they say why.
+TEST_F(TagDisplayTest, AnUnreadableTagVersionGivesAHint)
+{
+    const QByteArray v22 =
+        QByteArray("ID3\x02\0\0", 6) + synchsafe32(10) + QByteArray("TT2\0\0\x04\0Old");
+    const int r = addRow("old.mp3", v22 + kAudio);
+    ASSERT_TRUE(loadCurrentTags(grid, r, id3v1, id3v2));
+    const std::optional<TagFieldValues> v2 = ShowCurrentTags(grid, r, true, id3v1, id3v2);
+    ASSERT_TRUE(v2);
+    EXPECT_EQ(v2->title, "");
+    EXPECT_EQ(v2->hint, "ID3v2.2 tags cannot be read or written.");
+    EXPECT_EQ(ShowCurrentTags(grid, r, false, id3v1, id3v2)->hint, "") << "ID3v1 reads as ever";
 }
 
 TEST_F(TagDisplayTest, AnUntaggedFileKeepsThePickerAndOtherRowsShowNothing)
@@ -120,7 +139,7 @@ TEST_F(TagDisplayTest, AnUntaggedFileKeepsThePickerAndOtherRowsShowNothing)
         EXPECT_FALSE(loadCurrentTags(grid, r, id3v1, id3v2)) << r;
     }
     EXPECT_EQ(id3v1.MP3File(), folder.filePath("plain.mp3")) << "a non-MP3 row reads nothing";
-    EXPECT_EQ(ClearTagFields(), (TagFieldValues{{}, {}, {}, {}, 0, {}, {}}));
+    EXPECT_EQ(ClearTagFields(), (TagFieldValues{{}, {}, {}, {}, 0, {}, {}, {}, {}}));
 }
 
 TEST_F(TagDisplayTest, RefreshRulesOfTheThreeCallers)

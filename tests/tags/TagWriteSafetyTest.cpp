@@ -412,8 +412,9 @@ TEST(TagWriteSafetyTest, AFileWithoutAnyWritePermissionIsReadOnlyForEveryone)
             ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
             TagFieldUpdate fields;
             fields.title = QString::fromLatin1(title).repeated(id3v2 ? 100 : 1);
-            const QString error = UpdateTagFields(path, id3v2, fields);
-            EXPECT_FALSE(error.isEmpty()) << id3v2;
+            const Status written = writeTagFields(path, id3v2, fields);
+            EXPECT_FALSE(written.ok()) << id3v2;
+            EXPECT_FALSE(written.error().isEmpty()) << id3v2;
             EXPECT_EQ(folder.readFile("song.mp3"), old) << id3v2;
             EXPECT_EQ(readWithTagLib(path).title, "Kept");
             EXPECT_EQ(tagLibText(path, "TIT2"), "Kept");

@@ -115,7 +115,14 @@ TEST(cMP3ID3v1Test, ReadOfAMissingFileResetsTheFieldsAndDescribesTheFailure)
     EXPECT_EQ(tag.Track(), 0);
     EXPECT_EQ(tag.Genre(), 255);
     EXPECT_TRUE(tag.ErrorDescription().contains(missing));
+    EXPECT_FALSE(tag.readStatus().ok());
+    EXPECT_EQ(tag.readStatus().error(), tag.ErrorDescription());
     EXPECT_FALSE(QFile::exists(missing));
+
+    // The read's outcome is the last read's; the description stays until the next failure.
+    tag.setMP3File(dir.filePath("a.mp3"));
+    EXPECT_TRUE(tag.readStatus().ok());
+    EXPECT_TRUE(tag.ErrorDescription().contains(missing));
 }
 
 TEST(cMP3ID3v1Test, WriteOverAnExistingTagPadsAndCutsInPlace)

@@ -142,6 +142,9 @@ TEST(cMP3ID3v2ReadTest, TagsWithoutReadableFramesLeaveThePropertiesReset)
     EXPECT_EQ(missing.Title(), "");
     EXPECT_EQ(missing.FrameCount(), 0);
     EXPECT_TRUE(missing.ErrorDescription().contains("absent.mp3"));
+    EXPECT_EQ(missing.readStatus().error(), missing.ErrorDescription());
+    missing.setMP3FileForUpdate(folder.writeFile("present.mp3", mpegAudio(1)));
+    EXPECT_TRUE(missing.readStatus().ok());
 }
 
 TEST(cMP3ID3v2ReadTest, ExtendedHeadersUnsynchronisationAndFootersAreUnderstood)

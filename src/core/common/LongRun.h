@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CommandOutcome.h"
+
 #include <QDeadlineTimer>
 #include <QString>
 
@@ -13,7 +15,7 @@ namespace corvane {
 //         show run.messageText(), run.stepsDone() of run.stepCount();
 //         let the window repaint; a click on "&Cancel" calls run.cancel() where cancellable();
 //     }
-//     show the run's own outcome.
+//     show run.commandOutcome().
 //
 // A front end with no window to keep responsive calls runToEnd(). Each run documents what it
 // needs to outlive it and what it leaves behind once done.
@@ -32,6 +34,8 @@ public:
     virtual int stepCount() const = 0;
     // The "Message" panel's text as the run stands; an empty text leaves the panel as it is.
     virtual QString messageText() const = 0;
+    // How the run ended, once done: what every front end shows of it.
+    virtual CommandOutcome commandOutcome() const = 0;
 
     // Whether cancel() can stop the run early; a run that cannot ignores it and goes on to its
     // end (stopping a rename halfway would leave a folder half renamed).

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <deque>
-#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -190,16 +189,22 @@ QString FileGrid::headerText(int column)
     }
 }
 
-const GridRow &FileGrid::row(int r) const
+bool FileGrid::hasRow(int r) const
 {
-    if (r < 1 || r > rows())
-        throw std::out_of_range("FileGrid: row out of range");
-    return m_rows[static_cast<size_t>(r - 1)];
+    return r >= 1 && r <= rows();
 }
 
-GridRow &FileGrid::mutableRow(int r)
+const GridRow &FileGrid::row(int r) const
 {
-    return const_cast<GridRow &>(row(r));
+    Q_ASSERT_X(hasRow(r), "FileGrid::row", "row outside the grid");
+    // Never read past the rows: a row outside them reads as an empty one.
+    static const GridRow kNoRow;
+    return hasRow(r) ? m_rows[static_cast<size_t>(r - 1)] : kNoRow;
+}
+
+GridRow *FileGrid::mutableRow(int r)
+{
+    return hasRow(r) ? &m_rows[static_cast<size_t>(r - 1)] : nullptr;
 }
 
 void FileGrid::emitRowChanged(int r, int firstColumn, int lastColumn)
@@ -239,7 +244,10 @@ void FileGrid::setCellText(int r, int column, const QString &text)
 {
     if (!isTextCell(column))
         return;
-    GridRow &item = mutableRow(r);
+    GridRow *found = mutableRow(r);
+    if (!found)
+        return;
+    GridRow &item = *found;
     if (QString *stored = storedCell(item, column))
         *stored = text;
     else
@@ -253,7 +261,10 @@ void FileGrid::setCellText(int r, int column, const QString &text)
 
 void FileGrid::setResultReason(int r, const QString &reason)
 {
-    mutableRow(r).extras.setResultReason(reason);
+    GridRow *item = mutableRow(r);
+    if (!item)
+        return;
+    item->extras.setResultReason(reason);
     emitRowChanged(r, NewFileName, NewFileName);
 }
 
@@ -278,7 +289,10 @@ std::optional<ColorValue> FileGrid::cellColor(int r, int column) const
 
 void FileGrid::setTaken(int r, const std::optional<qint64> &clockMsecs)
 {
-    GridRow &item = mutableRow(r);
+    GridRow *found = mutableRow(r);
+    if (!found)
+        return;
+    GridRow &item = *found;
     item.takenState = clockMsecs ? GridRow::Taken::Known : GridRow::Taken::None;
     item.takenKey = clockMsecs.value_or(0);
     emitRowChanged(r, Taken, Taken);
@@ -286,7 +300,10 @@ void FileGrid::setTaken(int r, const std::optional<qint64> &clockMsecs)
 
 void FileGrid::setSize(int r, qint64 bytes)
 {
-    mutableRow(r).sizeBytes = bytes;
+    GridRow *item = mutableRow(r);
+    if (!item)
+        return;
+    item->sizeBytes = bytes;
     emitRowChanged(r, Size, Size);
     emitRowChanged(r, SizeKey, SizeKey);
 }
@@ -295,7 +312,10 @@ void FileGrid::setCellColor(int r, int column, ColorValue color)
 {
     if (column == Taken || column < 0 || column >= ColumnCount)
         return;
-    GridRow &item = mutableRow(r);
+    GridRow *found = mutableRow(r);
+    if (!found)
+        return;
+    GridRow &item = *found;
     if (column == NewFileName)
         item.newNameColor = color;
     else
@@ -305,7 +325,10 @@ void FileGrid::setCellColor(int r, int column, ColorValue color)
 
 void FileGrid::setNewNameTyped(int r, bool typed)
 {
-    mutableRow(r).newNameTyped = typed;
+    GridRow *item = mutableRow(r);
+    if (!item)
+        return;
+    item->newNameTyped = typed;
     emitRowChanged(r, NewFileName, NewFileName);
 }
 
@@ -347,7 +370,10 @@ QString FileGrid::rowPath(int r) const
 
 void FileGrid::setCheck(int r, GridRow::Check check)
 {
-    GridRow &item = mutableRow(r);
+    GridRow *found = mutableRow(r);
+    if (!found)
+        return;
+    GridRow &item = *found;
     if (item.check != check)
         ++m_revision;
     item.check = check;

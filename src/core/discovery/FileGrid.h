@@ -119,6 +119,10 @@ public:
     bool hasDataRows() const { return !m_rows.empty(); }
     static QString headerText(int column);
 
+    // Whether r is a data row (1 to rows()).
+    bool hasRow(int r) const;
+    // Data row r, 1 to rows(). Every caller walks the rows it has counted, so another r is a
+    // fault of the caller; setters ignore such a row, as a model ignores an invalid index.
     const GridRow &row(int r) const;
     QString cellText(int r, int column) const;
     void setCellText(int r, int column, const QString &text);
@@ -141,6 +145,8 @@ public:
 
     // The full path of a row's item: its folder joined with its name.
     QString rowPath(int r) const;
+    // Whether row r (1-based, in range) lists a folder rather than a file.
+    bool isFolderRow(int r) const { return !row(r).pictureKey.isEmpty(); }
 
     bool isChecked(int r) const { return row(r).check == GridRow::Check::Checked; }
     void setCheck(int r, GridRow::Check check);
@@ -183,7 +189,8 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
-    GridRow &mutableRow(int r);
+    // nullptr outside the rows.
+    GridRow *mutableRow(int r);
     QString takenText(const GridRow &row) const;
     QString madeText(const GridRow &row, int column) const;
     void emitRowChanged(int r, int firstColumn, int lastColumn);

@@ -90,6 +90,16 @@ bool FolderListing::open(const QString &path, const QString &location)
     return true;
 }
 
+CommandOutcome FolderListing::commandOutcome() const
+{
+    CommandOutcome outcome;
+    outcome.ran = m_status.ok();
+    if (!m_message.isEmpty())
+        outcome.statusTexts = {m_message};
+    outcome.filesText = m_filesText;
+    return outcome;
+}
+
 void FolderListing::run(FileGrid &grid, QDeadlineTimer deadline)
 {
     m_grid = &grid;

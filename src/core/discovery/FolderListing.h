@@ -2,6 +2,7 @@
 
 #include "common/LongRun.h"
 #include "common/Status.h"
+#include "common/Translations.h"
 #include "discovery/DirectoryReader.h"
 #include "discovery/FileGrid.h"
 #include "discovery/FilterPatterns.h"
@@ -38,16 +39,16 @@ struct SearchOptions
 // Texts of the search area's controls.
 inline QString searchCaption()
 {
-    return QStringLiteral("&Search");
+    return shownText(QT_TRANSLATE_NOOP("corvane", "&Search"));
 }
 inline QString cancelCaption()
 {
-    return QStringLiteral("&Cancel");
+    return shownText(QT_TRANSLATE_NOOP("corvane", "&Cancel"));
 }
 inline QString showHiddenCaption(bool listFolders)
 {
-    return listFolders ? QStringLiteral("Show Hidden Folders")
-                       : QStringLiteral("Show Hidden Files");
+    return listFolders ? shownText(QT_TRANSLATE_NOOP("corvane", "Show Hidden Folders"))
+                       : shownText(QT_TRANSLATE_NOOP("corvane", "Show Hidden Files"));
 }
 
 // One listing of a folder into the grid, files or folders, with its subfolder tree when
@@ -110,6 +111,7 @@ public:
     // The texts of the status bar's "Message" and "Files" panels; an empty text leaves the
     // panel as it is.
     QString messageText() const override { return m_message; }
+    CommandOutcome commandOutcome() const override;
     const QString &filesText() const { return m_filesText; }
     // Once done: "*.*" and one "*.ext" per extension met, in order of first appearance.
     QStringList filterList() const { return m_found.filterList(); }

@@ -9,11 +9,6 @@ namespace corvane {
 
 namespace {
 
-bool isDataRow(const FileGrid &grid, int r)
-{
-    return r >= 1 && r <= grid.rows();
-}
-
 // A text box cannot hold a NUL: it shows what comes before the first one.
 QString shownText(const QString &value)
 {
@@ -55,6 +50,31 @@ int genreIndexOf(const cMP3ID3v2 &tag)
     return -1;
 }
 
+QString genreNameOf(const cMP3ID3v1 &, int)
+{
+    return {};
+}
+
+// A name outside the table is shown as it stands, so the field is not empty for a tagged file.
+QString genreNameOf(const cMP3ID3v2 &tag, int genreIndex)
+{
+    return genreIndex < 0 ? shownText(tag.OtherGenreName().trimmed()) : QString();
+}
+
+QString hintOf(const cMP3ID3v1 &)
+{
+    return {};
+}
+
+QString hintOf(const cMP3ID3v2 &tag)
+{
+    const quint8 version = tag.TagVersion();
+    if (!tag.HasID3v2Tag() || version == 3 || version == 4)
+        return {};
+    return QStringLiteral("ID3v2.") + QString::number(version) +
+           QStringLiteral(" tags cannot be read or written.");
+}
+
 template <typename Tag> TagFieldValues valuesOf(const Tag &tag)
 {
     TagFieldValues values;
@@ -62,9 +82,11 @@ template <typename Tag> TagFieldValues valuesOf(const Tag &tag)
     values.title = shownText(tag.Title());
     values.album = shownText(tag.Album());
     values.genreIndex = genreIndexOf(tag);
+    values.genreName = genreNameOf(tag, values.genreIndex);
     values.year = shownText(tag.Year());
     values.comments = shownText(tag.Comment());
     values.track = trackOf(tag);
+    values.hint = hintOf(tag);
     return values;
 }
 
@@ -79,7 +101,7 @@ TagFieldValues ClearTagFields()
 
 bool isMp3Row(const FileGrid &grid, int r)
 {
-    return isDataRow(grid, r) && grid.row(r).extension.toUpper() == QLatin1String("MP3");
+    return grid.hasRow(r) && grid.row(r).extension.toUpper() == QLatin1String("MP3");
 }
 
 bool loadCurrentTags(const FileGrid &grid, int r, cMP3ID3v1 &id3v1, cMP3ID3v2 &id3v2)

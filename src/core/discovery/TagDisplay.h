@@ -11,7 +11,8 @@ class cMP3ID3v1;
 class cMP3ID3v2;
 
 // What the tag editor's fields show. genreIndex is the genre picker entry to select; -1 keeps
-// the picker's current selection.
+// the picker's current selection, unless genreName holds the tag's own genre text that no entry
+// has ("My Genre"): the picker then shows that text.
 struct TagFieldValues
 {
     QString title;
@@ -19,8 +20,11 @@ struct TagFieldValues
     QString album;
     QString year;
     int genreIndex = -1;
+    QString genreName;
     QString comments;
     QString track;
+    // Why the fields are empty although the file has a tag: a version this system cannot read.
+    QString hint;
 
     bool operator==(const TagFieldValues &) const = default;
 };

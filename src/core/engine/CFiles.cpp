@@ -1,7 +1,9 @@
 #include "engine/CFiles.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace corvane {
 
@@ -15,16 +17,41 @@ bool CFiles::Add(CFile record)
     }
 }
 
-CFile &CFiles::Item(qint32 index)
+void CFiles::Reserve(qint32 count)
 {
-    return const_cast<CFile &>(static_cast<const CFiles &>(*this).Item(index));
+    try {
+        m_records.reserve(size_t(std::max(count, 0)));
+    } catch (const std::bad_alloc &) {
+    }
+}
+
+Result<const CFile *> CFiles::record(qint32 index) const
+{
+    if (index < 1 || index > Count())
+        return Result<const CFile *>::failure(
+            QStringLiteral("There is no record %1: the list holds %2.").arg(index).arg(Count()));
+    return Result<const CFile *>::success(&m_records[static_cast<size_t>(index - 1)]);
+}
+
+Result<CFile *> CFiles::record(qint32 index)
+{
+    const Result<const CFile *> found = std::as_const(*this).record(index);
+    if (!found)
+        return Result<CFile *>::failure(found.error());
+    return Result<CFile *>::success(const_cast<CFile *>(found.value()));
 }
 
 const CFile &CFiles::Item(qint32 index) const
 {
-    if (index < 1 || index > Count())
-        throw std::out_of_range("CFiles: index out of range");
-    return m_records[static_cast<size_t>(index - 1)];
+    const Result<const CFile *> found = record(index);
+    if (!found)
+        throw std::out_of_range(found.error().toStdString());
+    return *found.value();
+}
+
+CFile &CFiles::Item(qint32 index)
+{
+    return const_cast<CFile &>(std::as_const(*this).Item(index));
 }
 
 bool CFiles::Remove(qint32 index)

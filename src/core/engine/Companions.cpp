@@ -139,7 +139,7 @@ int addCompanionRecords(CFiles &records, const FileGrid &grid, const QStringList
         const CFile &record = own[i];
         renamedByRow.insert(itemPath(record.Location, record.OriginalFile));
         const bool folder = record.RowLocation >= 1 && record.RowLocation <= grid.rows() &&
-                            !grid.row(record.RowLocation).pictureKey.isEmpty();
+                            grid.isFolderRow(record.RowLocation);
         if (!folder && !record.NewFile.isEmpty() && record.NewFile != record.OriginalFile)
             primariesByFolder[record.Location].push_back(i);
     }
@@ -182,8 +182,7 @@ int addCompanionRecords(CFiles &records, const FileGrid &grid, const QStringList
     return int(added.size());
 }
 
-void showCompanions(FileGrid &grid, std::span<const CFile> records,
-                    const std::vector<RenameProblem> &problems)
+void showCompanions(FileGrid &grid, std::span<const CFile> records, const RenameProblems &problems)
 {
     for (size_t i = 0; i < records.size(); ++i) {
         const CFile &record = records[i];

@@ -37,8 +37,7 @@ int addCompanionRecords(CFiles &records, const FileGrid &grid, const QStringList
 // Shows the companions in their rows' tooltips ("IMG_1.xmp -> Beach.xmp"), with what the check
 // found for each (problems[i] for records[i]); a row whose companion has a problem is marked as
 // a row with one of its own is.
-void showCompanions(FileGrid &grid, std::span<const CFile> records,
-                    const std::vector<RenameProblem> &problems);
+void showCompanions(FileGrid &grid, std::span<const CFile> records, const RenameProblems &problems);
 // The status bar's words after "Done.": " 3 companion file(s) follow."; empty for none.
 QString companionCountText(int count);
 

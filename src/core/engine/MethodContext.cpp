@@ -8,8 +8,13 @@ namespace corvane {
 
 void MethodContext::beginRun()
 {
-    methodErrorText.clear();
     resetRenameRecords();
+    // A record per checked row: room for them all at once, so a large batch's list is never
+    // copied as it grows, nor left with half its room unused.
+    qint32 checked = 0;
+    for (int r = 1; r <= grid.rows(); ++r)
+        checked += grid.isChecked(r) ? 1 : 0;
+    renameRecords.Reserve(checked);
 }
 
 const GridRow &MethodContext::row(int r) const
@@ -51,11 +56,15 @@ bool MethodContext::addUnchanged(int r, const QString &missing)
     return addMissing(r, missing, row(r).fileName);
 }
 
-bool MethodContext::fail(const QString &description)
+Status MethodContext::fail(const QString &description)
 {
-    methodErrorText =
-        failureMessage(QStringLiteral("Unable to generate new file name."), description);
-    return false;
+    return Status::failure(
+        failureMessage(QStringLiteral("Unable to generate new file name."), description));
+}
+
+Status methodRefusal(const QString &message)
+{
+    return Status::failure(message);
 }
 
 QString baseName(const GridRow &row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Status.h"
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
 
@@ -13,20 +14,20 @@ struct MethodParameters;
 struct ProgramSettings;
 
 // What a rename method works with: the grid rows it reads, the settings and parameter
-// controls, and the session's record list and error text that it fills. Every method keeps
-// one contract: it may refuse its parameters first (returning false without touching the
-// records); otherwise it clears the error text, resets the records, walks the checked rows
-// top to bottom adding one record per row, and on a failure stops with fail().
+// controls, and the session's record list that it fills. Every method keeps one contract: it
+// may refuse its parameters first (with methodRefusal(), without touching the records); otherwise
+// it resets the records, walks the checked rows top to bottom adding one record per row, and on a
+// failure stops with fail(). A method's failure carries the whole message the user sees.
 // A method reads a row's name through row(): in a batch of several steps each step sees the
 // names the step before it made, while the file on disk (its path, its times, its tags) stays
 // the row's own.
 struct MethodContext
 {
     MethodContext(const FileGrid &rows, const ProgramSettings &programSettings,
-                  const MethodParameters &fields, CFiles &records, QString &errorText,
+                  const MethodParameters &fields, CFiles &records,
                   const std::vector<QString> *namesBefore = nullptr)
         : grid(rows), settings(programSettings), parameters(fields), renameRecords(records),
-          methodErrorText(errorText), earlierNames(namesBefore)
+          earlierNames(namesBefore)
     {
     }
 
@@ -34,7 +35,6 @@ struct MethodContext
     const ProgramSettings &settings;
     const MethodParameters &parameters;
     CFiles &renameRecords;
-    QString &methodErrorText;
     // By row number, the new names of the step before (empty for a row it did not rename), or
     // nullptr for the first step and a method alone.
     const std::vector<QString> *earlierNames;
@@ -44,7 +44,7 @@ struct MethodContext
     const GridRow &row(int r) const;
     // Replaces the records with a new, empty list.
     void resetRenameRecords() { renameRecords = CFiles(); }
-    // Clears the error text and the records: the start of every run that accepts its parameters.
+    // Clears the records: the start of every run that accepts its parameters.
     void beginRun();
     // Appends the record of row r (1-based) with its new name; the row's name and folder
     // are taken from the grid.
@@ -57,12 +57,16 @@ struct MethodContext
     // unchanged.
     bool addMissing(int r, const QString &missing, const QString &newName);
     bool addUnchanged(int r, const QString &missing);
-    // Sets "Unable to generate new file name." with the description and returns false.
-    bool fail(const QString &description);
+    // "Unable to generate new file name." with the description, as a failure.
+    static Status fail(const QString &description);
 
 private:
     mutable GridRow m_stepRow;
 };
+
+// A method's refusal of its arguments before it looks at any row: with a message of its own, or
+// with none (the preview then says only that no name could be made).
+Status methodRefusal(const QString &message = QString());
 
 // A row's base name: the name before its last "." when the row has an extension, else the whole
 // name.

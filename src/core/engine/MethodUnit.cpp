@@ -8,11 +8,6 @@ QString orDefault(const QString &text, const QString &fallback)
     return trimmed.isEmpty() ? fallback : trimmed;
 }
 
-Status methodResult(bool ok)
-{
-    return ok ? Status::success() : Status::failure(QString());
-}
-
 void oneWhenEmpty(QString &field)
 {
     if (field.trimmed().isEmpty())

@@ -44,8 +44,6 @@ struct MethodUnit
 
 // The trimmed field, or the default when it is empty.
 QString orDefault(const QString &text, const QString &fallback);
-// A method's own outcome: a failure without text, since the method has set its error text.
-Status methodResult(bool ok);
 // A field that an option needs gets "1" when it is empty.
 void oneWhenEmpty(QString &field);
 

@@ -17,6 +17,20 @@ QString PreviewRun::messageText() const
     return m_outcome.statusTexts.isEmpty() ? QString() : m_outcome.statusTexts.last();
 }
 
+CommandOutcome PreviewRun::commandOutcome() const
+{
+    CommandOutcome outcome;
+    // A refused preview (or one that only relists) has no names to show.
+    outcome.ran = m_outcome.previewed && !cancelled();
+    outcome.statusTexts = m_outcome.statusTexts;
+    outcome.message = m_outcome.message;
+    outcome.relist = m_outcome.relist;
+    outcome.focusField = m_outcome.focusField;
+    // Names that would fail, and rows left as they are for want of their data.
+    outcome.failedCount = m_outcome.errorCount + m_outcome.unchangedCount;
+    return outcome;
+}
+
 void PreviewRun::run(QDeadlineTimer deadline)
 {
     if (m_done)

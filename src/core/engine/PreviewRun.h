@@ -51,6 +51,9 @@ public:
     QString messageText() const override;
     // Complete once done.
     const PreviewOutcome &outcome() const { return m_outcome; }
+    // The outcome's texts, message, relist and focus; what validation corrected and the step
+    // that failed are the preview's own, in outcome().
+    CommandOutcome commandOutcome() const override;
 
     // A preview that the next edit replaces may stop early: cancel() ends it at the next slice,
     // with Apply disabled, the records incomplete and the outcome not to be shown.

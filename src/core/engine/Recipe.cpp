@@ -323,18 +323,20 @@ QStringList savedRecipeNames()
     return names;
 }
 
-QString recipeNameProblem(const QString &name)
+Status checkRecipeName(const QString &name)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("A recipe needs a name.");
+        return Status::failure(QStringLiteral("A recipe needs a name."));
     if (name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')))
-        return QStringLiteral("A recipe's name cannot be \".\" or \"..\" or hold \"/\".");
+        return Status::failure(
+            QStringLiteral("A recipe's name cannot be \".\" or \"..\" or hold \"/\"."));
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("A recipe's name cannot hold control characters.");
+            return Status::failure(
+                QStringLiteral("A recipe's name cannot hold control characters."));
     }
-    return QString();
+    return Status::success();
 }
 
 QString recipePath(const QString &nameOrFile)

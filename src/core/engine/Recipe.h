@@ -39,8 +39,8 @@ QString recipeNameOfFile(const QString &path);
 // The saved recipes' names, sorted.
 QStringList savedRecipeNames();
 // A recipe's name as the user may give it: not empty, no "/", no control character, not "."
-// or "..". Empty when it is good, else why not.
-QString recipeNameProblem(const QString &name);
+// or "..". A failure says why not.
+Status checkRecipeName(const QString &name);
 // The file a NAME|FILE argument means: a path (it holds "/" or ends with the suffix) as given,
 // otherwise the saved recipe of that name.
 QString recipePath(const QString &nameOrFile);

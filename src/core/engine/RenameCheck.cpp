@@ -9,7 +9,6 @@
 
 #include <QHash>
 
-#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
@@ -18,15 +17,6 @@
 #include <sys/stat.h>
 
 namespace corvane {
-
-QString RenameProblem::text() const
-{
-    if (error.isEmpty())
-        return warning;
-    if (warning.isEmpty())
-        return error;
-    return error + QLatin1Char('\n') + warning;
-}
 
 FolderVolume SystemFolders::volume(const QString &folder)
 {
@@ -70,7 +60,7 @@ private:
 
 } // namespace
 
-std::vector<bool> SystemFolders::existing(const QString &folder, std::span<const QString> names,
+std::vector<bool> SystemFolders::existing(const QString &folder, const NewNames &names,
                                           bool foldsCase)
 {
     std::vector<bool> found(names.size(), false);
@@ -102,29 +92,25 @@ std::vector<bool> SystemFolders::existing(const QString &folder, std::span<const
         }
         return found;
     }
-    // The names' bytes in one buffer, looked up by each entry as the folder is read: no text is
-    // made for the entries, and nothing is kept of those the batch does not ask about.
+    // Only the hashes of the names' bytes are kept, and each entry of the folder is looked up
+    // by its own bytes as the folder is read: no text is made for the entries, and a name's
+    // bytes are made again only when an entry shares its hash.
     QByteArray bytes;
-    std::vector<std::pair<qsizetype, qsizetype>> spans;
-    spans.reserve(names.size());
-    bytes.reserve(qsizetype(names.size()) * 16);
-    for (const QString &name : names) {
-        const qsizetype start = bytes.size();
-        appendNameBytes(bytes, name);
-        spans.emplace_back(start, bytes.size() - start);
+    NameTable wanted(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        bytes.resize(0);
+        appendNameBytes(bytes, names[i]);
+        wanted.insert(NameTable::hashOf(QByteArrayView(bytes)), int(i));
     }
-    NameTable wanted(spans.size());
-    for (size_t i = 0; i < spans.size(); ++i)
-        wanted.insert(qHash(QByteArrayView(bytes.constData() + spans[i].first, spans[i].second)),
-                      int(i));
     while (const auto entry = dir.next()) {
         const QByteArrayView name(entry->data(), qsizetype(entry->size()));
-        const int i = wanted.find(qHash(name), [&](int candidate) {
-            const auto &[start, length] = spans[size_t(candidate)];
-            return name == QByteArrayView(bytes.constData() + start, length);
+        wanted.visit(NameTable::hashOf(name), [&](int i) {
+            bytes.resize(0);
+            appendNameBytes(bytes, names[size_t(i)]);
+            if (name == QByteArrayView(bytes))
+                found[size_t(i)] = true;
+            return false; // two names of the batch may share these bytes
         });
-        if (i >= 0)
-            found[size_t(i)] = true;
     }
     return found;
 }
@@ -132,39 +118,36 @@ std::vector<bool> SystemFolders::existing(const QString &folder, std::span<const
 namespace {
 
 // One folder of the batch: every name that matters there, with the record whose current name
-// it is and the first record that is to take it.
+// it is (its holder) and the first record that is to take it (its claimant). The table keeps
+// no names, only records: 2 * record for a holder, 2 * record + 1 for a claimant, so the name is
+// read from the record when two hashes meet.
 struct FolderState
 {
-    struct Slot
-    {
-        QStringView key; // into a record's name, or into folded
-        int holder = -1;
-        int claimant = -1;
-    };
     QString folder;
     bool folds = false;
     VolumeFormat format = VolumeFormat::Plain;
     qsizetype prefixBytes = 0;
     size_t records = 0;
-    std::vector<Slot> slots;
     std::optional<NameTable> table;
-    std::deque<QString> folded; // the keys of a folder that folds case
-    std::vector<int> lookups;   // records whose new name may be an item the batch does not list
+    std::vector<int> lookups; // records whose new name may be an item the batch does not list
 
-    Slot &slotOf(const QString &name)
+    // The name as the folder compares it, and its hash.
+    struct Key
     {
-        QStringView key = name;
-        if (folds) {
-            folded.push_back(caseFoldKey(name));
-            key = folded.back();
-        }
-        const size_t hash = qHash(key);
-        const int found = table->find(hash, [&](int i) { return slots[size_t(i)].key == key; });
-        if (found >= 0)
-            return slots[size_t(found)];
-        slots.push_back(Slot{key});
-        table->insert(hash, int(slots.size()) - 1);
-        return slots.back();
+        QStringView plain;
+        QString folded; // for a folder that folds case
+        std::uint32_t hash = 0;
+        QStringView text() const { return folded.isNull() ? plain : QStringView(folded); }
+    };
+    Key keyOf(const QString &name) const
+    {
+        Key key{name, folds ? caseFoldKey(name) : QString()};
+        key.hash = NameTable::hashOf(key.text());
+        return key;
+    }
+    bool sameName(const QString &stored, const Key &key) const
+    {
+        return folds ? caseFoldKey(stored) == key.text() : QStringView(stored) == key.text();
     }
 };
 
@@ -179,7 +162,7 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
 {
     const size_t n = records.size();
     RenameCheckResult result;
-    result.problems.resize(n);
+    result.problems.reset(n);
     result.waitsFor.assign(n, -1);
     result.foldsCase.assign(n, false);
 
@@ -210,18 +193,21 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
         result.foldsCase[i] = states[size_t(lastState)].folds;
         ++states[size_t(lastState)].records;
     }
-    for (FolderState &state : states) {
+    // Each record's current name, and at most one new name per record.
+    for (FolderState &state : states)
         state.table.emplace(2 * state.records);
-        state.slots.reserve(2 * state.records);
-    }
     for (size_t i = 0; i < n; ++i) {
         FolderState &state = states[size_t(stateOf[i])];
-        state.slotOf(records[i].OriginalFile).holder = int(i);
+        const FolderState::Key key = state.keyOf(records[i].OriginalFile);
+        // Of two records with one name, the later one holds it.
+        state.table->assign(key.hash, int(2 * i), [&](int value) {
+            return value % 2 == 0 && state.sameName(records[size_t(value / 2)].OriginalFile, key);
+        });
     }
 
     auto setError = [&](size_t i, QString text) {
         if (!result.problems[i].hasError())
-            result.problems[i].error = std::move(text);
+            result.problems.edit(i).error = std::move(text);
     };
 
     for (size_t i = 0; i < n; ++i) {
@@ -235,23 +221,32 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
         FolderState &state = states[size_t(stateOf[i])];
         const QString &name = record.NewFile;
         if (name.startsWith(QLatin1Char('.')) && !record.OriginalFile.startsWith(QLatin1Char('.')))
-            result.problems[i].warning =
+            result.problems.edit(i).warning =
                 QStringLiteral("The new name starts with \".\": the item will be hidden.");
-        if (auto refusal = newNameRefusal(name)) {
-            setError(i, std::move(*refusal));
+        if (const Status allowed = checkNewName(name); !allowed) {
+            setError(i, allowed.error());
             continue;
         }
-        if (auto refused = volumeNameRefusal(state.format, name)) {
-            setError(i, std::move(*refused));
+        if (const Status allowed = checkVolumeName(state.format, name); !allowed) {
+            setError(i, allowed.error());
             continue;
         }
-        if (auto tooLong = lengthRefusal(state.prefixBytes, name)) {
-            setError(i, std::move(*tooLong));
+        if (const Status fits = checkNameLength(state.prefixBytes, name); !fits) {
+            setError(i, fits.error());
             continue;
         }
-        FolderState::Slot &slot = state.slotOf(name);
-        if (slot.claimant >= 0) {
-            const CFile &first = records[size_t(slot.claimant)];
+        const FolderState::Key key = state.keyOf(name);
+        int holder = -1;
+        int claimant = -1;
+        state.table->visit(key.hash, [&](int value) {
+            const CFile &other = records[size_t(value / 2)];
+            const bool claims = value % 2 == 1;
+            if (state.sameName(claims ? other.NewFile : other.OriginalFile, key))
+                (claims ? claimant : holder) = value / 2;
+            return holder >= 0 && claimant >= 0;
+        });
+        if (claimant >= 0) {
+            const CFile &first = records[size_t(claimant)];
             setError(i,
                      first.NewFile == name
                          ? QStringLiteral("Row %1 gets the same new name.").arg(first.RowLocation)
@@ -260,13 +255,13 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
                                .arg(first.RowLocation));
             continue;
         }
-        slot.claimant = int(i);
-        if (slot.holder == int(i))
+        state.table->insert(key.hash, int(2 * i + 1));
+        if (holder == int(i))
             continue; // the item's own name in another letter case
-        if (slot.holder >= 0) {
-            const CFile &other = records[size_t(slot.holder)];
+        if (holder >= 0) {
+            const CFile &other = records[size_t(holder)];
             if (renames(other))
-                result.waitsFor[i] = slot.holder;
+                result.waitsFor[i] = holder;
             else
                 setError(i, QStringLiteral("Row %1 keeps this name.").arg(other.RowLocation));
             continue;
@@ -274,6 +269,9 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
         state.lookups.push_back(int(i));
     }
 
+    // The tables are done with before the folders are read for the names no record holds.
+    for (FolderState &state : states)
+        state.table.reset();
     for (FolderState &state : states) {
         if (state.lookups.empty())
             continue;
@@ -281,11 +279,8 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
             state.folds ? QStringLiteral("An item of this name already exists in the folder, "
                                          "which does not tell letter case apart.")
                         : QStringLiteral("An item of this name already exists in the folder.");
-        std::vector<QString> names;
-        names.reserve(state.lookups.size());
-        for (const int i : state.lookups)
-            names.push_back(records[size_t(i)].NewFile);
-        const std::vector<bool> found = folders.existing(state.folder, names, state.folds);
+        const std::vector<bool> found =
+            folders.existing(state.folder, NewNames{records, state.lookups}, state.folds);
         for (size_t k = 0; k < state.lookups.size(); ++k) {
             if (k < found.size() && found[k])
                 setError(size_t(state.lookups[k]), taken);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CFile.h"
+#include "engine/RenameProblems.h"
 #include "files/FolderVolume.h"
 
 #include <QString>
@@ -10,16 +11,14 @@
 
 namespace corvane {
 
-// What stands in the way of one planned rename. An error means the rename would fail at
-// Apply; a warning is worth knowing but does not stop it.
-struct RenameProblem
+// The new names a check looks up in one folder, read from their records rather than copied:
+// the name of records[at[k]] for each k.
+struct NewNames
 {
-    QString error;
-    QString warning;
-    bool hasError() const { return !error.isEmpty(); }
-    bool isEmpty() const { return error.isEmpty() && warning.isEmpty(); }
-    // Both, one per line: what a tooltip shows.
-    QString text() const;
+    std::span<const CFile> records;
+    std::span<const int> at;
+    size_t size() const { return at.size(); }
+    const QString &operator[](size_t k) const { return records[size_t(at[k])].NewFile; }
 };
 
 // The file system as the check sees it. The program uses SystemFolders; tests may stand in
@@ -31,7 +30,7 @@ public:
     virtual FolderVolume volume(const QString &folder) = 0;
     // For each name, whether an item of that name is in the folder (a folder that folds case
     // finds it in any case): found[i] for names[i].
-    virtual std::vector<bool> existing(const QString &folder, std::span<const QString> names,
+    virtual std::vector<bool> existing(const QString &folder, const NewNames &names,
                                        bool foldsCase) = 0;
 };
 
@@ -41,14 +40,14 @@ class SystemFolders final : public FolderLookup
 {
 public:
     FolderVolume volume(const QString &folder) override;
-    std::vector<bool> existing(const QString &folder, std::span<const QString> names,
+    std::vector<bool> existing(const QString &folder, const NewNames &names,
                                bool foldsCase) override;
 };
 
 struct RenameCheckResult
 {
     // One per record, in the records' order.
-    std::vector<RenameProblem> problems;
+    RenameProblems problems;
     // For each record, the record whose current name it takes (so it has to wait until that one
     // is renamed away), or -1.
     std::vector<int> waitsFor;

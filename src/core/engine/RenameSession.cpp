@@ -1,5 +1,6 @@
 #include "engine/RenameSession.h"
 
+#include "common/Translations.h"
 #include "discovery/FileGrid.h"
 #include "engine/Companions.h"
 #include "engine/MethodContext.h"
@@ -18,21 +19,24 @@ namespace corvane {
 
 QString previewCaption()
 {
-    return QStringLiteral("&Preview");
+    return shownText(QT_TRANSLATE_NOOP("corvane", "&Preview"));
 }
 
 QString refreshCaption()
 {
-    return QStringLiteral("Re&fresh");
+    return shownText(QT_TRANSLATE_NOOP("corvane", "Re&fresh"));
 }
 
 QString previewDoneText(int errorCount, int warningCount)
 {
-    QString text = QStringLiteral("Done.");
+    QString text = shownText(QT_TRANSLATE_NOOP("corvane", "Done."));
     if (errorCount > 0)
-        text += QStringLiteral(" %1 file(s) cannot be renamed as previewed.").arg(errorCount);
+        text +=
+            shownText(QT_TRANSLATE_NOOP("corvane", " %1 file(s) cannot be renamed as previewed."))
+                .arg(errorCount);
     if (warningCount > 0)
-        text += QStringLiteral(" %1 file(s) will be hidden.").arg(warningCount);
+        text += shownText(QT_TRANSLATE_NOOP("corvane", " %1 file(s) will be hidden."))
+                    .arg(warningCount);
     return text;
 }
 
@@ -92,8 +96,8 @@ bool RenameSession::startPreview(FileGrid &grid, MethodParameters &parameters,
         const ValidationResult validation = ValidateMethodParameters(*steps[i]);
         if (steps.size() == 1 && !runsAsSteps(parameters))
             outcome.corrections = validation.corrections;
-        if (!validation.ok) {
-            outcome.message = validation.message;
+        if (!validation.status) {
+            outcome.message = UserMessage{validation.status.error(), MessageIcon::Information};
             outcome.focusField = validation.focusField;
             if (runsAsSteps(parameters)) {
                 outcome.failedStep = int(i) + 1;
@@ -120,16 +124,17 @@ bool RenameSession::runStep(FileGrid &grid, const MethodParameters &step,
                             int count, std::vector<QString> &earlierNames,
                             const Id3MaskNames *id3Names)
 {
-    MethodContext context(grid, settings, step, m_renameRecords, m_methodErrorText,
+    MethodContext context(grid, settings, step, m_renameRecords,
                           number > 1 ? &earlierNames : nullptr);
     const Status run = runSelectedMethod(context, id3Names);
     if (!run) {
         // The records may be partial or from an earlier Apply; neither may be applied or undone.
         m_applyEnabled = false;
         m_undoEnabled = false;
+        m_methodErrorText = run.error();
         QString text =
             m_methodErrorText.isEmpty()
-                ? failureMessage(QStringLiteral("Unable to generate new file name."), run.error())
+                ? failureMessage(QStringLiteral("Unable to generate new file name."), QString())
                 : m_methodErrorText;
         if (count > 1) {
             outcome.failedStep = number;
@@ -202,12 +207,13 @@ void RenameSession::checkPreviewed(FileGrid &grid, PreviewOutcome &outcome, Syst
             continue;
         const auto step = m_missingRows.find(record.RowLocation);
         if (record.leftUnchanged()) {
-            check.problems[i].error = leftUnchangedProblem(record.Missing);
+            check.problems.edit(i).error = leftUnchangedProblem(record.Missing);
             ++outcome.unchangedCount;
         } else if (check.problems[i].warning.isEmpty()) {
-            check.problems[i].warning = step != m_missingRows.end() && step->second.leftUnchanged
-                                            ? stepLeftNameWarning(record.Missing)
-                                            : modificationTimeUsedWarning(record.Missing);
+            check.problems.edit(i).warning =
+                step != m_missingRows.end() && step->second.leftUnchanged
+                    ? stepLeftNameWarning(record.Missing)
+                    : modificationTimeUsedWarning(record.Missing);
         }
     }
     for (size_t i = 0; i < check.problems.size(); ++i) {

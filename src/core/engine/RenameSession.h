@@ -44,7 +44,7 @@ struct PreviewOutcome
     // Fields that validation corrected in the parameter record (objectNames).
     QStringList corrections;
     // What the check of the previewed batch found, one entry per rename record, in their order.
-    std::vector<RenameProblem> problems;
+    RenameProblems problems;
     int errorCount = 0;
     int warningCount = 0;
     // Rows the method left unchanged for want of their data; each has its problem too.

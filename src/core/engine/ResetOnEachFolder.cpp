@@ -1,5 +1,6 @@
 #include "engine/ResetOnEachFolder.h"
 
+#include "common/Translations.h"
 #include "engine/MethodTable.h"
 #include "engine/MethodUnit.h"
 #include "engine/methods/AlphaNumericMethod.h"
@@ -33,8 +34,7 @@ QString resetOnEachFolderCaption(MethodTab tab)
 {
     // The box keeps the numbering's caption while a method that does not restart is selected.
     const char *caption = methodUnit(tab).resetOnEachFolderCaption;
-    return QString::fromLatin1(caption != nullptr ? caption
-                                                  : alphaNumericMethod.resetOnEachFolderCaption);
+    return shownText(caption != nullptr ? caption : alphaNumericMethod.resetOnEachFolderCaption);
 }
 
 ResetOnEachFolderBox resetBoxAfterTabClick(ResetOnEachFolderBox box, MethodTab tab,

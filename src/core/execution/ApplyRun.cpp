@@ -52,6 +52,18 @@ QString ApplyRun::messageText() const
     return m_outcome.statusTexts.isEmpty() ? QString() : m_outcome.statusTexts.last();
 }
 
+CommandOutcome ApplyRun::commandOutcome() const
+{
+    CommandOutcome outcome = commandOutcomeOf(m_outcome);
+    // A plan that could not be written stopped the apply before anything was renamed.
+    outcome.ran = m_outcome.ran && !m_outcome.planUnwritten;
+    outcome.showLog = m_outcome.showLog;
+    outcome.recordError = m_outcome.recordError;
+    if (m_outcome.ran)
+        outcome.batchId = m_header.id;
+    return outcome;
+}
+
 void ApplyRun::recordIn(RenameJournal::Writer &writer, BatchHeader header)
 {
     m_writer = &writer;
@@ -426,7 +438,11 @@ void ApplyRun::finish()
     m_lock.reset();
     m_outcome.summary =
         renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount) + m_missingSummary;
-    m_outcome.statusTexts << m_outcome.summary;
+    const bool folders = m_onlyFolders && m_outcome.RenamedCount + m_outcome.FailedCount > 0;
+    m_outcome.statusTexts << (folders ? renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount,
+                                                      CountedItems::Folders) +
+                                            m_missingSummary
+                                      : m_outcome.summary);
     m_log->complete(m_clock.now(), m_outcome.summary);
     m_outcome.logText = m_log->text();
     m_outcome.showLog = m_settings.ShowRenameLog == 1;
@@ -444,6 +460,9 @@ void ApplyRun::tally()
             continue;
         const CFile &record = m_records[i];
         const bool renamed = result.state == Result::State::Renamed;
+        m_onlyFolders = m_onlyFolders && record.RowLocation >= 1 &&
+                        record.RowLocation <= m_grid.rows() &&
+                        m_grid.isFolderRow(record.RowLocation);
         m_outcome.results.push_back({record.RowLocation, result.folder, record.OriginalFile,
                                      record.NewFile,
                                      renamed ? Status::success() : Status::failure(result.error)});

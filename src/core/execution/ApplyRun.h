@@ -88,6 +88,8 @@ public:
     // Complete once done.
     const ApplyOutcome &outcome() const { return m_outcome; }
     ApplyOutcome takeOutcome() { return std::move(m_outcome); }
+    // With the batch of the history it was recorded in (recordIn), when it ran.
+    CommandOutcome commandOutcome() const override;
 
 private:
     struct Result
@@ -136,6 +138,7 @@ private:
     std::optional<RenameLog> m_log;
     std::vector<CFile> m_records;
     QString m_missingSummary;
+    bool m_onlyFolders = true; // every row counted lists a folder
     std::vector<Result> m_results;
     std::vector<PlannedStep> m_steps;
     // The renames as they were made, in that order: what Undo takes back, newest first.

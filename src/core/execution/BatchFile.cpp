@@ -1,5 +1,7 @@
 #include "execution/BatchFile.h"
 
+#include "common/SystemError.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -32,12 +34,6 @@ void syncFolderOf(const QString &path)
 }
 
 } // namespace
-
-QString systemErrorText(int error)
-{
-    char buffer[256];
-    return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
-}
 
 BatchFile::~BatchFile()
 {

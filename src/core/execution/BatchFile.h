@@ -110,7 +110,4 @@ QJsonObject parseBatchLine(const QByteArray &line);
 // Whether a batch record is still locked by the process that writes it.
 bool batchIsRunning(const QString &path);
 
-// The system's text for an errno value.
-QString systemErrorText(int error);
-
 } // namespace corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CommandOutcome.h"
 #include "common/Messages.h"
 #include "common/Status.h"
 #include "execution/RenameJournal.h"
@@ -28,6 +29,9 @@ struct ExecutionOutcome
     QString logText;
 };
 
+// What every front end shows of an Apply or an Undo.
+CommandOutcome commandOutcomeOf(const ExecutionOutcome &outcome);
+
 // One record that Apply tried: where, what, and how it went.
 struct RenameResult
 {
@@ -53,18 +57,24 @@ struct ApplyOutcome : ExecutionOutcome
     bool planUnwritten = false;
 };
 
+// What a count counts. The rename log always counts files, as its readers expect; the status
+// bar says folders when only folders were renamed.
+enum class CountedItems { Files, Folders };
+
 // "3 file(s) renamed successfully. Unable to rename 1 file(s)"; a lone failure count keeps
 // its leading space.
-QString renameSummary(qint32 renamedCount, qint32 failedCount);
+QString renameSummary(qint32 renamedCount, qint32 failedCount,
+                      CountedItems items = CountedItems::Files);
 // What an undo of renames put back, in the log's style: "3 file(s) restored.", then " Unable to
 // restore 1 file(s)" when some failed. When none came back but some were tried:
 // "Nothing was undone: 3 items are not where the batch left them." and, when a later batch
 // moved them (laterBatch: its time as the history shows it), " Undo the later batch
 // 2027-01-02 14:03 first." Empty when nothing was tried.
-QString undoSummary(qint32 restoredCount, qint32 failedCount, const QString &laterBatch = {});
+QString undoSummary(qint32 restoredCount, qint32 failedCount, const QString &laterBatch = {},
+                    CountedItems items = CountedItems::Files);
 // The same summary for another kind of work: "3 file(s) <done> successfully. Unable to <doing>
 // 1 file(s)" ("restored", "restore" for tags put back).
 QString countSummary(qint32 doneCount, qint32 failedCount, QLatin1StringView done,
-                     QLatin1StringView doing);
+                     QLatin1StringView doing, CountedItems items = CountedItems::Files);
 
 } // namespace corvane

@@ -18,10 +18,9 @@ std::optional<UserMessage> renameInPlace(FileGrid &grid, int row, const QString 
         return std::nullopt;
     const QString folder = grid.row(row).location;
     // Some volumes lose the item when they refuse its new name, so such a name is never tried.
-    const auto refused = volumeNameRefusal(folderVolume(folder).format, newName);
-    const Status renamed = refused
-                               ? Status::failure(*refused)
-                               : RenameFile(itemPath(folder, oldName), itemPath(folder, newName));
+    Status renamed = checkVolumeName(folderVolume(folder).format, newName);
+    if (renamed)
+        renamed = RenameFile(itemPath(folder, oldName), itemPath(folder, newName));
     if (!renamed) {
         grid.setCellText(row, FileGrid::FileName, oldName);
         return UserMessage{failureMessage(QStringLiteral("Unable to rename."), renamed.error()),

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -164,9 +165,15 @@ struct UndoLine
 {
     bool ok = false;
     QString path;         // the item's path before the rename, which the undo restores
-    QString description;  // why the rename back failed
+    QString description;  // why the rename back failed, or a note on one that went in
     QString text() const; // "Undo (OK)" or "Undo (Error)", TAB, the path[, TAB, the description]
 };
+
+// Asked once, before anything is renamed back, whether the items that only their inode number
+// may tell (on a volume that came back under another device number, where neither the volume's
+// ID nor the item's size and time decide) are the batch's own: true renames them back too. The
+// question names them.
+using UncertainQuestion = std::function<bool(const QString &question)>;
 
 // Items that a newer batch changed since, and which batch.
 using NewerChanges = QHash<ItemIdentity, QString>;
@@ -179,7 +186,8 @@ using NewerChanges = QHash<ItemIdentity, QString>;
 // What comes back (and each temporary name, before it is taken) is noted in record (when
 // open). An item that is not the one renamed, or that a newer batch changed, is an error and
 // stays.
-std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer = {});
+std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer = {},
+                           const UncertainQuestion &askUncertain = {});
 
 // Where an undo taken a slice at a time stands: how many steps (made renames, or written tag
 // files, newest first) it has looked at so far.
@@ -190,6 +198,8 @@ struct UndoCursor
     size_t looked = 0;
     // A rename batch's undo, worked out from where its items are when it starts.
     std::shared_ptr<UndoPlan> plan;
+    // Without one, items that only their inode number may tell are left, each an error.
+    UncertainQuestion askUncertain;
 };
 // The same undo until the deadline passes (after at least one step) or every step is looked at;
 // the lines are added to lines. True once the undo is complete.

@@ -70,8 +70,9 @@ QString recipeOfBatch(const QStringList &parameterLines)
 
 QString logTimeStamp(const QDateTime &when)
 {
-    // "Ap": the locale's own AM/PM designator, with the hour on the 12-hour clock.
-    return QLocale::system().toString(when, QStringLiteral("dd-MMM-yyyy hh:mm Ap"));
+    // The log is an English record whatever the user's language, so that logs of any session
+    // read and compare alike: English month names and AM/PM, the hour on the 12-hour clock.
+    return QLocale::c().toString(when, QStringLiteral("dd-MMM-yyyy hh:mm Ap"));
 }
 
 RenameLog::RenameLog(const MethodParameters &parameters, const QDateTime &started)

@@ -25,7 +25,7 @@ QString recipeOfBatch(const QStringList &parameterLines);
 // What the history calls the batch: the method's caption, or "Steps (Replace/Remove, General)".
 QString batchWhat(const MethodParameters &parameters);
 
-// "05-Dec-2026 03:57 PM", in the names of the user's locale.
+// "05-Dec-2026 03:57 PM", with English names whatever the user's language.
 QString logTimeStamp(const QDateTime &when);
 
 // The log of one Apply, built line by line as the renames happen.

@@ -3,6 +3,7 @@
 #include "execution/RenameJournal.h"
 
 #include "common/JsonObject.h"
+#include "common/SystemError.h"
 #include "engine/RenameCheck.h"
 #include "engine/RenameOrder.h"
 #include "execution/BatchPositions.h"
@@ -25,6 +26,7 @@ struct UndoEntry
         Back,      // found under its old name, though the record had it elsewhere
         Unchanged, // its renames left it under its old name: nothing to say
         Error,     // not found, or changed by a newer batch
+        Uncertain, // only its inode number tells it, on a volume with another device number
     };
     size_t item = 0;
     Kind kind = Kind::Rename;
@@ -32,6 +34,7 @@ struct UndoEntry
     QString current;   // its name there
     QString temporary; // the undo's own temporary name, while the item is on it
     QString error;
+    QString note;      // said of it when it comes back
     size_t newest = 0; // its newest rename not undone, by its place in the record
 };
 
@@ -101,16 +104,23 @@ UndoEntry locate(const Batch &batch, const BatchMatcher &matcher, size_t i,
     }
     if (!found) {
         entry.kind = UndoEntry::Kind::Error;
-        const ItemIdentity there = identityOf(recordedPath);
-        if (item.item.known() && there.inode == item.item.inode &&
-            there.device != item.item.device) {
-            // Nothing but the number says it is the same: the user can tell, the undo cannot.
-            entry.error = QStringLiteral("%1 has the item's inode number on a volume with "
-                                         "another device number now; it may be the same item, "
-                                         "and is left as it is.")
-                              .arg(recordedPath);
-            return entry;
+        if (item.item.known()) {
+            for (const QString &name : possibleNames(batch, i, recorded.name)) {
+                const ItemIdentity there = identityOf(itemPath(folder, name));
+                if (there.inode != item.item.inode || there.device == item.item.device)
+                    continue;
+                // Nothing but the number says it is the same: the user can tell, the undo
+                // cannot.
+                entry.kind = UndoEntry::Kind::Uncertain;
+                entry.current = name;
+                entry.error = QStringLiteral("%1 has the item's inode number on a volume with "
+                                             "another device number now; it may be the same "
+                                             "item, and is left as it is.")
+                                  .arg(itemPath(folder, name));
+                return entry;
+            }
         }
+        const ItemIdentity there = identityOf(recordedPath);
         entry.error =
             there.known()
                 ? QStringLiteral("%1 is another item now; it is left as it is.").arg(recordedPath)
@@ -123,7 +133,56 @@ UndoEntry locate(const Batch &batch, const BatchMatcher &matcher, size_t i,
     return entry;
 }
 
-std::shared_ptr<UndoPlan> planUndo(const Batch &batch, const NewerChanges &newer)
+// The question that names the uncertain items, the first few of many by their paths.
+QString uncertainQuestion(const QStringList &paths)
+{
+    constexpr qsizetype kNamed = 10;
+    if (paths.size() == 1)
+        return QStringLiteral("%1 has the inode number of an item of the batch, on a volume "
+                              "with another device number now (a drive plugged in again, an "
+                              "image mounted anew); nothing else tells whether it is the same "
+                              "item. Rename it back too? Cancel leaves it as it is.")
+            .arg(paths.constFirst());
+    QString named = paths.first(std::min(kNamed, paths.size())).join(QLatin1Char('\n'));
+    if (paths.size() > kNamed)
+        named += QStringLiteral("\nand %1 more").arg(paths.size() - kNamed);
+    return QStringLiteral("%1 items have the inode numbers of items of the batch, on a volume "
+                          "with another device number now (a drive plugged in again, an image "
+                          "mounted anew); nothing else tells whether they are the same items:\n"
+                          "%2\nRename them back too? Cancel leaves them as they are.")
+        .arg(paths.size())
+        .arg(named);
+}
+
+// Asks once about every uncertain item: taken, each is undone as if found; left, each is an
+// error that says why.
+void settleUncertain(const Batch &batch, std::vector<UndoEntry> &entries,
+                     const UncertainQuestion &ask)
+{
+    QStringList paths;
+    for (const UndoEntry &entry : entries) {
+        if (entry.kind == UndoEntry::Kind::Uncertain)
+            paths << itemPath(entry.folder, entry.current);
+    }
+    if (paths.isEmpty())
+        return;
+    const bool taken = ask && ask(uncertainQuestion(paths));
+    for (UndoEntry &entry : entries) {
+        if (entry.kind != UndoEntry::Kind::Uncertain)
+            continue;
+        if (!taken) {
+            entry.kind = UndoEntry::Kind::Error;
+            continue;
+        }
+        entry.kind = entry.current == batch.items[entry.item].oldName ? UndoEntry::Kind::Back
+                                                                      : UndoEntry::Kind::Rename;
+        entry.error.clear();
+        entry.note = QStringLiteral("Taken as the same item by its inode number.");
+    }
+}
+
+std::shared_ptr<UndoPlan> planUndo(const Batch &batch, const NewerChanges &newer,
+                                   const UncertainQuestion &askUncertain)
 {
     auto plan = std::make_shared<UndoPlan>();
     plan->renames.resize(batch.items.size());
@@ -143,13 +202,14 @@ std::shared_ptr<UndoPlan> planUndo(const Batch &batch, const NewerChanges &newer
         entry.newest = plan->renames[i].back();
         entries.push_back(std::move(entry));
     }
+    settleUncertain(batch, entries, askUncertain);
     // Newest first where nothing waits, as the renames were made.
     std::stable_sort(entries.begin(), entries.end(),
                      [](const UndoEntry &a, const UndoEntry &b) { return a.newest > b.newest; });
 
     // A rename back waits for the item that now has its old name, when the undo moves that one.
     RenameCheckResult order;
-    order.problems.resize(entries.size());
+    order.problems.reset(entries.size());
     order.waitsFor.assign(entries.size(), -1);
     order.foldsCase.assign(entries.size(), false);
     QHash<QString, int> holders;
@@ -189,6 +249,7 @@ public:
         const QString original = itemPath(entry.folder, item.oldName);
         switch (entry.kind) {
         case UndoEntry::Kind::Error:
+        case UndoEntry::Kind::Uncertain:
             m_lines.push_back({false, original, entry.error});
             return true;
         case UndoEntry::Kind::Unchanged:
@@ -196,7 +257,7 @@ public:
             return true;
         case UndoEntry::Kind::Back:
             markUndone(entry);
-            m_lines.push_back({true, original, {}});
+            m_lines.push_back({true, original, entry.note});
             return true;
         case UndoEntry::Kind::Rename:
             break;
@@ -239,7 +300,7 @@ public:
         }
         moveFrom(from, original);
         markUndone(entry);
-        m_lines.push_back({true, original, {}});
+        m_lines.push_back({true, original, entry.note});
         return true;
     }
 
@@ -284,10 +345,12 @@ void recordSettled(const Batch &batch, BatchFile &record)
 
 } // namespace
 
-std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer)
+std::vector<UndoLine> undo(const Batch &batch, BatchFile *record, const NewerChanges &newer,
+                           const UncertainQuestion &askUncertain)
 {
     std::vector<UndoLine> lines;
     UndoCursor cursor;
+    cursor.askUncertain = askUncertain;
     undoSome(batch, record, newer, cursor, QDeadlineTimer(QDeadlineTimer::Forever), lines);
     return lines;
 }
@@ -299,7 +362,7 @@ bool undoSome(const Batch &batch, BatchFile *record, const NewerChanges &newer, 
         cursor.started = true;
         if (record && !batch.ended)
             recordSettled(batch, *record);
-        cursor.plan = planUndo(batch, newer);
+        cursor.plan = planUndo(batch, newer, cursor.askUncertain);
     }
     UndoPlan &plan = *cursor.plan;
     UndoStepper stepper(batch, plan, record, lines);

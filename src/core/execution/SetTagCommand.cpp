@@ -165,6 +165,15 @@ SetTagRun::SetTagRun(TagEditorFields fields, const ProgramSettings &settings)
 {
 }
 
+CommandOutcome SetTagRun::commandOutcome() const
+{
+    CommandOutcome outcome;
+    outcome.statusTexts = {m_messageText};
+    outcome.message = m_message;
+    outcome.failedCount = m_failedCount;
+    return outcome;
+}
+
 QString SetTagRun::version() const
 {
     return tagTargetCaption(targetOf(m_fields));

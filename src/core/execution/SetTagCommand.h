@@ -87,6 +87,7 @@ public:
     int failedCount() const { return m_failedCount; }
     // The message box to show when the run failed.
     const std::optional<UserMessage> &message() const { return m_message; }
+    CommandOutcome commandOutcome() const override;
 
     // "ID3V1" or "ID3V2", the caption of the chosen option.
     QString version() const;

@@ -28,6 +28,8 @@ UndoRun::~UndoRun() = default;
 
 QString UndoRun::messageText() const
 {
+    if (m_lock && m_lock->waiting())
+        return m_lock->waitingText();
     return m_outcome.statusTexts.isEmpty() ? QString() : m_outcome.statusTexts.last();
 }
 
@@ -35,8 +37,11 @@ void UndoRun::run(QDeadlineTimer deadline)
 {
     if (m_done)
         return;
-    if (!m_started)
+    if (!m_started) {
+        if (m_lock && !m_lock->take(deadline))
+            return;
         start();
+    }
     while (m_next >= 1) {
         undoRecord(m_next);
         --m_next;
@@ -74,6 +79,8 @@ void UndoRun::undoRecord(qint32 i)
     // The first half of a rename back through a temporary name is not a result of its own: the
     // second half (the record made first) counts for the row.
     const bool counts = record.step != CFile::Step::FromTemporary;
+    if (counts)
+        m_onlyFolders = m_onlyFolders && r > 0 && m_grid.isFolderRow(r);
     const Status renamed = RestoreName(currentPath, originalPath);
     if (renamed) {
         if (m_log)
@@ -119,11 +126,15 @@ void UndoRun::undoRecord(qint32 i)
 void UndoRun::finish()
 {
     m_outcome.summary = undoSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
-    m_outcome.statusTexts << m_outcome.summary;
+    const bool folders = m_onlyFolders && m_outcome.RenamedCount + m_outcome.FailedCount > 0;
+    m_outcome.statusTexts << (folders ? undoSummary(m_outcome.RenamedCount, m_outcome.FailedCount,
+                                                    {}, CountedItems::Folders)
+                                      : m_outcome.summary);
     if (m_log) {
         m_log->complete(m_clock->now(), m_outcome.summary);
         m_outcome.logText = m_log->text();
     }
+    m_lock.reset();
     m_done = true;
     if (m_session)
         m_session->markUndone();

@@ -3,6 +3,7 @@
 #include "common/LongRun.h"
 #include "execution/ExecutionOutcome.h"
 #include "execution/FolderIndex.h"
+#include "execution/FolderLock.h"
 #include "execution/RenameLog.h"
 
 #include <QDeadlineTimer>
@@ -45,6 +46,8 @@ public:
     UndoRun(const UndoRun &) = delete;
     UndoRun &operator=(const UndoRun &) = delete;
 
+    // Waits, as Apply does, for another Apply or Set Tag in the folder before it renames back.
+    void lockFolder(const QString &folder) { m_lock.emplace(folder); }
     // Renames back until the deadline passes (at least one record per call) or the run ends.
     void run(QDeadlineTimer deadline) override;
 
@@ -53,10 +56,12 @@ public:
     int renameCount() const { return m_count; }
     int stepsDone() const override { return renamesDone(); }
     int stepCount() const override { return renameCount(); }
-    // "Undoing Rename Files..." while renaming, then the summary.
+    // "Undoing Rename Files..." while renaming, then the summary; while waiting for the folder,
+    // the lock's text.
     QString messageText() const override;
     const ExecutionOutcome &outcome() const { return m_outcome; }
     ExecutionOutcome takeOutcome() { return std::move(m_outcome); }
+    CommandOutcome commandOutcome() const override { return commandOutcomeOf(m_outcome); }
 
 private:
     void start();
@@ -70,6 +75,7 @@ private:
 
     const Clock *m_clock = nullptr;
     std::optional<RenameLog> m_log;
+    std::optional<FolderLock> m_lock;
     ExecutionOutcome m_outcome;
     // The grid may have been listed again since the Apply: rows are found by path, not number.
     QHash<QString, int> m_rowOfPath;
@@ -79,6 +85,7 @@ private:
     // The next record to rename back: newest first, so a chain of renames comes apart in the
     // order it was made.
     qint32 m_next = 0;
+    bool m_onlyFolders = true; // every row counted lists a folder
     bool m_started = false;
     bool m_done = false;
 };

@@ -2,6 +2,8 @@
 
 #include "common/NameBytes.h"
 
+#include <QStringList>
+
 namespace corvane {
 
 namespace {
@@ -12,72 +14,104 @@ bool isControl(QChar c)
     return (u >= 0x01 && u <= 0x1F) || u == 0x7F;
 }
 
+// The device name that a name's part before its first dot is to Windows, in any case and with
+// any extension ("con.txt" opens the console there, not a file), as the name spells it: empty
+// when it is none.
+QString deviceNameOf(QStringView name)
+{
+    QStringView base = name.left(name.indexOf(QLatin1Char('.')));
+    // Windows drops the spaces at the end of that part too.
+    while (base.endsWith(QLatin1Char(' ')))
+        base.chop(1);
+    const QString upper = base.toString().toUpper();
+    static const QStringList kDevices{QStringLiteral("CON"), QStringLiteral("PRN"),
+                                      QStringLiteral("AUX"), QStringLiteral("NUL")};
+    const bool numbered =
+        upper.size() == 4 &&
+        (upper.startsWith(QLatin1String("COM")) || upper.startsWith(QLatin1String("LPT"))) &&
+        upper[3] >= QLatin1Char('1') && upper[3] <= QLatin1Char('9');
+    return kDevices.contains(upper) || numbered ? base.toString() : QString();
+}
+
 } // namespace
 
-std::optional<QString> restoredNameRefusal(QStringView name)
+Status checkRestoredName(QStringView name)
 {
     if (name.isEmpty())
-        return QStringLiteral("The new name is empty.");
+        return Status::failure(QStringLiteral("The new name is empty."));
     if (name == u"." || name == u"..")
-        return QStringLiteral("\"%1\" is not a valid file name.").arg(name);
+        return Status::failure(QStringLiteral("\"%1\" is not a valid file name.").arg(name));
     if (name.contains(QChar(0)))
-        return QStringLiteral("The new name contains a NUL character.");
+        return Status::failure(QStringLiteral("The new name contains a NUL character."));
     if (name.contains(QLatin1Char('/')))
-        return QStringLiteral("The new name \"%1\" contains \"/\": an item cannot be moved into "
-                              "another folder.")
-            .arg(name);
-    return std::nullopt;
+        return Status::failure(
+            QStringLiteral("The new name \"%1\" contains \"/\": an item cannot be moved into "
+                           "another folder.")
+                .arg(name));
+    return Status::success();
 }
 
-std::optional<QString> newNameRefusal(QStringView name)
+Status checkNewName(QStringView name)
 {
-    if (auto refused = restoredNameRefusal(name))
-        return refused;
+    if (Status restored = checkRestoredName(name); !restored)
+        return restored;
     for (const QChar c : name) {
         if (isControl(c))
-            return QStringLiteral("The new name contains a control character (code %1).")
-                .arg(int(c.unicode()));
+            return Status::failure(
+                QStringLiteral("The new name contains a control character (code %1).")
+                    .arg(int(c.unicode())));
     }
-    return std::nullopt;
+    return Status::success();
 }
 
-std::optional<QString> volumeNameRefusal(VolumeFormat format, QStringView name)
+Status checkVolumeName(VolumeFormat format, QStringView name)
 {
     if (format == VolumeFormat::Plain)
-        return std::nullopt;
+        return Status::success();
     constexpr qsizetype kUnitsMax = 255;
     const QString because = QStringLiteral(", which the folder's file system (%1) does not allow.")
                                 .arg(volumeFormatName(format));
     for (const QChar c : name) {
         if (c == QLatin1Char('"'))
-            return QStringLiteral("The new name contains a quotation mark") + because;
+            return Status::failure(QStringLiteral("The new name contains a quotation mark") +
+                                   because);
         if (QStringView(u"*:<>?\\|").contains(c))
-            return QStringLiteral("The new name contains \"%1\"").arg(c) + because;
+            return Status::failure(QStringLiteral("The new name contains \"%1\"").arg(c) + because);
     }
     if (name.endsWith(QLatin1Char('.')))
-        return QStringLiteral("The new name ends with a dot") + because;
+        return Status::failure(QStringLiteral("The new name ends with a dot") + because);
     if (name.endsWith(QLatin1Char(' ')))
-        return QStringLiteral("The new name ends with a space") + because;
+        return Status::failure(QStringLiteral("The new name ends with a space") + because);
+    if (const QString device = deviceNameOf(name); !device.isEmpty())
+        return Status::failure((name.size() == device.size()
+                                    ? QStringLiteral("The new name is the device name \"%1\"")
+                                    : QStringLiteral("The new name begins with the device name "
+                                                     "\"%1\""))
+                                   .arg(device) +
+                               because);
     if (name.size() > kUnitsMax)
-        return QStringLiteral("The new name is %1 characters long; the folder's file system (%2) "
-                              "allows at most %3.")
-            .arg(name.size())
-            .arg(volumeFormatName(format))
-            .arg(kUnitsMax);
-    return std::nullopt;
+        return Status::failure(
+            QStringLiteral("The new name is %1 characters long; the folder's file system (%2) "
+                           "allows at most %3.")
+                .arg(name.size())
+                .arg(volumeFormatName(format))
+                .arg(kUnitsMax));
+    return Status::success();
 }
 
-std::optional<QString> lengthRefusal(qsizetype folderBytes, QStringView name)
+Status checkNameLength(qsizetype folderBytes, QStringView name)
 {
     const qsizetype nameBytes = nameByteLength(name);
     if (nameBytes > kNameMaxBytes)
-        return QStringLiteral("The new name is %1 bytes long; a name may have at most %2.")
-            .arg(nameBytes)
-            .arg(kNameMaxBytes);
+        return Status::failure(
+            QStringLiteral("The new name is %1 bytes long; a name may have at most %2.")
+                .arg(nameBytes)
+                .arg(kNameMaxBytes));
     if (folderBytes + nameBytes + 1 > kPathMaxBytes)
-        return QStringLiteral("The new path is longer than the %1 bytes the system takes.")
-            .arg(kPathMaxBytes - 1);
-    return std::nullopt;
+        return Status::failure(
+            QStringLiteral("The new path is longer than the %1 bytes the system takes.")
+                .arg(kPathMaxBytes - 1));
+    return Status::success();
 }
 
 qsizetype folderPrefixBytes(QStringView folder)

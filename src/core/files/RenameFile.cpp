@@ -1,6 +1,7 @@
 #include "files/RenameFile.h"
 
 #include "common/NameBytes.h"
+#include "common/SystemError.h"
 #include "files/FileSystemCalls.h"
 #include "files/NameRules.h"
 
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <optional>
 #include <unistd.h>
 
 namespace corvane {
@@ -29,8 +29,7 @@ int systemLstat(const char *path, struct stat *result)
 
 QString describe(int error)
 {
-    char buffer[256];
-    return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
+    return systemErrorText(error);
 }
 
 bool refusesFlag(int error)
@@ -51,15 +50,15 @@ qsizetype nameStart(const QString &path)
 
 enum class NameRule { NewName, RestoredName };
 
-std::optional<QString> refusal(const QString &oldPath, const QString &newPath, NameRule rule)
+Status checkRename(const QString &oldPath, const QString &newPath, NameRule rule)
 {
     if (oldPath.contains(QChar(0)))
-        return QStringLiteral("The name of the item contains a NUL character.");
+        return Status::failure(QStringLiteral("The name of the item contains a NUL character."));
     const QString folder = oldPath.left(nameStart(oldPath));
     if (!newPath.startsWith(folder))
-        return QStringLiteral("The new name must stay in the folder of the item.");
+        return Status::failure(QStringLiteral("The new name must stay in the folder of the item."));
     const QStringView name = QStringView(newPath).mid(folder.size());
-    return rule == NameRule::NewName ? newNameRefusal(name) : restoredNameRefusal(name);
+    return rule == NameRule::NewName ? checkNewName(name) : checkRestoredName(name);
 }
 
 // Returns 0 or the errno of the failure; never replaces an existing item.
@@ -160,8 +159,8 @@ Status renameItem(const QString &oldPath, const QString &newPath, const FileSyst
             return Status::failure(describe(errno));
         return Status::success();
     }
-    if (const auto reason = refusal(oldPath, newPath, rule))
-        return Status::failure(*reason);
+    if (Status allowed = checkRename(oldPath, newPath, rule); !allowed)
+        return allowed;
 
     int error = renameNoReplace(calls, from.constData(), to.constData());
     if (error == EEXIST && isCaseChange(oldPath, newPath))

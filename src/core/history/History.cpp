@@ -112,6 +112,13 @@ bool touchesFolder(const QString &batchFolder, const QString &listed)
     return batch == shown || inside(batch, shown) || inside(shown, batch);
 }
 
+QString undoneMessageOver(const QString &message, const QString &batchFolder, const QString &listed)
+{
+    if (message.isEmpty() || batchFolder.isEmpty() || touchesFolder(batchFolder, listed))
+        return message;
+    return QStringLiteral("In %1: %2").arg(QDir::cleanPath(batchFolder), message);
+}
+
 Status checkFolder(const QString &historyFolder)
 {
     const Status state = checkPrivateFolder(QFileInfo(historyFolder).absolutePath());

@@ -80,6 +80,11 @@ QString applyWithoutButton(); // "&Apply without a history"
 // Whether undoing a batch of this folder may have changed what a listing of listed shows: the
 // same folder, or one inside the other.
 bool touchesFolder(const QString &batchFolder, const QString &listed);
+// The message an undo of a batch leaves in the status bar over the listing of listed: as it
+// stands for the listed folder, and naming the batch's folder when that is another one, so the
+// counts are not read as the listing's ("In /home/me/Other: 2 file(s) restored.").
+QString undoneMessageOver(const QString &message, const QString &batchFolder,
+                          const QString &listed);
 
 } // namespace History
 

@@ -7,7 +7,10 @@
 #include "history/TagBatch.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 #include <utility>
 
 namespace corvane::History {
@@ -107,25 +110,39 @@ bool UndoResult::allOk() const
 
 namespace {
 
-void runToEnd(BatchUndo &undo, const StepWatch &eachStep)
+void runToEnd(BatchUndo &undo, const UndoHooks &hooks)
 {
-    if (!eachStep) {
+    undo.askUncertain(hooks.askUncertain);
+    if (!undo.done())
+        undo.waitForFolder(hooks.waiting ? hooks.waiting : [](const QString &) {});
+    if (!hooks.eachStep) {
         undo.run(QDeadlineTimer(QDeadlineTimer::Forever));
         return;
     }
     while (!undo.done()) {
-        eachStep(undo.stepsDone());
+        hooks.eachStep(undo.stepsDone());
         undo.run(QDeadlineTimer(0));
     }
 }
 
 } // namespace
 
-UndoResult undo(const QString &id, const QString &historyFolder, const StepWatch &eachStep)
+UndoResult undo(const QString &id, const QString &historyFolder, const UndoHooks &hooks)
 {
     BatchUndo batch(id, historyFolder);
-    runToEnd(batch, eachStep);
+    runToEnd(batch, hooks);
     return batch.result();
+}
+
+QString uncertainAdvice()
+{
+    return QStringLiteral("Items that only their inode number may tell were left as they are; "
+                          "undo again with --trust-inodes to rename them back too.");
+}
+
+QString uncertainButton()
+{
+    return QStringLiteral("&Rename Back");
 }
 
 BatchUndo::BatchUndo(const QString &id, const QString &historyFolder) : m_plain(id.isEmpty())
@@ -158,6 +175,47 @@ BatchUndo::BatchUndo(const Summary &record)
     begin(record, Listing{}, 0);
 }
 
+BatchUndo::BatchUndo(const Journal &journal, const QString &historyFolder)
+{
+    m_done = true;
+    m_result.batch.path = journal.path;
+    // A journal of the earlier form is undone as it is: it belongs to no batch of the history,
+    // and nothing is written into it.
+    if (const auto earlier = RenameJournal::readEarlierForm(journal.path)) {
+        m_result.status = earlier->status;
+        m_result.batch.header = earlier->batch.header;
+        if (m_result.status.ok())
+            m_result.lines = RenameJournal::undo(earlier->batch, nullptr);
+        return;
+    }
+    const RenameJournal::ReadResult read = RenameJournal::read(journal.path);
+    if (!read.status.ok()) {
+        m_result.status = read.status;
+        m_result.batch.path.clear();
+        return;
+    }
+    Summary summary;
+    summary.path = journal.path;
+    summary.id = read.batch.header.id;
+    summary.header = read.batch.header;
+    m_historyFolder = historyFolder;
+    m_journalPath = journal.path;
+    begin(summary, Listing{}, 0);
+    if (m_done)
+        noteInHistory();
+}
+
+void BatchUndo::noteInHistory()
+{
+    if (m_journalPath.isEmpty())
+        return;
+    // The journal is a copy of a batch the history keeps too: its record must say the same, or
+    // a later undo would take that batch back a second time.
+    const QString recorded = pathOf(m_result.batch.id, m_historyFolder);
+    if (!recorded.isEmpty() && QFileInfo(recorded) != QFileInfo(m_journalPath))
+        noteUndone(m_result.batch.id, m_historyFolder);
+}
+
 void BatchUndo::begin(const Summary &summary, const Listing &listing, size_t index)
 {
     m_result.batch = summary;
@@ -184,19 +242,50 @@ void BatchUndo::begin(const Summary &summary, const Listing &listing, size_t ind
     }
     if (m_result.status = m_record.openForAppend(summary.path); !m_result.status.ok())
         return;
-    m_newer = newerChanges(listing, index);
-    for (size_t n = 0; n < index; ++n)
-        m_newerTimes.insert(listing.batches[n].id, listing.batches[n].header.time);
-    m_undoneWrites = undoneWrites(listing, index);
+    m_listing.batches.assign(listing.batches.begin(),
+                             listing.batches.begin() +
+                                 qsizetype(std::min(index, listing.batches.size())));
+    m_index = m_listing.batches.size();
+    if (!summary.header.folder.isEmpty())
+        m_lock.emplace(QDir::cleanPath(summary.header.folder)); // said as Apply says it
+    m_done = false;
+}
+
+void BatchUndo::lookAtNewerBatches()
+{
+    m_newer = newerChanges(m_listing, m_index);
+    for (const Summary &newer : m_listing.batches)
+        m_newerTimes.insert(newer.id, newer.header.time);
+    m_undoneWrites = undoneWrites(m_listing, m_index);
     if (!m_tags)
         followUndoneTagWrites(m_renames, m_undoneWrites);
-    m_done = false;
+}
+
+QString BatchUndo::waitingText() const
+{
+    return m_lock && m_lock->waiting() ? m_lock->waitingText() : QString();
+}
+
+void BatchUndo::waitForFolder(const std::function<void(const QString &text)> &waiting)
+{
+    if (m_done || m_locked)
+        return;
+    if (m_lock)
+        m_lock->takeOrWait(waiting);
+    m_locked = true;
+    lookAtNewerBatches();
 }
 
 void BatchUndo::run(QDeadlineTimer deadline)
 {
     if (m_done)
         return;
+    if (!m_locked) {
+        if (m_lock && !m_lock->take(deadline))
+            return;
+        m_locked = true;
+        lookAtNewerBatches();
+    }
     const bool complete = m_tags
                               ? TagBatch::undoSome(m_tagWrites, &m_record, m_newer, m_undoneWrites,
                                                    m_cursor, deadline, m_result.lines)
@@ -222,6 +311,7 @@ void BatchUndo::finish()
         m_record.append(RenameJournal::undoStateLine(undone, left, QDateTime::currentDateTime()));
     if (const Status closed = m_record.close(); !closed.ok())
         m_result.recordError = closed.error();
+    m_lock.reset();
     // Items left because a later batch changed them name the newest such batch: it comes first.
     QDateTime latest;
     if (!m_tags && !m_result.allOk()) {
@@ -244,39 +334,14 @@ void BatchUndo::finish()
                                          "(history lists them).")
                               .arg(m_result.batch.id);
     m_done = true;
+    noteInHistory();
 }
 
-UndoResult undoJournal(const QString &path, const QString &historyFolder, const StepWatch &eachStep)
+UndoResult undoJournal(const QString &path, const QString &historyFolder, const UndoHooks &hooks)
 {
-    UndoResult result;
-    // A journal of the earlier form is undone as it is: it belongs to no batch of the history,
-    // and nothing is written into it.
-    if (const auto earlier = RenameJournal::readEarlierForm(path)) {
-        result.status = earlier->status;
-        result.batch.path = path;
-        result.batch.header = earlier->batch.header;
-        if (result.status.ok())
-            result.lines = RenameJournal::undo(earlier->batch, nullptr);
-        return result;
-    }
-    const RenameJournal::ReadResult journal = RenameJournal::read(path);
-    if (!journal.status.ok()) {
-        result.status = journal.status;
-        return result;
-    }
-    Summary summary;
-    summary.path = path;
-    summary.id = journal.batch.header.id;
-    summary.header = journal.batch.header;
-    BatchUndo undo(summary);
-    runToEnd(undo, eachStep);
-    result = undo.result();
-    // The journal is a copy of a batch the history keeps too: its record must say the same, or
-    // a later undo would take that batch back a second time.
-    const QString recorded = pathOf(summary.id, historyFolder);
-    if (!recorded.isEmpty() && QFileInfo(recorded) != QFileInfo(path))
-        noteUndone(summary.id, historyFolder);
-    return result;
+    BatchUndo undo(BatchUndo::Journal{path}, historyFolder);
+    runToEnd(undo, hooks);
+    return undo.result();
 }
 
 void noteUndone(const QString &id, const QString &historyFolder)

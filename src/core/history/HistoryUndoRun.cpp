@@ -9,6 +9,12 @@ HistoryUndoRun::HistoryUndoRun(const QString &id, const QString &historyFolder)
 {
 }
 
+HistoryUndoRun::HistoryUndoRun(const History::BatchUndo::Journal &journal,
+                               const QString &historyFolder)
+    : m_undo(journal, historyFolder)
+{
+}
+
 bool HistoryUndoRun::undoesTags() const
 {
     return result().batch.header.kind == QLatin1String("tags");
@@ -19,8 +25,23 @@ QString HistoryUndoRun::summary() const
     return History::undoSummaryOf(m_undo.result());
 }
 
+CommandOutcome HistoryUndoRun::commandOutcome() const
+{
+    CommandOutcome outcome;
+    outcome.ran = result().status.ok();
+    outcome.statusTexts = {messageText()};
+    outcome.changedFolder = result().batch.header.folder;
+    outcome.batchId = result().batch.id;
+    outcome.recordError = result().recordError;
+    for (const RenameJournal::UndoLine &line : result().lines)
+        outcome.failedCount += line.ok ? 0 : 1;
+    return outcome;
+}
+
 QString HistoryUndoRun::messageText() const
 {
+    if (const QString waiting = m_undo.waitingText(); !waiting.isEmpty())
+        return waiting;
     if (!m_undo.done())
         return undoesTags() ? QStringLiteral("Undoing Set Tag information...")
                             : QStringLiteral("Undoing Rename Files...");

@@ -1,5 +1,7 @@
 #include "settings/StateFolder.h"
 
+#include "common/SystemError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,11 +34,9 @@ Status checkPrivateFolder(const QString &folder)
 {
     struct stat status;
     if (::lstat(QFile::encodeName(folder).constData(), &status) != 0)
-        return errno == ENOENT
-                   ? Status::success()
-                   : Status::failure(
-                         QStringLiteral("Unable to use the folder %1: %2")
-                             .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+        return errno == ENOENT ? Status::success()
+                               : Status::failure(QStringLiteral("Unable to use the folder %1: %2")
+                                                     .arg(folder, systemErrorText(errno)));
     if (S_ISLNK(status.st_mode))
         return Status::failure(
             QStringLiteral("The folder %1 is a symbolic link; it is not used.").arg(folder));

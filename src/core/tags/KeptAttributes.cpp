@@ -1,5 +1,7 @@
 #include "tags/KeptAttributes.h"
 
+#include "common/SystemError.h"
+
 #include <QString>
 
 #include <cerrno>
@@ -15,8 +17,7 @@ namespace {
 
 Status failure(const QString &what)
 {
-    return Status::failure(what + QStringLiteral(": ") +
-                           QString::fromLocal8Bit(std::strerror(errno)));
+    return Status::failure(what + QStringLiteral(": ") + systemErrorText(errno));
 }
 
 // What a file system or a lack of privilege refuses without anything being lost.

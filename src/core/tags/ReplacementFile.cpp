@@ -4,6 +4,7 @@
 
 #include "common/NameBytes.h"
 #include "common/StepHook.h"
+#include "common/SystemError.h"
 
 #include <QRandomGenerator>
 
@@ -105,7 +106,7 @@ bool ReplacementFile::isTheOpenedFile(const struct stat &info) const
 Status ReplacementFile::failure(const char *step) const
 {
     return Status::failure(QString::fromLocal8Bit(step) + QStringLiteral(": ") +
-                           QString::fromLocal8Bit(std::strerror(errno)));
+                           systemErrorText(errno));
 }
 
 Status ReplacementFile::abandonShortened()

@@ -110,16 +110,16 @@ Status update(Tag &tag, const Source &source, const TagFieldUpdate &fields, QStr
         if (const Status set = setTrack(tag, *fields.track); !set)
             return Status::failure(path + QStringLiteral(": ") + set.error());
     }
-    if (tag.UpdateTag()) {
+    const Status written = tag.writeTag();
+    if (written) {
         if (notes)
             *notes = writeNotes(tag, fields);
-        return Status::success();
+        return written;
     }
     // A failure always says why, so the caller never takes it for a success.
-    const QString description = tag.ErrorDescription();
-    return Status::failure(description.trimmed().isEmpty()
-                               ? QStringLiteral("The tag could not be written.")
-                               : description);
+    if (written.error().trimmed().isEmpty())
+        return Status::failure(QStringLiteral("The tag could not be written."));
+    return written;
 }
 
 } // namespace
@@ -186,11 +186,6 @@ TagWriteOutcome writeTags(const QString &path, TagTarget target, const TagFieldU
                                                         "tag was not: ") +
                                          outcome.status.error());
     return outcome;
-}
-
-QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields)
-{
-    return writeTagFields(path, id3v2, fields).error();
 }
 
 } // namespace corvane

@@ -39,7 +39,4 @@ TagWriteOutcome writeTags(const QString &path, TagTarget target, const TagFieldU
 TagWriteOutcome writeTags(const QString &path, TagFile &&file, const QByteArray &head,
                           TagTarget target, const TagFieldUpdate &fields);
 
-// The same, as the error text: "" on success.
-QString UpdateTagFields(const QString &path, bool id3v2, const TagFieldUpdate &fields);
-
 } // namespace corvane

@@ -55,9 +55,9 @@ void putField(QByteArray &tag, qsizetype offset, qsizetype width, const QString 
     tag.replace(offset, bytes.size(), bytes);
 }
 
-QString fileFailure(const QString &path, const QFile &file)
+Status fileFailure(const QString &path, const QString &description)
 {
-    return path + QStringLiteral(": ") + file.errorString();
+    return Status::failure(path + QStringLiteral(": ") + description);
 }
 
 } // namespace
@@ -97,10 +97,12 @@ void cMP3ID3v1::ReadTag()
     m_genre = 255;
     m_olderLayout = false;
     m_commentOrTrackSet = false;
+    m_readStatus = Status::success();
 
     QFile file(m_mp3File);
     if (const Status opened = openRegularFile(file, QIODevice::ReadOnly); !opened) {
-        m_errorDescription = m_mp3File + QStringLiteral(": ") + opened.error();
+        m_readStatus = fileFailure(m_mp3File, opened.error());
+        m_errorDescription = m_readStatus.error();
         return;
     }
     const qint64 length = file.size();
@@ -129,19 +131,24 @@ void cMP3ID3v1::ReadTag()
 
 bool cMP3ID3v1::UpdateTag()
 {
+    const Status written = writeTag();
+    if (!written)
+        m_errorDescription = written.error();
+    return written.ok();
+}
+
+Status cMP3ID3v1::writeTag()
+{
     QFile file(m_mp3File);
     // A write never creates a file that is not there.
     if (const Status opened = openRegularFile(file, QIODevice::ReadWrite | QIODevice::Unbuffered);
         !opened) {
-        m_errorDescription = m_mp3File + QStringLiteral(": ") + opened.error();
-        return false;
+        return fileFailure(m_mp3File, opened.error());
     }
     const qint64 length = file.size();
     // A file that is no longer than a tag has no audio to carry one.
-    if (length <= kTagSize) {
-        m_errorDescription = m_mp3File + QStringLiteral(" is not a valid MP3 file.");
-        return false;
-    }
+    if (length <= kTagSize)
+        return Status::failure(m_mp3File + QStringLiteral(" is not a valid MP3 file."));
 
     const bool overwrite = !readTagBytes(file, length).isEmpty();
 
@@ -165,15 +172,14 @@ bool cMP3ID3v1::UpdateTag()
     const qint64 position = overwrite ? length - kTagSize + 3 : length;
     const QByteArrayView bytes = overwrite ? QByteArrayView(tag).sliced(3) : QByteArrayView(tag);
     if (!file.seek(position) || file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        const QString description = fileFailure(m_mp3File, file);
+        const Status failed = fileFailure(m_mp3File, file.errorString());
         // A half-appended tag would leave garbage behind the audio.
         if (!overwrite)
             file.resize(length);
-        m_errorDescription = description;
-        return false;
+        return failed;
     }
     file.close();
-    return true;
+    return Status::success();
 }
 
 } // namespace corvane

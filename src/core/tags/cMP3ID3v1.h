@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Status.h"
+
 #include <QString>
 
 namespace corvane {
@@ -10,7 +12,11 @@ namespace corvane {
 class cMP3ID3v1
 {
 public:
+    // The text of the last failure, of a read or a write; kept until the next failure.
     QString ErrorDescription() const { return m_errorDescription; }
+    // How the last assignment of the file went: a file that could not be opened reads as one
+    // without a tag, and this says why.
+    const Status &readStatus() const { return m_readStatus; }
 
     QString MP3File() const { return m_mp3File; }
     void setMP3File(const QString &path);
@@ -37,14 +43,17 @@ public:
 
     QString GenreName(quint8 genre) const;
 
-    // Writes all fields into the file: over the existing tag, or appended as a new one.
-    // False with ErrorDescription set when nothing could be written.
+    // Writes all fields into the file: over the existing tag, or appended as a new one. A
+    // failure says why nothing was written.
+    Status writeTag();
+    // writeTag, with a failure's text kept in ErrorDescription.
     bool UpdateTag();
 
 private:
     void ReadTag();
 
     QString m_errorDescription;
+    Status m_readStatus;
     QString m_mp3File;
     bool m_hasTag = false;
     QString m_title;

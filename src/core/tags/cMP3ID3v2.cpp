@@ -405,14 +405,15 @@ void cMP3ID3v2::setMP3FileForUpdate(const QString &path, TagFile &&file, const Q
     m_openForUpdate = std::move(opened);
 }
 
-QString cMP3ID3v2::failure(const QString &what) const
+Status cMP3ID3v2::failure(const QString &what) const
 {
-    return m_mp3File + QStringLiteral(": ") + what;
+    return Status::failure(m_mp3File + QStringLiteral(": ") + what);
 }
 
 void cMP3ID3v2::forgetTag()
 {
     m_openForUpdate.reset();
+    m_readStatus = Status::success();
     m_frames.clear();
     m_frameIndex.clear();
     m_readBody.clear();
@@ -432,7 +433,8 @@ void cMP3ID3v2::ReadTag()
     forgetTag();
     OpenFile opened;
     if (const Status status = opened.file.open(m_mp3File, TagFile::Access::Read); !status) {
-        m_errorDescription = failure(status.error());
+        m_readStatus = failure(status.error());
+        m_errorDescription = m_readStatus.error();
         return;
     }
     opened.search = findTagHeader(opened.file);
@@ -552,7 +554,7 @@ void cMP3ID3v2::applyGenreText(const QString &text)
     m_otherGenreName = parsed.otherGenreName;
 }
 
-std::optional<QByteArray> cMP3ID3v2::buildTag(quint8 version, QString &error) const
+Result<QByteArray> cMP3ID3v2::buildTag(quint8 version) const
 {
     // Room for the frames as read, texts at two bytes a character, and the padding a grown
     // tag gets, so the tag is built in one allocation.
@@ -578,19 +580,19 @@ std::optional<QByteArray> cMP3ID3v2::buildTag(quint8 version, QString &error) co
                                           stored.read->data))
                     continue;
                 if (stored.read->version != version) {
-                    error = QStringLiteral("the file's ID3v2 tag changed since it was read; the "
-                                           "file is left unchanged.");
-                    return std::nullopt;
+                    return Result<QByteArray>::failure(
+                        QStringLiteral("the file's ID3v2 tag changed since it was read; the "
+                                       "file is left unchanged."));
                 }
                 const FrameBytes &read = *stored.read;
                 tag.append(QByteArrayView(read.id)).append(4, '\0');
                 tag.append(QByteArrayView(read.flags)).append(read.data);
             } else {
                 if (!writableFrameId(frame.id)) {
-                    error = QStringLiteral("the frame identifier \"") + frame.id +
-                            QStringLiteral("\" is not four characters; the file is left "
-                                           "unchanged.");
-                    return std::nullopt;
+                    return Result<QByteArray>::failure(
+                        QStringLiteral("the frame identifier \"") + frame.id +
+                        QStringLiteral("\" is not four characters; the file is left "
+                                       "unchanged."));
                 }
                 const QByteArray id = frame.id.toLatin1();
                 tag.append(id).append(6, '\0');
@@ -605,18 +607,26 @@ std::optional<QByteArray> cMP3ID3v2::buildTag(quint8 version, QString &error) co
                 continue;
             }
             if (size > kLargestSynchsafe) {
-                error = QStringLiteral("the frame \"") + frame.id +
-                        QStringLiteral("\" is too large for a tag; the file is left unchanged.");
-                return std::nullopt;
+                return Result<QByteArray>::failure(
+                    QStringLiteral("the frame \"") + frame.id +
+                    QStringLiteral("\" is too large for a tag; the file is left unchanged."));
             }
             putSize(tag, frameStart + 4, static_cast<quint32>(size), version == 4);
         }
     }
     tag.append(4, '\0');
-    return tag;
+    return Result<QByteArray>::success(std::move(tag));
 }
 
 bool cMP3ID3v2::UpdateTag()
+{
+    const Status written = writeTag();
+    if (!written)
+        m_errorDescription = written.error();
+    return written.ok();
+}
+
+Status cMP3ID3v2::writeTag()
 {
     // A file assigned for the update is written as it was read; any other is opened now.
     // Opening for writing also refuses a read-only file before anything is built.
@@ -627,8 +637,7 @@ bool cMP3ID3v2::UpdateTag()
         opened = std::make_unique<OpenFile>();
         if (const Status status = opened->file.open(m_mp3File, TagFile::Access::ReadWrite);
             !status) {
-            m_errorDescription = failure(status.error());
-            return false;
+            return failure(status.error());
         }
         opened->search = findTagHeader(opened->file);
     }
@@ -639,24 +648,21 @@ bool cMP3ID3v2::UpdateTag()
     if (search.found()) {
         // Only a tag at the first byte can be replaced without touching the audio before it.
         if (search.tagStart() != 0) {
-            m_errorDescription = failure(QStringLiteral(
+            return failure(QStringLiteral(
                 "the ID3v2 tag does not start at the beginning of the file, so it is not "
                 "written over; the file is left unchanged."));
-            return false;
         }
         const QByteArrayView header =
             QByteArrayView(search.chunk).first(qMin<qsizetype>(kHeaderSize, search.chunk.size()));
         if (header.size() < kHeaderSize) {
-            m_errorDescription = failure(
+            return failure(
                 QStringLiteral("the ID3v2 tag header is incomplete; the file is left unchanged."));
-            return false;
         }
         version = static_cast<quint8>(header[3]);
         if (version != 3 && version != 4) {
-            m_errorDescription = failure(QStringLiteral("ID3v2.") + QString::number(version) +
-                                         QStringLiteral(" tags cannot be written; the file is "
-                                                        "left unchanged."));
-            return false;
+            return failure(QStringLiteral("ID3v2.") + QString::number(version) +
+                           QStringLiteral(" tags cannot be written; the file is "
+                                          "left unchanged."));
         }
         // Whatever lies behind the old tag is audio, and only bytes that provably belong to
         // the tag may be written over or left out of the copy.
@@ -667,25 +673,20 @@ bool cMP3ID3v2::UpdateTag()
                                      ? search.chunk.first(wanted)
                                      : file.read(0, wanted);
         const Result<qint64> proven = provenTagLength(start, file.size());
-        if (!proven) {
-            m_errorDescription = failure(proven.error());
-            return false;
-        }
+        if (!proven)
+            return failure(proven.error());
         oldLength = proven.value();
     }
 
-    QString error;
-    std::optional<QByteArray> tag = buildTag(version, error);
-    if (!tag) {
-        m_errorDescription = failure(error);
-        return false;
-    }
-    if (search.found() && tag->size() < oldLength)
-        return writeInPlace(file, std::move(*tag), oldLength);
-    return writeGrown(file, std::move(*tag), oldLength);
+    Result<QByteArray> tag = buildTag(version);
+    if (!tag)
+        return failure(tag.error());
+    if (search.found() && tag.value().size() < oldLength)
+        return writeInPlace(file, std::move(tag.value()), oldLength);
+    return writeGrown(file, std::move(tag.value()), oldLength);
 }
 
-bool cMP3ID3v2::writeInPlace(TagFile &file, QByteArray tag, qint64 oldLength)
+Status cMP3ID3v2::writeInPlace(TagFile &file, QByteArray tag, qint64 oldLength)
 {
     // The old area keeps its length; what the new tag leaves of it is zeroed so no old text
     // lingers as padding.
@@ -696,25 +697,21 @@ bool cMP3ID3v2::writeInPlace(TagFile &file, QByteArray tag, qint64 oldLength)
     const bool known = status && ::fstat(file.descriptor(), &left.info) == 0;
     if (status)
         status = file.close();
-    if (!status) {
-        m_errorDescription = failure(status.error());
-        return false;
-    }
+    if (!status)
+        return failure(status.error());
     if (known) {
         left.id3v2 = std::move(tag);
         m_left = std::move(left);
     }
-    return true;
+    return Status::success();
 }
 
-bool cMP3ID3v2::writeGrown(TagFile &file, QByteArray tag, qint64 oldLength)
+Status cMP3ID3v2::writeGrown(TagFile &file, QByteArray tag, qint64 oldLength)
 {
     const qint64 total = (tag.size() / kPaddingUnit + 1) * kPaddingUnit;
     if (total - kHeaderSize > kLargestSynchsafe) {
-        m_errorDescription =
-            failure(QStringLiteral("the tag is too large to be written; the file is left "
-                                   "unchanged."));
-        return false;
+        return failure(QStringLiteral("the tag is too large to be written; the file is left "
+                                      "unchanged."));
     }
     putSize(tag, 6, static_cast<quint32>(total - kHeaderSize), true);
     const qint64 audio = file.size() - oldLength;
@@ -743,10 +740,8 @@ bool cMP3ID3v2::writeGrown(TagFile &file, QByteArray tag, qint64 oldLength)
     (void)file.close();
     if (status)
         status = replacement.commit();
-    if (!status) {
-        m_errorDescription = failure(status.error());
-        return false;
-    }
+    if (!status)
+        return failure(status.error());
     m_writeNotes = replacement.notes();
     // The file now at the name is the replacement (or, with several names, the old inode that
     // holds its content).
@@ -756,7 +751,7 @@ bool cMP3ID3v2::writeGrown(TagFile &file, QByteArray tag, qint64 oldLength)
         left.id3v2 = std::move(tag);
         m_left = std::move(left);
     }
-    return true;
+    return Status::success();
 }
 
 } // namespace corvane

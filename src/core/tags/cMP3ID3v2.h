@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "common/Status.h"
 #include "tags/TagFile.h"
 
@@ -29,7 +30,11 @@ public:
     cMP3ID3v2(cMP3ID3v2 &&) noexcept;
     cMP3ID3v2 &operator=(cMP3ID3v2 &&) noexcept;
 
+    // The text of the last failure, of a read or a write; kept until the next failure.
     QString ErrorDescription() const { return m_errorDescription; }
+    // How the last assignment of the file went: a file that could not be opened reads as one
+    // without a tag, and this says why.
+    const Status &readStatus() const { return m_readStatus; }
     bool HasID3v2Tag() const { return m_tagPosition >= 1; }
     quint8 ID3v2TagVersion() const { return m_version; }
     quint8 TagVersion() const { return m_version; }
@@ -102,8 +107,10 @@ public:
     void setMP3FileForUpdate(const QString &path, TagFile &&file, const QByteArray &head);
 
     // Writes the tag: over the old one when it fits, otherwise into a copy of the file with
-    // room at its start that then replaces the file. False with ErrorDescription set when the
-    // file was left unchanged.
+    // room at its start that then replaces the file. A failure says why the file was left
+    // unchanged.
+    Status writeTag();
+    // writeTag, with a failure's text kept in ErrorDescription.
     bool UpdateTag();
 
     // Frames of the tag as read whose size led nowhere: the frames after them were read, and
@@ -150,12 +157,14 @@ private:
     void addStoredTag(const QString &frame, StoredTag tag);
     void setFrame(const QString &frame, const QString &text);
     void applyGenreText(const QString &text);
-    QString failure(const QString &what) const;
-    std::optional<QByteArray> buildTag(quint8 version, QString &error) const;
-    bool writeInPlace(TagFile &file, QByteArray tag, qint64 oldLength);
-    bool writeGrown(TagFile &file, QByteArray tag, qint64 oldLength);
+    // A failure of this file, with its path before the description.
+    Status failure(const QString &what) const;
+    Result<QByteArray> buildTag(quint8 version) const;
+    Status writeInPlace(TagFile &file, QByteArray tag, qint64 oldLength);
+    Status writeGrown(TagFile &file, QByteArray tag, qint64 oldLength);
 
     QString m_errorDescription;
+    Status m_readStatus;
     QString m_mp3File;
     std::unique_ptr<OpenFile> m_openForUpdate;
     qint64 m_tagPosition = 0;

@@ -30,8 +30,7 @@ AlphaNumericPage::AlphaNumericPage(const ProgramSettings &settings, QWidget *par
     connect(m_ui->optNumeric, &QRadioButton::clicked, this, [this] { kindChosen(false); });
     connect(m_ui->optAlphabetic, &QRadioButton::clicked, this, [this] { kindChosen(true); });
     connect(m_ui->optIncrement, &QRadioButton::toggled, this, [this](bool increment) {
-        m_ui->lblIncrementDecrement->setText(increment ? QStringLiteral("Increment By")
-                                                       : QStringLiteral("Decrement By"));
+        m_ui->lblIncrementDecrement->setText(increment ? tr("Increment By") : tr("Decrement By"));
     });
     connect(m_ui->txtPadding, &QLineEdit::textChanged, this, &AlphaNumericPage::paddingChanged);
 }

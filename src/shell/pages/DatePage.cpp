@@ -25,8 +25,7 @@ DatePage::DatePage(QWidget *parent) : MethodPage(parent), m_ui(std::make_unique<
     m_ui->cmbDtMissing->addItems(dateMissingChoices());
 
     connect(m_ui->optDtIncrement, &QRadioButton::toggled, this, [this](bool increment) {
-        m_ui->lblDtIncrementBy->setText(increment ? QStringLiteral("Increment By")
-                                                  : QStringLiteral("Decrement By"));
+        m_ui->lblDtIncrementBy->setText(increment ? tr("Increment By") : tr("Decrement By"));
     });
     connect(m_ui->cmbPeriod, &QComboBox::currentIndexChanged, this, &DatePage::periodChanged);
     connect(m_ui->cmbDateOf, &QComboBox::currentIndexChanged, this, &DatePage::dateOfChanged);

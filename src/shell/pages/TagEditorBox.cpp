@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QStandardItemModel>
 
 namespace corvane {
 
@@ -26,6 +27,9 @@ constexpr FieldLabel kFieldLabels[] = {
     {TagEditorField::Genre, "lblGenre"}, {TagEditorField::Comments, "lblComments"},
     {TagEditorField::Track, "lblTrack"},
 };
+
+// The item data of the entry that shows a tag's own genre name: no genre number.
+constexpr int kOwnGenreName = -1;
 
 } // namespace
 
@@ -87,8 +91,11 @@ void TagEditorBox::read(TagEditorFields &fields) const
     fields.txtArtist = m_ui->txtArtist->text();
     fields.txtAlbum = m_ui->txtAlbum->text();
     fields.txtYear = m_ui->txtYear->text();
-    fields.genre = m_ui->cmbGenre->currentIndex() >= 0 ? m_ui->cmbGenre->currentData().toInt() : -1;
-    fields.genreIndex = m_ui->cmbGenre->currentIndex();
+    const bool ownName = m_ui->cmbGenre->currentIndex() >= m_tableEntries;
+    fields.genre = m_ui->cmbGenre->currentIndex() >= 0 && !ownName
+                       ? m_ui->cmbGenre->currentData().toInt()
+                       : -1;
+    fields.genreIndex = ownName ? -1 : m_ui->cmbGenre->currentIndex();
     fields.txtComments = m_ui->txtComments->toPlainText();
     fields.txtTrack = m_ui->txtTrack->text();
     fields.numberTracks = m_ui->chkNumberTracks->isChecked();
@@ -102,10 +109,17 @@ void TagEditorBox::showValues(const TagFieldValues &values)
     m_ui->txtArtist->setText(values.artist);
     m_ui->txtTitle->setText(values.title);
     m_ui->txtAlbum->setText(values.album);
-    if (values.genreIndex >= 0)
-        m_ui->cmbGenre->setCurrentIndex(values.genreIndex);
+    if (!values.genreName.isEmpty()) {
+        showOwnGenreName(values.genreName);
+    } else {
+        // Another file's own name never stays in the picker.
+        dropOwnGenreName();
+        if (values.genreIndex >= 0)
+            m_ui->cmbGenre->setCurrentIndex(values.genreIndex);
+    }
     m_ui->txtYear->setText(values.year);
     m_ui->txtComments->setPlainText(values.comments);
+    m_ui->txtComments->setPlaceholderText(values.hint);
     m_ui->txtTrack->setText(values.track);
 }
 
@@ -119,6 +133,28 @@ void TagEditorBox::clearGenreChoice()
 {
     const QScopedValueRollback filling(m_filling, true);
     m_ui->cmbGenre->setCurrentIndex(-1);
+    dropOwnGenreName();
+}
+
+// A genre name outside the table shows as one more entry, greyed so it cannot be chosen: the
+// picker writes genre numbers only, and leaving the field alone keeps the name in the file.
+void TagEditorBox::showOwnGenreName(const QString &name)
+{
+    dropOwnGenreName();
+    m_ui->cmbGenre->addItem(name, kOwnGenreName);
+    if (auto *model = qobject_cast<QStandardItemModel *>(m_ui->cmbGenre->model()))
+        model->item(m_tableEntries)->setEnabled(false);
+    m_ui->cmbGenre->setCurrentIndex(m_tableEntries);
+}
+
+void TagEditorBox::dropOwnGenreName()
+{
+    if (m_ui->cmbGenre->count() <= m_tableEntries)
+        return;
+    const bool shown = m_ui->cmbGenre->currentIndex() >= m_tableEntries;
+    m_ui->cmbGenre->removeItem(m_tableEntries);
+    if (shown)
+        m_ui->cmbGenre->setCurrentIndex(-1);
 }
 
 void TagEditorBox::markFields(TagEditorFieldSet fields)
@@ -153,6 +189,7 @@ void TagEditorBox::fillGenres()
     m_ui->cmbGenre->clear();
     for (const GenreEntry &entry : GenrePickerEntries())
         m_ui->cmbGenre->addItem(entry.text, entry.genre);
+    m_tableEntries = m_ui->cmbGenre->count();
 }
 
 } // namespace corvane

@@ -29,7 +29,8 @@ public:
 
     // What the fields hold, as Set Tag writes it.
     void read(TagEditorFields &fields) const;
-    // Shows one tag's values; a value without a genre entry leaves the picker as it is.
+    // Shows one tag's values; a value without a genre entry leaves the picker as it is, unless
+    // the tag names a genre of its own, which the picker then shows.
     void showValues(const TagFieldValues &values);
     // Whether the ID3V2 option is chosen rather than ID3V1.
     bool v2Chosen() const;
@@ -51,9 +52,12 @@ Q_SIGNALS:
 private:
     void edited(TagEditorField field);
     void fillGenres();
+    void showOwnGenreName(const QString &name);
+    void dropOwnGenreName();
 
     std::unique_ptr<Ui::TagEditorBox> m_ui;
     bool m_filling = false;
+    int m_tableEntries = 0;
 };
 
 } // namespace corvane

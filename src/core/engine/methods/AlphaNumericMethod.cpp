@@ -46,18 +46,18 @@ Status run(MethodContext &context, const Id3MaskNames *)
     if (!a.optAlphabetic) {
         const auto start = toDecimalArgument(orDefault(a.txtStartWith, one));
         if (!start)
-            return Status::failure(start.error());
+            return context.fail(start.error());
         const auto step = toDecimalArgument(orDefault(a.txtIncrement, one));
         if (!step)
-            return Status::failure(step.error());
-        return methodResult(GenerateNumericNames(context, start.value(), step.value(), a.txtPadding,
-                                                 a.optDecrement));
+            return context.fail(step.error());
+        return GenerateNumericNames(context, start.value(), step.value(), a.txtPadding,
+                                    a.optDecrement);
     }
     const auto step = toInteger16Argument(orDefault(a.txtIncrement, one));
     if (!step)
-        return Status::failure(step.error());
-    return methodResult(GenerateAlphabeticNames(context, a.txtStartWith.trimmed(), step.value(),
-                                                a.txtPadding, a.optDecrement));
+        return context.fail(step.error());
+    return GenerateAlphabeticNames(context, a.txtStartWith.trimmed(), step.value(), a.txtPadding,
+                                   a.optDecrement);
 }
 
 QString logLines(const MethodParameters &parameters)
@@ -183,8 +183,8 @@ const MethodVariant kVariants[] = {
 
 const MethodUnit alphaNumericMethod{MethodTab::AlphaNumeric,
                                     "AlphaNumeric",
-                                    "AlphaNumeric",
-                                    "Reset Number on each folder",
+                                    QT_TRANSLATE_NOOP("corvane", "AlphaNumeric"),
+                                    QT_TRANSLATE_NOOP("corvane", "Reset Number on each folder"),
                                     reset,
                                     validate,
                                     run,

@@ -72,20 +72,20 @@ Status run(MethodContext &context, const Id3MaskNames *)
     if (p.cmbDateOf != QLatin1String("Fixed")) {
         const std::optional<qint64> shift = parseClockShift(p.txtDtShift);
         if (!shift)
-            return Status::failure(clockShiftRefusal());
-        return methodResult(GenerateItemDateNames(
-            context, p.cmbDateOf == QLatin1String("Taken"), p.cmbDtPart1, p.cmbDtPart2,
-            p.cmbDtPart3, p.txtSep1, p.txtSep2, p.cmbTimeOfDay, p.txtTimeSep, p.txtDtPrefix,
-            p.txtDtSuffix, *shift, p.cmbDtMissing));
+            return context.fail(clockShiftRefusal());
+        return GenerateItemDateNames(context, p.cmbDateOf == QLatin1String("Taken"), p.cmbDtPart1,
+                                     p.cmbDtPart2, p.cmbDtPart3, p.txtSep1, p.txtSep2,
+                                     p.cmbTimeOfDay, p.txtTimeSep, p.txtDtPrefix, p.txtDtSuffix,
+                                     *shift, p.cmbDtMissing);
     }
     // The step field has no default: an empty field is a conversion failure.
     const auto step = toInteger16Argument(p.txtDtIncrementBy);
     if (!step)
-        return Status::failure(step.error());
+        return context.fail(step.error());
     const QChar period = p.cmbPeriod.isEmpty() ? QChar() : p.cmbPeriod.front();
-    return methodResult(GenerateDateNames(
-        context, p.dtpStartDate, step.value(), period, p.cmbDtPart1, p.cmbDtPart2, p.cmbDtPart3,
-        p.txtSep1, p.txtSep2, p.txtDtPrefix, p.txtDtSuffix, p.optDtDecrement));
+    return GenerateDateNames(context, p.dtpStartDate, step.value(), period, p.cmbDtPart1,
+                             p.cmbDtPart2, p.cmbDtPart3, p.txtSep1, p.txtSep2, p.txtDtPrefix,
+                             p.txtDtSuffix, p.optDtDecrement);
 }
 
 QString logLines(const MethodParameters &parameters)
@@ -295,9 +295,16 @@ const MethodVariant kVariants[] = {{"date", kOptions}};
 
 } // namespace
 
-const MethodUnit dateMethod{MethodTab::Date, "Date",   "Date", "Reset Date on each folder",
-                            reset,           validate, run,    logLines,
-                            kFields,         kVariants};
+const MethodUnit dateMethod{MethodTab::Date,
+                            "Date",
+                            QT_TRANSLATE_NOOP("corvane", "Date"),
+                            QT_TRANSLATE_NOOP("corvane", "Reset Date on each folder"),
+                            reset,
+                            validate,
+                            run,
+                            logLines,
+                            kFields,
+                            kVariants};
 
 QStringList datePartChoices()
 {
@@ -333,10 +340,11 @@ int dateStepMaximum(const QString &period)
     return 31;
 }
 
-bool GenerateDateNames(MethodContext &context, const QDate &startDate, qint16 step, QChar period,
-                       const QString &datePart1, const QString &datePart2, const QString &datePart3,
-                       const QString &separator1, const QString &separator2, const QString &prefix,
-                       const QString &suffix, bool decrement)
+Status GenerateDateNames(MethodContext &context, const QDate &startDate, qint16 step, QChar period,
+                         const QString &datePart1, const QString &datePart2,
+                         const QString &datePart3, const QString &separator1,
+                         const QString &separator2, const QString &prefix, const QString &suffix,
+                         bool decrement)
 {
     const DatePattern pattern(buildPattern(datePart1, datePart2, datePart3, separator1, separator2),
                               QLocale::system());
@@ -358,12 +366,12 @@ bool GenerateDateNames(MethodContext &context, const QDate &startDate, qint16 st
         });
 }
 
-bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QString &datePart1,
-                           const QString &datePart2, const QString &datePart3,
-                           const QString &separator1, const QString &separator2,
-                           const QString &timeOfDay, const QString &timeSeparator,
-                           const QString &prefix, const QString &suffix, qint64 shiftSeconds,
-                           const QString &missing)
+Status GenerateItemDateNames(MethodContext &context, bool fromCapture, const QString &datePart1,
+                             const QString &datePart2, const QString &datePart3,
+                             const QString &separator1, const QString &separator2,
+                             const QString &timeOfDay, const QString &timeSeparator,
+                             const QString &prefix, const QString &suffix, qint64 shiftSeconds,
+                             const QString &missing)
 {
     const DatePattern pattern(buildPattern(datePart1, datePart2, datePart3, separator1, separator2),
                               QLocale::system());
@@ -410,7 +418,7 @@ bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QStri
                           : context.addRecord(r, newName)))
             return context.fail(QStringLiteral("Out of memory"));
     }
-    return true;
+    return Status::success();
 }
 
 std::optional<QDate> AddPeriod(const QDate &date, QChar period, int n)

@@ -22,21 +22,22 @@ int dateStepMaximum(const QString &period);
 
 extern const MethodUnit dateMethod;
 
-bool GenerateDateNames(MethodContext &context, const QDate &startDate, qint16 step, QChar period,
-                       const QString &datePart1, const QString &datePart2, const QString &datePart3,
-                       const QString &separator1, const QString &separator2, const QString &prefix,
-                       const QString &suffix, bool decrement);
+Status GenerateDateNames(MethodContext &context, const QDate &startDate, qint16 step, QChar period,
+                         const QString &datePart1, const QString &datePart2,
+                         const QString &datePart3, const QString &separator1,
+                         const QString &separator2, const QString &prefix, const QString &suffix,
+                         bool decrement);
 // Names from each checked row's own time: its modification time, or with fromCapture the
 // file's capture time; a file without one is left unchanged, named from its modification time
 // or stops the run, as missing says (one of dateMissingChoices()). The date in the pattern, then
 // the separator and the time of day unless timeOfDay is "None", between prefix and suffix.
 // shiftSeconds moves each time first, as a clock reading (no zone).
-bool GenerateItemDateNames(MethodContext &context, bool fromCapture, const QString &datePart1,
-                           const QString &datePart2, const QString &datePart3,
-                           const QString &separator1, const QString &separator2,
-                           const QString &timeOfDay, const QString &timeSeparator,
-                           const QString &prefix, const QString &suffix, qint64 shiftSeconds = 0,
-                           const QString &missing = QStringLiteral("Leave unchanged"));
+Status GenerateItemDateNames(MethodContext &context, bool fromCapture, const QString &datePart1,
+                             const QString &datePart2, const QString &datePart3,
+                             const QString &separator1, const QString &separator2,
+                             const QString &timeOfDay, const QString &timeSeparator,
+                             const QString &prefix, const QString &suffix, qint64 shiftSeconds = 0,
+                             const QString &missing = QStringLiteral("Leave unchanged"));
 // Calendar addition of n days ('D'), months ('M') or years ('Y'); a day of the month that the
 // target month lacks becomes its last day. Empty for another period or outside the years 100
 // to 9999.

@@ -5,7 +5,7 @@
 
 namespace corvane {
 
-bool GenerateDeleteNames(MethodContext &context, qint16 fromPosition, qint16 count)
+Status GenerateDeleteNames(MethodContext &context, qint16 fromPosition, qint16 count)
 {
     context.beginRun();
     const FileGrid &grid = context.grid;
@@ -27,7 +27,7 @@ bool GenerateDeleteNames(MethodContext &context, qint16 fromPosition, qint16 cou
         const QString newBase = base.left(from) + base.mid(to);
         context.addRecord(r, withExtension(newBase, row.extension));
     }
-    return true;
+    return Status::success();
 }
 
 } // namespace corvane

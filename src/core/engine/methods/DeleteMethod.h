@@ -6,6 +6,6 @@
 
 namespace corvane {
 
-bool GenerateDeleteNames(MethodContext &context, qint16 fromPosition, qint16 count);
+Status GenerateDeleteNames(MethodContext &context, qint16 fromPosition, qint16 count);
 
 } // namespace corvane

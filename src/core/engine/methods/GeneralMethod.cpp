@@ -76,7 +76,7 @@ ValidationResult validate(MethodParameters &parameters)
 
 Status run(MethodContext &context, const Id3MaskNames *)
 {
-    return methodResult(GenerateGeneralNames(context));
+    return GenerateGeneralNames(context);
 }
 
 QString logLines(const MethodParameters &parameters)
@@ -163,8 +163,16 @@ const MethodVariant kVariants[] = {{"general", kOptions, nullptr, extensionGiven
 
 } // namespace
 
-const MethodUnit generalMethod{MethodTab::General, "General", "General", nullptr, reset,
-                               validate,           run,       logLines,  kFields, kVariants};
+const MethodUnit generalMethod{MethodTab::General,
+                               "General",
+                               QT_TRANSLATE_NOOP("corvane", "General"),
+                               nullptr,
+                               reset,
+                               validate,
+                               run,
+                               logLines,
+                               kFields,
+                               kVariants};
 
 QStringList caseFormatChoices()
 {
@@ -188,7 +196,7 @@ void setRemoveExtension(GeneralParameters &p, bool remove)
         setAddChangeExtension(p, false);
 }
 
-bool GenerateGeneralNames(MethodContext &context)
+Status GenerateGeneralNames(MethodContext &context)
 {
     context.beginRun();
     const GeneralParameters &general = context.parameters.general;
@@ -206,7 +214,7 @@ bool GenerateGeneralNames(MethodContext &context)
         ext = ConvertCase(ext, general.cmbExtensionFormat);
         context.addRecord(r, general.chkRemoveExtension ? base : withExtension(base, ext));
     }
-    return true;
+    return Status::success();
 }
 
 QString ConvertCase(const QString &text, const QString &mode)

@@ -19,7 +19,7 @@ void setRemoveExtension(GeneralParameters &p, bool remove);
 
 extern const MethodUnit generalMethod;
 
-bool GenerateGeneralNames(MethodContext &context);
+Status GenerateGeneralNames(MethodContext &context);
 // mode is one of "None", "Upper Case", "Lower Case", "Proper Case"; any other text leaves text
 // unchanged.
 QString ConvertCase(const QString &text, const QString &mode);

@@ -9,14 +9,11 @@
 
 namespace corvane {
 
-bool GenerateId3MaskNames(MethodContext &context, const QString &mask,
-                          const Id3MaskNames *readAlready, const QString &missing)
+Status GenerateId3MaskNames(MethodContext &context, const QString &mask,
+                            const Id3MaskNames *readAlready, const QString &missing)
 {
-    context.methodErrorText.clear();
-    if (withoutOuterSpaces(mask).isEmpty()) {
-        context.methodErrorText = QStringLiteral("ID3 Mask String must be entered.");
-        return false;
-    }
+    if (withoutOuterSpaces(mask).isEmpty())
+        return methodRefusal(QStringLiteral("ID3 Mask String must be entered."));
 
     const FileGrid &grid = context.grid;
     std::optional<Id3MaskNames> readHere;
@@ -45,7 +42,7 @@ bool GenerateId3MaskNames(MethodContext &context, const QString &mask,
         else
             context.addUnchanged(r, lacks);
     }
-    return true;
+    return Status::success();
 }
 
 } // namespace corvane

@@ -12,8 +12,8 @@ class Id3MaskNames;
 // grid's checked MP3 rows under this mask, otherwise the files are read here. A file whose tags
 // give the mask no value, or a name of separators alone, is left unchanged or stops the run, as
 // missing says (one of id3MissingChoices()).
-bool GenerateId3MaskNames(MethodContext &context, const QString &mask,
-                          const Id3MaskNames *readAlready = nullptr,
-                          const QString &missing = QStringLiteral("Leave unchanged"));
+Status GenerateId3MaskNames(MethodContext &context, const QString &mask,
+                            const Id3MaskNames *readAlready = nullptr,
+                            const QString &missing = QStringLiteral("Leave unchanged"));
 
 } // namespace corvane

@@ -17,7 +17,7 @@ void reset(MethodParameters &, const ProgramSettings &, QDate) {}
 Status run(MethodContext &context, const Id3MaskNames *id3Names)
 {
     const Id3MaskParameters &p = context.parameters.id3Mask;
-    return methodResult(GenerateId3MaskNames(context, p.txtMaskPreview, id3Names, p.cmbId3Missing));
+    return GenerateId3MaskNames(context, p.txtMaskPreview, id3Names, p.cmbId3Missing);
 }
 
 QString logLines(const MethodParameters &parameters)
@@ -55,7 +55,15 @@ const MethodVariant kVariants[] = {{"id3-mask", kOptions}};
 
 } // namespace
 
-const MethodUnit id3TagMethod{MethodTab::ID3Tag, "ID3 Tag", "ID3 Tag", nullptr, reset,
-                              acceptParameters,  run,       logLines,  kFields, kVariants};
+const MethodUnit id3TagMethod{MethodTab::ID3Tag,
+                              "ID3 Tag",
+                              QT_TRANSLATE_NOOP("corvane", "ID3 Tag"),
+                              nullptr,
+                              reset,
+                              acceptParameters,
+                              run,
+                              logLines,
+                              kFields,
+                              kVariants};
 
 } // namespace corvane

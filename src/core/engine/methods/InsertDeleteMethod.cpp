@@ -33,16 +33,16 @@ Status run(MethodContext &context, const Id3MaskNames *)
     if (!p.optDelete) {
         const auto position = toInteger16Argument(orDefault(p.txtInsCharPos, QStringLiteral("1")));
         if (!position)
-            return Status::failure(position.error());
-        return methodResult(GenerateInsertNames(context, p.txtInsText, position.value()));
+            return context.fail(position.error());
+        return GenerateInsertNames(context, p.txtInsText, position.value());
     }
     const auto from = toInteger16Argument(orDefault(p.txtDelFromChar, QStringLiteral("1")));
     if (!from)
-        return Status::failure(from.error());
+        return context.fail(from.error());
     const auto count = toInteger16Argument(orDefault(p.txtDelNoOfChars, QStringLiteral("256")));
     if (!count)
-        return Status::failure(count.error());
-    return methodResult(GenerateDeleteNames(context, from.value(), count.value()));
+        return context.fail(count.error());
+    return GenerateDeleteNames(context, from.value(), count.value());
 }
 
 QString logLines(const MethodParameters &parameters)
@@ -142,7 +142,7 @@ const MethodVariant kVariants[] = {
 
 const MethodUnit insertDeleteMethod{MethodTab::InsertDelete,
                                     "InsertDelete",
-                                    "Insert/Delete",
+                                    QT_TRANSLATE_NOOP("corvane", "Insert/Delete"),
                                     nullptr,
                                     reset,
                                     validate,

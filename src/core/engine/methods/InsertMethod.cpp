@@ -5,10 +5,10 @@
 
 namespace corvane {
 
-bool GenerateInsertNames(MethodContext &context, const QString &text, qint16 position)
+Status GenerateInsertNames(MethodContext &context, const QString &text, qint16 position)
 {
     if (text.isEmpty() || position < 1)
-        return false;
+        return methodRefusal();
 
     context.beginRun();
     const FileGrid &grid = context.grid;
@@ -22,7 +22,7 @@ bool GenerateInsertNames(MethodContext &context, const QString &text, qint16 pos
         const QString newBase = base.left(at) + text + base.mid(at);
         context.addRecord(r, withExtension(newBase, row.extension));
     }
-    return true;
+    return Status::success();
 }
 
 } // namespace corvane

@@ -6,6 +6,6 @@
 
 namespace corvane {
 
-bool GenerateInsertNames(MethodContext &context, const QString &text, qint16 position);
+Status GenerateInsertNames(MethodContext &context, const QString &text, qint16 position);
 
 } // namespace corvane

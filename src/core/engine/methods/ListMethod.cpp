@@ -27,34 +27,32 @@ int checkedRows(const FileGrid &grid)
     return count;
 }
 
-// Why the list cannot name the ticked rows, or empty when it can.
-QString listProblem(const QStringList &names, int rows)
+// Whether the list can name the ticked rows, and why not.
+Status listFits(const QStringList &names, int rows)
 {
     if (names.size() != rows)
-        return QStringLiteral("The list holds %1 name(s) for %2 ticked row(s): it needs one "
-                              "name per ticked row, in the grid's order.")
-            .arg(names.size())
-            .arg(rows);
+        return Status::failure(
+            QStringLiteral("The list holds %1 name(s) for %2 ticked row(s): it needs one "
+                           "name per ticked row, in the grid's order.")
+                .arg(names.size())
+                .arg(rows));
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (names[i].isEmpty())
-            return QStringLiteral("Line %1 of the list is empty.").arg(i + 1);
+            return Status::failure(QStringLiteral("Line %1 of the list is empty.").arg(i + 1));
         if (names[i].contains(QLatin1Char('/')))
-            return QStringLiteral("Line %1 of the list holds \"/\": a new name cannot move an "
-                                  "item into another folder.")
-                .arg(i + 1);
+            return Status::failure(QStringLiteral("Line %1 of the list holds \"/\": a new name "
+                                                  "cannot move an item into another folder.")
+                                       .arg(i + 1));
     }
-    return QString();
+    return Status::success();
 }
 
 Status run(MethodContext &context, const Id3MaskNames *)
 {
     const ListParameters &p = context.parameters.list;
     const QStringList names = listedNames(p.txtNewNames);
-    const QString problem = listProblem(names, checkedRows(context.grid));
-    if (!problem.isEmpty()) {
-        context.methodErrorText.clear();
-        return methodResult(context.fail(problem));
-    }
+    if (const Status fits = listFits(names, checkedRows(context.grid)); !fits)
+        return context.fail(fits.error());
     context.beginRun();
     qsizetype next = 0;
     for (int r = 1; r <= context.grid.rows(); ++r) {
@@ -141,7 +139,15 @@ const MethodVariant kVariants[] = {{"list", kOptions}};
 
 } // namespace
 
-const MethodUnit listMethod{MethodTab::List,  "List", "List",   nullptr, reset,
-                            acceptParameters, run,    logLines, kFields, kVariants};
+const MethodUnit listMethod{MethodTab::List,
+                            "List",
+                            QT_TRANSLATE_NOOP("corvane", "List"),
+                            nullptr,
+                            reset,
+                            acceptParameters,
+                            run,
+                            logLines,
+                            kFields,
+                            kVariants};
 
 } // namespace corvane

@@ -13,8 +13,8 @@ constexpr qint16 kMaxLetterStep = 26;
 
 } // namespace
 
-bool GenerateAlphabeticNames(MethodContext &context, const QString &start, qint16 step,
-                             const QString &mask, bool decrement)
+Status GenerateAlphabeticNames(MethodContext &context, const QString &start, qint16 step,
+                               const QString &mask, bool decrement)
 {
     // A larger step would produce characters past "z"; the field only refuses it while typing.
     if (step > kMaxLetterStep)

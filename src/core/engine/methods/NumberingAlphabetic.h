@@ -7,7 +7,7 @@
 namespace corvane {
 
 // The alphabetic sequence of the AlphaNumeric tab; start may be empty (the lowest letter).
-bool GenerateAlphabeticNames(MethodContext &context, const QString &start, qint16 step,
-                             const QString &mask, bool decrement);
+Status GenerateAlphabeticNames(MethodContext &context, const QString &start, qint16 step,
+                               const QString &mask, bool decrement);
 
 } // namespace corvane

@@ -9,8 +9,8 @@
 
 namespace corvane {
 
-bool GenerateNumericNames(MethodContext &context, Decimal start, Decimal step, const QString &mask,
-                          bool decrement)
+Status GenerateNumericNames(MethodContext &context, Decimal start, Decimal step,
+                            const QString &mask, bool decrement)
 {
     const NumberingLimits limits = NumberingLimits::fromSettings(context.settings);
     const AlphaNumericParameters &a = context.parameters.alphaNumeric;

@@ -9,7 +9,7 @@ namespace corvane {
 
 // The numeric sequence of the AlphaNumeric tab. Insert Before / Insert After and the reset on
 // each folder are read from the tab's parameters.
-bool GenerateNumericNames(MethodContext &context, Decimal start, Decimal step, const QString &mask,
-                          bool decrement);
+Status GenerateNumericNames(MethodContext &context, Decimal start, Decimal step,
+                            const QString &mask, bool decrement);
 
 } // namespace corvane

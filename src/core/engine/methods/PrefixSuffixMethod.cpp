@@ -19,7 +19,7 @@ void reset(MethodParameters &parameters, const ProgramSettings &, QDate)
 Status run(MethodContext &context, const Id3MaskNames *)
 {
     const PrefixSuffixParameters &p = context.parameters.prefixSuffix;
-    return methodResult(GeneratePrefixSuffixNames(context, p.txtPrefix, p.txtSuffix));
+    return GeneratePrefixSuffixNames(context, p.txtPrefix, p.txtSuffix);
 }
 
 QString logLines(const MethodParameters &parameters)
@@ -61,7 +61,7 @@ const MethodVariant kVariants[] = {{"prefix-suffix", kOptions}};
 
 const MethodUnit prefixSuffixMethod{MethodTab::PrefixSuffix,
                                     "PrefixSuffix",
-                                    "Prefix/Suffix",
+                                    QT_TRANSLATE_NOOP("corvane", "Prefix/Suffix"),
                                     nullptr,
                                     reset,
                                     acceptParameters,
@@ -70,15 +70,13 @@ const MethodUnit prefixSuffixMethod{MethodTab::PrefixSuffix,
                                     kFields,
                                     kVariants};
 
-bool GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix, const QString &suffix)
+Status GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix,
+                                 const QString &suffix)
 {
-    context.methodErrorText.clear();
     const QString p = withoutOuterSpaces(prefix).toString();
     const QString s = withoutOuterSpaces(suffix).toString();
-    if (p.isEmpty() && s.isEmpty()) {
-        context.methodErrorText = QStringLiteral("Prefix or Suffix string must be entered.");
-        return false;
-    }
+    if (p.isEmpty() && s.isEmpty())
+        return methodRefusal(QStringLiteral("Prefix or Suffix string must be entered."));
 
     context.beginRun();
     const FileGrid &grid = context.grid;
@@ -89,7 +87,7 @@ bool GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix, co
         const QString newBase = p + baseName(row) + s;
         context.addRecord(r, withExtension(newBase, row.extension));
     }
-    return true;
+    return Status::success();
 }
 
 } // namespace corvane

@@ -10,7 +10,7 @@ namespace corvane {
 
 extern const MethodUnit prefixSuffixMethod;
 
-bool GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix,
-                               const QString &suffix);
+Status GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix,
+                                 const QString &suffix);
 
 } // namespace corvane

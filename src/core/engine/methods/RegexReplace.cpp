@@ -180,9 +180,9 @@ Result<QRegularExpression> compileFindPattern(const QString &pattern, bool caseS
     return Result<QRegularExpression>::success(std::move(expression));
 }
 
-bool GenerateRegexReplaceNames(MethodContext &context, const QRegularExpression &pattern,
-                               const RegexReplacement &replacement, qint16 firstOccurrence,
-                               qint16 occurrenceCount)
+Status GenerateRegexReplaceNames(MethodContext &context, const QRegularExpression &pattern,
+                                 const RegexReplacement &replacement, qint16 firstOccurrence,
+                                 qint16 occurrenceCount)
 {
     context.beginRun();
     const FileGrid &grid = context.grid;
@@ -235,7 +235,7 @@ bool GenerateRegexReplaceNames(MethodContext &context, const QRegularExpression 
             newBase = withoutStandIns(newBase);
         context.addRecord(r, withExtension(newBase, row.extension));
     }
-    return true;
+    return Status::success();
 }
 
 } // namespace corvane

@@ -37,8 +37,8 @@ Result<QRegularExpression> compileFindPattern(const QString &pattern, bool caseS
 // Replace/Remove with a regular expression: in the base name of every checked row, the matches
 // from the firstOccurrence-th on (non-overlapping, left to right) are replaced, at most
 // occurrenceCount of them, or all when it is -1.
-bool GenerateRegexReplaceNames(MethodContext &context, const QRegularExpression &pattern,
-                               const RegexReplacement &replacement, qint16 firstOccurrence,
-                               qint16 occurrenceCount);
+Status GenerateRegexReplaceNames(MethodContext &context, const QRegularExpression &pattern,
+                                 const RegexReplacement &replacement, qint16 firstOccurrence,
+                                 qint16 occurrenceCount);
 
 } // namespace corvane

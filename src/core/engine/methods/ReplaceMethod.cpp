@@ -47,12 +47,12 @@ QString replaceFrom(const QString &text, qsizetype from, const QString &findText
 
 } // namespace
 
-bool GenerateReplaceNames(MethodContext &context, const QString &findText,
-                          const QString &replacement, qint16 firstOccurrence,
-                          qint16 occurrenceCount, bool caseSensitive)
+Status GenerateReplaceNames(MethodContext &context, const QString &findText,
+                            const QString &replacement, qint16 firstOccurrence,
+                            qint16 occurrenceCount, bool caseSensitive)
 {
     if (findText.isEmpty())
-        return false;
+        return methodRefusal();
 
     context.beginRun();
     const Qt::CaseSensitivity cs = sensitivity(caseSensitive);
@@ -74,7 +74,7 @@ bool GenerateReplaceNames(MethodContext &context, const QString &findText,
             start < 0 ? base : replaceFrom(base, start, findText, replacement, occurrenceCount, cs);
         context.addRecord(r, withExtension(newBase, row.extension));
     }
-    return true;
+    return Status::success();
 }
 
 qint16 FindOccurrence(const QString &text, const QString &findText, qint16 n, bool caseSensitive)

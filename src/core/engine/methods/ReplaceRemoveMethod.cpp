@@ -36,25 +36,24 @@ Status run(MethodContext &context, const Id3MaskNames *)
         const auto firstValue =
             toInteger16Argument(orDefault(p.txtStartOnOccurance, QStringLiteral("1")));
         if (!firstValue)
-            return Status::failure(firstValue.error());
+            return context.fail(firstValue.error());
         const auto countValue =
             toInteger16Argument(orDefault(p.txtOccuranceCount, QStringLiteral("1")));
         if (!countValue)
-            return Status::failure(countValue.error());
+            return context.fail(countValue.error());
         first = firstValue.value();
         count = countValue.value();
     }
     if (!p.chkRegularExpression)
-        return methodResult(GenerateReplaceNames(context, p.txtReplaceThis, replacement, first,
-                                                 count, p.chkCaseSensitive));
+        return GenerateReplaceNames(context, p.txtReplaceThis, replacement, first, count,
+                                    p.chkCaseSensitive);
     const auto pattern = compileFindPattern(p.txtReplaceThis, p.chkCaseSensitive);
     if (!pattern)
-        return Status::failure(pattern.error());
+        return context.fail(pattern.error());
     const auto expanded = RegexReplacement::parse(replacement, pattern.value());
     if (!expanded)
-        return Status::failure(expanded.error());
-    return methodResult(
-        GenerateRegexReplaceNames(context, pattern.value(), expanded.value(), first, count));
+        return context.fail(expanded.error());
+    return GenerateRegexReplaceNames(context, pattern.value(), expanded.value(), first, count);
 }
 
 QString logLines(const MethodParameters &parameters)
@@ -190,7 +189,7 @@ const MethodVariant kVariants[] = {
 
 const MethodUnit replaceRemoveMethod{MethodTab::ReplaceRemove,
                                      "ReplaceRemove",
-                                     "Replace/Remove",
+                                     QT_TRANSLATE_NOOP("corvane", "Replace/Remove"),
                                      nullptr,
                                      reset,
                                      validate,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "common/Status.h"
 #include "discovery/FileGrid.h"
 #include "engine/MethodContext.h"
 #include "engine/MethodParameters.h"
@@ -19,7 +20,7 @@ namespace corvane {
 //   name(const GridRow &, const Value &) -> Result<QString>: the row's new name.
 // Either failure stops the run with its description.
 template <typename Value, typename Advance, typename Name>
-bool walkSequence(MethodContext &context, const Value &first, Advance advance, Name name)
+Status walkSequence(MethodContext &context, const Value &first, Advance advance, Name name)
 {
     context.beginRun();
     const bool resetOnEachFolder = context.parameters.chkResetOnEachFolder;
@@ -50,7 +51,7 @@ bool walkSequence(MethodContext &context, const Value &first, Advance advance, N
         }
         previousFolder = row.location;
     }
-    return true;
+    return Status::success();
 }
 
 } // namespace corvane

@@ -1,0 +1,49 @@
+#include "CliRunner.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvane::test;
+
+namespace {
+
+// The environment of a user whose system speaks German; the locale need not be installed, the
+// program reads the language from the variables.
+QProcessEnvironment withLanguage(const QString &lang)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("LC_ALL");
+    environment.remove("LC_MESSAGES");
+    environment.remove("LANGUAGE");
+    environment.insert("LANG", lang);
+    return environment;
+}
+
+} // namespace
+
+TEST(GermanOutput, HelpFollowsTheLanguageOfTheEnvironment)
+{
+    const CliRun german = runCli({"--help"}, {}, {}, withLanguage("de_DE.UTF-8"));
+    EXPECT_EQ(german.exitCode, 0);
+    EXPECT_TRUE(german.out.startsWith("Aufruf:\n  corvane-cli list    [AUFLISTUNG]"))
+        << german.out.toStdString();
+    const CliRun english = runCli({"--help"}, {}, {}, withLanguage("C.UTF-8"));
+    EXPECT_TRUE(english.out.startsWith("Usage:\n  corvane-cli list    [LISTING]"));
+    // A command's own help names the command in either language.
+    EXPECT_TRUE(runCli({"list", "--help"}, {}, {}, withLanguage("de_DE.UTF-8"))
+                    .out.startsWith("Aufruf: corvane-cli list [Optionen] DIR\n"));
+}
+
+// Output for programs stays English: the same JSON whatever the language.
+TEST(GermanOutput, JsonIsTheSameInEveryLanguage)
+{
+    TempFolder folder;
+    folder.writeFile("a.txt", "a");
+    const QStringList preview{"preview",  "--json", "--method",   "prefix-suffix",
+                              "--prefix", "x_",     folder.path()};
+    const CliRun german = runCli(preview, {}, {}, withLanguage("de_DE.UTF-8"));
+    const CliRun english = runCli(preview, {}, {}, withLanguage("C.UTF-8"));
+    EXPECT_EQ(german.exitCode, 0) << german.err.toStdString();
+    EXPECT_TRUE(english.out.contains("x_a.txt"));
+    EXPECT_EQ(german.out, english.out);
+}

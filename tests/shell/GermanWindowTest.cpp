@@ -1,0 +1,73 @@
+#include "GermanSession.h"
+#include "ShellFixture.h"
+
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+// A window built while the German translation is installed, as main() builds it.
+class GermanWindowTest : public ShellTest
+{
+protected:
+    GermanSession german;
+};
+
+// Renames two files with a prefix in a window built after the session's translations are in
+// place, and returns the rename log of the apply.
+QString renameLogOfSession(bool inGerman)
+{
+    std::optional<GermanSession> german;
+    if (inGerman)
+        german.emplace();
+    TempFolder folder;
+    folder.writeFile("a.txt", "a");
+    folder.writeFile("b.txt", "b");
+    FakePrompter prompter;
+    FixedClock clock;
+    ProgramSettings settings;
+    settings.StartupFolder = folder.path();
+    frmMain window(settings, folder.filePath("Settings.ini"), prompter, clock);
+    window.selectFolder(folder.path());
+    window.clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    window.findChild<QLineEdit *>("txtPrefix")->setText("new_");
+    auto *preview = window.findChild<QAbstractButton *>("cmdPreview");
+    EXPECT_EQ(preview->text(), inGerman ? "&Vorschau" : "&Preview");
+    preview->click();
+    window.findChild<QAbstractButton *>("cmdApply")->click();
+    EXPECT_TRUE(folder.exists("new_a.txt"));
+    // The log names the folder; both sessions rename in folders of their own.
+    return QString(window.lastLog()).replace(folder.path(), "FOLDER/");
+}
+
+} // namespace
+
+// Captions from each place texts come from: the designer forms, the window's own code and
+// core, with the tab strip and the accelerators they carry.
+TEST_F(GermanWindowTest, ShowsTheWindowInGerman)
+{
+    ASSERT_TRUE(german.loaded);
+    EXPECT_EQ(window->menuBar()->actions().value(0)->text(), "Datei");
+    EXPECT_EQ(find<QPushButton>("cmdPreview")->text(), "&Vorschau");
+    EXPECT_EQ(find<QPushButton>("cmdApply")->text(), "&Anwenden");
+    EXPECT_EQ(find<QCheckBox>("chkShowHidden")->text(), "Versteckte Dateien anzeigen");
+    auto *tabs = window->findChild<QTabWidget *>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(static_cast<int>(MethodTab::ReplaceRemove)), "Ersetzen/Entfernen");
+    EXPECT_EQ(find<QGroupBox>("fraSteps")->title(), "Schritte");
+}
+
+// The log is a record that is read, compared and kept: a German session writes the same bytes
+// as an English one.
+TEST(GermanSessionLog, RenameLogIsTheEnglishOneByteForByte)
+{
+    const QString english = renameLogOfSession(false);
+    const QString german = renameLogOfSession(true);
+    EXPECT_TRUE(english.contains("Renamed [FOLDER/a.txt] -> [FOLDER/new_a.txt] = OK"));
+    EXPECT_EQ(german.toUtf8(), english.toUtf8());
+}

@@ -1,0 +1,1215 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AlphaNumericPage</name>
+    <message>
+        <source>Numeric</source>
+        <translation>Numerisch</translation>
+    </message>
+    <message>
+        <source>Alphabetic</source>
+        <translation>Alphabetisch</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Decrement</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>Start With</source>
+        <translation>Beginnen mit</translation>
+    </message>
+    <message>
+        <source>Padding Mask</source>
+        <translation>Auffüllmaske</translation>
+    </message>
+    <message>
+        <source>Increment By</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>Insert Before</source>
+        <translation>Davor einfügen</translation>
+    </message>
+    <message>
+        <source>Insert After</source>
+        <translation>Danach einfügen</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+</context>
+<context>
+    <name>CommandButtons</name>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>New names that repeat in one folder get &quot; (2)&quot;, &quot; (3)&quot;, ... before the extension.</source>
+        <translation>Neue Namen, die sich in einem Ordner wiederholen, erhalten vor der Erweiterung &quot; (2)&quot;, &quot; (3)&quot;, ...</translation>
+    </message>
+    <message>
+        <source>&amp;Number Repeats</source>
+        <translation>&amp;Doppelte nummerieren</translation>
+    </message>
+    <message>
+        <source>Files beside a renamed file with its name and a companion extension (its .xmp sidecar, a raw file&apos;s JPEG) take its new name with their own extension.</source>
+        <translation>Dateien neben einer umbenannten Datei, die ihren Namen und eine Begleiterweiterung tragen (ihre .xmp-Datei, das JPEG einer Rohdatei), erhalten ihren neuen Namen mit ihrer eigenen Erweiterung.</translation>
+    </message>
+    <message>
+        <source>Rename &amp;companion files</source>
+        <translation>Be&amp;gleitdateien mit umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>DatePage</name>
+    <message>
+        <source>Increment</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Decrement</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>Start From</source>
+        <translation>Beginnen ab</translation>
+    </message>
+    <message>
+        <source>Date of</source>
+        <translation>Datum von</translation>
+    </message>
+    <message>
+        <source>Fixed: the sequence from Start From; Modified: each item&apos;s modification time; Taken: each file&apos;s capture time</source>
+        <translation>Fest: die Folge ab „Beginnen ab“; Geändert: die Änderungszeit jedes Eintrags; Aufgenommen: die Aufnahmezeit jeder Datei</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Separator before the time of day</source>
+        <translation>Trennzeichen vor der Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Added to each item&apos;s time before the name is made, for a camera clock that was wrong: +1:00, -0:30:15, +2d, -1d 3:00</source>
+        <translation>Wird zur Zeit jedes Eintrags addiert, bevor der Name entsteht, für eine falsch gestellte Kamerauhr: +1:00, -0:30:15, +2d, -1d 3:00</translation>
+    </message>
+    <message>
+        <source>+0:00</source>
+        <translation>+0:00</translation>
+    </message>
+    <message>
+        <source>Increment By</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>Part 1</source>
+        <translation>Teil 1</translation>
+    </message>
+    <message>
+        <source>Part 2</source>
+        <translation>Teil 2</translation>
+    </message>
+    <message>
+        <source>Part 3</source>
+        <translation>Teil 3</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>No capture time</source>
+        <translation>Keine Aufnahmezeit</translation>
+    </message>
+    <message>
+        <source>What a file without a capture time gets under Taken</source>
+        <translation>Was eine Datei ohne Aufnahmezeit unter „Aufgenommen“ erhält</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPage</name>
+    <message>
+        <source>Convert File Name to</source>
+        <translation>Dateiname umwandeln in</translation>
+    </message>
+    <message>
+        <source>Reverse File Name</source>
+        <translation>Dateiname umkehren</translation>
+    </message>
+    <message>
+        <source>Convert Extension to</source>
+        <translation>Erweiterung umwandeln in</translation>
+    </message>
+    <message>
+        <source>Remove Extension</source>
+        <translation>Erweiterung entfernen</translation>
+    </message>
+    <message>
+        <source>Add/Change Extension</source>
+        <translation>Erweiterung hinzufügen/ändern</translation>
+    </message>
+</context>
+<context>
+    <name>Id3TagPage</name>
+    <message>
+        <source>Open Mask Editor</source>
+        <translation>Masken-Editor öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Mask Editor</source>
+        <translation>&amp;Masken-Editor</translation>
+    </message>
+    <message>
+        <source>No tag values</source>
+        <translation>Keine Tag-Werte</translation>
+    </message>
+    <message>
+        <source>What a file gets whose tags give the mask no value, or a name of separators alone</source>
+        <translation>Was eine Datei erhält, deren Tags der Maske keinen Wert liefern oder einen Namen nur aus Trennzeichen</translation>
+    </message>
+</context>
+<context>
+    <name>InsertDeletePage</name>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>*Insert</source>
+        <translation>*Einfügen</translation>
+    </message>
+    <message>
+        <source>At Character Position</source>
+        <translation>An Zeichenposition</translation>
+    </message>
+    <message>
+        <source>From Character Position</source>
+        <translation>Ab Zeichenposition</translation>
+    </message>
+    <message>
+        <source>Number of Characters</source>
+        <translation>Anzahl der Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>ListPage</name>
+    <message>
+        <source>&amp;New names, one per line for the ticked rows in grid order</source>
+        <translation>&amp;Neue Namen, einer je Zeile, für die angehakten Zeilen in Rasterreihenfolge</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Laden...</translation>
+    </message>
+    <message>
+        <source>Reads the new names from a text file, one per line.</source>
+        <translation>Liest die neuen Namen aus einer Textdatei, einen je Zeile.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep extension</source>
+        <translation>Er&amp;weiterung behalten</translation>
+    </message>
+    <message>
+        <source>A line without an extension keeps the item&apos;s own.</source>
+        <translation>Eine Zeile ohne Erweiterung behält die des Eintrags.</translation>
+    </message>
+</context>
+<context>
+    <name>PrefixSuffixPage</name>
+    <message>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Suffix</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDialog</name>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Geändert:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Letzter Zugriff:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Eigentümer:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Berechtigungen:</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceRemovePage</name>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Find is a pattern; $1 to $9 or ${name} in With insert its groups</source>
+        <translation>Der Suchtext ist ein Muster; $1 bis $9 oder ${name} in „Durch“ fügen seine Gruppen ein</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>*This</source>
+        <translation>*Dies</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>With</source>
+        <translation>Durch</translation>
+    </message>
+    <message>
+        <source>All Occurance</source>
+        <translation>Alle Vorkommen</translation>
+    </message>
+    <message>
+        <source>Start on Occurance</source>
+        <translation>Ab Vorkommen</translation>
+    </message>
+    <message>
+        <source>Occurance Count</source>
+        <translation>Anzahl der Vorkommen</translation>
+    </message>
+</context>
+<context>
+    <name>SearchArea</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Type a folder&apos;s path and press Enter to list it (Ctrl+L)</source>
+        <translation>Den Pfad eines Ordners eingeben und mit Eingabe auflisten (Strg+L)</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Include Subfolder</source>
+        <translation>Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Versteckte Dateien anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionArea</name>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>Selection Steps</source>
+        <translation>Auswahlschritte</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Start From</source>
+        <translation>Beginnen ab</translation>
+    </message>
+    <message>
+        <source>Move the selected rows up or down (Ctrl+Up, Ctrl+Down)</source>
+        <translation>Die ausgewählten Zeilen nach oben oder unten verschieben (Strg+Auf, Strg+Ab)</translation>
+    </message>
+</context>
+<context>
+    <name>TagEditorBox</name>
+    <message>
+        <source>ID3V1</source>
+        <translation>ID3V1</translation>
+    </message>
+    <message>
+        <source>ID3V2</source>
+        <translation>ID3V2</translation>
+    </message>
+    <message>
+        <source>ID3V1 + ID3V2</source>
+        <translation>ID3V1 + ID3V2</translation>
+    </message>
+    <message>
+        <source>Set Tag writes both tags; the fields show the ID3V2 tag</source>
+        <translation>Tag setzen schreibt beide Tags; die Felder zeigen das ID3V2-Tag</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Interpret</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Titelnummer</translation>
+    </message>
+    <message>
+        <source>Track number, such as 3 or 3/12</source>
+        <translation>Titelnummer, etwa 3 oder 3/12</translation>
+    </message>
+    <message>
+        <source>Set Tag Info to selected files</source>
+        <translation>Tag-Angaben in die ausgewählten Dateien schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Set Tag</source>
+        <translation>Tag s&amp;etzen</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Number trac&amp;ks</source>
+        <translation>Titel n&amp;ummerieren</translation>
+    </message>
+    <message>
+        <source>Set Tag sets Track to 1, 2, 3... over the checked files in the order shown</source>
+        <translation>Tag setzen vergibt die Titelnummern 1, 2, 3... über die angehakten Dateien in der angezeigten Reihenfolge</translation>
+    </message>
+    <message>
+        <source>The track of the first file</source>
+        <translation>Die Titelnummer der ersten Datei</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>ab </translation>
+    </message>
+    <message>
+        <source>with &amp;total (3/12)</source>
+        <translation>m&amp;it Gesamtzahl (3/12)</translation>
+    </message>
+    <message>
+        <source>Read tag fields from the checked files&apos; names with a mask</source>
+        <translation>Tag-Felder mit einer Maske aus den Namen der angehakten Dateien lesen</translation>
+    </message>
+    <message>
+        <source>From File &amp;Names...</source>
+        <translation>Aus Datei&amp;namen...</translation>
+    </message>
+</context>
+<context>
+    <name>corvane</name>
+    <message>
+        <source>Renames many files or folders at once and edits MP3 tags.</source>
+        <translation>Benennt viele Dateien oder Ordner auf einmal um und bearbeitet MP3-Tags.</translation>
+    </message>
+    <message>
+        <source>A folder to list, or files to list from their folder with only their rows ticked.</source>
+        <translation>Ein aufzulistender Ordner, oder Dateien, deren Ordner aufgelistet wird und nur ihre Zeilen angehakt.</translation>
+    </message>
+    <message>
+        <source>[FOLDER | FILE...]</source>
+        <translation>[ORDNER | DATEI...]</translation>
+    </message>
+    <message>
+        <source>Try &apos;corvane --help&apos;.</source>
+        <translation>Siehe &apos;corvane --help&apos;.</translation>
+    </message>
+    <message>
+        <source>User guide: %1</source>
+        <translation>Benutzerhandbuch: %1</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Show Hidden Folders</source>
+        <translation>Versteckte Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Hidden Files</source>
+        <translation>Versteckte Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>AlphaNumeric</source>
+        <translation>Alphanumerisch</translation>
+    </message>
+    <message>
+        <source>Reset Number on each folder</source>
+        <translation>Nummer in jedem Ordner neu beginnen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Reset Date on each folder</source>
+        <translation>Datum in jedem Ordner neu beginnen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>ID3 Tag</source>
+        <translation>ID3-Tag</translation>
+    </message>
+    <message>
+        <source>Insert/Delete</source>
+        <translation>Einfügen/Löschen</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Prefix/Suffix</source>
+        <translation>Präfix/Suffix</translation>
+    </message>
+    <message>
+        <source>Replace/Remove</source>
+        <translation>Ersetzen/Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>Re&amp;fresh</source>
+        <translation>A&amp;ktualisieren</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source> %1 file(s) cannot be renamed as previewed.</source>
+        <translation> %1 Datei(en) können nicht wie in der Vorschau umbenannt werden.</translation>
+    </message>
+    <message>
+        <source> %1 file(s) will be hidden.</source>
+        <translation> %1 Datei(en) werden versteckt.</translation>
+    </message>
+    <message>
+        <source>Add the %1 field to the mask</source>
+        <translation>Das Feld %1 zur Maske hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane-cli</name>
+    <message>
+        <source>Usage:
+  corvane-cli list    [LISTING] [--json] (DIR | --files-from FILE)
+  corvane-cli preview [LISTING] METHOD [--json] (DIR | --files-from FILE)
+  corvane-cli apply   [LISTING] METHOD [--json] [--journal FILE [--force]] [--no-history]
+                      (DIR | --files-from FILE)
+  corvane-cli undo    [JOURNAL | --batch ID] [--json]
+  corvane-cli history [--json] [--limit N]
+  corvane-cli tags show [--json] FILE...
+  corvane-cli tags set (--id3v1 | --id3v2) [--title T] [--artist A] [--album B] [--year Y]
+                       [--genre N] [--comment C] [--track N] [--no-history] FILE...
+  corvane-cli completion (bash | zsh | fish)
+  corvane-cli --help | --version
+
+LISTING: --folders, --recurse, --hidden, --filter TEXT, --sort COLUMN[:desc], --rows LIST
+(counted after --sort); --files-from FILE or --files-from-lines FILE (&quot;-&quot;: standard input)
+instead of DIR.
+
+METHOD: --method NAME [METHOD OPTIONS], and &quot;--then --method NAME [METHOD OPTIONS]&quot; for each
+further step: every step works on the names the step before made, and the batch is checked,
+applied, logged and undone as one.
+
+Every command accepts --settings FILE. &quot;corvane-cli COMMAND --help&quot; lists a command&apos;s options.
+Exit status: 0 success; 1 the command ran but something failed (a rename, an undo, a tag file,
+the output) or apply was interrupted; 2 bad usage, refused parameters or settings, or a folder
+that cannot be listed.
+</source>
+        <translation>Aufruf:
+  corvane-cli list    [AUFLISTUNG] [--json] (ORDNER | --files-from DATEI)
+  corvane-cli preview [AUFLISTUNG] METHODE [--json] (ORDNER | --files-from DATEI)
+  corvane-cli apply   [AUFLISTUNG] METHODE [--json] [--journal DATEI [--force]] [--no-history]
+                      (ORDNER | --files-from DATEI)
+  corvane-cli undo    [JOURNAL | --batch ID] [--json]
+  corvane-cli history [--json] [--limit N]
+  corvane-cli tags show [--json] DATEI...
+  corvane-cli tags set (--id3v1 | --id3v2) [--title T] [--artist A] [--album B] [--year J]
+                       [--genre N] [--comment K] [--track N] [--no-history] DATEI...
+  corvane-cli completion (bash | zsh | fish)
+  corvane-cli --help | --version
+
+AUFLISTUNG: --folders, --recurse, --hidden, --filter TEXT, --sort SPALTE[:desc], --rows LISTE
+(gezählt nach --sort); --files-from DATEI oder --files-from-lines DATEI (&quot;-&quot;: Standardeingabe)
+statt ORDNER.
+
+METHODE: --method NAME [METHODENOPTIONEN], und &quot;--then --method NAME [METHODENOPTIONEN]&quot; für
+jeden weiteren Schritt: jeder Schritt arbeitet mit den Namen, die der vorige gebildet hat, und
+der Stapel wird als Ganzes geprüft, angewendet, protokolliert und rückgängig gemacht.
+
+Jeder Befehl nimmt --settings DATEI an. &quot;corvane-cli BEFEHL --help&quot; listet die Optionen eines
+Befehls auf.
+Rückgabewert: 0 Erfolg; 1 der Befehl lief, aber etwas schlug fehl (eine Umbenennung, ein
+Rückgängigmachen, eine Tag-Datei, die Ausgabe) oder apply wurde unterbrochen; 2 falscher Aufruf,
+abgelehnte Parameter oder Einstellungen, oder ein Ordner, der sich nicht auflisten lässt.
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::AlphaNumericPage</name>
+    <message>
+        <source>Increment By</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>Decrement By</source>
+        <translation>Schrittweite abwärts</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ColumnListModel</name>
+    <message>
+        <source>Sr#</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Column Name</source>
+        <translation>Spaltenname</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::DatePage</name>
+    <message>
+        <source>Increment By</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>Decrement By</source>
+        <translation>Schrittweite abwärts</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::PropertiesDialog</name>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Eigenschaften von %1</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Dateiordner</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 Byte)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::StepsList</name>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Preview and Apply run the ticked steps in order, each on the names the step before made; with no step the current tab runs alone.</source>
+        <translation>Vorschau und Anwenden führen die angehakten Schritte der Reihe nach aus, jeden auf den Namen, die der vorige Schritt gebildet hat; ohne Schritt läuft die aktuelle Registerkarte allein.</translation>
+    </message>
+    <message>
+        <source>Add S&amp;tep</source>
+        <translation>Schri&amp;tt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds the current tab&apos;s settings as the last step.</source>
+        <translation>Fügt die Einstellungen der aktuellen Registerkarte als letzten Schritt hinzu.</translation>
+    </message>
+    <message>
+        <source>Move Step Up</source>
+        <translation>Schritt nach oben</translation>
+    </message>
+    <message>
+        <source>Move Step Down</source>
+        <translation>Schritt nach unten</translation>
+    </message>
+    <message>
+        <source>Remove Step</source>
+        <translation>Schritt entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::dlgFromNames</name>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::dlgHistory</name>
+    <message>
+        <source>Rename History</source>
+        <translation>Verlauf der Umbenennungen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Method or Fields</source>
+        <translation>Methode oder Felder</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the selected batch, for the items no newer batch changed</source>
+        <translation>Den ausgewählten Stapel rückgängig machen, für die Einträge, die kein neuerer Stapel geändert hat</translation>
+    </message>
+    <message>
+        <source>Undo (OK)</source>
+        <translation>Rückgängig (OK)</translation>
+    </message>
+    <message>
+        <source>Undo (Error)</source>
+        <translation>Rückgängig (Fehler)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::dlgPreferences</name>
+    <message>
+        <source>BackGround Picture</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>JPEG Image (*.jpg);;Bitmap Image (*.bmp);;GIF Image (*.gif)</source>
+        <translation>JPEG-Bild (*.jpg);;Bitmap-Bild (*.bmp);;GIF-Bild (*.gif)</translation>
+    </message>
+    <message>
+        <source>Select Startup Folder</source>
+        <translation>Startordner wählen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::frmAbout</name>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::frmMain</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Eigenschaften...</translation>
+    </message>
+    <message>
+        <source>Show Containing Folder</source>
+        <translation>Übergeordneten Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Open Recipe...</source>
+        <translation>Rezept öffnen...</translation>
+    </message>
+    <message>
+        <source>Save Recipe...</source>
+        <translation>Rezept speichern...</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Rezepte</translation>
+    </message>
+    <message>
+        <source>Rename &amp;History...</source>
+        <translation>&amp;Verlauf der Umbenennungen...</translation>
+    </message>
+    <message>
+        <source>View Last Rename Log</source>
+        <translation>Letztes Umbenennungsprotokoll anzeigen</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Voreinstellungen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Internet Support Page</source>
+        <translation>Hilfeseite im Internet</translation>
+    </message>
+    <message>
+        <source>Report Corvane bug</source>
+        <translation>Fehler in Corvane melden</translation>
+    </message>
+    <message>
+        <source>Corvane Help</source>
+        <translation>Corvane-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>(none saved)</source>
+        <translation>(keines gespeichert)</translation>
+    </message>
+    <message>
+        <source>Open Recipe</source>
+        <translation>Rezept öffnen</translation>
+    </message>
+    <message>
+        <source>Save Recipe</source>
+        <translation>Rezept speichern</translation>
+    </message>
+    <message>
+        <source>Load Names</source>
+        <translation>Namen laden</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt);;All Files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::frmSplash</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>dlgFromNames</name>
+    <message>
+        <source>Tags from File Names</source>
+        <translation>Tags aus Dateinamen</translation>
+    </message>
+    <message>
+        <source>&amp;Mask</source>
+        <translation>&amp;Maske</translation>
+    </message>
+    <message>
+        <source>The file names as the mask&apos;s fields make them, such as &lt;ID3!Track&gt; - &lt;ID3!Title&gt;</source>
+        <translation>Die Dateinamen, wie die Felder der Maske sie bilden, etwa &lt;ID3!Track&gt; - &lt;ID3!Title&gt;</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Write into</source>
+        <translation>Schreiben in</translation>
+    </message>
+    <message>
+        <source>ID3V1</source>
+        <translation>ID3V1</translation>
+    </message>
+    <message>
+        <source>ID3V2</source>
+        <translation>ID3V2</translation>
+    </message>
+    <message>
+        <source>ID3V1 + ID3V2</source>
+        <translation>ID3V1 + ID3V2</translation>
+    </message>
+    <message>
+        <source>&amp;Set Tag</source>
+        <translation>Tag &amp;setzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>dlgMaskEditor</name>
+    <message>
+        <source>ID3 Mask Editor</source>
+        <translation>ID3-Masken-Editor</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>ID3V1</source>
+        <translation>ID3V1</translation>
+    </message>
+    <message>
+        <source>ID3V2</source>
+        <translation>ID3V2</translation>
+    </message>
+    <message>
+        <source>ID3V2, else ID3V1</source>
+        <translation>ID3V2, sonst ID3V1</translation>
+    </message>
+    <message>
+        <source>The field of the ID3V2 tag, or of the ID3V1 tag where the file&apos;s ID3V2 tag lacks it</source>
+        <translation>Das Feld des ID3V2-Tags, oder des ID3V1-Tags, wo es dem ID3V2-Tag der Datei fehlt</translation>
+    </message>
+    <message>
+        <source>Saperator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>dlgPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Grid Settings</source>
+        <translation>Rastereinstellungen</translation>
+    </message>
+    <message>
+        <source>BackGround Picture</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose the background picture</source>
+        <translation>Das Hintergrundbild wählen</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Linienart</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Rasterlinien anzeigen</translation>
+    </message>
+    <message>
+        <source>Fore Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Choose the Fore Color</source>
+        <translation>Die Textfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Choose the Back Color</source>
+        <translation>Die Hintergrundfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Fore Color Selection</source>
+        <translation>Textfarbe der Auswahl</translation>
+    </message>
+    <message>
+        <source>Choose the Fore Color Selection</source>
+        <translation>Die Textfarbe der Auswahl wählen</translation>
+    </message>
+    <message>
+        <source>Back Color Selection</source>
+        <translation>Hintergrundfarbe der Auswahl</translation>
+    </message>
+    <message>
+        <source>Choose the Back Color Selection</source>
+        <translation>Die Hintergrundfarbe der Auswahl wählen</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Choose the Line Color</source>
+        <translation>Die Linienfarbe wählen</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>Startup Folder</source>
+        <translation>Startordner</translation>
+    </message>
+    <message>
+        <source>Choose the startup folder</source>
+        <translation>Den Startordner wählen</translation>
+    </message>
+    <message>
+        <source>Export Location</source>
+        <translation>Exportort</translation>
+    </message>
+    <message>
+        <source>Choose the export location</source>
+        <translation>Den Exportort wählen</translation>
+    </message>
+    <message>
+        <source>Show Rename Log</source>
+        <translation>Umbenennungsprotokoll anzeigen</translation>
+    </message>
+    <message>
+        <source>Companion Extensions</source>
+        <translation>Begleiterweiterungen</translation>
+    </message>
+    <message>
+        <source>Files with these extensions follow a renamed file of their name, separated by &quot;,&quot;; jpg and jpeg follow only a raw file</source>
+        <translation>Dateien mit diesen Erweiterungen folgen einer umbenannten Datei ihres Namens, getrennt durch &quot;,&quot;; jpg und jpeg folgen nur einer Rohdatei</translation>
+    </message>
+    <message>
+        <source>Preview as you type</source>
+        <translation>Vorschau beim Tippen</translation>
+    </message>
+    <message>
+        <source>Column Settings</source>
+        <translation>Spalteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Move the column up</source>
+        <translation>Die Spalte nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move the column down</source>
+        <translation>Die Spalte nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>&amp;Set Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Numerisch</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Alphabetic</source>
+        <translation>Alphabetisch</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>dlgViewLog</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Renames many files or folders at once, and reads and writes the ID3 tags of MP3 files.</source>
+        <translation>Benennt viele Dateien oder Ordner auf einmal um und liest und schreibt die ID3-Tags von MP3-Dateien.</translation>
+    </message>
+</context>
+</TS>
