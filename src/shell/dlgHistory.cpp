@@ -100,7 +100,19 @@ dlgHistory::dlgHistory(LongRunLoop &runs, const ProgramSettings &settings, Promp
 
 void dlgHistory::reload()
 {
-    const History::Listing listing = History::list();
+    // A long history is read a few records at a time, the window repainting in between.
+    History::ListingRun run;
+    if (m_runs.running()) {
+        run.runToEnd();
+    } else {
+        BusyLook look;
+        look.frozen = {m_batches, m_undo};
+        look.cursor = Qt::BusyCursor;
+        look.progressName = QStringLiteral("prgHistoryList");
+        look.sliceMs = m_sliceMs;
+        m_runs.run(run, look);
+    }
+    const History::Listing listing = run.takeListing();
     m_batches->setRowCount(0);
     m_batches->setRowCount(int(listing.batches.size()));
     const QLocale locale = QLocale::system();

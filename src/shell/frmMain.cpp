@@ -383,10 +383,12 @@ bool frmMain::openPaths(const QStringList &given)
     } else if (request.kind == OpenRequest::Kind::Items) {
         showFolderInTree(request.folder);
         selectFolder(request.folder, false);
-        SetStatus(listRequestedItems(m_grid, request, m_typeNames), filesPanel());
-        SetStatus(QStringLiteral("Done"), messagePanel());
-        m_session.listed();
-        updateCommandButtons();
+        // Many thousands of named items take a while: their rows come a slice at a time, and
+        // the Files panel counts them meanwhile.
+        RequestedItemsListing listing(m_grid, request, m_typeNames);
+        BusyLook look = listingLook();
+        look.sliceDone = [this, &listing] { SetStatus(listing.filesText(), filesPanel()); };
+        m_runs.runCommand(listing, look, [this](const CommandOutcome &) { m_session.listed(); });
         m_tagEditor->folderListed(m_vsFiles->currentRow(),
                                   m_tabFN->selectedTab() == MethodTab::ID3Tag);
     }
@@ -995,6 +997,7 @@ CommandView frmMain::commandView()
 {
     CommandView view;
     view.folderChanged = [this](const QString &folder) { historyBatchUndone(folder); };
+    view.showFiles = [this](const QString &text) { SetStatus(text, filesPanel()); };
     view.listedFolder = [this] { return m_session.CurrentFolder(); };
     view.relist = [this] {
         runListing();

@@ -86,6 +86,14 @@ std::optional<QString> trackRefusal(const TagEditorFields &fields, const FileGri
 
 } // namespace
 
+TagFileResult writeFileTags(const QString &path, TagTarget target, const TagFieldUpdate &update,
+                            TagWriteRecorder *recorder)
+{
+    const TagWriteRequest request{path, target, &update};
+    TagWriteOutcome outcome = std::move(writeTagGroup({&request, 1}, recorder).front());
+    return {path, std::move(outcome.status), std::move(outcome.notes)};
+}
+
 QString setTagQuestion()
 {
     return QStringLiteral("Are you sure to set tag information to all the selected files.");
@@ -214,6 +222,28 @@ void SetTagRun::start(FileGrid &grid)
     }
 }
 
+void SetTagRun::startFiles(QStringList paths, std::vector<TagFieldUpdate> fields)
+{
+    m_files = true;
+    m_paths = std::move(paths);
+    m_pathFields = std::move(fields);
+    m_pathFields.resize(size_t(m_paths.size()));
+    m_fileResults.clear();
+    m_nextRow = 1;
+    m_done = m_paths.isEmpty();
+    m_message.reset();
+    m_messageText = QStringLiteral("Setting Tag information...");
+    if (m_done) {
+        m_messageText = QStringLiteral("Set Tag information done.");
+        finishRecord(true);
+    }
+}
+
+int SetTagRun::itemCount() const
+{
+    return m_files ? int(m_paths.size()) : qMin(m_rowCount, m_grid->rows());
+}
+
 void SetTagRun::run(FileGrid &grid, QDeadlineTimer deadline)
 {
     m_grid = &grid;
@@ -222,8 +252,8 @@ void SetTagRun::run(FileGrid &grid, QDeadlineTimer deadline)
 
 void SetTagRun::run(QDeadlineTimer deadline)
 {
-    if (!m_grid) {
-        // Never started: there is no grid to work through.
+    if (!m_grid && !m_files) {
+        // Never started: there is nothing to work through.
         m_done = true;
         return;
     }
@@ -235,19 +265,22 @@ void SetTagRun::run(QDeadlineTimer deadline)
         m_lockTaken = true;
         m_messageText = QStringLiteral("Setting Tag information...");
     }
-    FileGrid &grid = *m_grid;
     while (!m_done) {
         // The grid is the one given to start; rows that vanished since are not written.
-        if (m_nextRow > qMin(m_rowCount, grid.rows())) {
+        if (m_nextRow > itemCount()) {
             m_done = true;
             finishRecord(true);
             m_messageText = doneText();
             return;
         }
-        setRows(grid);
+        if (m_files)
+            setFiles();
+        else
+            setRows(*m_grid);
         if (m_done)
             return;
-        if (deadline.hasExpired())
+        // The last item ends the run in the same call.
+        if (m_nextRow <= itemCount() && deadline.hasExpired())
             return;
     }
 }
@@ -337,6 +370,20 @@ void SetTagRun::showOutcome(FileGrid &grid, int r, const TagWriteOutcome &outcom
         grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
         grid.setResultReason(r, error.trimmed());
         ++m_failedCount;
+    }
+}
+
+void SetTagRun::setFiles()
+{
+    const TagTarget target = targetOf(m_fields);
+    std::vector<TagWriteRequest> requests;
+    for (qsizetype i = m_nextRow - 1; i < m_paths.size() && requests.size() < kTagGroupFiles; ++i)
+        requests.push_back({m_paths[i], target, &m_pathFields[size_t(i)]});
+    for (TagWriteOutcome &outcome : writeTagGroup(requests, m_recorder)) {
+        ++(outcome.status.ok() ? m_writtenCount : m_failedCount);
+        m_fileResults.push_back(
+            {m_paths[m_nextRow - 1], std::move(outcome.status), std::move(outcome.notes)});
+        ++m_nextRow;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LongRun.h"
 #include "common/Status.h"
 #include "execution/BatchFile.h"
 #include "execution/RenameJournal.h"
@@ -59,6 +60,34 @@ Status checkFolder(const QString &historyFolder = folder());
 // The batches, newest first; limit 0 lists all. An empty record that no process writes (one
 // created and never begun) is removed, not listed.
 Listing list(int limit = 0, const QString &historyFolder = folder());
+
+// The same listing as a run a window drives in slices, a batch record at a time, so that it
+// stays responsive over a long history.
+class ListingRun final : public LongRun
+{
+public:
+    explicit ListingRun(int limit = 0, const QString &historyFolder = folder());
+
+    // Reads records until the deadline passes (at least one per call) or the listing is done.
+    void run(QDeadlineTimer deadline) override;
+    bool done() const override;
+    int stepsDone() const override { return int(m_next); }
+    int stepCount() const override { return int(m_names.size()); }
+    QString messageText() const override { return {}; }
+    CommandOutcome commandOutcome() const override;
+    // Complete once done.
+    const Listing &listing() const { return m_listing; }
+    Listing takeListing() { return std::move(m_listing); }
+
+private:
+    void read(const QString &name);
+
+    int m_limit;
+    QString m_folder;
+    QStringList m_names; // newest first
+    qsizetype m_next = 0;
+    Listing m_listing;
+};
 
 // The record file of a batch; empty when there is none.
 QString pathOf(const QString &id, const QString &historyFolder = folder());

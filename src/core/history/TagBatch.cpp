@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdlib>
@@ -703,6 +704,49 @@ void settleLeftovers(const Batch &batch)
     for (const Entry &entry : batch.entries) {
         settleCopy(entry, entry.temporary);
         settleCopy(entry, entry.undoTemporary);
+    }
+}
+
+namespace {
+
+void settleUnrecorded(const ReplacementFile::UnrecordedCopy &copy)
+{
+    if (copy.partial) {
+        ::unlink(copy.path.constData());
+        return;
+    }
+    struct stat info = {};
+    struct stat file = {};
+    if (::lstat(copy.path.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        ::stat(copy.target.constData(), &file) != 0 || !S_ISREG(file.st_mode))
+        return;
+    TagAreas left;
+    TagAreas now;
+    if (!readTagAreas(nameFromBytes(copy.path), left).ok())
+        return;
+    if (readTagAreas(nameFromBytes(copy.target), now).ok() && now.audioLength == left.audioLength &&
+        now.audioSamples == left.audioSamples) {
+        ::unlink(copy.path.constData());
+        return;
+    }
+    if (copy.into && file.st_nlink > 1)
+        (void)ReplacementFile::finishCopyInto(copy.path, nameFromBytes(copy.target));
+}
+
+} // namespace
+
+void settleUnrecordedCopies(const QStringList &files)
+{
+    QSet<QByteArray> folders;
+    const QDir working = QDir::current();
+    for (const QString &path : files) {
+        const QByteArray own = nameToBytes(ownName(path, working));
+        folders.insert(own.first(qMax<qsizetype>(own.lastIndexOf('/'), 1)));
+    }
+    for (const QByteArray &folder : std::as_const(folders)) {
+        for (const ReplacementFile::UnrecordedCopy &copy :
+             ReplacementFile::unrecordedCopiesIn(folder))
+            settleUnrecorded(copy);
     }
 }
 

@@ -136,6 +136,10 @@ Batch fromLines(const std::vector<QJsonObject> &lines);
 void settleLeftovers(const Batch &batch);
 // The same for every tag batch of the history that a kill interrupted.
 void settleLeftoversIn(const History::Listing &listing);
+// The same, by the same rules, for what a write that kept no history (see
+// ReplacementFile::UnrecordedCopy) left in the folders of these files; a whole copy whose file
+// is gone stays, as it may be all there is of the song.
+void settleUnrecordedCopies(const QStringList &files);
 
 // Putting old tags back replaces the file, so it comes out of an undo with a new identity and
 // new times. For the undone writes of newer batches: the file's identity before that write ->
