@@ -247,17 +247,6 @@
     </message>
 </context>
 <context>
-    <name>PrefixSuffixPage</name>
-    <message>
-        <source>Prefix</source>
-        <translation>Präfix</translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation>Suffix</translation>
-    </message>
-</context>
-<context>
     <name>PropertiesDialog</name>
     <message>
         <source>Type:</source>
@@ -589,6 +578,14 @@
     <message>
         <source>Add the %1 field to the mask</source>
         <translation>Das Feld %1 zur Maske hinzufügen</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Suffix</translation>
     </message>
 </context>
 <context>

@@ -253,11 +253,12 @@ ListedFolder listRows(const CommandParser &parser, FileGrid &grid, Cells cells,
     }
     RowList rows;
     if (options.isSet(u"rows"_s)) {
-        rows = RowList::parse(options.value(u"rows"_s));
-        if (!rows.ok()) {
-            result.error = rows.error();
+        Result<RowList> parsed = RowList::parse(options.value(u"rows"_s));
+        if (!parsed) {
+            result.error = parsed.error();
             return result;
         }
+        rows = std::move(parsed.value());
     }
 
     // A date from the items' own times reads their modification times from the listing.

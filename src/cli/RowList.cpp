@@ -19,7 +19,7 @@ std::optional<int> rowNumber(const QString &text)
 
 } // namespace
 
-RowList RowList::parse(const QString &text)
+Result<RowList> RowList::parse(const QString &text)
 {
     RowList result;
     const QStringList pieces = text.split(QLatin1Char(','));
@@ -27,16 +27,13 @@ RowList RowList::parse(const QString &text)
         const qsizetype dash = piece.indexOf(QLatin1Char('-'));
         const auto first = rowNumber(dash < 0 ? piece : piece.left(dash));
         const auto last = dash < 0 ? first : rowNumber(piece.mid(dash + 1));
-        if (!first || !last || *last < *first) {
-            result.m_ranges.clear();
-            result.m_error =
+        if (!first || !last || *last < *first)
+            return Result<RowList>::failure(
                 QStringLiteral("invalid row list \"%1\": expected row numbers such as 1,3-5,9")
-                    .arg(text);
-            return result;
-        }
+                    .arg(text));
         result.m_ranges.emplace_back(*first, *last);
     }
-    return result;
+    return Result<RowList>::success(std::move(result));
 }
 
 bool RowList::contains(int row) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Result.h"
+
 #include <QString>
 
 #include <utility>
@@ -11,18 +13,15 @@ namespace corvane::cli {
 class RowList
 {
 public:
-    // Reads the text; on failure error() says why and the list holds no row.
-    static RowList parse(const QString &text);
+    // Reads the text, or says why it is no row list.
+    static Result<RowList> parse(const QString &text);
 
     bool contains(int row) const;
     // The smallest row of the list above rowCount, or 0 when every row is there.
     int firstBeyond(int rowCount) const;
-    bool ok() const { return m_error.isEmpty(); }
-    const QString &error() const { return m_error; }
 
 private:
     std::vector<std::pair<int, int>> m_ranges;
-    QString m_error;
 };
 
 } // namespace corvane::cli

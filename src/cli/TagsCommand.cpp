@@ -4,10 +4,12 @@
 #include "CommandParser.h"
 #include "CommandRun.h"
 #include "ListingOptions.h"
+#include "common/CommandOutcome.h"
 #include "common/JsonObject.h"
 #include "discovery/FileGrid.h"
 #include "discovery/PathRows.h"
 #include "execution/FolderLock.h"
+#include "execution/SetTagCommand.h"
 #include "history/HistoryBatch.h"
 #include "history/TagBatch.h"
 #include "tags/NameMask.h"
@@ -210,6 +212,8 @@ int writeTagBatch(const CommandParser &parser, const TagWrites &writes, QTextStr
     // Another Apply or Set Tag on the folder finishes first; nothing is recorded meanwhile.
     FolderLock lock(tagBatchFolder(writes.files));
     waitForFolder(lock, err);
+    // What a killed write that kept no history left beside these songs goes first.
+    TagBatch::settleUnrecordedCopies(writes.files);
     // Unless asked not to, the history keeps every file's old tags before it is written.
     HistoryBatch batch(parser.settings(), BatchSource::CommandLine,
                        parser.options().isSet(u"no-history"_s) ? HistoryBatch::Keep::No
@@ -220,41 +224,37 @@ int writeTagBatch(const CommandParser &parser, const TagWrites &writes, QTextStr
     TagWriteRecorder *recorder = batch.recordTags(
         tagBatchFolder(writes.files), tagBatchWhat(tagTargetCaption(writes.target), writes.names),
         writes.parameters);
-    const BatchStepHook hook = batchStepHook();
-    int filesDone = 0;
-
-    bool allOk = true;
-    for (qsizetype i = 0; i < writes.files.size(); ++i) {
-        const QString &path = writes.files[i];
-        if (hook)
-            hook(filesDone++);
-        Status written;
-        QStringList notes;
-        if (recorder)
-            written = recorder->before(path);
-        if (written) {
-            const TagWriteOutcome outcome =
-                writeTags(path, writes.target, writes.fields[size_t(i)]);
-            written = outcome.status;
-            notes = outcome.notes;
-            // A file half written (one tag of two) is undone like a whole one.
-            if (recorder)
-                recorder->after(path, outcome.changed ? QString() : written.error());
-        }
-        if (written) {
-            // What the write had to leave out follows, as an error would.
-            out << u"Set Tag (OK)\t"_s << path;
-            if (!notes.isEmpty())
-                out << u'\t' << notes.join(u"; "_s);
-            out << u'\n';
-        } else {
-            out << u"Set Tag (Error)\t"_s << path << u'\t' << written.error() << u'\n';
-            allOk = false;
-        }
-    }
+    TagEditorFields target;
+    target.optBoth = writes.target == TagTarget::Both;
+    target.optID3V2 = writes.target != TagTarget::ID3v1;
+    SetTagRun run(target, parser.settings());
     if (recorder)
-        recorder->finish(true);
-    return allOk ? ExitOk : ExitSomeFailed;
+        run.recordIn(*recorder);
+    run.startFiles(writes.files, writes.fields);
+    // Each file's line as soon as it is written.
+    size_t printed = 0;
+    const auto printWritten = [&] {
+        for (; printed < run.fileResults().size(); ++printed) {
+            const TagFileResult &written = run.fileResults()[printed];
+            if (written.status.ok()) {
+                // What the write had to leave out follows, as an error would.
+                out << u"Set Tag (OK)\t"_s << written.path;
+                if (!written.notes.isEmpty())
+                    out << u'\t' << written.notes.join(u"; "_s);
+                out << u'\n';
+            } else {
+                out << u"Set Tag (Error)\t"_s << written.path << u'\t' << written.status.error()
+                    << u'\n';
+            }
+        }
+        return true;
+    };
+    driveToEnd(run, Drive{.batchSteps = true,
+                          .interruptible = false,
+                          .stopRequested = {},
+                          .afterSlice = printWritten});
+    printWritten();
+    return exitStatusOf(run.commandOutcome());
 }
 
 // The files in the order to number them: as given, or sorted as the grid sorts its rows.

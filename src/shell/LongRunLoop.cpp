@@ -62,6 +62,8 @@ CommandOutcome LongRunLoop::runCommand(LongRun &command, const BusyLook &look,
     // Before the status texts, so that a listing this starts does not hide them.
     if (!outcome.changedFolder.isEmpty() && m_view.folderChanged)
         m_view.folderChanged(outcome.changedFolder);
+    if (!outcome.filesText.isEmpty() && m_view.showFiles)
+        m_view.showFiles(outcome.filesText);
     const QString listed = m_view.listedFolder ? m_view.listedFolder() : QString();
     for (const QString &text : outcome.statusTexts)
         m_showMessage(outcome.changedFolder.isEmpty()

@@ -23,6 +23,8 @@ struct CommandView
     std::function<void(const QString &folder)> folderChanged;
     // The folder the grid lists, which the status texts of such a command are read against.
     std::function<QString()> listedFolder;
+    // The status bar's "Files" panel.
+    std::function<void(const QString &text)> showFiles;
     // The listed folder is to be listed again.
     std::function<void()> relist;
     // The run's rename log, kept for the menu that shows the last one, and shown at once.
@@ -65,9 +67,9 @@ public:
     // restoreFocus once the caller has brought the controls up to date.
     QPointer<QWidget> run(LongRun &run, const BusyLook &look);
     // Runs a command to its end and shows its outcome, the same for every command: the folder it
-    // changed, its status texts, then settled (what the caller shows of it beyond the outcome),
-    // the relisting, its log, the command buttons, the focus back, its message box; then, unless
-    // the window closes, its log window and the field to focus.
+    // changed, its status texts (the "Files" panel's first), then settled (what the caller shows of
+    // it beyond the outcome), the relisting, its log, the command buttons, the focus back, its
+    // message box; then, unless the window closes, its log window and the field to focus.
     CommandOutcome runCommand(LongRun &run, const BusyLook &look,
                               const std::function<void(const CommandOutcome &)> &settled = {});
     void setCommandView(CommandView view) { m_view = std::move(view); }

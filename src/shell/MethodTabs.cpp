@@ -5,11 +5,11 @@
 #include "common/Translations.h"
 #include "pages/AlphaNumericPage.h"
 #include "pages/DatePage.h"
+#include "pages/FieldFormPage.h"
 #include "pages/GeneralPage.h"
 #include "pages/Id3TagPage.h"
 #include "pages/InsertDeletePage.h"
 #include "pages/ListPage.h"
-#include "pages/PrefixSuffixPage.h"
 #include "pages/ReplaceRemovePage.h"
 #include "pages/TagEditorBox.h"
 
@@ -22,20 +22,28 @@ namespace corvane {
 
 namespace {
 
-using PageFactory = MethodPage *(*)(const ProgramSettings &);
-
-// The page of each method, in the order of the tab strip: the window's one table of methods.
-const PageFactory kPages[] = {
-    [](const ProgramSettings &settings) -> MethodPage * { return new AlphaNumericPage(settings); },
-    [](const ProgramSettings &) -> MethodPage * { return new InsertDeletePage; },
-    [](const ProgramSettings &) -> MethodPage * { return new ReplaceRemovePage; },
-    [](const ProgramSettings &) -> MethodPage * { return new PrefixSuffixPage; },
-    [](const ProgramSettings &) -> MethodPage * { return new DatePage; },
-    [](const ProgramSettings &) -> MethodPage * { return new GeneralPage; },
-    [](const ProgramSettings &) -> MethodPage * { return new Id3TagPage; },
-    [](const ProgramSettings &) -> MethodPage * { return new ListPage; },
-};
-static_assert(std::size(kPages) == kMethodTabCount);
+// The pages drawn by hand; a method whose fields make a plain form gets one made from them.
+MethodPage *createPage(MethodTab tab, const ProgramSettings &settings)
+{
+    switch (tab) {
+    case MethodTab::AlphaNumeric:
+        return new AlphaNumericPage(settings);
+    case MethodTab::InsertDelete:
+        return new InsertDeletePage;
+    case MethodTab::ReplaceRemove:
+        return new ReplaceRemovePage;
+    case MethodTab::Date:
+        return new DatePage;
+    case MethodTab::General:
+        return new GeneralPage;
+    case MethodTab::ID3Tag:
+        return new Id3TagPage;
+    case MethodTab::List:
+        return new ListPage;
+    default:
+        return new FieldFormPage(tab);
+    }
+}
 
 } // namespace
 
@@ -47,7 +55,7 @@ MethodTabs::MethodTabs(const ProgramSettings &settings, const Clock &clock, QWid
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     for (int i = 0; i < kMethodTabCount; ++i) {
         const auto tab = static_cast<MethodTab>(i);
-        MethodPage *page = kPages[i](settings);
+        MethodPage *page = createPage(tab, settings);
         page->setObjectName(QStringLiteral("fmeTab(%1)").arg(i));
         addTab(page, shownText(tabCaption(tab)));
         m_pages[static_cast<std::size_t>(i)] = page;

@@ -4,11 +4,13 @@
 #include "LongRunLoop.h"
 #include "Prompter.h"
 #include "common/StatusPanels.h"
+#include "discovery/FileGrid.h"
 #include "discovery/TagDisplay.h"
 #include "dlgFromNames.h"
 #include "engine/MethodParameters.h"
 #include "execution/SetTagCommand.h"
 #include "history/HistoryBatch.h"
+#include "history/TagBatch.h"
 #include "pages/TagEditorBox.h"
 #include "tags/TagEditorChanges.h"
 
@@ -147,6 +149,11 @@ void TagEditor::FromNames(const QString &listedFolder)
 void TagEditor::runWrites(SetTagRun &run, const QString &listedFolder, const QString &what,
                           const QStringList &parameters)
 {
+    // What a killed write that kept no history left beside these songs goes first.
+    QStringList files;
+    for (const int r : checkedMp3RowNumbers(m_grid))
+        files << m_grid.rowPath(r);
+    TagBatch::settleUnrecordedCopies(files);
     // The history keeps every file's old tags before it is written, for a later undo.
     HistoryBatch batch(m_settings, BatchSource::Window);
     if (TagWriteRecorder *recorder = batch.recordTags(listedFolder, what, parameters))

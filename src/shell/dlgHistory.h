@@ -24,6 +24,9 @@ public:
 
     // Lists the batches again.
     void reload();
+    // How long a reload reads records before the window handles its events again; with 0
+    // every slice reads one record, so tests count slices rather than time.
+    void setSliceMs(int ms) { m_sliceMs = ms; }
 
 private:
     void undoSelected();
@@ -36,6 +39,7 @@ private:
     QTableWidget *m_results = nullptr;
     QLabel *m_damaged = nullptr;
     QPushButton *m_undo = nullptr;
+    int m_sliceMs = 50;
 };
 
 } // namespace corvane

@@ -100,16 +100,19 @@ TEST(MethodOptionsTest, RefusesWhatNoFieldCouldHold)
 
 TEST(RowListTest, ReadsRangesAndRefusesMalformedLists)
 {
-    const RowList rows = RowList::parse("1,3-5,9");
-    ASSERT_TRUE(rows.ok());
+    const Result<RowList> parsed = RowList::parse("1,3-5,9");
+    ASSERT_TRUE(parsed.ok());
+    const RowList &rows = parsed.value();
     for (int r : {1, 3, 4, 5, 9})
         EXPECT_TRUE(rows.contains(r)) << r;
     for (int r : {0, 2, 6, 8, 10})
         EXPECT_FALSE(rows.contains(r)) << r;
-    EXPECT_TRUE(RowList::parse("1-2000000000").contains(1999999999));
+    EXPECT_TRUE(RowList::parse("1-2000000000").value().contains(1999999999));
 
     for (const char *bad : {"", "0", "a", "5-3", "1,,2", "-4", "3-"})
-        EXPECT_FALSE(RowList::parse(bad).ok()) << bad;
+        EXPECT_EQ(RowList::parse(bad).error(),
+                  QString("invalid row list \"%1\": expected row numbers such as 1,3-5,9").arg(bad))
+            << bad;
 }
 
 // Completions and --help list the options from the methods' descriptions: a name is one entry,

@@ -103,3 +103,41 @@ TEST(OpenRequest, ItemRowsCarryTheListingsCellsAndTickOnlyPicksRows)
     EXPECT_FALSE(grid.isChecked(1));
     EXPECT_TRUE(grid.isChecked(2));
 }
+
+// Many named items keep a window responsive: their rows come a slice at a time, each slice at
+// least one item, and a cancel keeps the rows made so far.
+TEST(OpenRequest, NamedItemsAreListedASliceAtATime)
+{
+    TempFolder dir;
+    OpenRequest request;
+    request.kind = OpenRequest::Kind::Items;
+    for (const char *name : {"A/one.txt", "B/two.txt", "A/three.txt", "C/four.txt"})
+        request.items << dir.writeFile(name, "x");
+    FileTypeNames types;
+
+    FileGrid grid;
+    RequestedItemsListing listing(grid, request, types);
+    int slices = 0;
+    while (!listing.done()) {
+        listing.run(QDeadlineTimer(0));
+        ++slices;
+        EXPECT_EQ(grid.rows(), slices);
+        EXPECT_EQ(listing.stepsDone(), slices);
+    }
+    EXPECT_EQ(slices, 4);
+    EXPECT_EQ(listing.stepCount(), 4);
+    EXPECT_EQ(grid.row(3).fileName, "three.txt");
+    EXPECT_EQ(listing.commandOutcome().filesText, "4 file(s) found");
+    EXPECT_EQ(listing.commandOutcome().statusTexts, QStringList{"Done"});
+
+    FileGrid stopped;
+    RequestedItemsListing cancelled(stopped, request, types);
+    cancelled.run(QDeadlineTimer(0));
+    cancelled.run(QDeadlineTimer(0));
+    ASSERT_TRUE(cancelled.cancellable());
+    cancelled.cancel();
+    cancelled.run(QDeadlineTimer(0));
+    EXPECT_TRUE(cancelled.done());
+    EXPECT_EQ(stopped.rows(), 2);
+    EXPECT_EQ(cancelled.filesText(), "2 file(s) found");
+}

@@ -347,8 +347,8 @@ TEST(ValidateMethodParametersTest, ChecksOnlyTheSelectedTab)
         MethodParameters p = defaultMethodParameters(ProgramSettings{});
         c.set(p);
         const ValidationResult result = ValidateMethodParameters(p);
-        EXPECT_EQ(result.ok, c.message == nullptr);
-        EXPECT_EQ(result.message.text, c.message ? c.message : "");
+        EXPECT_EQ(result.status.ok(), c.message == nullptr);
+        EXPECT_EQ(result.status.error(), c.message ? c.message : "");
         EXPECT_EQ(result.focusField, c.focus);
         EXPECT_TRUE(result.corrections.isEmpty());
     }
@@ -361,7 +361,7 @@ TEST(ValidateMethodParametersTest, CutsOnlyFieldsLongerThanTheMask)
     p.alphaNumeric.txtStartWith = "5";
     p.alphaNumeric.txtIncrement = "123";
     const ValidationResult result = ValidateMethodParameters(p);
-    EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(result.status.ok());
     EXPECT_EQ(result.corrections, QStringList({"txtIncrement"}));
     EXPECT_EQ(p.alphaNumeric.txtStartWith, "5");
     EXPECT_EQ(p.alphaNumeric.txtIncrement, "12");

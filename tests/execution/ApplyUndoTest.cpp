@@ -99,7 +99,7 @@ protected:
     FileGrid grid;
     CFiles records;
     ProgramSettings settings;
-    MethodParameters parameters;
+    MethodParameters parameters = defaultMethodParameters(settings);
     FixedClock clock;
 };
 
@@ -472,7 +472,7 @@ protected:
     FileGrid grid;
     RenameSession session;
     ProgramSettings settings;
-    MethodParameters parameters;
+    MethodParameters parameters = defaultMethodParameters(settings);
     FixedClock clock;
 };
 

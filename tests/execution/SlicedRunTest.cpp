@@ -111,7 +111,7 @@ struct Scene
     FileGrid grid;
     CFiles records;
     ProgramSettings settings;
-    MethodParameters parameters;
+    MethodParameters parameters = defaultMethodParameters(settings);
     FixedClock clock;
 };
 

@@ -1,5 +1,7 @@
 corvane_test_suite(history SOURCES
   HistoryBatchTest.cpp
+  HistoryListingTest.cpp
   HistoryPruneTest.cpp
   HistoryTrustTest.cpp
+  UnrecordedCopiesTest.cpp
 )

@@ -413,10 +413,10 @@ TEST_F(DateTest, ShiftMovesEachTimeBeforeItsNameIsMade)
     // A text that is no shift refuses the preview and points at the field.
     d.txtDtShift = "one hour";
     const ValidationResult refused = ValidateMethodParameters(parameters);
-    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.status.ok());
     EXPECT_EQ(refused.focusField, "txtDtShift");
-    EXPECT_EQ(refused.message.text, clockShiftRefusal());
+    EXPECT_EQ(refused.status.error(), clockShiftRefusal());
     // It is not looked at for a fixed date.
     d.cmbDateOf = "Fixed";
-    EXPECT_TRUE(ValidateMethodParameters(parameters).ok);
+    EXPECT_TRUE(ValidateMethodParameters(parameters).status.ok());
 }

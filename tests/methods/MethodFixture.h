@@ -4,6 +4,7 @@
 #include "engine/CFiles.h"
 #include "engine/MethodContext.h"
 #include "engine/MethodParameters.h"
+#include "engine/MethodTable.h"
 #include "settings/ProgramSettings.h"
 
 #include <QStringList>
@@ -105,7 +106,7 @@ protected:
 
     FileGrid grid;
     ProgramSettings settings;
-    MethodParameters parameters;
+    MethodParameters parameters = defaultMethodParameters(settings);
     CFiles records;
     // What the last run said when it failed.
     QString errorText;

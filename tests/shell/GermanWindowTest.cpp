@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -60,6 +61,8 @@ TEST_F(GermanWindowTest, ShowsTheWindowInGerman)
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->tabText(static_cast<int>(MethodTab::ReplaceRemove)), "Ersetzen/Entfernen");
     EXPECT_EQ(find<QGroupBox>("fraSteps")->title(), "Schritte");
+    // A page made from its method's description too.
+    EXPECT_EQ(find<QLabel>("lblPrefix")->text(), QString::fromUtf8("Pr\u00e4fix"));
 }
 
 // The log is a record that is read, compared and kept: a German session writes the same bytes

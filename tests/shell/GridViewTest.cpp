@@ -142,12 +142,13 @@ TEST_F(ShellTest, PopupOnlyOverDataRows)
     showActive();
     FileGridView *view = window->gridView();
     QSignalSpy popups(view, &FileGridView::popupRequested);
+    // Clicks, not presses: a button left down would stay down for the tests after this one.
     const QRect cell = view->visualRect(window->grid().index(0, 0));
-    QTest::mousePress(view->viewport(), Qt::RightButton, {}, cell.center());
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, cell.center());
     EXPECT_EQ(popups.size(), 1);
     // Below the last row and on the header: no menu.
-    QTest::mousePress(view->viewport(), Qt::RightButton, {}, cell.center() + QPoint(0, 200));
-    QTest::mousePress(view->horizontalHeader()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, cell.center() + QPoint(0, 200));
+    QTest::mouseClick(view->horizontalHeader()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(popups.size(), 1);
     QTest::keyClick(view, Qt::Key_Menu);
     EXPECT_EQ(popups.size(), 2);

@@ -11,6 +11,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const corvane::test::PrivateStateHome stateHome;
+    corvane::test::PrivateStateHome::installForEveryTest();
     return RUN_ALL_TESTS();
 }

@@ -14,6 +14,7 @@ corvane_test_suite(shell OWN_MAIN SOURCES
   LivePreviewTest.cpp
   MainWindowTest.cpp
   MaskEditorDialogTest.cpp
+  MethodPagesTest.cpp
   MethodTabCouplingTest.cpp
   PreferencesDialogTest.cpp
   PreviewProgressTest.cpp

@@ -8,6 +8,6 @@ int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
-    const corvane::test::PrivateStateHome stateHome;
+    corvane::test::PrivateStateHome::installForEveryTest();
     return RUN_ALL_TESTS();
 }

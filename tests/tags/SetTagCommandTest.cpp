@@ -422,3 +422,41 @@ TEST_F(SetTagTest, AnEmptyGridIsDoneAtOnce)
     EXPECT_EQ(run.messageText(), "Set Tag information done.");
     EXPECT_EQ(setTagQuestion(), "Are you sure to set tag information to all the selected files.");
 }
+
+// The command line names its files itself: each is written whatever its name, with its own
+// fields, one file a slice, and its result kept in order; a file that cannot be written fails
+// alone.
+TEST_F(SetTagTest, NamedFilesAreWrittenEachWithItsOwnFields)
+{
+    folder.writeFile("a.mp3", v1File("Old A"));
+    folder.writeFile("b.audio", v1File("Old B"));
+    const QStringList paths{folder.filePath("a.mp3"), folder.filePath("gone.mp3"),
+                            folder.filePath("b.audio")};
+    std::vector<TagFieldUpdate> updates(3);
+    updates[0].title = "One";
+    updates[1].title = "Two";
+    updates[2].title = "Three";
+
+    SetTagRun run(fields(false), settings);
+    run.startFiles(paths, updates);
+    int slices = 0;
+    while (!run.done()) {
+        run.run(QDeadlineTimer(0));
+        ++slices;
+    }
+    EXPECT_EQ(slices, 3);
+    ASSERT_EQ(run.fileResults().size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(run.fileResults()[i].path, paths[qsizetype(i)]);
+    EXPECT_TRUE(run.fileResults()[0].status.ok());
+    EXPECT_FALSE(run.fileResults()[1].status.ok());
+    EXPECT_FALSE(run.fileResults()[1].status.error().isEmpty());
+    EXPECT_TRUE(run.fileResults()[2].status.ok());
+    EXPECT_EQ(run.writtenCount(), 2);
+    EXPECT_EQ(run.failedCount(), 1);
+    EXPECT_EQ(run.commandOutcome().failedCount, 1);
+    EXPECT_EQ(readWithTagLib(folder.filePath("a.mp3")).title, "One");
+    EXPECT_EQ(readWithTagLib(folder.filePath("b.audio")).title, "Three");
+    EXPECT_EQ(readWithTagLib(folder.filePath("b.audio")).artist, "");
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("gone.mp3")));
+}

@@ -88,19 +88,61 @@ std::optional<UserMessage> missingPathsMessage(const OpenRequest &request)
         MessageIcon::Warning};
 }
 
-QString listRequestedItems(FileGrid &grid, const OpenRequest &request, FileTypeNames &typeNames)
+RequestedItemsListing::RequestedItemsListing(FileGrid &grid, const OpenRequest &request,
+                                             FileTypeNames &typeNames)
+    : m_grid(grid), m_request(request), m_typeNames(typeNames)
 {
-    // The paths were found a moment ago; one gone since then is left out, not the whole list.
-    std::vector<GridRow> rows;
-    for (const QString &path : request.items) {
-        PathRows made = rowsForPaths(QStringList{path}, QDir::currentPath(), true, &typeNames);
-        std::move(made.rows.begin(), made.rows.end(), std::back_inserter(rows));
+}
+
+void RequestedItemsListing::run(QDeadlineTimer deadline)
+{
+    if (m_done)
+        return;
+    if (!m_started) {
+        m_started = true;
+        m_grid.clear();
     }
-    const qsizetype count = qsizetype(rows.size());
-    grid.clear();
-    grid.appendRows(std::move(rows));
+    const QString workingFolder = QDir::currentPath();
+    std::vector<GridRow> rows;
+    while (m_next < size_t(m_request.items.size()) && !m_cancelled) {
+        // The paths were found a moment ago; one gone since then is left out, not the whole
+        // list.
+        PathRows made = rowsForPaths(QStringList{m_request.items[qsizetype(m_next)]}, workingFolder,
+                                     true, &m_typeNames);
+        std::move(made.rows.begin(), made.rows.end(), std::back_inserter(rows));
+        ++m_next;
+        if (deadline.hasExpired())
+            break;
+    }
+    m_grid.appendRows(std::move(rows));
+    m_done = m_cancelled || m_next >= size_t(m_request.items.size());
+}
+
+QString RequestedItemsListing::messageText() const
+{
+    return m_done ? QStringLiteral("Done") : QString();
+}
+
+QString RequestedItemsListing::filesText() const
+{
+    const int count = m_grid.rows();
     return count > 0 ? QString::number(count) + QStringLiteral(" file(s) found")
                      : QStringLiteral("No file found");
+}
+
+CommandOutcome RequestedItemsListing::commandOutcome() const
+{
+    CommandOutcome outcome;
+    outcome.statusTexts = {messageText()};
+    outcome.filesText = filesText();
+    return outcome;
+}
+
+QString listRequestedItems(FileGrid &grid, const OpenRequest &request, FileTypeNames &typeNames)
+{
+    RequestedItemsListing listing(grid, request, typeNames);
+    listing.runToEnd();
+    return listing.filesText();
 }
 
 int tickOnly(FileGrid &grid, const QString &folder, const QStringList &names)

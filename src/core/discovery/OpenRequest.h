@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/LongRun.h"
 #include "common/Messages.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <optional>
 
 namespace corvane {
@@ -36,8 +38,40 @@ OpenRequest openRequestFor(const QStringList &paths);
 // The message naming the paths that could not be opened; nothing when every path exists.
 std::optional<UserMessage> missingPathsMessage(const OpenRequest &request);
 
-// Fills the grid with one ticked row per item of an Items request, in the order given, and
-// returns the "Files" panel's count text, as a listing reports it.
+// The rows of an Items request as a run the window drives in slices, so that a window opened
+// on many thousands of named items stays responsive: the grid is cleared, then gets one ticked
+// row per item, in the order given, a slice at a time. An item gone since the request was made
+// is left out, not the whole list. Cancelled, it keeps the rows made so far.
+// The grid, the request and typeNames must outlive the run.
+class RequestedItemsListing final : public LongRun
+{
+public:
+    RequestedItemsListing(FileGrid &grid, const OpenRequest &request, FileTypeNames &typeNames);
+
+    // Makes rows until the deadline passes (at least one item per call) or every item is done.
+    void run(QDeadlineTimer deadline) override;
+    bool done() const override { return m_done; }
+    int stepsDone() const override { return int(m_next); }
+    int stepCount() const override { return int(m_request.items.size()); }
+    // Nothing while rows are made; "Done" at the end.
+    QString messageText() const override;
+    // The "Files" panel's count text, as a listing reports it: "2 file(s) found".
+    QString filesText() const;
+    CommandOutcome commandOutcome() const override;
+    bool cancellable() const override { return !m_done; }
+    void cancel() override { m_cancelled = true; }
+
+private:
+    FileGrid &m_grid;
+    const OpenRequest &m_request;
+    FileTypeNames &m_typeNames;
+    size_t m_next = 0;
+    bool m_started = false;
+    bool m_done = false;
+    bool m_cancelled = false;
+};
+
+// The same run to its end; returns its "Files" panel text.
 QString listRequestedItems(FileGrid &grid, const OpenRequest &request, FileTypeNames &typeNames);
 
 // Ticks the rows of `folder` whose names are given and unticks every other row. Returns how

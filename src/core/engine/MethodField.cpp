@@ -118,6 +118,21 @@ std::span<const MethodField> everyMethodFields()
     return kEveryMethod;
 }
 
+QString fieldDefault(const MethodField &field, const ProgramSettings &settings, QDate today)
+{
+    const QString value = field.defaultFor ? field.defaultFor(settings, today)
+                                           : QString::fromLatin1(field.defaultValue);
+    // A box is clear unless its description ticks it.
+    return field.kind == FieldKind::Flag ? flagText(flagFromText(value)) : value;
+}
+
+void resetFields(MethodParameters &parameters, std::span<const MethodField> fields,
+                 const ProgramSettings &settings, QDate today)
+{
+    for (const MethodField &field : fields)
+        field.set(parameters, fieldDefault(field, settings, today));
+}
+
 InputRule fieldInputRule(const MethodField &field, const MethodParameters &parameters)
 {
     return field.ruleFor ? field.ruleFor(parameters) : field.rule;

@@ -63,6 +63,15 @@ struct MethodField
     // The field's value in the record, as text of its kind.
     QString (*get)(const MethodParameters &parameters) = nullptr;
     void (*set)(MethodParameters &parameters, const QString &value) = nullptr;
+    // The value of a fresh window and of Reset, as text of the field's kind ("" for an empty
+    // field or a clear box); defaultFor, when given, decides it from the settings and the day
+    // (the first number of a sequence, the start date).
+    const char *defaultValue = "";
+    QString (*defaultFor)(const ProgramSettings &settings, QDate today) = nullptr;
+    // The caption of the field's label (of a flag's box) where the window makes the method's
+    // page from its description, marked for translation; nullptr where the window draws the
+    // page itself.
+    const char *caption = nullptr;
 };
 
 // How the command line names a method: one value of --method per way the tab is used (numeric
@@ -78,6 +87,12 @@ struct MethodVariant
     // given names the options on the command line.
     Status (*finish)(MethodParameters &parameters, const QStringList &given) = nullptr;
 };
+
+// The field's value in a fresh window opened on the day today.
+QString fieldDefault(const MethodField &field, const ProgramSettings &settings, QDate today);
+// Sets each of the fields to its default.
+void resetFields(MethodParameters &parameters, std::span<const MethodField> fields,
+                 const ProgramSettings &settings, QDate today);
 
 InputRule fieldInputRule(const MethodField &field, const MethodParameters &parameters);
 // The length limit that holds while the record stands as it does; 0 for none.

@@ -23,8 +23,9 @@ struct RenameStep;
 
 // What the parameter controls of the rename-method tabs hold, named after the controls; each
 // method's own fields are declared in its unit. Texts are kept exactly as typed; conversion and
-// defaults for empty fields happen when the method runs. The defaults are those of a fresh
-// window and of Reset (see resetMethod).
+// defaults for empty fields happen when the method runs. A method's fields start empty here;
+// the values of a fresh window and of Reset are in the fields' descriptions (see
+// defaultMethodParameters and resetMethod).
 
 struct MethodParameters
 {

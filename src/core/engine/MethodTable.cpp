@@ -3,24 +3,21 @@
 #include "engine/Companions.h"
 #include "engine/MethodParameters.h"
 #include "engine/MethodUnit.h"
-#include "engine/methods/AlphaNumericMethod.h"
-#include "engine/methods/DateMethod.h"
-#include "engine/methods/GeneralMethod.h"
-#include "engine/methods/Id3TagMethod.h"
-#include "engine/methods/InsertDeleteMethod.h"
-#include "engine/methods/ListMethod.h"
-#include "engine/methods/PrefixSuffixMethod.h"
-#include "engine/methods/ReplaceRemoveMethod.h"
 #include "settings/ProgramSettings.h"
 
 namespace corvane {
 
+#define CORVANE_DECLARE_UNIT(tab, unit) extern const MethodUnit unit;
+CORVANE_METHODS(CORVANE_DECLARE_UNIT)
+#undef CORVANE_DECLARE_UNIT
+
 namespace {
 
-const MethodUnit *const kUnits[] = {&alphaNumericMethod, &insertDeleteMethod, &replaceRemoveMethod,
-                                    &prefixSuffixMethod, &dateMethod,         &generalMethod,
-                                    &id3TagMethod,       &listMethod};
-static_assert(std::size(kUnits) == kMethodTabCount);
+const MethodUnit *const kUnits[] = {
+#define CORVANE_UNIT_ADDRESS(tab, unit) &unit,
+    CORVANE_METHODS(CORVANE_UNIT_ADDRESS)
+#undef CORVANE_UNIT_ADDRESS
+};
 
 } // namespace
 
@@ -72,14 +69,16 @@ const MethodField *findMethodOption(MethodTab tab, QLatin1StringView option)
 void resetMethod(MethodParameters &parameters, MethodTab tab, const ProgramSettings &settings,
                  QDate today)
 {
-    methodUnit(tab).reset(parameters, settings, today);
+    const MethodUnit &unit = methodUnit(tab);
+    if (!unit.resetKeepsFields)
+        resetFields(parameters, unit.fields, settings, today);
 }
 
 MethodParameters defaultMethodParameters(const ProgramSettings &settings, QDate today)
 {
     MethodParameters parameters;
     for (const MethodUnit *unit : methodUnits())
-        unit->reset(parameters, settings, today);
+        resetFields(parameters, unit->fields, settings, today);
     parameters.companionExtensions = companionExtensionsOf(settings);
     return parameters;
 }

@@ -27,19 +27,22 @@ struct MethodUnit
     const char *caption; // the tab strip's and the log's caption ("Insert/Delete", ...)
     // The caption of the search area's reset box for a method that restarts in every folder;
     // nullptr for the others.
-    const char *resetOnEachFolderCaption;
-    // Restores the method's fields to those of a fresh window opened on the day today.
-    void (*reset)(MethodParameters &parameters, const ProgramSettings &settings, QDate today);
+    const char *resetOnEachFolderCaption = nullptr;
     // Checks the fields before a preview; may correct them in place.
     ValidationResult (*validate)(MethodParameters &parameters);
     // Converts the fields into the method's arguments and runs it (see runSelectedMethod).
     Status (*run)(MethodContext &context, const Id3MaskNames *id3Names);
     // The log header's parameter lines, each with its line end.
     QString (*logLines)(const MethodParameters &parameters);
+    // The method's line in the window's Steps list and in a recipe's listing:
+    // `Replace "IMG_" with "photo-"`, `Case: name lower, extension lower`.
+    QString (*summary)(const MethodParameters &parameters);
     // The fields of the method's page, in its order (see MethodField).
     std::span<const MethodField> fields;
     // The values of the command line's --method that choose it.
     std::span<const MethodVariant> variants;
+    // Reset leaves the fields as they are (each field's default is that of a fresh window).
+    bool resetKeepsFields = false;
 };
 
 // The trimmed field, or the default when it is empty.

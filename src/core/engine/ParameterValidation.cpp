@@ -10,8 +10,7 @@ ValidationResult acceptParameters(MethodParameters &)
 ValidationResult refuseParameters(const QString &text, const QString &focusField)
 {
     ValidationResult result;
-    result.ok = false;
-    result.message = UserMessage{text, MessageIcon::Information};
+    result.status = Status::failure(text);
     result.focusField = focusField;
     return result;
 }

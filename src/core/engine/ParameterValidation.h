@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Messages.h"
+#include "common/Status.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,9 +12,8 @@ struct MethodParameters;
 // What a method's check of its fields (MethodUnit::validate) returns.
 struct ValidationResult
 {
-    bool ok = true;
-    // Shown with the information icon when the preview is refused.
-    UserMessage message;
+    // A refusal's text is shown with the information icon.
+    Status status;
     // objectName of the field that gets the focus, or empty.
     QString focusField;
     // objectNames of the fields whose text was corrected in the record; the front end

@@ -96,8 +96,8 @@ bool RenameSession::startPreview(FileGrid &grid, MethodParameters &parameters,
         const ValidationResult validation = ValidateMethodParameters(*steps[i]);
         if (steps.size() == 1 && !runsAsSteps(parameters))
             outcome.corrections = validation.corrections;
-        if (!validation.ok) {
-            outcome.message = validation.message;
+        if (!validation.status) {
+            outcome.message = UserMessage{validation.status.error(), MessageIcon::Information};
             outcome.focusField = validation.focusField;
             if (runsAsSteps(parameters)) {
                 outcome.failedStep = int(i) + 1;

@@ -2,6 +2,7 @@
 
 #include "common/NameBytes.h"
 #include "execution/ExecutionOutcome.h"
+#include "execution/TagWriteGroup.h"
 
 #include "discovery/FileGrid.h"
 #include "settings/ProgramSettings.h"
@@ -84,6 +85,14 @@ std::optional<QString> trackRefusal(const TagEditorFields &fields, const FileGri
 }
 
 } // namespace
+
+TagFileResult writeFileTags(const QString &path, TagTarget target, const TagFieldUpdate &update,
+                            TagWriteRecorder *recorder)
+{
+    const TagWriteRequest request{path, target, &update};
+    TagWriteOutcome outcome = std::move(writeTagGroup({&request, 1}, recorder).front());
+    return {path, std::move(outcome.status), std::move(outcome.notes)};
+}
 
 QString setTagQuestion()
 {
@@ -213,6 +222,28 @@ void SetTagRun::start(FileGrid &grid)
     }
 }
 
+void SetTagRun::startFiles(QStringList paths, std::vector<TagFieldUpdate> fields)
+{
+    m_files = true;
+    m_paths = std::move(paths);
+    m_pathFields = std::move(fields);
+    m_pathFields.resize(size_t(m_paths.size()));
+    m_fileResults.clear();
+    m_nextRow = 1;
+    m_done = m_paths.isEmpty();
+    m_message.reset();
+    m_messageText = QStringLiteral("Setting Tag information...");
+    if (m_done) {
+        m_messageText = QStringLiteral("Set Tag information done.");
+        finishRecord(true);
+    }
+}
+
+int SetTagRun::itemCount() const
+{
+    return m_files ? int(m_paths.size()) : qMin(m_rowCount, m_grid->rows());
+}
+
 void SetTagRun::run(FileGrid &grid, QDeadlineTimer deadline)
 {
     m_grid = &grid;
@@ -221,8 +252,8 @@ void SetTagRun::run(FileGrid &grid, QDeadlineTimer deadline)
 
 void SetTagRun::run(QDeadlineTimer deadline)
 {
-    if (!m_grid) {
-        // Never started: there is no grid to work through.
+    if (!m_grid && !m_files) {
+        // Never started: there is nothing to work through.
         m_done = true;
         return;
     }
@@ -234,82 +265,125 @@ void SetTagRun::run(QDeadlineTimer deadline)
         m_lockTaken = true;
         m_messageText = QStringLiteral("Setting Tag information...");
     }
-    FileGrid &grid = *m_grid;
     while (!m_done) {
         // The grid is the one given to start; rows that vanished since are not written.
-        if (m_nextRow > qMin(m_rowCount, grid.rows())) {
+        if (m_nextRow > itemCount()) {
             m_done = true;
             finishRecord(true);
             m_messageText = doneText();
             return;
         }
-        setRow(grid, m_nextRow);
+        if (m_files)
+            setFiles();
+        else
+            setRows(*m_grid);
         if (m_done)
             return;
-        ++m_nextRow;
-        if (deadline.hasExpired())
+        // The last item ends the run in the same call.
+        if (m_nextRow <= itemCount() && deadline.hasExpired())
             return;
     }
 }
 
+bool SetTagRun::genreMissing() const
+{
+    return m_fields.changed.testFlag(TagEditorField::Genre) && m_fields.genre < 0 &&
+           m_fields.genreIndex < 0;
+}
+
+const TagFieldUpdate *SetTagRun::rowUpdate(const FileGrid &grid, int r) const
+{
+    if (!grid.isChecked(r) || !isMp3(grid.row(r)) || genreMissing())
+        return nullptr;
+    if (m_rowFields.empty())
+        return &m_update;
+    const size_t at = size_t(r - 1);
+    return at < m_rowFields.size() && m_rowFields[at] ? &*m_rowFields[at] : nullptr;
+}
+
+void SetTagRun::setRows(FileGrid &grid)
+{
+    // Rows to write that follow each other (unchecked ones between them change nothing) go as
+    // one group.
+    const int last = qMin(m_rowCount, grid.rows());
+    const TagTarget target = targetOf(m_fields);
+    std::vector<TagWriteRequest> requests;
+    std::vector<int> rows;
+    for (int r = m_nextRow; r <= last && requests.size() < kTagGroupFiles; ++r) {
+        if (!grid.isChecked(r))
+            continue;
+        const TagFieldUpdate *update = rowUpdate(grid, r);
+        if (!update)
+            break;
+        requests.push_back({grid.rowPath(r), target, update});
+        rows.push_back(r);
+    }
+    if (requests.empty()) {
+        setRow(grid, m_nextRow++);
+        return;
+    }
+    const std::vector<TagWriteOutcome> outcomes = writeTagGroup(requests, m_recorder);
+    for (size_t i = 0; i < outcomes.size(); ++i)
+        showOutcome(grid, rows[i], outcomes[i]);
+    m_nextRow = outcomes.size() < rows.size() ? rows[outcomes.size()] : rows.back() + 1;
+}
+
+// A row that is not written: unchecked, not an MP3 file, without fields of its own, or the
+// first to meet a failure of the run.
 void SetTagRun::setRow(FileGrid &grid, int r)
 {
     if (!grid.isChecked(r))
         return;
-    const GridRow &row = grid.row(r);
-    if (!isMp3(row)) {
+    if (!isMp3(grid.row(r))) {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Non MP3 File"));
         grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
         ++m_failedCount;
         return;
     }
-    if (m_fields.changed.testFlag(TagEditorField::Genre) && m_fields.genre < 0 &&
-        m_fields.genreIndex < 0) {
+    if (genreMissing()) {
         fail(QStringLiteral("No entry is selected in the genre list."));
         return;
     }
-    const TagFieldUpdate *update = &m_update;
-    if (!m_rowFields.empty()) {
-        const size_t at = size_t(r - 1);
-        if (at >= m_rowFields.size() || !m_rowFields[at]) {
-            grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (Skipped)"));
-            grid.setResultReason(r, m_skipped);
-            return;
-        }
-        update = &*m_rowFields[at];
-    }
-    const QString path = grid.rowPath(r);
-    QString error;
-    QStringList notes;
-    if (m_recorder) {
-        // Without its old tags kept, a file is not written: its tag could not be undone.
-        if (const Status kept = m_recorder->before(path); !kept.ok())
-            error = kept.error();
-    }
-    if (error.isEmpty()) {
-        const TagWriteOutcome outcome = writeTags(path, targetOf(m_fields), *update);
-        error = outcome.status.error();
-        notes = outcome.notes;
-        // A file half written (one tag of two) is undone like a whole one.
-        if (m_recorder)
-            m_recorder->after(path, outcome.changed ? QString() : error);
-    }
+    grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (Skipped)"));
+    grid.setResultReason(r, m_skipped);
+}
+
+void SetTagRun::showOutcome(FileGrid &grid, int r, const TagWriteOutcome &outcome)
+{
+    const QString error = outcome.status.error();
     if (error.trimmed().isEmpty()) {
         ++m_writtenCount;
         // A tag that grew made the file larger: the Size cell follows it.
-        if (row.sizeBytes >= 0) {
-            if (struct stat info{}; ::stat(nameToBytes(path).constData(), &info) == 0)
+        if (grid.row(r).sizeBytes >= 0) {
+            if (outcome.left)
+                grid.setSize(r, outcome.left->info.st_size);
+            else if (struct stat info{};
+                     ::stat(nameToBytes(grid.rowPath(r)).constData(), &info) == 0)
                 grid.setSize(r, info.st_size);
         }
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (OK)"));
         // What the write had to leave out, where an error's reason would show.
-        if (!notes.isEmpty())
-            grid.setResultReason(r, notes.join(QStringLiteral("\n")));
+        if (!outcome.notes.isEmpty())
+            grid.setResultReason(r, outcome.notes.join(QStringLiteral("\n")));
     } else {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (Error)"));
         grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
         grid.setResultReason(r, error.trimmed());
         ++m_failedCount;
+    }
+}
+
+void SetTagRun::setFiles()
+{
+    const TagTarget target = targetOf(m_fields);
+    std::vector<TagWriteRequest> requests;
+    for (qsizetype i = m_nextRow - 1; i < m_paths.size() && requests.size() < kTagGroupFiles; ++i)
+        requests.push_back({m_paths[i], target, &m_pathFields[size_t(i)]});
+    for (TagWriteOutcome &outcome : writeTagGroup(requests, m_recorder)) {
+        ++(outcome.status.ok() ? m_writtenCount : m_failedCount);
+        m_fileResults.push_back(
+            {m_paths[m_nextRow - 1], std::move(outcome.status), std::move(outcome.notes)});
+        ++m_nextRow;
     }
 }
 

@@ -21,6 +21,20 @@ namespace corvane {
 class FileGrid;
 struct ProgramSettings;
 
+// How the tag write of one file went.
+struct TagFileResult
+{
+    QString path;
+    Status status;
+    QStringList notes; // what the write had to leave out
+};
+
+// Writes update into the chosen tag(s) of the file at path, keeping its old tags in recorder
+// first when there is one: a file whose old tags cannot be kept is not written, since its tag
+// could not be undone.
+TagFileResult writeFileTags(const QString &path, TagTarget target, const TagFieldUpdate &update,
+                            TagWriteRecorder *recorder);
+
 // The question the front end asks before Set Tag writes anything; on No nothing happens.
 QString setTagQuestion();
 
@@ -68,6 +82,12 @@ public:
 
     // Binds the run to the grid it works through.
     void start(FileGrid &grid);
+    // In place of start: the files named, in the order given and whatever their names, each
+    // with its own fields (fields[i] for paths[i]); the results are in fileResults(), not in a
+    // grid. For the command line, which names its files itself.
+    void startFiles(QStringList paths, std::vector<TagFieldUpdate> fields);
+    // The files written so far, in order (startFiles).
+    const std::vector<TagFileResult> &fileResults() const { return m_fileResults; }
     // Works through rows until the deadline passes or the last row is done.
     void run(QDeadlineTimer deadline) override;
     // The same, for callers that pass the grid given to start each time.
@@ -106,7 +126,17 @@ public:
 
 private:
     QString doneText() const;
+    bool genreMissing() const;
+    // The fields row r gets, when it is a row to write: checked, an MP3 file, with fields.
+    const TagFieldUpdate *rowUpdate(const FileGrid &grid, int r) const;
+    // The rows from m_nextRow on: the next group of rows to write, or one row that is not.
+    void setRows(FileGrid &grid);
     void setRow(FileGrid &grid, int r);
+    void showOutcome(FileGrid &grid, int r, const TagWriteOutcome &outcome);
+    // The next group of the files named (startFiles).
+    void setFiles();
+    // Rows (or files) the run works through.
+    int itemCount() const;
     void finishRecord(bool completed);
     void fail(const QString &description);
 
@@ -119,6 +149,10 @@ private:
     TagFieldUpdate m_update;
     ColorValue m_foreColor;
     FileGrid *m_grid = nullptr;
+    QStringList m_paths;
+    std::vector<TagFieldUpdate> m_pathFields;
+    std::vector<TagFileResult> m_fileResults;
+    bool m_files = false;
     int m_rowCount = 0;
     int m_nextRow = 1;
     int m_writtenCount = 0; // rows whose tags were written

@@ -112,6 +112,11 @@ bool touchesFolder(const QString &batchFolder, const QString &listed)
     return batch == shown || inside(batch, shown) || inside(shown, batch);
 }
 
+QString timeText(const QDateTime &time)
+{
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
 QString undoneMessageOver(const QString &message, const QString &batchFolder, const QString &listed)
 {
     if (message.isEmpty() || batchFolder.isEmpty() || touchesFolder(batchFolder, listed))
@@ -174,63 +179,90 @@ QString pathOf(const QString &id, const QString &historyFolder)
 
 Listing list(int limit, const QString &historyFolder)
 {
-    Listing listing;
-    if (listing.status = checkFolder(historyFolder); !listing.status.ok()) {
-        listing.damaged << listing.status.error();
-        return listing;
+    ListingRun run(limit, historyFolder);
+    run.runToEnd();
+    return run.takeListing();
+}
+
+ListingRun::ListingRun(int limit, const QString &historyFolder)
+    : m_limit(limit), m_folder(historyFolder)
+{
+    if (m_listing.status = checkFolder(historyFolder); !m_listing.status.ok()) {
+        m_listing.damaged << m_listing.status.error();
+        return;
     }
-    QStringList names =
+    m_names =
         QDir(historyFolder).entryList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Name);
-    std::reverse(names.begin(), names.end());
-    for (const QString &name : names) {
-        if (limit > 0 && int(listing.batches.size()) >= limit)
-            break;
-        Summary summary;
-        summary.id = name.chopped(kSuffix.size());
-        summary.path = historyFolder + QLatin1Char('/') + name;
-        QFile file(summary.path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            listing.damaged << QStringLiteral("The batch %1 cannot be read: %2")
-                                   .arg(summary.id, file.errorString());
-            continue;
-        }
-        if (const Status trusted = trustedRecord(file.handle(), summary.path); !trusted.ok()) {
-            listing.damaged << trusted.error();
-            continue;
-        }
-        if (file.size() == 0) {
-            // Created and never begun: its command stopped before it ran, or was killed in
-            // that moment. One still being begun holds its lock.
-            if (!batchIsRunning(summary.path))
-                QFile::remove(summary.path);
-            continue;
-        }
-        const QJsonObject head = parseBatchLine(firstLine(file));
-        const QString kind = head.value(QLatin1String("kind")).toString();
-        if (!isBatchHeader(head, QStringLiteral("rename")) &&
-            !isBatchHeader(head, QStringLiteral("tags"))) {
-            listing.damaged
-                << QStringLiteral("The batch %1 is damaged and left out.").arg(summary.id);
-            continue;
-        }
-        summary.header = batchHeaderFrom(head);
-        summary.planned = number(head, "items");
-        const QJsonObject last = parseBatchLine(lastLine(file));
-        file.close();
-        if (last.contains(QLatin1String("end"))) {
-            summary.items = number(last, "done");
-            summary.state = last.value(QLatin1String("end")).toString() == QLatin1String("done")
-                                ? QStringLiteral("done")
-                                : QStringLiteral("interrupted");
-        } else if (last.contains(QLatin1String("state"))) {
-            summary.items = number(last, "undone") + number(last, "left");
-            summary.state = last.value(QLatin1String("state")).toString();
-        } else {
-            summariseUnfinished(summary);
-        }
-        listing.batches.push_back(std::move(summary));
+    std::reverse(m_names.begin(), m_names.end());
+}
+
+bool ListingRun::done() const
+{
+    return m_next >= m_names.size() || (m_limit > 0 && int(m_listing.batches.size()) >= m_limit);
+}
+
+void ListingRun::run(QDeadlineTimer deadline)
+{
+    while (!done()) {
+        read(m_names[m_next++]);
+        if (deadline.hasExpired())
+            return;
     }
-    return listing;
+}
+
+CommandOutcome ListingRun::commandOutcome() const
+{
+    CommandOutcome outcome;
+    outcome.ran = m_listing.status.ok();
+    return outcome;
+}
+
+void ListingRun::read(const QString &name)
+{
+    Summary summary;
+    summary.id = name.chopped(kSuffix.size());
+    summary.path = m_folder + QLatin1Char('/') + name;
+    QFile file(summary.path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_listing.damaged << QStringLiteral("The batch %1 cannot be read: %2")
+                                 .arg(summary.id, file.errorString());
+        return;
+    }
+    if (const Status trusted = trustedRecord(file.handle(), summary.path); !trusted.ok()) {
+        m_listing.damaged << trusted.error();
+        return;
+    }
+    if (file.size() == 0) {
+        // Created and never begun: its command stopped before it ran, or was killed in
+        // that moment. One still being begun holds its lock.
+        if (!batchIsRunning(summary.path))
+            QFile::remove(summary.path);
+        return;
+    }
+    const QJsonObject head = parseBatchLine(firstLine(file));
+    const QString kind = head.value(QLatin1String("kind")).toString();
+    if (!isBatchHeader(head, QStringLiteral("rename")) &&
+        !isBatchHeader(head, QStringLiteral("tags"))) {
+        m_listing.damaged
+            << QStringLiteral("The batch %1 is damaged and left out.").arg(summary.id);
+        return;
+    }
+    summary.header = batchHeaderFrom(head);
+    summary.planned = number(head, "items");
+    const QJsonObject last = parseBatchLine(lastLine(file));
+    file.close();
+    if (last.contains(QLatin1String("end"))) {
+        summary.items = number(last, "done");
+        summary.state = last.value(QLatin1String("end")).toString() == QLatin1String("done")
+                            ? QStringLiteral("done")
+                            : QStringLiteral("interrupted");
+    } else if (last.contains(QLatin1String("state"))) {
+        summary.items = number(last, "undone") + number(last, "left");
+        summary.state = last.value(QLatin1String("state")).toString();
+    } else {
+        summariseUnfinished(summary);
+    }
+    m_listing.batches.push_back(std::move(summary));
 }
 
 void prune(int maxAgeDays, qint64 maxSizeBytes, const QDateTime &now, const QString &historyFolder)

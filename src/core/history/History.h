@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LongRun.h"
 #include "common/Status.h"
 #include "execution/BatchFile.h"
 #include "execution/RenameJournal.h"
@@ -60,6 +61,34 @@ Status checkFolder(const QString &historyFolder = folder());
 // created and never begun) is removed, not listed.
 Listing list(int limit = 0, const QString &historyFolder = folder());
 
+// The same listing as a run a window drives in slices, a batch record at a time, so that it
+// stays responsive over a long history.
+class ListingRun final : public LongRun
+{
+public:
+    explicit ListingRun(int limit = 0, const QString &historyFolder = folder());
+
+    // Reads records until the deadline passes (at least one per call) or the listing is done.
+    void run(QDeadlineTimer deadline) override;
+    bool done() const override;
+    int stepsDone() const override { return int(m_next); }
+    int stepCount() const override { return int(m_names.size()); }
+    QString messageText() const override { return {}; }
+    CommandOutcome commandOutcome() const override;
+    // Complete once done.
+    const Listing &listing() const { return m_listing; }
+    Listing takeListing() { return std::move(m_listing); }
+
+private:
+    void read(const QString &name);
+
+    int m_limit;
+    QString m_folder;
+    QStringList m_names; // newest first
+    qsizetype m_next = 0;
+    Listing m_listing;
+};
+
 // The record file of a batch; empty when there is none.
 QString pathOf(const QString &id, const QString &historyFolder = folder());
 
@@ -69,6 +98,9 @@ void prune(int maxAgeDays, qint64 maxSizeBytes, const QDateTime &now,
            const QString &historyFolder = folder());
 
 QString kindText(const QString &kind); // "rename" or "tags"
+// A batch's time as the history window lists it, to the second, in local time:
+// "2027-01-02 14:03:07" (the minutes begin as an undo's messages name a batch).
+QString timeText(const QDateTime &time);
 
 // Why an apply is not started when the history cannot keep it: "The history cannot keep this
 // apply: WHY".

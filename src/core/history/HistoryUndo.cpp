@@ -253,6 +253,13 @@ void BatchUndo::begin(const Summary &summary, const Listing &listing, size_t ind
 
 void BatchUndo::lookAtNewerBatches()
 {
+    if (m_tags) {
+        // What a killed write that kept no history left beside these songs goes first.
+        QStringList files;
+        for (const TagBatch::Entry &entry : m_tagWrites.entries)
+            files << entry.path;
+        TagBatch::settleUnrecordedCopies(files);
+    }
     m_newer = newerChanges(m_listing, m_index);
     for (const Summary &newer : m_listing.batches)
         m_newerTimes.insert(newer.id, newer.header.time);

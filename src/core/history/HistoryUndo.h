@@ -98,6 +98,8 @@ public:
 
 private:
     void begin(const Summary &summary, const Listing &listing, size_t index);
+    // Once the folder is the undo's: what the newer batches changed, and what unrecorded
+    // writes left beside a tag batch's songs.
     void lookAtNewerBatches();
     void finish();
     void noteInHistory();

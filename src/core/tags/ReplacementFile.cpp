@@ -8,10 +8,12 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/stat.h>
@@ -33,6 +35,10 @@ constexpr qsizetype kLongestName = 255;
 
 // A name of the next replacement on this thread, set by a caller that recorded it before.
 thread_local QByteArray nextMark;
+
+// The marks of a write that no record names: a next run finds its copies by them alone.
+constexpr char kUnrecorded[] = "corvane-unrecorded";
+constexpr char kUnrecordedInto[] = "corvane-unrecorded-into";
 
 // A hidden name beside the target: after the mark when there is one, else one that no other file
 // has yet. A long name is cut so that the hidden one still fits.
@@ -74,6 +80,49 @@ QByteArray ReplacementFile::temporaryPath(const QString &target, const QString &
 QByteArray ReplacementFile::partialPath(const QByteArray &temporary)
 {
     return temporary + ".part";
+}
+
+QByteArray ReplacementFile::markOf(int attempt) const
+{
+    if (attempt == 0 || !m_unrecorded)
+        return m_mark;
+    return m_mark + '-' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+std::vector<ReplacementFile::UnrecordedCopy>
+ReplacementFile::unrecordedCopiesIn(const QByteArray &folder)
+{
+    std::vector<UnrecordedCopy> copies;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return copies;
+    const QByteArray marker = QByteArray(".") + kUnrecorded;
+    while (const dirent *entry = ::readdir(dir)) {
+        QByteArray name(entry->d_name);
+        if (!name.startsWith('.') || !name.contains(marker))
+            continue;
+        UnrecordedCopy copy;
+        copy.path = folder + '/' + name;
+        copy.partial = name.endsWith(".part");
+        if (copy.partial)
+            name.chop(5);
+        const qsizetype at = name.lastIndexOf(marker);
+        // What follows the mark: nothing, "-into", and a varied name's "-" and letters.
+        QByteArray rest = name.sliced(at + marker.size());
+        copy.into = rest.startsWith("-into");
+        if (copy.into)
+            rest.remove(0, 5);
+        const bool varied = rest.startsWith('-') && rest.size() > 1 &&
+                            std::all_of(rest.begin() + 1, rest.end(), [](char c) {
+                                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+                            });
+        if (at <= 1 || (!rest.isEmpty() && !varied))
+            continue;
+        copy.target = folder + '/' + name.sliced(1, at - 1);
+        copies.push_back(std::move(copy));
+    }
+    ::closedir(dir);
+    return copies;
 }
 
 void ReplacementFile::markNext(const QString &mark)
@@ -163,6 +212,10 @@ Status ReplacementFile::open(int original, const struct stat &st)
     m_device = st.st_dev;
     m_inode = st.st_ino;
     m_hardLinked = st.st_nlink > 1;
+    if (m_mark.isEmpty()) {
+        m_unrecorded = true;
+        m_mark = m_hardLinked ? kUnrecordedInto : kUnrecorded;
+    }
     // An unnamed file vanishes by itself should the program stop before the commit; it gets
     // its name only once complete. No one can open it by a name before then, so it takes the
     // original's permissions at once, and mostly needs no change of mode afterwards. (The
@@ -172,8 +225,8 @@ Status ReplacementFile::open(int original, const struct stat &st)
     if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         // Where there are no unnamed files, one named as partial until it is complete, so a
         // run after a crash knows it is no whole copy.
-        for (int attempt = 0; attempt < (m_mark.isEmpty() ? 16 : 1) && m_fd < 0; ++attempt) {
-            m_partial = partialPath(temporaryName(m_target, m_mark));
+        for (int attempt = 0; attempt < (m_unrecorded ? 16 : 1) && m_fd < 0; ++attempt) {
+            m_partial = partialPath(temporaryName(m_target, markOf(attempt)));
             m_fd = ::open(m_partial.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
             if (m_fd < 0 && errno != EEXIST)
                 break;
@@ -287,7 +340,9 @@ Status ReplacementFile::write(QByteArrayView bytes)
 bool ReplacementFile::nameComplete()
 {
     if (!m_partial.isEmpty()) {
-        const QByteArray name = temporaryName(m_target, m_mark);
+        // The whole copy's name is the partial one's without its ending.
+        QByteArray name = m_partial;
+        name.chop(partialPath({}).size());
         if (!renameOwnFile(m_partial, name))
             return false;
         m_partial.clear();
@@ -298,8 +353,8 @@ bool ReplacementFile::nameComplete()
     // only to privileged callers and answer ENOENT otherwise.
     bool byDescriptor = true;
     QByteArray self;
-    for (int attempt = 0; attempt < (m_mark.isEmpty() ? 16 : 1); ++attempt) {
-        const QByteArray name = temporaryName(m_target, m_mark);
+    for (int attempt = 0; attempt < (m_unrecorded ? 16 : 1); ++attempt) {
+        const QByteArray name = temporaryName(m_target, markOf(attempt));
         if (!byDescriptor && self.isEmpty())
             self = "/proc/self/fd/" + QByteArray::number(m_fd);
         const int linked = byDescriptor

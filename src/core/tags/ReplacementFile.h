@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include <sys/stat.h>
 
 namespace corvane {
@@ -66,12 +68,27 @@ public:
     // copying it into the file: copied in whole, then removed.
     static Status finishCopyInto(const QByteArray &copy, const QString &target);
 
+    // A copy that a write with no record of its own (no history kept) left beside its file when
+    // it was stopped before it tidied up. Its name tells the file it belongs to, whether it is
+    // only part of a copy, and whether it was to be copied into a file with several names.
+    struct UnrecordedCopy
+    {
+        QByteArray path;
+        QByteArray target;
+        bool partial = false;
+        bool into = false;
+    };
+    // Such copies among the entries of a folder.
+    static std::vector<UnrecordedCopy> unrecordedCopiesIn(const QByteArray &folder);
+
 private:
     Status failure(const char *step) const;
     // The failure of a step, with the replacement discarded at once.
     Status abandon(const char *step);
     Status abandonShortened();
     bool nameComplete();
+    // The mark of the name tried at this attempt.
+    QByteArray markOf(int attempt) const;
     Status commitByRename();
     Status commitByCheckedRename();
     Status commitIntoLinkedFile();
@@ -89,6 +106,8 @@ private:
     dev_t m_device = 0;
     ino_t m_inode = 0;
     bool m_hardLinked = false;
+    // No mark was given: the name says so, and a taken one is varied.
+    bool m_unrecorded = false;
 };
 
 } // namespace corvane

@@ -14,12 +14,6 @@ namespace corvane {
 
 namespace {
 
-void reset(MethodParameters &parameters, const ProgramSettings &settings, QDate)
-{
-    parameters.alphaNumeric = AlphaNumericParameters{};
-    parameters.alphaNumeric.txtStartWith = QString::number(settings.MinNumVal);
-}
-
 // The padding mask also bounds the length of the start and step fields.
 ValidationResult validate(MethodParameters &parameters)
 {
@@ -76,6 +70,28 @@ QString logLines(const MethodParameters &parameters)
     return lines;
 }
 
+QString summary(const MethodParameters &parameters)
+{
+    const AlphaNumericParameters &p = parameters.alphaNumeric;
+    QString line =
+        (p.optAlphabetic ? QStringLiteral("Letters from ") : QStringLiteral("Numbers from ")) +
+        p.txtStartWith;
+    if (!p.txtIncrement.isEmpty() && p.txtIncrement != QLatin1String("1"))
+        line += (p.optDecrement ? QStringLiteral(" down by ") : QStringLiteral(" up by ")) +
+                p.txtIncrement;
+    else if (p.optDecrement)
+        line += QStringLiteral(" down");
+    if (!p.txtPadding.isEmpty())
+        line += QStringLiteral(", padding ") + quotedText(p.txtPadding);
+    if (p.chkInsertBefore && p.chkInsertAfter)
+        line += QStringLiteral(", around the name");
+    else if (p.chkInsertBefore)
+        line += QStringLiteral(", after the name");
+    else if (p.chkInsertAfter)
+        line += QStringLiteral(", before the name");
+    return line;
+}
+
 using A = AlphaNumericParameters;
 constexpr auto kPart = &MethodParameters::alphaNumeric;
 
@@ -112,7 +128,9 @@ const MethodField kFields[] = {
      .minimum = 0,
      .maximum = 99999,
      .get = textOf<kPart, &A::txtStartWith>,
-     .set = setTextOf<kPart, &A::txtStartWith>},
+     .set = setTextOf<kPart, &A::txtStartWith>,
+     .defaultFor = [](const ProgramSettings &settings,
+                      QDate) { return QString::number(settings.MinNumVal); }},
     {.objectName = "txtIncrement",
      .kind = FieldKind::Number,
      .recipeKey = "Increment",
@@ -127,7 +145,8 @@ const MethodField kFields[] = {
      .minimum = 1,
      .maximum = 99999,
      .get = textOf<kPart, &A::txtIncrement>,
-     .set = setTextOf<kPart, &A::txtIncrement>},
+     .set = setTextOf<kPart, &A::txtIncrement>,
+     .defaultValue = "1"},
     {.objectName = "txtPadding",
      .kind = FieldKind::Text,
      .recipeKey = "Padding",
@@ -181,15 +200,16 @@ const MethodVariant kVariants[] = {
 
 } // namespace
 
-const MethodUnit alphaNumericMethod{MethodTab::AlphaNumeric,
-                                    "AlphaNumeric",
-                                    QT_TRANSLATE_NOOP("corvane", "AlphaNumeric"),
-                                    QT_TRANSLATE_NOOP("corvane", "Reset Number on each folder"),
-                                    reset,
-                                    validate,
-                                    run,
-                                    logLines,
-                                    kFields,
-                                    kVariants};
+const MethodUnit alphaNumericMethod{.tab = MethodTab::AlphaNumeric,
+                                    .key = "AlphaNumeric",
+                                    .caption = QT_TRANSLATE_NOOP("corvane", "AlphaNumeric"),
+                                    .resetOnEachFolderCaption =
+                                        QT_TRANSLATE_NOOP("corvane", "Reset Number on each folder"),
+                                    .validate = validate,
+                                    .run = run,
+                                    .logLines = logLines,
+                                    .summary = summary,
+                                    .fields = kFields,
+                                    .variants = kVariants};
 
 } // namespace corvane

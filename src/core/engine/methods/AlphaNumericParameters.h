@@ -11,8 +11,8 @@ struct AlphaNumericParameters
     bool optDecrement = false;  // optIncrement / optDecrement
     bool optAlphabetic = false; // optNumeric / optAlphabetic
     QString txtPadding;
-    QString txtStartWith = QStringLiteral("0"); // MinNumVal as text
-    QString txtIncrement = QStringLiteral("1");
+    QString txtStartWith; // MinNumVal as text
+    QString txtIncrement;
     bool chkInsertBefore = false;
     bool chkInsertAfter = false;
 };

@@ -52,12 +52,6 @@ QString shiftedOutOfRange()
     return QStringLiteral("shifted date out of range");
 }
 
-void reset(MethodParameters &parameters, const ProgramSettings &, QDate today)
-{
-    parameters.date = DateParameters{};
-    parameters.date.dtpStartDate = today;
-}
-
 ValidationResult validate(MethodParameters &parameters)
 {
     const DateParameters &p = parameters.date;
@@ -113,6 +107,25 @@ QString logLines(const MethodParameters &parameters)
     return lines;
 }
 
+QString summary(const MethodParameters &parameters)
+{
+    const DateParameters &p = parameters.date;
+    QStringList parts;
+    for (const QString &part : {p.cmbDtPart1, p.cmbDtPart2, p.cmbDtPart3}) {
+        if (part != QLatin1String("None"))
+            parts << part;
+    }
+    QString line = QStringLiteral("Date ") + p.txtDtPrefix + parts.join(p.txtSep1) + p.txtDtSuffix +
+                   QStringLiteral(", ");
+    if (p.cmbDateOf == QLatin1String("Fixed"))
+        line += QStringLiteral("from ") + p.dtpStartDate.toString(Qt::ISODate);
+    else
+        line += p.cmbDateOf.toLower();
+    if (p.cmbTimeOfDay != QLatin1String("None") && p.cmbDateOf != QLatin1String("Fixed"))
+        line += QStringLiteral(" with ") + p.cmbTimeOfDay;
+    return line;
+}
+
 // What the grid has read already, else the file's own.
 std::optional<ClockReading> rowCaptureTime(const FileGrid &grid, int r)
 {
@@ -149,7 +162,9 @@ const MethodField kFields[] = {
      .set =
          [](MethodParameters &p, const QString &value) {
              p.date.dtpStartDate = QDate::fromString(value, Qt::ISODate);
-         }},
+         },
+     .defaultFor = [](const ProgramSettings &,
+                      QDate today) { return today.toString(Qt::ISODate); }},
     {.objectName = "txtDtIncrementBy",
      .kind = FieldKind::Number,
      .recipeKey = "Step",
@@ -160,7 +175,8 @@ const MethodField kFields[] = {
      .minimum = 0,
      .maximum = 31,
      .get = textOf<kPart, &T::txtDtIncrementBy>,
-     .set = setTextOf<kPart, &T::txtDtIncrementBy>},
+     .set = setTextOf<kPart, &T::txtDtIncrementBy>,
+     .defaultValue = "1"},
     {.objectName = "cmbPeriod",
      .kind = FieldKind::Choice,
      .recipeKey = "Period",
@@ -169,7 +185,8 @@ const MethodField kFields[] = {
      .help = "Unit of the date step.",
      .choices = periodChoices,
      .get = textOf<kPart, &T::cmbPeriod>,
-     .set = setTextOf<kPart, &T::cmbPeriod>},
+     .set = setTextOf<kPart, &T::cmbPeriod>,
+     .defaultValue = "Day"},
     {.objectName = "cmbDtPart1",
      .kind = FieldKind::Choice,
      .recipeKey = "Part1",
@@ -179,7 +196,8 @@ const MethodField kFields[] = {
      .choices = datePartChoices,
      .exactChoice = true,
      .get = textOf<kPart, &T::cmbDtPart1>,
-     .set = setTextOf<kPart, &T::cmbDtPart1>},
+     .set = setTextOf<kPart, &T::cmbDtPart1>,
+     .defaultValue = "DD"},
     {.objectName = "txtSep1",
      .kind = FieldKind::Text,
      .recipeKey = "Separator1",
@@ -198,7 +216,8 @@ const MethodField kFields[] = {
      .choices = datePartChoices,
      .exactChoice = true,
      .get = textOf<kPart, &T::cmbDtPart2>,
-     .set = setTextOf<kPart, &T::cmbDtPart2>},
+     .set = setTextOf<kPart, &T::cmbDtPart2>,
+     .defaultValue = "MMM"},
     {.objectName = "txtSep2",
      .kind = FieldKind::Text,
      .recipeKey = "Separator2",
@@ -217,7 +236,8 @@ const MethodField kFields[] = {
      .choices = datePartChoices,
      .exactChoice = true,
      .get = textOf<kPart, &T::cmbDtPart3>,
-     .set = setTextOf<kPart, &T::cmbDtPart3>},
+     .set = setTextOf<kPart, &T::cmbDtPart3>,
+     .defaultValue = "YYYY"},
     {.objectName = "txtDtPrefix",
      .kind = FieldKind::Text,
      .recipeKey = "Prefix",
@@ -245,7 +265,8 @@ const MethodField kFields[] = {
              "modification time, or each file's capture time (taken).",
      .choices = dateOfChoices,
      .get = textOf<kPart, &T::cmbDateOf>,
-     .set = setTextOf<kPart, &T::cmbDateOf>},
+     .set = setTextOf<kPart, &T::cmbDateOf>,
+     .defaultValue = "Fixed"},
     {.objectName = "cmbTimeOfDay",
      .kind = FieldKind::Choice,
      .recipeKey = "TimeOfDay",
@@ -254,7 +275,8 @@ const MethodField kFields[] = {
      .help = "A time of day after the date, for modified and taken.",
      .choices = timeOfDayChoices,
      .get = textOf<kPart, &T::cmbTimeOfDay>,
-     .set = setTextOf<kPart, &T::cmbTimeOfDay>},
+     .set = setTextOf<kPart, &T::cmbTimeOfDay>,
+     .defaultValue = "None"},
     {.objectName = "txtTimeSep",
      .kind = FieldKind::Text,
      .recipeKey = "TimeSeparator",
@@ -283,7 +305,8 @@ const MethodField kFields[] = {
      .choices = dateMissingChoices,
      .choiceWord = missingChoiceWord,
      .get = textOf<kPart, &T::cmbDtMissing>,
-     .set = setTextOf<kPart, &T::cmbDtMissing>},
+     .set = setTextOf<kPart, &T::cmbDtMissing>,
+     .defaultValue = "Leave unchanged"},
     resetOnEachFolderField,
 };
 
@@ -295,16 +318,17 @@ const MethodVariant kVariants[] = {{"date", kOptions}};
 
 } // namespace
 
-const MethodUnit dateMethod{MethodTab::Date,
-                            "Date",
-                            QT_TRANSLATE_NOOP("corvane", "Date"),
-                            QT_TRANSLATE_NOOP("corvane", "Reset Date on each folder"),
-                            reset,
-                            validate,
-                            run,
-                            logLines,
-                            kFields,
-                            kVariants};
+const MethodUnit dateMethod{.tab = MethodTab::Date,
+                            .key = "Date",
+                            .caption = QT_TRANSLATE_NOOP("corvane", "Date"),
+                            .resetOnEachFolderCaption =
+                                QT_TRANSLATE_NOOP("corvane", "Reset Date on each folder"),
+                            .validate = validate,
+                            .run = run,
+                            .logLines = logLines,
+                            .summary = summary,
+                            .fields = kFields,
+                            .variants = kVariants};
 
 QStringList datePartChoices()
 {

@@ -9,24 +9,24 @@ namespace corvane {
 struct DateParameters
 {
     bool optDtDecrement = false; // optDtIncrement / optDtDecrement
-    QDate dtpStartDate = QDate::currentDate();
-    QString txtDtIncrementBy = QStringLiteral("1");
-    QString cmbPeriod = QStringLiteral("Day"); // one of periodChoices()
-    QString cmbDtPart1 = QStringLiteral("DD"); // one of datePartChoices()
-    QString cmbDtPart2 = QStringLiteral("MMM");
-    QString cmbDtPart3 = QStringLiteral("YYYY");
+    QDate dtpStartDate;
+    QString txtDtIncrementBy;
+    QString cmbPeriod;  // one of periodChoices()
+    QString cmbDtPart1; // one of datePartChoices()
+    QString cmbDtPart2;
+    QString cmbDtPart3;
     QString txtSep1;
     QString txtSep2;
     QString txtDtPrefix;
     QString txtDtSuffix;
     // Whose date each row gets: "Fixed" (the sequence from the start date), "Modified" (the
     // item's modification time) or "Taken" (the file's capture time); one of dateOfChoices().
-    QString cmbDateOf = QStringLiteral("Fixed");
+    QString cmbDateOf;
     // A time of day after the date, for "Modified" and "Taken": one of timeOfDayChoices().
-    QString cmbTimeOfDay = QStringLiteral("None");
+    QString cmbTimeOfDay;
     QString txtTimeSep;
     // What a file without a capture time gets under "Taken": one of dateMissingChoices().
-    QString cmbDtMissing = QStringLiteral("Leave unchanged");
+    QString cmbDtMissing;
     // A clock shift added to each item's time before its name is made, for "Modified" and
     // "Taken" (see ClockShift.h); empty for none.
     QString txtDtShift;

@@ -60,11 +60,6 @@ QString properCase(const QString &text)
     return result;
 }
 
-void reset(MethodParameters &parameters, const ProgramSettings &, QDate)
-{
-    parameters.general = GeneralParameters{};
-}
-
 ValidationResult validate(MethodParameters &parameters)
 {
     if (parameters.general.chkAddChangeExtension &&
@@ -92,6 +87,25 @@ QString logLines(const MethodParameters &parameters)
     return lines;
 }
 
+QString caseWord(const QString &choice)
+{
+    return choice.section(QLatin1Char(' '), 0, 0).toLower();
+}
+
+QString summary(const MethodParameters &parameters)
+{
+    const GeneralParameters &p = parameters.general;
+    QString line = QStringLiteral("Case: name ") + caseWord(p.cmbNewFileNameFormat) +
+                   QStringLiteral(", extension ") + caseWord(p.cmbExtensionFormat);
+    if (p.chkReverseFileName)
+        line += QStringLiteral(", reversed");
+    if (p.chkRemoveExtension)
+        line += QStringLiteral(", extension removed");
+    if (p.chkAddChangeExtension)
+        line += QStringLiteral(", extension ") + quotedText(p.txtAddChangeExtension);
+    return line;
+}
+
 using G = GeneralParameters;
 constexpr auto kPart = &MethodParameters::general;
 
@@ -104,7 +118,8 @@ const MethodField kFields[] = {
      .help = "Letter case of the name.",
      .choices = caseFormatChoices,
      .get = textOf<kPart, &G::cmbNewFileNameFormat>,
-     .set = setTextOf<kPart, &G::cmbNewFileNameFormat>},
+     .set = setTextOf<kPart, &G::cmbNewFileNameFormat>,
+     .defaultValue = "None"},
     {.objectName = "cmbExtensionFormat",
      .kind = FieldKind::Choice,
      .recipeKey = "ExtensionCase",
@@ -113,7 +128,8 @@ const MethodField kFields[] = {
      .help = "Letter case of the extension.",
      .choices = caseFormatChoices,
      .get = textOf<kPart, &G::cmbExtensionFormat>,
-     .set = setTextOf<kPart, &G::cmbExtensionFormat>},
+     .set = setTextOf<kPart, &G::cmbExtensionFormat>,
+     .defaultValue = "None"},
     {.objectName = "chkReverseFileName",
      .kind = FieldKind::Flag,
      .recipeKey = "Reverse",
@@ -163,16 +179,15 @@ const MethodVariant kVariants[] = {{"general", kOptions, nullptr, extensionGiven
 
 } // namespace
 
-const MethodUnit generalMethod{MethodTab::General,
-                               "General",
-                               QT_TRANSLATE_NOOP("corvane", "General"),
-                               nullptr,
-                               reset,
-                               validate,
-                               run,
-                               logLines,
-                               kFields,
-                               kVariants};
+const MethodUnit generalMethod{.tab = MethodTab::General,
+                               .key = "General",
+                               .caption = QT_TRANSLATE_NOOP("corvane", "General"),
+                               .validate = validate,
+                               .run = run,
+                               .logLines = logLines,
+                               .summary = summary,
+                               .fields = kFields,
+                               .variants = kVariants};
 
 QStringList caseFormatChoices()
 {

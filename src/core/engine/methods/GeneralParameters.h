@@ -7,8 +7,8 @@ namespace corvane {
 // The General tab.
 struct GeneralParameters
 {
-    QString cmbNewFileNameFormat = QStringLiteral("None"); // one of caseFormatChoices()
-    QString cmbExtensionFormat = QStringLiteral("None");
+    QString cmbNewFileNameFormat; // one of caseFormatChoices()
+    QString cmbExtensionFormat;
     bool chkReverseFileName = false;
     bool chkRemoveExtension = false;
     bool chkAddChangeExtension = false;

@@ -10,7 +10,7 @@ struct Id3MaskParameters
     QString txtMaskPreview;
     // What a file gets whose tags give the mask nothing (or a name of separators alone): one
     // of id3MissingChoices().
-    QString cmbId3Missing = QStringLiteral("Leave unchanged");
+    QString cmbId3Missing;
 };
 
 } // namespace corvane

@@ -12,8 +12,6 @@ namespace corvane {
 namespace {
 
 // The tab also holds the tag editor, whose fields a Reset leaves alone.
-void reset(MethodParameters &, const ProgramSettings &, QDate) {}
-
 Status run(MethodContext &context, const Id3MaskNames *id3Names)
 {
     const Id3MaskParameters &p = context.parameters.id3Mask;
@@ -26,6 +24,11 @@ QString logLines(const MethodParameters &parameters)
     appendTabLine(lines, QLatin1String("ID3 Mask : "), parameters.id3Mask.txtMaskPreview);
     appendTabLine(lines, QLatin1String("No Tag Values : "), parameters.id3Mask.cmbId3Missing);
     return lines;
+}
+
+QString summary(const MethodParameters &parameters)
+{
+    return QStringLiteral("ID3 mask ") + quotedText(parameters.id3Mask.txtMaskPreview);
 }
 
 const MethodField kFields[] = {
@@ -47,7 +50,8 @@ const MethodField kFields[] = {
      .choices = id3MissingChoices,
      .choiceWord = missingChoiceWord,
      .get = textOf<&MethodParameters::id3Mask, &Id3MaskParameters::cmbId3Missing>,
-     .set = setTextOf<&MethodParameters::id3Mask, &Id3MaskParameters::cmbId3Missing>},
+     .set = setTextOf<&MethodParameters::id3Mask, &Id3MaskParameters::cmbId3Missing>,
+     .defaultValue = "Leave unchanged"},
 };
 
 const char *const kOptions[] = {"mask", "missing"};
@@ -55,15 +59,15 @@ const MethodVariant kVariants[] = {{"id3-mask", kOptions}};
 
 } // namespace
 
-const MethodUnit id3TagMethod{MethodTab::ID3Tag,
-                              "ID3 Tag",
-                              QT_TRANSLATE_NOOP("corvane", "ID3 Tag"),
-                              nullptr,
-                              reset,
-                              acceptParameters,
-                              run,
-                              logLines,
-                              kFields,
-                              kVariants};
+const MethodUnit id3TagMethod{.tab = MethodTab::ID3Tag,
+                              .key = "ID3 Tag",
+                              .caption = QT_TRANSLATE_NOOP("corvane", "ID3 Tag"),
+                              .validate = acceptParameters,
+                              .run = run,
+                              .logLines = logLines,
+                              .summary = summary,
+                              .fields = kFields,
+                              .variants = kVariants,
+                              .resetKeepsFields = true};
 
 } // namespace corvane

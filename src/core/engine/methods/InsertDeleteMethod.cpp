@@ -13,11 +13,6 @@ namespace corvane {
 
 namespace {
 
-void reset(MethodParameters &parameters, const ProgramSettings &, QDate)
-{
-    parameters.insertDelete = InsertDeleteParameters{};
-}
-
 ValidationResult validate(MethodParameters &parameters)
 {
     // The focus goes to the position field, as the window always did.
@@ -61,6 +56,16 @@ QString logLines(const MethodParameters &parameters)
     return lines;
 }
 
+QString summary(const MethodParameters &parameters)
+{
+    const InsertDeleteParameters &p = parameters.insertDelete;
+    if (p.optDelete)
+        return QStringLiteral("Delete %1 from %2")
+            .arg(p.txtDelNoOfChars.isEmpty() ? QStringLiteral("1") : p.txtDelNoOfChars,
+                 p.txtDelFromChar);
+    return QStringLiteral("Insert %1 at %2").arg(quotedText(p.txtInsText), p.txtInsCharPos);
+}
+
 using D = InsertDeleteParameters;
 constexpr auto kPart = &MethodParameters::insertDelete;
 
@@ -91,7 +96,8 @@ const MethodField kFields[] = {
      .minimum = 1,
      .maximum = kCharPositionLimit - 1,
      .get = textOf<kPart, &D::txtInsCharPos>,
-     .set = setTextOf<kPart, &D::txtInsCharPos>},
+     .set = setTextOf<kPart, &D::txtInsCharPos>,
+     .defaultValue = "1"},
     {.objectName = "txtDelFromChar",
      .kind = FieldKind::Number,
      .recipeKey = "DeleteFrom",
@@ -103,7 +109,8 @@ const MethodField kFields[] = {
      .minimum = 1,
      .maximum = kCharPositionLimit - 1,
      .get = textOf<kPart, &D::txtDelFromChar>,
-     .set = setTextOf<kPart, &D::txtDelFromChar>},
+     .set = setTextOf<kPart, &D::txtDelFromChar>,
+     .defaultValue = "1"},
     {.objectName = "txtDelNoOfChars",
      .kind = FieldKind::Number,
      .recipeKey = "DeleteCount",
@@ -140,15 +147,14 @@ const MethodVariant kVariants[] = {
 
 } // namespace
 
-const MethodUnit insertDeleteMethod{MethodTab::InsertDelete,
-                                    "InsertDelete",
-                                    QT_TRANSLATE_NOOP("corvane", "Insert/Delete"),
-                                    nullptr,
-                                    reset,
-                                    validate,
-                                    run,
-                                    logLines,
-                                    kFields,
-                                    kVariants};
+const MethodUnit insertDeleteMethod{.tab = MethodTab::InsertDelete,
+                                    .key = "InsertDelete",
+                                    .caption = QT_TRANSLATE_NOOP("corvane", "Insert/Delete"),
+                                    .validate = validate,
+                                    .run = run,
+                                    .logLines = logLines,
+                                    .summary = summary,
+                                    .fields = kFields,
+                                    .variants = kVariants};
 
 } // namespace corvane

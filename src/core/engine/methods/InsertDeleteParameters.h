@@ -9,8 +9,8 @@ struct InsertDeleteParameters
 {
     bool optDelete = false; // optInsert / optDelete
     QString txtInsText;
-    QString txtInsCharPos = QStringLiteral("1");
-    QString txtDelFromChar = QStringLiteral("1");
+    QString txtInsCharPos;
+    QString txtDelFromChar;
     QString txtDelNoOfChars;
 };
 

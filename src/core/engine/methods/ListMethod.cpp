@@ -14,11 +14,6 @@ namespace corvane {
 
 namespace {
 
-void reset(MethodParameters &parameters, const ProgramSettings &, QDate)
-{
-    parameters.list = ListParameters{};
-}
-
 int checkedRows(const FileGrid &grid)
 {
     int count = 0;
@@ -75,6 +70,14 @@ QString logLines(const MethodParameters &parameters)
                   QString::number(listedNames(p.txtNewNames).size()));
     appendTabLine(lines, QLatin1String("Keep Extension : "), yesNo(p.chkKeepExtension));
     return lines;
+}
+
+QString summary(const MethodParameters &parameters)
+{
+    const ListParameters &p = parameters.list;
+    return QStringLiteral("List of %1 name(s)%2")
+        .arg(listedNames(p.txtNewNames).size())
+        .arg(p.chkKeepExtension ? QStringLiteral(", keeping extensions") : QString());
 }
 
 const MethodField kFields[] = {
@@ -139,15 +142,14 @@ const MethodVariant kVariants[] = {{"list", kOptions}};
 
 } // namespace
 
-const MethodUnit listMethod{MethodTab::List,
-                            "List",
-                            QT_TRANSLATE_NOOP("corvane", "List"),
-                            nullptr,
-                            reset,
-                            acceptParameters,
-                            run,
-                            logLines,
-                            kFields,
-                            kVariants};
+const MethodUnit listMethod{.tab = MethodTab::List,
+                            .key = "List",
+                            .caption = QT_TRANSLATE_NOOP("corvane", "List"),
+                            .validate = acceptParameters,
+                            .run = run,
+                            .logLines = logLines,
+                            .summary = summary,
+                            .fields = kFields,
+                            .variants = kVariants};
 
 } // namespace corvane

@@ -27,4 +27,9 @@ QLatin1String stepLabel(bool decrement)
     return decrement ? QLatin1String("Decrement By : ") : QLatin1String("Increment By : ");
 }
 
+QString quotedText(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
 } // namespace corvane

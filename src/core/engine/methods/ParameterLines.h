@@ -14,6 +14,8 @@ void appendTabLine(QString &lines, QLatin1String label, const QString &value);
 // "  >> <label><value>" and the line end: the sequence method's form.
 void appendSequenceLine(QString &lines, QLatin1String label, const QString &value);
 QString yesNo(bool checked);
+// The text in double quotes, as a step's summary shows a typed value.
+QString quotedText(const QString &text);
 QString incrementOrDecrement(bool decrement);
 // "Decrement By : " or "Increment By : ".
 QLatin1String stepLabel(bool decrement);

@@ -11,11 +11,6 @@ namespace corvane {
 
 namespace {
 
-void reset(MethodParameters &parameters, const ProgramSettings &, QDate)
-{
-    parameters.prefixSuffix = PrefixSuffixParameters{};
-}
-
 Status run(MethodContext &context, const Id3MaskNames *)
 {
     const PrefixSuffixParameters &p = context.parameters.prefixSuffix;
@@ -30,6 +25,19 @@ QString logLines(const MethodParameters &parameters)
     return lines;
 }
 
+QString summary(const MethodParameters &parameters)
+{
+    const PrefixSuffixParameters &p = parameters.prefixSuffix;
+    QStringList parts;
+    if (!p.txtPrefix.isEmpty())
+        parts << QStringLiteral("Prefix ") + quotedText(p.txtPrefix);
+    if (!p.txtSuffix.isEmpty())
+        parts << (parts.isEmpty() ? QStringLiteral("Suffix ") : QStringLiteral("suffix ")) +
+                     quotedText(p.txtSuffix);
+    return parts.isEmpty() ? QStringLiteral("Prefix and suffix: none")
+                           : parts.join(QStringLiteral(", "));
+}
+
 using S = PrefixSuffixParameters;
 constexpr auto kPart = &MethodParameters::prefixSuffix;
 
@@ -42,7 +50,8 @@ const MethodField kFields[] = {
      .help = "Text before the name or the date.",
      .rule = fieldRule::nameText,
      .get = textOf<kPart, &S::txtPrefix>,
-     .set = setTextOf<kPart, &S::txtPrefix>},
+     .set = setTextOf<kPart, &S::txtPrefix>,
+     .caption = QT_TRANSLATE_NOOP("corvane", "Prefix")},
     {.objectName = "txtSuffix",
      .kind = FieldKind::Text,
      .recipeKey = "Suffix",
@@ -51,7 +60,8 @@ const MethodField kFields[] = {
      .help = "Text after the name or the date.",
      .rule = fieldRule::nameText,
      .get = textOf<kPart, &S::txtSuffix>,
-     .set = setTextOf<kPart, &S::txtSuffix>},
+     .set = setTextOf<kPart, &S::txtSuffix>,
+     .caption = QT_TRANSLATE_NOOP("corvane", "Suffix")},
 };
 
 const char *const kOptions[] = {"prefix", "suffix"};
@@ -59,16 +69,15 @@ const MethodVariant kVariants[] = {{"prefix-suffix", kOptions}};
 
 } // namespace
 
-const MethodUnit prefixSuffixMethod{MethodTab::PrefixSuffix,
-                                    "PrefixSuffix",
-                                    QT_TRANSLATE_NOOP("corvane", "Prefix/Suffix"),
-                                    nullptr,
-                                    reset,
-                                    acceptParameters,
-                                    run,
-                                    logLines,
-                                    kFields,
-                                    kVariants};
+const MethodUnit prefixSuffixMethod{.tab = MethodTab::PrefixSuffix,
+                                    .key = "PrefixSuffix",
+                                    .caption = QT_TRANSLATE_NOOP("corvane", "Prefix/Suffix"),
+                                    .validate = acceptParameters,
+                                    .run = run,
+                                    .logLines = logLines,
+                                    .summary = summary,
+                                    .fields = kFields,
+                                    .variants = kVariants};
 
 Status GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix,
                                  const QString &suffix)

@@ -13,11 +13,6 @@ namespace corvane {
 
 namespace {
 
-void reset(MethodParameters &parameters, const ProgramSettings &, QDate)
-{
-    parameters.replaceRemove = ReplaceRemoveParameters{};
-}
-
 ValidationResult validate(MethodParameters &parameters)
 {
     if (parameters.replaceRemove.txtReplaceThis.isEmpty())
@@ -74,6 +69,24 @@ QString logLines(const MethodParameters &parameters)
         appendTabLine(lines, QLatin1String("Occurance Count : "), p.txtOccuranceCount);
     }
     return lines;
+}
+
+QString summary(const MethodParameters &parameters)
+{
+    const ReplaceRemoveParameters &p = parameters.replaceRemove;
+    QString line = p.optRemove ? QString(QStringLiteral("Remove ") + quotedText(p.txtReplaceThis))
+                               : QString(QStringLiteral("Replace ") + quotedText(p.txtReplaceThis) +
+                                         QStringLiteral(" with ") + quotedText(p.txtReplaceWith));
+    QStringList how;
+    if (p.chkRegularExpression)
+        how << QStringLiteral("regular expression");
+    if (p.chkCaseSensitive)
+        how << QStringLiteral("case sensitive");
+    if (p.chkAllOccurance)
+        how << QStringLiteral("all");
+    if (!how.isEmpty())
+        line += QStringLiteral(" (") + how.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return line;
 }
 
 using R = ReplaceRemoveParameters;
@@ -187,15 +200,14 @@ const MethodVariant kVariants[] = {
 
 } // namespace
 
-const MethodUnit replaceRemoveMethod{MethodTab::ReplaceRemove,
-                                     "ReplaceRemove",
-                                     QT_TRANSLATE_NOOP("corvane", "Replace/Remove"),
-                                     nullptr,
-                                     reset,
-                                     validate,
-                                     run,
-                                     logLines,
-                                     kFields,
-                                     kVariants};
+const MethodUnit replaceRemoveMethod{.tab = MethodTab::ReplaceRemove,
+                                     .key = "ReplaceRemove",
+                                     .caption = QT_TRANSLATE_NOOP("corvane", "Replace/Remove"),
+                                     .validate = validate,
+                                     .run = run,
+                                     .logLines = logLines,
+                                     .summary = summary,
+                                     .fields = kFields,
+                                     .variants = kVariants};
 
 } // namespace corvane
