@@ -3,6 +3,7 @@
 #include "ColorMapping.h"
 #include "LongRunLoop.h"
 #include "Prompter.h"
+#include "ScreenFit.h"
 #include "ThemeIcons.h"
 #include "common/Colors.h"
 #include "history/History.h"
@@ -12,7 +13,6 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
@@ -61,14 +61,15 @@ dlgHistory::dlgHistory(LongRunLoop &runs, const ProgramSettings &settings, Promp
     setObjectName(QStringLiteral("dlgHistory"));
     setWindowTitle(tr("Rename History"));
     setMinimumSize(560, 360);
-    resize(820, 520);
 
-    m_batches = table(
-        QStringLiteral("lstBatches"),
-        {tr("Time"), tr("Kind"), tr("Folder"), tr("Method or Fields"), tr("Items"), tr("State")},
-        this);
+    m_batches = table(QStringLiteral("lstBatches"),
+                      {tr("Time"), tr("Kind"), tr("Folder"), tr("Method or Fields"), tr("Items"),
+                       tr("State"), tr("Batch")},
+                      this);
     m_results =
         table(QStringLiteral("lstResults"), {tr("Result"), tr("Item"), tr("Description")}, this);
+    // A description says what went wrong and which batch to undo first: it is read whole.
+    m_results->setWordWrap(true);
     m_damaged = new QLabel(this);
     m_damaged->setObjectName(QStringLiteral("lblDamaged"));
     m_damaged->setWordWrap(true);
@@ -96,6 +97,8 @@ dlgHistory::dlgHistory(LongRunLoop &runs, const ProgramSettings &settings, Promp
     setTabOrder(m_results, m_undo);
 
     reload();
+    // However large the scale, Undo and Close stay on the screen.
+    fitIntoScreen(this, QSize(820, 520));
 }
 
 void dlgHistory::reload()
@@ -115,11 +118,9 @@ void dlgHistory::reload()
     const History::Listing listing = run.takeListing();
     m_batches->setRowCount(0);
     m_batches->setRowCount(int(listing.batches.size()));
-    const QLocale locale = QLocale::system();
     for (int r = 0; r < int(listing.batches.size()); ++r) {
         const History::Summary &batch = listing.batches[size_t(r)];
-        QTableWidgetItem *time =
-            cell(locale.toString(batch.header.time.toLocalTime(), QLocale::ShortFormat));
+        QTableWidgetItem *time = cell(History::timeText(batch.header.time));
         time->setData(Qt::UserRole, batch.id);
         m_batches->setItem(r, 0, time);
         m_batches->setItem(r, 1, cell(History::kindText(batch.header.kind)));
@@ -127,6 +128,8 @@ void dlgHistory::reload()
         m_batches->setItem(r, 3, cell(batch.header.what));
         m_batches->setItem(r, 4, cell(QString::number(batch.items)));
         m_batches->setItem(r, 5, cell(batch.state));
+        // Two batches of one second differ in their ids, which messages name too.
+        m_batches->setItem(r, 6, cell(batch.id));
     }
     fitColumns(m_batches);
     m_damaged->setText(listing.damaged.join(QLatin1Char('\n')));
@@ -173,6 +176,7 @@ void dlgHistory::undoSelected()
         m_results->setItem(i, 2, cell(line.description));
     }
     fitColumns(m_results);
+    m_results->resizeRowsToContents();
     reload();
     for (int row = 0; row < m_batches->rowCount(); ++row) {
         if (m_batches->item(row, 0)->data(Qt::UserRole).toString() == id)

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "FileGridView.h"
+#include "FolderTreeModel.h"
 #include "LivePreview.h"
 #include "MethodTabs.h"
 #include "ProgramFiles.h"
@@ -132,13 +133,14 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     m_folders = new QFileSystemModel(this);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_folders->setRootPath(QDir::rootPath());
+    m_tree = new FolderTreeModel(m_folders, this);
     // A folder that another program deletes or renames takes the tree's current item along to
     // a neighbour. That is no choice of the user's and must not list another folder over the
     // grid, least of all while Apply or Set Tag works through its rows. Connected before the
     // view is, so the flag is up when the view moves its current item.
-    connect(m_folders, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+    connect(m_tree, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this] { m_treeRowsRemoving = true; });
-    connect(m_folders, &QAbstractItemModel::rowsRemoved, this, [this] {
+    connect(m_tree, &QAbstractItemModel::rowsRemoved, this, [this] {
         m_treeRowsRemoving = false;
         if (m_treeCurrentMoved) {
             m_treeCurrentMoved = false;
@@ -148,7 +150,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     });
     ftv = new QTreeView(spSplitter);
     ftv->setObjectName(QStringLiteral("ftv"));
-    ftv->setModel(m_folders);
+    ftv->setModel(m_tree);
     for (int column = 1; column < m_folders->columnCount(); ++column)
         ftv->hideColumn(column);
     ftv->setHeaderHidden(true);
@@ -275,13 +277,13 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
             });
     // The start folder, shown in the tree; the program lists it once the window is up.
     if (showFolderInTree(m_settings.StartupFolder))
-        selectFolder(m_folders->filePath(ftv->currentIndex()), false);
+        selectFolder(m_tree->filePath(ftv->currentIndex()), false);
     connect(ftv->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
                 if (m_treeRowsRemoving)
                     m_treeCurrentMoved = true;
                 else if (current.isValid())
-                    selectFolder(m_folders->filePath(current));
+                    selectFolder(m_tree->filePath(current));
             });
 
     setTabOrder();
@@ -319,7 +321,7 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
 
 bool frmMain::showFolderInTree(const QString &folder)
 {
-    const QModelIndex index = m_folders->index(folder);
+    const QModelIndex index = m_tree->index(folder);
     if (!index.isValid())
         return false;
     {
@@ -334,7 +336,7 @@ bool frmMain::showFolderInTree(const QString &folder)
     // The tree reads folders in the background; once the folder's own parent is in, the folder
     // is brought into view again.
     delete m_treeScroller;
-    const QString parentPath = m_folders->filePath(index.parent());
+    const QString parentPath = m_tree->filePath(index.parent());
     m_treeScroller = new QObject(this);
     QObject *scroller = m_treeScroller;
     connect(m_folders, &QFileSystemModel::directoryLoaded, scroller,

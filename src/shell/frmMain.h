@@ -37,6 +37,7 @@ class SelectionArea;
 
 namespace corvane {
 
+class FolderTreeModel;
 class FileGridView;
 class LivePreview;
 class PreviewRun;
@@ -233,6 +234,7 @@ private:
     QSplitter *spSplitter = nullptr;
     QTreeView *ftv = nullptr;
     QFileSystemModel *m_folders = nullptr;
+    FolderTreeModel *m_tree = nullptr; // m_folders as the tree shows it
     QPushButton *cmdSelectAll = nullptr;
     QPushButton *cmdDeselectAll = nullptr;
     QPushButton *cmdInvertSelection = nullptr;

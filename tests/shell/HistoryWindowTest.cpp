@@ -369,6 +369,22 @@ TEST_F(ShellTest, AHistoryUndoInTheWrongOrderSaysNothingWasUndone)
               "Nothing was undone: 1 item is not where the batch left it. Undo the later batch " +
                   later + " first.");
     EXPECT_EQ(batches->item(1, 5)->text(), "done");
+    // The list shows the batch the message names, to the second, with the id that tells two
+    // batches of one second apart.
+    EXPECT_TRUE(batches->item(0, 0)->text().startsWith(later))
+        << batches->item(0, 0)->text().toStdString();
+    EXPECT_EQ(batches->item(0, 0)->text().size(), later.size() + 3);
+    EXPECT_EQ(batches->item(0, 6)->text(), listing.batches[0].id);
+    EXPECT_EQ(batches->item(1, 6)->text(), listing.batches[1].id);
+    // The item's description is read whole, however narrow its column.
+    auto *results = dialog->findChild<QTableWidget *>("lstResults");
+    ASSERT_EQ(results->rowCount(), 1);
+    const QString description = results->item(0, 2)->text();
+    ASSERT_FALSE(description.isEmpty());
+    const int width = results->columnWidth(2);
+    const QRect needed = results->fontMetrics().boundingRect(QRect(0, 0, width - 8, 10000),
+                                                             Qt::TextWordWrap, description);
+    EXPECT_GE(results->rowHeight(0), needed.height()) << description.toStdString();
     dialog->close();
 }
 

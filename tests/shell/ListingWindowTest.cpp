@@ -130,7 +130,7 @@ TEST_F(ShellTest, KeyboardFocusStaysInTheTreeWhileItListsFolders)
     auto *tree = find<QTreeView>("ftv");
     tree->setFocus();
     for (const char *name : {"one", "two"}) {
-        tree->setCurrentIndex(folderModel()->index(folder.filePath(name)));
+        tree->setCurrentIndex(treeIndex(folder.filePath(name)));
         EXPECT_EQ(window->session().CurrentFolder(), folder.filePath(name) + "/");
         EXPECT_EQ(window->grid().rows(), 1) << name;
         EXPECT_TRUE(tree->hasFocus()) << name;
@@ -263,7 +263,7 @@ TEST_F(ShellTest, AListedFolderDeletedByAnotherProgramLeavesTheGridAlone)
     folder.writeFile("one/a.txt");
     folder.writeFile("two/b.txt");
     auto *tree = find<QTreeView>("ftv");
-    const QModelIndex one = folderModel()->index(folder.filePath("one"));
+    const QModelIndex one = treeIndex(folder.filePath("one"));
     tree->setCurrentIndex(one);
     ASSERT_EQ(column(FileGrid::FileName), QStringList{"a.txt"});
 
@@ -279,6 +279,6 @@ TEST_F(ShellTest, AListedFolderDeletedByAnotherProgramLeavesTheGridAlone)
     EXPECT_EQ(column(FileGrid::FileName), QStringList{"a.txt"});
 
     // Any folder the user then chooses is listed, the one the tree moved to as well.
-    tree->setCurrentIndex(folderModel()->index(folder.filePath("two")));
+    tree->setCurrentIndex(treeIndex(folder.filePath("two")));
     EXPECT_EQ(column(FileGrid::FileName), QStringList{"b.txt"});
 }

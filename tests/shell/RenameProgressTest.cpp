@@ -84,8 +84,7 @@ protected:
                               QPoint(header->sectionViewportPosition(0) + 5, 5));
             // The tree may move by itself while its folders change on disk.
             auto *tree = find<QTreeView>("ftv");
-            const auto *model = static_cast<const QFileSystemModel *>(tree->model());
-            tree->setCurrentIndex(model->index(QDir::tempPath()));
+            tree->setCurrentIndex(treeIndex(QDir::tempPath()));
             seen.inputTaken = window->centralWidget()->isEnabled() ||
                               window->menuBar()->isEnabled() ||
                               window->grid().revision() != revision ||

@@ -3,6 +3,7 @@
 #include "FakePrompter.h"
 #include "FileGridView.h"
 #include "FixedClock.h"
+#include "FolderTreeModel.h"
 #include "MethodTabs.h"
 #include "TempFolder.h"
 #include "UpDownControl.h"
@@ -58,10 +59,12 @@ protected:
     }
     QLineEdit *field(const char *name) const { return find<QLineEdit>(name); }
     void click(const char *name) const { find<QAbstractButton>(name)->click(); }
-    // The folder tree's model.
-    QFileSystemModel *folderModel() const
+    // The file system model behind the folder tree, and a folder's row in the tree.
+    QFileSystemModel *folderModel() const { return treeModel()->folders(); }
+    QModelIndex treeIndex(const QString &path) const { return treeModel()->index(path); }
+    FolderTreeModel *treeModel() const
     {
-        return qobject_cast<QFileSystemModel *>(find<QTreeView>("ftv")->model());
+        return qobject_cast<FolderTreeModel *>(find<QTreeView>("ftv")->model());
     }
 
     // Appends rows with the given names (extension after the last dot), all checked.

@@ -287,8 +287,7 @@ TEST_F(TagEditorTabTest, ALongRunIsTheWindowsOneLongRun)
         // A tree that moves by itself must not list another folder over the rows being written,
         // and no second long run may start.
         auto *tree = find<QTreeView>("ftv");
-        const auto *model = static_cast<const QFileSystemModel *>(tree->model());
-        tree->setCurrentIndex(model->index(QDir::tempPath()));
+        tree->setCurrentIndex(treeIndex(QDir::tempPath()));
         listingStarted = window->runListing();
         QTest::mouseClick(find<QPushButton>("cmdPreview"), Qt::LeftButton);
     });

@@ -1,8 +1,10 @@
 #include "ShellFixture.h"
 
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -88,7 +90,7 @@ TEST_F(ShellTest, AFolderTypedIntoTheAddressIsListed)
     QTest::keyClick(address, Qt::Key_Return);
     EXPECT_EQ(column(FileGrid::FileName), QStringList{"b.txt"});
     EXPECT_EQ(window->session().CurrentFolder(), folder.filePath("there") + "/");
-    EXPECT_EQ(folderModel()->filePath(find<QTreeView>("ftv")->currentIndex()),
+    EXPECT_EQ(treeModel()->filePath(find<QTreeView>("ftv")->currentIndex()),
               folder.filePath("there"));
 
     address->setText(folder.filePath("gone"));
@@ -100,6 +102,24 @@ TEST_F(ShellTest, AFolderTypedIntoTheAddressIsListed)
 }
 
 // A name that would fail and a name that only hides its item are told apart by colour.
+// The tree orders folders as the grid does, in every locale: numbers by value, case aside.
+TEST_F(ShellTest, TheFolderTreeIsInNaturalOrder)
+{
+    for (const char *name : {"c10", "c2", "B", "c1", "a"})
+        folder.makeFolder(QStringLiteral("tree/") + QLatin1String(name));
+    const QString tree = folder.filePath("tree");
+    QFileSystemModel *files = folderModel();
+    QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+    files->fetchMore(files->index(tree));
+    while (files->rowCount(files->index(tree)) < 5)
+        ASSERT_TRUE(loaded.wait(10000)) << "the tree never read the folder";
+    const QModelIndex parent = treeIndex(tree);
+    QStringList shown;
+    for (int r = 0; r < treeModel()->rowCount(parent); ++r)
+        shown << treeModel()->index(r, 0, parent).data().toString();
+    EXPECT_EQ(shown, QStringList({"a", "B", "c1", "c2", "c10"}));
+}
+
 TEST_F(ShellTest, AClashAndAHiddenNameHaveColoursOfTheirOwn)
 {
     folder.writeFile("song1.mp3", "1");

@@ -112,6 +112,11 @@ bool touchesFolder(const QString &batchFolder, const QString &listed)
     return batch == shown || inside(batch, shown) || inside(shown, batch);
 }
 
+QString timeText(const QDateTime &time)
+{
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
 QString undoneMessageOver(const QString &message, const QString &batchFolder, const QString &listed)
 {
     if (message.isEmpty() || batchFolder.isEmpty() || touchesFolder(batchFolder, listed))

@@ -98,6 +98,9 @@ void prune(int maxAgeDays, qint64 maxSizeBytes, const QDateTime &now,
            const QString &historyFolder = folder());
 
 QString kindText(const QString &kind); // "rename" or "tags"
+// A batch's time as the history window lists it, to the second, in local time:
+// "2027-01-02 14:03:07" (the minutes begin as an undo's messages name a batch).
+QString timeText(const QDateTime &time);
 
 // Why an apply is not started when the history cannot keep it: "The history cannot keep this
 // apply: WHY".
