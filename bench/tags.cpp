@@ -4,6 +4,7 @@
 // of a safe rewrite, and the part of it that keeps the file's owner, mode and attributes
 // beside the whole write.
 #include "execution/BatchFile.h"
+#include "execution/TagWriteGroup.h"
 #include "history/TagBatch.h"
 #include "tags/KeptAttributes.h"
 #include "tags/TagFieldUpdate.h"
@@ -31,6 +32,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -288,15 +290,17 @@ bool writeBatch(const std::vector<std::string> &paths, const TagFieldUpdate &fie
                                            QStringLiteral("ID3V2: title"),
                                            {}});
     }
-    for (const std::string &path : paths) {
-        const QString name = QFile::decodeName(path.c_str());
-        Status written = recorder ? recorder->before(name) : Status::success();
-        if (written)
-            written = writeTagFields(name, true, fields);
-        if (recorder)
-            recorder->after(name, written.error());
-        if (!written)
-            return false;
+    std::vector<TagWriteRequest> requests;
+    for (const std::string &path : paths)
+        requests.push_back({QFile::decodeName(path.c_str()), TagTarget::ID3v2, &fields});
+    for (size_t from = 0; from < requests.size();) {
+        const std::vector<TagWriteOutcome> outcomes =
+            writeTagGroup(std::span(requests).subspan(from), recorder ? &*recorder : nullptr);
+        for (const TagWriteOutcome &outcome : outcomes) {
+            if (!outcome.status)
+                return false;
+        }
+        from += outcomes.size();
     }
     if (recorder)
         recorder->finish(true);

@@ -4,6 +4,8 @@
 #include "MediaFixtures.h"
 #include "TempFolder.h"
 
+#include "execution/TagWriteGroup.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -391,8 +393,9 @@ QByteArray taggedSong(int n)
 
 } // namespace
 
-// Killed outright in the middle of a tag write of 2,000 files: the batch is interrupted with
-// exactly the files written, and undo puts every file back byte for byte.
+// Killed outright in the middle of a tag write of 2,000 files, between two of its groups: the
+// batch is interrupted with exactly the files written, and undo puts every file back byte for
+// byte. (Kills inside a group are the matrix below.)
 TEST(CliHistoryTest, AKilledTagWriteIsInterruptedAndUndoesByteForByte)
 {
     TempFolder dir;
@@ -409,22 +412,27 @@ TEST(CliHistoryTest, AKilledTagWriteIsInterruptedAndUndoesByteForByte)
     set += files;
     const CliRun killed = cli.run(set, "1234");
     EXPECT_EQ(killed.exitCode, -1);
-    EXPECT_NE(dir.readFile("songs/0000.mp3"), before[0]);
-    EXPECT_EQ(dir.readFile("songs/1234.mp3"), before[1234]);
+    // The first group boundary once 1,234 files are written.
+    const int group = int(corvane::kTagGroupFiles);
+    const int written = (1234 + group - 1) / group * group;
+    const auto song = [&](int i) {
+        return dir.readFile(QString("songs/%1.mp3").arg(i, 4, 10, QChar('0')));
+    };
+    EXPECT_NE(song(0), before[0]);
+    EXPECT_NE(song(written - 1), before[size_t(written - 1)]);
+    EXPECT_EQ(song(written), before[size_t(written)]);
 
     const std::vector<QJsonObject> history = cli.history();
     ASSERT_EQ(history.size(), 1u);
     EXPECT_EQ(history[0]["kind"].toString(), "tags");
     EXPECT_EQ(history[0]["state"].toString(), "interrupted");
-    EXPECT_EQ(history[0]["items"].toInt(), 1234);
+    EXPECT_EQ(history[0]["items"].toInt(), written);
 
     const CliRun undo = cli.run({"undo"});
     EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
-    EXPECT_EQ(undo.out.count('\n'), 1234);
+    EXPECT_EQ(undo.out.count('\n'), written);
     for (int i = 0; i < 2000; ++i)
-        ASSERT_EQ(dir.readFile(QString("songs/%1.mp3").arg(i, 4, 10, QChar('0'))),
-                  before[size_t(i)])
-            << i;
+        ASSERT_EQ(song(i), before[size_t(i)]) << i;
     EXPECT_EQ(cli.history()[0]["state"].toString(), "undone");
 }
 
@@ -666,6 +674,41 @@ TEST(CliHistoryTest, AKillAtAnyStepOfATagWriteOrItsUndoIsPutRightByOneUndo)
         }
         EXPECT_TRUE(finished) << "a run with more steps than expected";
     }
+}
+
+// Titles that fit in place are written a group at a time: the old tags of a whole group are
+// kept before the first of its songs changes, the outcomes after the last. Killed at every step
+// of two groups (before a song's write, after it, at each record), one undo puts every byte back
+// without a false error, whichever outcomes reached the record.
+TEST(CliHistoryTest, AKillAtAnyStepOfAGroupOfInPlaceWritesIsPutRightByOneUndo)
+{
+    const int songCount = int(corvane::kTagGroupFiles) + 4;
+    bool finished = false;
+    for (int step = 1; step <= 3 * songCount && !finished; ++step) {
+        SCOPED_TRACE("write killed at step " + std::to_string(step));
+        TempFolder dir;
+        const Cli cli(dir);
+        QStringList set = {"tags", "set", "--id3v2", "--title", "New"};
+        std::vector<QByteArray> before;
+        for (int i = 0; i < songCount; ++i) {
+            before.push_back(taggedSong(i));
+            set << dir.writeFile(QString("songs/%1.mp3").arg(i, 2, 10, QChar('0')), before.back());
+        }
+        const CliRun killed = cli.run(set, "step:" + QString::number(step));
+        finished = killed.exitCode != -1;
+        if (finished)
+            break;
+        const CliRun undo = cli.run({"undo"});
+        EXPECT_EQ(undo.exitCode, 0) << undo.out.toStdString() << undo.err.toStdString();
+        EXPECT_FALSE(undo.out.contains("(Error)")) << undo.out.toStdString();
+        for (int i = 0; i < songCount; ++i)
+            EXPECT_EQ(dir.readFile(QString("songs/%1.mp3").arg(i, 2, 10, QChar('0'))),
+                      before[size_t(i)])
+                << i;
+        EXPECT_EQ(QDir(dir.filePath("songs")).entryList(QDir::Files | QDir::Hidden).size(),
+                  songCount);
+    }
+    EXPECT_TRUE(finished) << "a run with more steps than expected";
 }
 
 // The same kills of a tag write that keeps no history: nothing records its copies, but their

@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 
 #include "common/NameBytes.h"
+#include "execution/TagWriteGroup.h"
 #include "history/TagBatch.h"
 #include "tags/TagFieldUpdate.h"
 #include "tags/cMP3ID3v1.h"
@@ -620,11 +621,10 @@ TEST(TagWriteSafetyTest, AnUndoThatCannotKeepTheOwnerSaysSo)
                                                     {}});
         TagFieldUpdate fields;
         fields.title = QString(3000, 'N');
-        const bool kept = recorder.before(path).ok();
-        const Status written = writeTagFields(path, true, fields);
-        recorder.after(path, written.error());
+        const TagWriteRequest request{path, TagTarget::ID3v2, &fields};
+        const std::vector<TagWriteOutcome> outcomes = writeTagGroup({&request, 1}, &recorder);
         recorder.finish(true);
-        return kept && written.ok();
+        return outcomes.size() == 1 && outcomes[0].status.ok();
     }));
     ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 1234, 65534), 0);
     const QString expected =

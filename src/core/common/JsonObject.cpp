@@ -274,6 +274,15 @@ JsonLine &JsonLine::add(const char *key, QStringView value)
     return *this;
 }
 
+JsonLine &JsonLine::addAscii(const char *key, QByteArrayView ascii)
+{
+    addKey(key);
+    put('"');
+    put(ascii.data(), ascii.size());
+    put('"');
+    return *this;
+}
+
 JsonLine &JsonLine::add(const char *key, qint64 value)
 {
     addKey(key);

@@ -80,6 +80,8 @@ public:
 
     JsonLine &add(const char *key, QStringView value);
     JsonLine &add(const char *key, qint64 value);
+    // A string of plain ASCII that needs no escaping (base64, hexadecimal digits).
+    JsonLine &addAscii(const char *key, QByteArrayView ascii);
     // The closing brace and the line end.
     void end();
 

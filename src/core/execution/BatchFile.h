@@ -53,6 +53,8 @@ public:
     bool syncDue() const;
     // sync() when it is due.
     void syncNowAndThen();
+    // flush() and the start of the writing to the disk, without waiting for it.
+    void startSync();
     // Hands the rest to the system and closes. No wait for the disk: what a power cut could
     // take from the end, readers settle by looking at the items themselves.
     Status close();
@@ -62,8 +64,6 @@ private:
     void fail(const QString &what, int error);
     void dropCutLine();
     void write(const char *data, qsizetype size);
-    // flush() and the start of the writing to the disk, without waiting for it.
-    void startSync();
 
     QString m_path;
     int m_fd = -1;

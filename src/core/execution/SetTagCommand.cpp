@@ -2,6 +2,7 @@
 
 #include "common/NameBytes.h"
 #include "execution/ExecutionOutcome.h"
+#include "execution/TagWriteGroup.h"
 
 #include "discovery/FileGrid.h"
 #include "settings/ProgramSettings.h"
@@ -79,18 +80,9 @@ Status checkTracks(const TagEditorFields &fields, const FileGrid &grid)
 TagFileResult writeFileTags(const QString &path, TagTarget target, const TagFieldUpdate &update,
                             TagWriteRecorder *recorder)
 {
-    TagFileResult result{path, Status::success(), {}};
-    if (recorder) {
-        if (result.status = recorder->before(path); !result.status.ok())
-            return result;
-    }
-    const TagWriteOutcome outcome = writeTags(path, target, update);
-    result.status = outcome.status;
-    result.notes = outcome.notes;
-    // A file half written (one tag of two) is undone like a whole one.
-    if (recorder)
-        recorder->after(path, outcome.changed ? QString() : outcome.status.error());
-    return result;
+    const TagWriteRequest request{path, target, &update};
+    TagWriteOutcome outcome = std::move(writeTagGroup({&request, 1}, recorder).front());
+    return {path, std::move(outcome.status), std::move(outcome.notes)};
 }
 
 QString setTagQuestion()
@@ -273,59 +265,97 @@ void SetTagRun::run(QDeadlineTimer deadline)
             return;
         }
         if (m_files)
-            setFile(m_nextRow - 1);
+            setFiles();
         else
-            setRow(*m_grid, m_nextRow);
+            setRows(*m_grid);
         if (m_done)
             return;
-        ++m_nextRow;
         // The last item ends the run in the same call.
         if (m_nextRow <= itemCount() && deadline.hasExpired())
             return;
     }
 }
 
+bool SetTagRun::genreMissing() const
+{
+    return m_fields.changed.testFlag(TagEditorField::Genre) && m_fields.genre < 0 &&
+           m_fields.genreIndex < 0;
+}
+
+const TagFieldUpdate *SetTagRun::rowUpdate(const FileGrid &grid, int r) const
+{
+    if (!grid.isChecked(r) || !isMp3(grid.row(r)) || genreMissing())
+        return nullptr;
+    if (m_rowFields.empty())
+        return &m_update;
+    const size_t at = size_t(r - 1);
+    return at < m_rowFields.size() && m_rowFields[at] ? &*m_rowFields[at] : nullptr;
+}
+
+void SetTagRun::setRows(FileGrid &grid)
+{
+    // Rows to write that follow each other (unchecked ones between them change nothing) go as
+    // one group.
+    const int last = qMin(m_rowCount, grid.rows());
+    const TagTarget target = targetOf(m_fields);
+    std::vector<TagWriteRequest> requests;
+    std::vector<int> rows;
+    for (int r = m_nextRow; r <= last && requests.size() < kTagGroupFiles; ++r) {
+        if (!grid.isChecked(r))
+            continue;
+        const TagFieldUpdate *update = rowUpdate(grid, r);
+        if (!update)
+            break;
+        requests.push_back({grid.rowPath(r), target, update});
+        rows.push_back(r);
+    }
+    if (requests.empty()) {
+        setRow(grid, m_nextRow++);
+        return;
+    }
+    const std::vector<TagWriteOutcome> outcomes = writeTagGroup(requests, m_recorder);
+    for (size_t i = 0; i < outcomes.size(); ++i)
+        showOutcome(grid, rows[i], outcomes[i]);
+    m_nextRow = outcomes.size() < rows.size() ? rows[outcomes.size()] : rows.back() + 1;
+}
+
+// A row that is not written: unchecked, not an MP3 file, without fields of its own, or the
+// first to meet a failure of the run.
 void SetTagRun::setRow(FileGrid &grid, int r)
 {
     if (!grid.isChecked(r))
         return;
-    const GridRow &row = grid.row(r);
-    if (!isMp3(row)) {
+    if (!isMp3(grid.row(r))) {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Non MP3 File"));
         grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
         ++m_failedCount;
         return;
     }
-    if (m_fields.changed.testFlag(TagEditorField::Genre) && m_fields.genre < 0 &&
-        m_fields.genreIndex < 0) {
+    if (genreMissing()) {
         fail(QStringLiteral("No entry is selected in the genre list."));
         return;
     }
-    const TagFieldUpdate *update = &m_update;
-    if (!m_rowFields.empty()) {
-        const size_t at = size_t(r - 1);
-        if (at >= m_rowFields.size() || !m_rowFields[at]) {
-            grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (Skipped)"));
-            grid.setResultReason(r, m_skipped);
-            return;
-        }
-        update = &*m_rowFields[at];
-    }
-    const TagFileResult written =
-        writeFileTags(grid.rowPath(r), targetOf(m_fields), *update, m_recorder);
-    const QString error = written.status.error();
-    const QStringList &notes = written.notes;
-    if (written.status.ok()) {
+    grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (Skipped)"));
+    grid.setResultReason(r, m_skipped);
+}
+
+void SetTagRun::showOutcome(FileGrid &grid, int r, const TagWriteOutcome &outcome)
+{
+    const QString error = outcome.status.error();
+    if (error.trimmed().isEmpty()) {
         ++m_writtenCount;
         // A tag that grew made the file larger: the Size cell follows it.
-        if (row.sizeBytes >= 0) {
-            if (struct stat info{}; ::stat(nameToBytes(written.path).constData(), &info) == 0)
+        if (grid.row(r).sizeBytes >= 0) {
+            if (outcome.left)
+                grid.setSize(r, outcome.left->info.st_size);
+            else if (struct stat info{};
+                     ::stat(nameToBytes(grid.rowPath(r)).constData(), &info) == 0)
                 grid.setSize(r, info.st_size);
         }
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (OK)"));
         // What the write had to leave out, where an error's reason would show.
-        if (!notes.isEmpty())
-            grid.setResultReason(r, notes.join(QStringLiteral("\n")));
+        if (!outcome.notes.isEmpty())
+            grid.setResultReason(r, outcome.notes.join(QStringLiteral("\n")));
     } else {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (Error)"));
         grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
@@ -334,12 +364,18 @@ void SetTagRun::setRow(FileGrid &grid, int r)
     }
 }
 
-void SetTagRun::setFile(int i)
+void SetTagRun::setFiles()
 {
-    TagFileResult written =
-        writeFileTags(m_paths[i], targetOf(m_fields), m_pathFields[size_t(i)], m_recorder);
-    ++(written.status.ok() ? m_writtenCount : m_failedCount);
-    m_fileResults.push_back(std::move(written));
+    const TagTarget target = targetOf(m_fields);
+    std::vector<TagWriteRequest> requests;
+    for (qsizetype i = m_nextRow - 1; i < m_paths.size() && requests.size() < kTagGroupFiles; ++i)
+        requests.push_back({m_paths[i], target, &m_pathFields[size_t(i)]});
+    for (TagWriteOutcome &outcome : writeTagGroup(requests, m_recorder)) {
+        ++(outcome.status.ok() ? m_writtenCount : m_failedCount);
+        m_fileResults.push_back(
+            {m_paths[m_nextRow - 1], std::move(outcome.status), std::move(outcome.notes)});
+        ++m_nextRow;
+    }
 }
 
 // "Set Tag information done.", and when some rows failed, how many were written and how many

@@ -126,8 +126,15 @@ public:
 
 private:
     QString doneText() const;
+    bool genreMissing() const;
+    // The fields row r gets, when it is a row to write: checked, an MP3 file, with fields.
+    const TagFieldUpdate *rowUpdate(const FileGrid &grid, int r) const;
+    // The rows from m_nextRow on: the next group of rows to write, or one row that is not.
+    void setRows(FileGrid &grid);
     void setRow(FileGrid &grid, int r);
-    void setFile(int i);
+    void showOutcome(FileGrid &grid, int r, const TagWriteOutcome &outcome);
+    // The next group of the files named (startFiles).
+    void setFiles();
     // Rows (or files) the run works through.
     int itemCount() const;
     void finishRecord(bool completed);

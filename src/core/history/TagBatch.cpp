@@ -17,10 +17,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#define XXH_STATIC_LINKING_ONLY
 #include <xxhash.h>
 
 namespace corvane {
@@ -50,25 +52,26 @@ QByteArray checksum(const TagFile &file, qint64 from, qint64 length)
 class QuickChecksum
 {
 public:
-    QuickChecksum() : m_state(XXH3_createState()) { XXH3_128bits_reset(m_state.get()); }
+    QuickChecksum()
+    {
+        XXH3_INITSTATE(&m_state);
+        XXH3_128bits_reset(&m_state);
+    }
     void addData(QByteArrayView bytes)
     {
-        XXH3_128bits_update(m_state.get(), bytes.data(), size_t(bytes.size()));
+        XXH3_128bits_update(&m_state, bytes.data(), size_t(bytes.size()));
     }
     QByteArray result() const
     {
         XXH128_canonical_t canonical;
-        XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(m_state.get()));
+        XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(&m_state));
         return QByteArray(reinterpret_cast<const char *>(canonical.digest), sizeof canonical.digest)
             .toHex();
     }
 
 private:
-    struct Free
-    {
-        void operator()(XXH3_state_t *state) const { XXH3_freeState(state); }
-    };
-    std::unique_ptr<XXH3_state_t, Free> m_state;
+    // On the stack: a checksum per file costs no allocation.
+    XXH3_state_t m_state;
 };
 
 // The audio's length, its first and its last sample (all of it when shorter; the first comes with
@@ -86,9 +89,22 @@ QByteArray samplesChecksum(const TagFile &file, qint64 from, qint64 length, QByt
     return hash.result().toHex();
 }
 
+// The length of the ID3v2 area a header announces (with a v2.4 footer), 0 without one.
+qint64 announcedTagLength(QByteArrayView head)
+{
+    if (head.size() < 10 || !head.startsWith("ID3"))
+        return 0;
+    qint64 length = 10 + id3v2::decodeSynchsafe(head.sliced(6, 4));
+    // Only version 4 has a footer; in a v2.3 tag the same flag means nothing.
+    if (head[3] == 4 && (head[5] & 0x10))
+        length += 10;
+    return length;
+}
+
 // hint: how long the tag is likely to be (the length it had before a write), so one read
-// usually brings it whole.
-Status readAreas(const TagFile &file, TagAreas &areas, AudioCheck check, qint64 hint = 0)
+// usually brings it whole. read, when given, gets every byte read, from the first on.
+Status readAreas(const TagFile &file, TagAreas &areas, AudioCheck check, qint64 hint = 0,
+                 QByteArray *read = nullptr)
 {
     const qint64 size = file.size();
     areas = {};
@@ -97,12 +113,8 @@ Status readAreas(const TagFile &file, TagAreas &areas, AudioCheck check, qint64 
     const qint64 first =
         check != AudioCheck::None || size <= kSample ? kSample : qMax<qint64>(hint, 10);
     QByteArray head = file.read(0, first);
-    qint64 length = 0;
-    if (head.size() >= 10 && head.startsWith("ID3")) {
-        length = 10 + id3v2::decodeSynchsafe(QByteArrayView(head).sliced(6, 4));
-        // Only version 4 has a footer; in a v2.3 tag the same flag means nothing.
-        if (head[3] == 4 && (head[5] & 0x10))
-            length += 10;
+    qint64 length = announcedTagLength(head);
+    if (length > 0) {
         length = qMin(length, size);
         // A tag longer than the read: the rest of it (and a whole sample behind it).
         const qint64 wanted = check == AudioCheck::None ? length : length + kSample;
@@ -118,6 +130,8 @@ Status readAreas(const TagFile &file, TagAreas &areas, AudioCheck check, qint64 
     }
     areas.audioStart = areas.id3v2.size();
     areas.audioLength = size - areas.id3v2.size() - areas.id3v1.size();
+    if (read)
+        *read = head;
     if (check == AudioCheck::None)
         return Status::success();
     areas.audioSamples = samplesChecksum(file, areas.audioStart, areas.audioLength, head);
@@ -145,12 +159,6 @@ FileState stateAt(const QJsonObject &line)
 JsonObject &addState(JsonObject &line, const FileState &state)
 {
     return line.add(u"size", state.size).add(u"mtime", state.modified).add(u"ctime", state.changed);
-}
-
-// ASCII that needs no escaping (base64, hexadecimal digits) as a JSON string.
-QString quotedAscii(const QByteArray &ascii)
-{
-    return QLatin1Char('"') + QString::fromLatin1(ascii) + QLatin1Char('"');
 }
 
 QString timeText(const QDateTime &time)
@@ -235,68 +243,113 @@ TagBatchRecorder::TagBatchRecorder(BatchFile &file, BatchHeader header)
 {
     m_header.kind = QStringLiteral("tags");
     m_file.append(batchHeaderLine(m_header, 0));
-    m_file.sync();
+    // On its way to the disk, as the lines after it go there now and then; no wait here,
+    // which would cost more than a batch of small in-place writes.
+    m_file.startSync();
     // What an earlier write or undo left when it was killed goes before this one begins.
     if (m_file.isOpen())
         TagBatch::settleLeftoversIn(History::list(0, QFileInfo(m_file.path()).absolutePath()));
 }
 
-Status TagBatchRecorder::before(const QString &path)
+Result<TagWriteEntry> TagBatchRecorder::before(const QString &path, const TagFile &file)
 {
+    TagWriteEntry entry;
     TagAreas areas;
-    if (const Status read = readTagAreas(path, areas); !read.ok())
-        return read;
-    const ItemIdentity item = identityOf(path);
-    ++m_files;
-    m_lastTagLength = areas.id3v2.size();
-    const QString mark = writeMark(m_header.id, m_files);
-    // Kept absolute: an undo may run from another working folder than the write. The old tags
-    // go in as base64, which needs no escaping.
-    m_file.append(JsonObject()
-                      .add(u"file", m_files)
-                      .add(u"path", m_workingFolder.absoluteFilePath(path))
-                      .add(u"dev", qint64(item.device))
-                      .add(u"ino", qint64(item.inode))
-                      .addRaw(u"id3v2", quotedAscii(areas.id3v2.toBase64()))
-                      .addRaw(u"id3v1", quotedAscii(areas.id3v1.toBase64()))
-                      .addRaw(u"samples", quotedAscii(areas.audioSamples))
-                      .add(u"temporary", nameFromBytes(ReplacementFile::temporaryPath(
-                                             ownName(path, m_workingFolder), mark)))
-                      .text());
-    // The old tags must be out of this process before the file changes.
+    if (const Status read = readAreas(file, areas, AudioCheck::Samples, 0, &entry.head); !read)
+        return Result<TagWriteEntry>::failure(read.error());
+    entry.number = ++m_files;
+    entry.mark = writeMark(m_header.id, entry.number);
+    m_oldId3v1.insert(entry.number, areas.id3v1);
+    // Kept absolute: an undo may run from another working folder than the write. The copy a
+    // growing write makes goes beside the file the write opened. The old tags go in as base64,
+    // which needs no escaping.
+    const QString absolute = m_workingFolder.absoluteFilePath(path);
+    const QString opened =
+        file.path() == path ? absolute : m_workingFolder.absoluteFilePath(file.path());
+    // Written as UTF-8 straight into the group's lines: a line holds the old tags.
+    JsonLine(m_lines)
+        .add("file", entry.number)
+        .add("path", absolute)
+        .add("dev", qint64(file.info().st_dev))
+        .add("ino", qint64(file.info().st_ino))
+        .addAscii("id3v2", areas.id3v2.toBase64())
+        .addAscii("id3v1", areas.id3v1.toBase64())
+        .addAscii("samples", areas.audioSamples)
+        .add("temporary", nameFromBytes(ReplacementFile::temporaryPath(opened, entry.mark)))
+        .end();
+    return Result<TagWriteEntry>::success(std::move(entry));
+}
+
+Status TagBatchRecorder::keep()
+{
+    if (m_lines.isEmpty())
+        return m_file.status();
+    // One write for the group, whatever its size.
+    m_file.appendLines(m_lines);
+    m_lines.clear();
     m_file.flush();
     m_file.syncNowAndThen();
     if (!m_file.status().ok())
         return Status::failure(QStringLiteral("The old tags could not be kept in the history: ") +
                                m_file.status().error());
-    ReplacementFile::markNext(mark);
-    passStep("old tags kept");
+    passStep("record kept");
     return Status::success();
 }
 
-void TagBatchRecorder::after(const QString &path, const QString &error)
+namespace {
+
+// The tag areas a write left, from what the writer knows of them; nothing when that is not
+// the whole area a later read finds (a tag whose header announces a footer).
+std::optional<TagAreas> areasLeft(const TagWriteOutcome &outcome, const QByteArray &oldId3v1)
 {
-    if (error.trimmed().isEmpty()) {
+    if (!outcome.left || announcedTagLength(outcome.left->id3v2) != outcome.left->id3v2.size())
+        return std::nullopt;
+    TagAreas areas;
+    areas.id3v2 = outcome.left->id3v2;
+    areas.id3v1 = oldId3v1;
+    return areas;
+}
+
+} // namespace
+
+Status TagBatchRecorder::after(const TagWriteEntry &entry, const QString &path,
+                               const TagWriteOutcome &outcome)
+{
+
+    const QByteArray oldId3v1 = m_oldId3v1.take(entry.number);
+    // A file half written (one tag of two) is undone like a whole one.
+    if (outcome.changed) {
         ++m_done;
         // What the write left, so the undo knows the file again without reading its audio:
-        // the tag areas are read back (a few KiB), the audio is not.
-        JsonObject line;
-        line.add(u"done", m_files).add(u"ino", qint64(identityOf(path).inode));
-        TagFile file;
-        TagAreas areas;
-        if (file.open(path, TagFile::Access::Read).ok() &&
-            readAreas(file, areas, AudioCheck::None, m_lastTagLength).ok()) {
-            addState(line, fileStateOf(file.info()));
-            line.addRaw(u"tags", quotedAscii(tagAreasChecksum(areas)));
+        // the writer tells it, or the tag areas are read back (a few KiB), never the audio.
+        JsonLine done(m_lines);
+        done.add("done", entry.number);
+        const auto addState = [&done](const FileState &state) {
+            done.add("size", state.size).add("mtime", state.modified).add("ctime", state.changed);
+        };
+        if (const std::optional<TagAreas> left = areasLeft(outcome, oldId3v1)) {
+            done.add("ino", qint64(outcome.left->info.st_ino));
+            addState(fileStateOf(outcome.left->info));
+            done.addAscii("tags", tagAreasChecksum(*left));
+        } else {
+            done.add("ino", qint64(identityOf(path).inode));
+            TagFile file;
+            TagAreas areas;
+            if (file.open(path, TagFile::Access::Read).ok() &&
+                readAreas(file, areas, AudioCheck::None, announcedTagLength(entry.head)).ok()) {
+                addState(fileStateOf(file.info()));
+                done.addAscii("tags", tagAreasChecksum(areas));
+            }
         }
-        m_file.append(line.text());
+        done.end();
     } else {
         ++m_failed;
-        m_file.append(JsonObject().add(u"failed", m_files).add(u"error", error).text());
+        JsonLine(m_lines).add("failed", entry.number).add("error", outcome.status.error()).end();
     }
-    ReplacementFile::markNext({});
-    m_file.flush();
-    passStep("outcome kept");
+    return m_file.status().ok() ? Status::success()
+                                : Status::failure(QStringLiteral("The history could not keep "
+                                                                 "the outcome: ") +
+                                                  m_file.status().error());
 }
 
 void TagBatchRecorder::finish(bool completed)
@@ -304,6 +357,7 @@ void TagBatchRecorder::finish(bool completed)
     if (m_finished)
         return;
     m_finished = true;
+    m_file.appendLines(std::exchange(m_lines, {}));
     m_file.append(JsonObject()
                       .add(u"end", completed ? u"done" : u"stopped")
                       .add(u"done", m_done)

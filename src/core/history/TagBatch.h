@@ -59,17 +59,20 @@ struct FileState
 FileState fileStateOf(const struct stat &info);
 
 // The record of one Set Tag batch: before each file is written, its old tag areas and audio
-// checksum are appended (and handed to the system), so an undo can put back exactly the bytes
-// that were there, however the batch ended. The record also names the copy a growing write
-// makes beside the file before that copy exists, so a run after a crash finds what was left.
+// checksum are noted, and handed to the system with those of its group before any of them
+// changes, so an undo can put back exactly the bytes that were there, however the batch ended.
+// The record also names the copy a growing write makes beside the file before that copy exists,
+// so a run after a crash finds what was left.
 class TagBatchRecorder final : public TagWriteRecorder
 {
 public:
-    // Writes the header (and syncs it) at once; status() tells whether that worked.
+    // Writes the header at once; status() tells whether that worked.
     TagBatchRecorder(BatchFile &file, BatchHeader header);
 
-    Status before(const QString &path) override;
-    void after(const QString &path, const QString &error) override;
+    Result<TagWriteEntry> before(const QString &path, const TagFile &file) override;
+    Status keep() override;
+    Status after(const TagWriteEntry &entry, const QString &path,
+                 const TagWriteOutcome &outcome) override;
     void finish(bool completed) override;
     const Status &status() const { return m_file.status(); }
 
@@ -77,11 +80,13 @@ private:
     BatchFile &m_file;
     BatchHeader m_header;
     QDir m_workingFolder;
-    qint64 m_lastTagLength = 0;
+    // The old ID3v1 tail of each file noted and not written yet: an ID3v2 write leaves it.
+    QHash<qint64, QByteArray> m_oldId3v1;
     QDateTime m_startTime;
     qint64 m_files = 0;
     qint64 m_done = 0;
     qint64 m_failed = 0;
+    QByteArray m_lines; // the lines noted since the last keep
     bool m_finished = false;
 };
 

@@ -35,6 +35,29 @@ void assign(cMP3ID3v2 &tag, const QString &path)
     tag.setMP3FileForUpdate(path);
 }
 
+// A file opened by the caller, with the bytes read from its start.
+struct OpenedFile
+{
+    const QString &path;
+    TagFile &file;
+    const QByteArray &head;
+};
+
+void assign(cMP3ID3v2 &tag, const OpenedFile &opened)
+{
+    tag.setMP3FileForUpdate(opened.path, std::move(opened.file), opened.head);
+}
+
+const QString &pathOf(const QString &path)
+{
+    return path;
+}
+
+const QString &pathOf(const OpenedFile &opened)
+{
+    return opened.path;
+}
+
 Status setTrack(cMP3ID3v1 &tag, const QString &typed)
 {
     const Result<quint8> number = id3v1TrackNumber(typed);
@@ -66,10 +89,11 @@ QStringList writeNotes(const cMP3ID3v2 &tag, const TagFieldUpdate &)
     return notes + tag.WriteNotes();
 }
 
-template <typename Tag>
-Status update(Tag &tag, const QString &path, const TagFieldUpdate &fields, QStringList *notes)
+template <typename Tag, typename Source>
+Status update(Tag &tag, const Source &source, const TagFieldUpdate &fields, QStringList *notes)
 {
-    assign(tag, path);
+    assign(tag, source);
+    const QString &path = pathOf(source);
     if (fields.artist)
         tag.setArtist(*fields.artist);
     if (fields.year)
@@ -137,6 +161,22 @@ Status checkTrack(TagTarget target, const QString &track)
             return Status::failure(number.error());
     }
     return Status::success();
+}
+
+TagWriteOutcome writeTags(const QString &path, TagFile &&file, const QByteArray &head,
+                          TagTarget target, const TagFieldUpdate &fields)
+{
+    if (target != TagTarget::ID3v2) {
+        (void)file.close();
+        return writeTags(path, target, fields);
+    }
+    TagWriteOutcome outcome;
+    cMP3ID3v2 tag;
+    outcome.status = update(tag, OpenedFile{path, file, head}, fields, &outcome.notes);
+    outcome.changed = outcome.status.ok();
+    if (outcome.changed)
+        outcome.left = tag.Left();
+    return outcome;
 }
 
 TagWriteOutcome writeTags(const QString &path, TagTarget target, const TagFieldUpdate &fields)

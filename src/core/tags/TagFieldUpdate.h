@@ -2,6 +2,7 @@
 
 #include "common/Status.h"
 #include "tags/TagFieldValues.h"
+#include "tags/TagFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,8 +32,14 @@ struct TagWriteOutcome
     Status status;
     QStringList notes;
     bool changed = false;
+    // What the write left, when the writer knows it without a read (an ID3v2 write).
+    std::optional<TagsLeft> left;
 };
 // Both tags: the ID3v2 tag first, then the ID3v1 tag when that worked.
 TagWriteOutcome writeTags(const QString &path, TagTarget target, const TagFieldUpdate &fields);
+// The same into a file already open for writing, whose first bytes (head) were read: an ID3v2
+// write neither opens nor reads them again.
+TagWriteOutcome writeTags(const QString &path, TagFile &&file, const QByteArray &head,
+                          TagTarget target, const TagFieldUpdate &fields);
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <unistd.h>
+#include <utility>
 
 namespace corvane {
 
@@ -20,6 +21,23 @@ TagFile::~TagFile()
 {
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+TagFile::TagFile(TagFile &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)), m_info(other.m_info)
+{
+}
+
+TagFile &TagFile::operator=(TagFile &&other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_path = std::move(other.m_path);
+        m_info = other.m_info;
+    }
+    return *this;
 }
 
 Status TagFile::open(const QString &path, Access access)

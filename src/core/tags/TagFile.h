@@ -22,6 +22,9 @@ public:
     ~TagFile();
     TagFile(const TagFile &) = delete;
     TagFile &operator=(const TagFile &) = delete;
+    // Handed on, open, from the code that read it to the code that writes it.
+    TagFile(TagFile &&other) noexcept;
+    TagFile &operator=(TagFile &&other) noexcept;
 
     // Only a regular file, without waiting on a FIFO or device; never creates a file.
     Status open(const QString &path, Access access);
@@ -42,6 +45,14 @@ private:
     int m_fd = -1;
     QString m_path;
     struct stat m_info = {};
+};
+
+// What a tag write left in the file, as the writer knows it without reading the file again: the
+// file's stat once written and the ID3v2 area at its start, header to padding.
+struct TagsLeft
+{
+    struct stat info = {};
+    QByteArray id3v2;
 };
 
 } // namespace corvane

@@ -9,6 +9,10 @@
 #include "tags/ReplacementFile.h"
 #include "tags/TagFile.h"
 
+#include "common/NameBytes.h"
+
+#include <sys/stat.h>
+
 namespace corvane {
 
 using namespace id3v2;
@@ -382,6 +386,25 @@ void cMP3ID3v2::setMP3FileForUpdate(const QString &path)
     m_openForUpdate = std::move(opened);
 }
 
+void cMP3ID3v2::setMP3FileForUpdate(const QString &path, TagFile &&file, const QByteArray &head)
+{
+    m_mp3File = path;
+    forgetTag();
+    auto opened = std::make_unique<OpenFile>();
+    opened->file = std::move(file);
+    const TagFile &source = opened->file;
+    opened->search = FindTagHeader(source.size(), [&](qint64 at, qint64 length) {
+        return at + length <= head.size() || head.size() >= source.size() ? head.mid(at, length)
+                                                                          : source.read(at, length);
+    });
+    // A header at the start finds all that was read with it.
+    if (opened->search.found() && opened->search.chunkStart == 0 &&
+        head.size() > opened->search.chunk.size())
+        opened->search.chunk = head;
+    readFrom(*opened);
+    m_openForUpdate = std::move(opened);
+}
+
 Status cMP3ID3v2::failure(const QString &what) const
 {
     return Status::failure(m_mp3File + QStringLiteral(": ") + what);
@@ -608,6 +631,7 @@ Status cMP3ID3v2::writeTag()
     // A file assigned for the update is written as it was read; any other is opened now.
     // Opening for writing also refuses a read-only file before anything is built.
     m_writeNotes.clear();
+    m_left.reset();
     std::unique_ptr<OpenFile> opened = std::move(m_openForUpdate);
     if (!opened) {
         opened = std::make_unique<OpenFile>();
@@ -669,10 +693,16 @@ Status cMP3ID3v2::writeInPlace(TagFile &file, QByteArray tag, qint64 oldLength)
     putSize(tag, 6, static_cast<quint32>(oldLength - kHeaderSize), true);
     tag.resize(oldLength, '\0');
     Status status = file.write(0, tag);
+    TagsLeft left;
+    const bool known = status && ::fstat(file.descriptor(), &left.info) == 0;
     if (status)
         status = file.close();
     if (!status)
         return failure(status.error());
+    if (known) {
+        left.id3v2 = std::move(tag);
+        m_left = std::move(left);
+    }
     return Status::success();
 }
 
@@ -713,6 +743,14 @@ Status cMP3ID3v2::writeGrown(TagFile &file, QByteArray tag, qint64 oldLength)
     if (!status)
         return failure(status.error());
     m_writeNotes = replacement.notes();
+    // The file now at the name is the replacement (or, with several names, the old inode that
+    // holds its content).
+    TagsLeft left;
+    if (::stat(nameToBytes(file.path()).constData(), &left.info) == 0) {
+        tag.truncate(total);
+        left.id3v2 = std::move(tag);
+        m_left = std::move(left);
+    }
     return Status::success();
 }
 

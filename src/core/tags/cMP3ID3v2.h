@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 #include "common/Status.h"
+#include "tags/TagFile.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -14,8 +15,6 @@
 #include <optional>
 
 namespace corvane {
-
-class TagFile;
 
 // The ID3v2 tag at the start of an MP3 file, as a store of frames (each frame identifier holds
 // one or more tag texts, numbered from 1) and the named properties bound to some of them.
@@ -103,6 +102,9 @@ public:
     // again. A file that cannot be opened for writing is read as setMP3File reads it, and
     // UpdateTag then says why it cannot be written.
     void setMP3FileForUpdate(const QString &path);
+    // The same for a file the caller opened for writing (the history that keeps its old tags
+    // opens it once for both) and the bytes already read from its start, which are not read again.
+    void setMP3FileForUpdate(const QString &path, TagFile &&file, const QByteArray &head);
 
     // Writes the tag: over the old one when it fits, otherwise into a copy of the file with
     // room at its start that then replaces the file. A failure says why the file was left
@@ -118,6 +120,8 @@ public:
     // What the last UpdateTag could not keep of the file (its owner, its group), as sentences
     // for the user.
     const QStringList &WriteNotes() const { return m_writeNotes; }
+    // What the last successful UpdateTag left in the file, so a record of it needs no read.
+    const std::optional<TagsLeft> &Left() const { return m_left; }
 
 private:
     // A frame as it stood in the tag: its flags and data, to be written back unchanged.
@@ -170,6 +174,7 @@ private:
     QByteArray m_readBody;
     QStringList m_damagedFrames;
     QStringList m_writeNotes;
+    std::optional<TagsLeft> m_left;
     QList<StoredFrame> m_frames;
     QHash<QString, qsizetype> m_frameIndex;
 
