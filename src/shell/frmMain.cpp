@@ -366,7 +366,12 @@ bool frmMain::openPaths(const QStringList &given)
     }
     if (paths.isEmpty())
         return false;
-    const OpenRequest request = openRequestFor(paths);
+    // Many thousands of paths take a while to look up: the window repaints meanwhile.
+    OpenRequestRun finding(paths);
+    m_runs.restoreFocus(m_runs.run(finding, listingLook()));
+    if (finding.cancelled())
+        return false;
+    const OpenRequest &request = finding.request();
     if (request.kind == OpenRequest::Kind::Folder) {
         // A hidden file named on purpose is listed, not left out by the search options.
         for (const QString &name : request.names) {

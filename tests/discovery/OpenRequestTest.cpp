@@ -115,6 +115,19 @@ TEST(OpenRequest, NamedItemsAreListedASliceAtATime)
         request.items << dir.writeFile(name, "x");
     FileTypeNames types;
 
+    // What was named is looked up a path a slice, too.
+    OpenRequestRun finding(request.items + QStringList{dir.filePath("gone")});
+    int lookups = 0;
+    while (!finding.done()) {
+        finding.run(QDeadlineTimer(0));
+        ++lookups;
+    }
+    EXPECT_EQ(lookups, 5);
+    EXPECT_EQ(finding.request().kind, OpenRequest::Kind::Items);
+    EXPECT_EQ(finding.request().items, request.items);
+    EXPECT_EQ(finding.request().missing, QStringList{dir.filePath("gone")});
+    EXPECT_TRUE(finding.commandOutcome().message.has_value());
+
     FileGrid grid;
     RequestedItemsListing listing(grid, request, types);
     int slices = 0;

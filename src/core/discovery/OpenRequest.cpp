@@ -1,6 +1,7 @@
 #include "discovery/OpenRequest.h"
 
 #include "common/NameBytes.h"
+#include "common/Translations.h"
 #include "discovery/FileGrid.h"
 #include "discovery/PathRows.h"
 
@@ -39,41 +40,75 @@ std::optional<GivenPath> existingPath(const QString &path)
 
 OpenRequest openRequestFor(const QStringList &paths)
 {
-    OpenRequest request;
-    std::vector<GivenPath> existing;
-    for (const QString &path : paths) {
-        if (path.isEmpty())
-            continue;
-        if (std::optional<GivenPath> given = existingPath(path))
-            existing.push_back(std::move(*given));
-        else
-            request.missing.append(path);
-    }
-    if (existing.empty())
-        return request;
+    OpenRequestRun run(paths);
+    run.runToEnd();
+    return run.request();
+}
 
-    if (existing.size() == 1 && existing.front().isFolder) {
-        request.kind = OpenRequest::Kind::Folder;
-        request.folder = existing.front().info.absoluteFilePath();
-        return request;
+OpenRequestRun::OpenRequestRun(QStringList paths)
+    : m_paths(std::move(paths)), m_done(m_paths.isEmpty())
+{
+}
+
+void OpenRequestRun::run(QDeadlineTimer deadline)
+{
+    while (!m_done) {
+        if (m_cancelled) {
+            m_request = OpenRequest{};
+            m_done = true;
+            return;
+        }
+        if (m_next >= m_paths.size()) {
+            classify();
+            m_done = true;
+            return;
+        }
+        const QString &path = m_paths[m_next++];
+        if (!path.isEmpty()) {
+            if (const std::optional<GivenPath> given = existingPath(path))
+                m_found.push_back({given->info.absoluteFilePath(), given->info.absolutePath(),
+                                   given->info.fileName(), given->isFolder});
+            else
+                m_request.missing.append(path);
+        }
+        if (m_next < m_paths.size() && deadline.hasExpired())
+            return;
     }
-    const QString firstFolder = existing.front().info.absolutePath();
+}
+
+void OpenRequestRun::classify()
+{
+    OpenRequest &request = m_request;
+    if (m_found.empty())
+        return;
+    if (m_found.size() == 1 && m_found.front().isFolder) {
+        request.kind = OpenRequest::Kind::Folder;
+        request.folder = m_found.front().path;
+        return;
+    }
+    const QString firstFolder = m_found.front().folder;
     const bool filesOfOneFolder =
-        std::all_of(existing.begin(), existing.end(), [&firstFolder](const GivenPath &given) {
-            return !given.isFolder && given.info.absolutePath() == firstFolder;
+        std::all_of(m_found.begin(), m_found.end(), [&firstFolder](const Found &given) {
+            return !given.isFolder && given.folder == firstFolder;
         });
+    request.folder = firstFolder;
     if (filesOfOneFolder) {
         request.kind = OpenRequest::Kind::Folder;
-        request.folder = firstFolder;
-        for (const GivenPath &given : existing)
-            request.names.append(given.info.fileName());
-        return request;
+        for (const Found &given : m_found)
+            request.names.append(given.name);
+        return;
     }
     request.kind = OpenRequest::Kind::Items;
-    request.folder = firstFolder;
-    for (const GivenPath &given : existing)
-        request.items.append(given.info.absoluteFilePath());
-    return request;
+    for (const Found &given : m_found)
+        request.items.append(given.path);
+}
+
+CommandOutcome OpenRequestRun::commandOutcome() const
+{
+    CommandOutcome outcome;
+    outcome.ran = m_request.kind != OpenRequest::Kind::Nothing;
+    outcome.message = missingPathsMessage(m_request);
+    return outcome;
 }
 
 std::optional<UserMessage> missingPathsMessage(const OpenRequest &request)
@@ -83,9 +118,9 @@ std::optional<UserMessage> missingPathsMessage(const OpenRequest &request)
     QStringList lines;
     for (const QString &path : request.missing)
         lines.append(path + QStringLiteral(": No such file or folder"));
-    return UserMessage{
-        failureMessage(QStringLiteral("Unable to open."), lines.join(QStringLiteral("\r\n"))),
-        MessageIcon::Warning};
+    return UserMessage{failureMessage(shownText(QT_TRANSLATE_NOOP("corvane", "Unable to open.")),
+                                      lines.join(QStringLiteral("\r\n"))),
+                       MessageIcon::Warning};
 }
 
 RequestedItemsListing::RequestedItemsListing(FileGrid &grid, const OpenRequest &request,
@@ -120,14 +155,15 @@ void RequestedItemsListing::run(QDeadlineTimer deadline)
 
 QString RequestedItemsListing::messageText() const
 {
-    return m_done ? QStringLiteral("Done") : QString();
+    return m_done ? shownText(QT_TRANSLATE_NOOP("corvane", "Done")) : QString();
 }
 
 QString RequestedItemsListing::filesText() const
 {
     const int count = m_grid.rows();
-    return count > 0 ? QString::number(count) + QStringLiteral(" file(s) found")
-                     : QStringLiteral("No file found");
+    return count > 0
+               ? QString::number(count) + shownText(QT_TRANSLATE_NOOP("corvane", " file(s) found"))
+               : shownText(QT_TRANSLATE_NOOP("corvane", "No file found"));
 }
 
 CommandOutcome RequestedItemsListing::commandOutcome() const

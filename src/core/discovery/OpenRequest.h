@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace corvane {
 
@@ -34,6 +35,45 @@ struct OpenRequest
 // ticked; anything else (files from several folders, several folders) becomes one row per item,
 // in the order given. Relative paths are taken from the current folder.
 OpenRequest openRequestFor(const QStringList &paths);
+
+// The same as a run the window drives in slices: each path is looked up on the disk, and many
+// thousands of them take a while. Cancelled, it asks for nothing.
+class OpenRequestRun final : public LongRun
+{
+public:
+    explicit OpenRequestRun(QStringList paths);
+
+    // Looks paths up until the deadline passes (at least one per call) or all are looked up.
+    void run(QDeadlineTimer deadline) override;
+    bool done() const override { return m_done; }
+    int stepsDone() const override { return int(m_next); }
+    int stepCount() const override { return int(m_paths.size()); }
+    QString messageText() const override { return {}; }
+    // The message naming the paths that could not be opened, if any.
+    CommandOutcome commandOutcome() const override;
+    bool cancellable() const override { return !m_done; }
+    void cancel() override { m_cancelled = true; }
+    bool cancelled() const { return m_cancelled && m_done; }
+    // Complete once done.
+    const OpenRequest &request() const { return m_request; }
+
+private:
+    struct Found
+    {
+        QString path;   // absolute and clean
+        QString folder; // the folder it lies in
+        QString name;
+        bool isFolder = false;
+    };
+    void classify();
+
+    QStringList m_paths;
+    qsizetype m_next = 0;
+    std::vector<Found> m_found;
+    OpenRequest m_request;
+    bool m_done = false;
+    bool m_cancelled = false;
+};
 
 // The message naming the paths that could not be opened; nothing when every path exists.
 std::optional<UserMessage> missingPathsMessage(const OpenRequest &request);

@@ -1,6 +1,7 @@
 #include "execution/SetTagCommand.h"
 
 #include "common/NameBytes.h"
+#include "common/Translations.h"
 #include "execution/ExecutionOutcome.h"
 #include "execution/TagWriteGroup.h"
 
@@ -94,9 +95,10 @@ SetTagPlan planSetTag(const TagEditorFields &fields, const FileGrid &grid)
 {
     SetTagPlan plan;
     if (!fields.changed && !fields.numberTracks) {
-        plan.refusal = UserMessage{QStringLiteral("No tag field has been changed, so there is "
-                                                  "nothing to write."),
-                                   MessageIcon::Information};
+        plan.refusal = UserMessage{
+            shownText(QT_TRANSLATE_NOOP("corvane", "No tag field has been changed, so there is "
+                                                   "nothing to write.")),
+            MessageIcon::Information};
         return plan;
     }
     if (const Status tracks = checkTracks(fields, grid); !tracks) {
@@ -405,7 +407,9 @@ void SetTagRun::fail(const QString &description)
     finishRecord(false);
     m_messageText = QStringLiteral("Set Tag information with error.");
     m_message = UserMessage{
-        failureMessage(QStringLiteral("Error occured while setting tag information."), description),
+        failureMessage(
+            shownText(QT_TRANSLATE_NOOP("corvane", "Error occured while setting tag information.")),
+            description),
         MessageIcon::Critical};
 }
 
