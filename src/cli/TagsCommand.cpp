@@ -54,6 +54,15 @@ QString framesJson(const cMP3ID3v2 &tag)
     return u'[' + frames.join(u", "_s) + u']';
 }
 
+// The damaged frames the read went past, as the tag names them: what a write leaves out.
+QString damagedJson(const cMP3ID3v2 &tag)
+{
+    JsonArray frames;
+    for (const QString &frame : tag.DamagedFrames())
+        frames.append(frame);
+    return frames.text();
+}
+
 QString id3v2Json(const cMP3ID3v2 &tag)
 {
     return JsonObject()
@@ -78,6 +87,7 @@ QString id3v2Json(const cMP3ID3v2 &tag)
         .add(u"buyURL"_s, tag.BuyURL())
         .add(u"playCounter"_s, tag.PlayCounter())
         .addRaw(u"frames"_s, framesJson(tag))
+        .addRaw(u"damagedFrames"_s, damagedJson(tag))
         .text();
 }
 
@@ -109,6 +119,8 @@ void showText(QTextStream &out, const QString &path, const cMP3ID3v1 &v1, const 
         << u'\n';
     for (const ShownFrame &frame : shownFrames(v2))
         out << u"    "_s << frame.id << u": "_s << visible(frame.text) << u'\n';
+    for (const QString &frame : v2.DamagedFrames())
+        out << u"    "_s << damagedFrameText(frame) << u'\n';
 }
 
 // The text fields of tags set: option names and their value names.
