@@ -15,7 +15,6 @@
 #include "tags/NameMask.h"
 #include "tags/TagFieldUpdate.h"
 #include "tags/TagShow.h"
-#include "tags/TrackNumber.h"
 #include "tags/TrackNumbering.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
@@ -55,6 +54,15 @@ QString framesJson(const cMP3ID3v2 &tag)
     return u'[' + frames.join(u", "_s) + u']';
 }
 
+// The damaged frames the read went past, as the tag names them: what a write leaves out.
+QString damagedJson(const cMP3ID3v2 &tag)
+{
+    JsonArray frames;
+    for (const QString &frame : tag.DamagedFrames())
+        frames.append(frame);
+    return frames.text();
+}
+
 QString id3v2Json(const cMP3ID3v2 &tag)
 {
     return JsonObject()
@@ -79,6 +87,7 @@ QString id3v2Json(const cMP3ID3v2 &tag)
         .add(u"buyURL"_s, tag.BuyURL())
         .add(u"playCounter"_s, tag.PlayCounter())
         .addRaw(u"frames"_s, framesJson(tag))
+        .addRaw(u"damagedFrames"_s, damagedJson(tag))
         .text();
 }
 
@@ -110,6 +119,8 @@ void showText(QTextStream &out, const QString &path, const cMP3ID3v1 &v1, const 
         << u'\n';
     for (const ShownFrame &frame : shownFrames(v2))
         out << u"    "_s << frame.id << u": "_s << visible(frame.text) << u'\n';
+    for (const QString &frame : v2.DamagedFrames())
+        out << u"    "_s << damagedFrameText(frame) << u'\n';
 }
 
 // The text fields of tags set: option names and their value names.
@@ -189,20 +200,6 @@ std::optional<TagTarget> chosenTarget(const QCommandLineParser &options)
     return options.isSet(u"both"_s)    ? TagTarget::Both
            : options.isSet(u"id3v2"_s) ? TagTarget::ID3v2
                                        : TagTarget::ID3v1;
-}
-
-// Whether a track can go into the target tag(s), and why not.
-Status checkTrack(TagTarget target, const QString &track)
-{
-    if (target != TagTarget::ID3v1) {
-        if (const Result<QString> text = id3v2TrackText(track); !text)
-            return Status::failure(text.error());
-    }
-    if (target != TagTarget::ID3v2) {
-        if (const Result<quint8> number = id3v1TrackNumber(track); !number)
-            return Status::failure(number.error());
-    }
-    return Status::success();
 }
 
 // One tag write of several files as one batch of the history: each file with its own fields.
