@@ -80,6 +80,245 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The settings file to read instead of the program&apos;s own.</source>
+        <translation>Die Einstellungsdatei, die statt der des Programms gelesen wird.</translation>
+    </message>
+    <message>
+        <source>bash, zsh or fish.</source>
+        <translation>bash, zsh oder fish.</translation>
+    </message>
+    <message>
+        <source>Prints the shell completion script for bash, zsh or fish.</source>
+        <translation>Gibt das Vervollständigungsskript für bash, zsh oder fish aus.</translation>
+    </message>
+    <message>
+        <source>Apply the edited names without asking.</source>
+        <translation>Die bearbeiteten Namen ohne Rückfrage anwenden.</translation>
+    </message>
+    <message>
+        <source>The folder to list (none with --files-from).</source>
+        <translation>Der aufzulistende Ordner (keiner mit --files-from).</translation>
+    </message>
+    <message>
+        <source>Opens the ticked rows&apos; names in a text editor and renames them as edited.</source>
+        <translation>Öffnet die Namen der angehakten Zeilen in einem Texteditor und benennt sie wie bearbeitet um.</translation>
+    </message>
+    <message>
+        <source>One JSON object per batch instead of text lines.</source>
+        <translation>Ein JSON-Objekt je Stapel statt Textzeilen.</translation>
+    </message>
+    <message>
+        <source>List only the newest N batches.</source>
+        <translation>Nur die neuesten N Stapel auflisten.</translation>
+    </message>
+    <message>
+        <source>Lists the batches of the history (applies and tag writes), newest first: ID, time, what, folder, method or fields, items done, state.</source>
+        <translation>Listet die Stapel des Verlaufs (Umbenennungen und Tag-Schreibvorgänge) auf, die neuesten zuerst: ID, Zeit, Art, Ordner, Methode oder Felder, erledigte Einträge, Zustand.</translation>
+    </message>
+    <message>
+        <source>List subfolders instead of files.</source>
+        <translation>Unterordner statt Dateien auflisten.</translation>
+    </message>
+    <message>
+        <source>Include the whole subfolder tree.</source>
+        <translation>Den ganzen Baum der Unterordner einbeziehen.</translation>
+    </message>
+    <message>
+        <source>Include hidden items.</source>
+        <translation>Versteckte Einträge einbeziehen.</translation>
+    </message>
+    <message>
+        <source>Wildcard patterns, separated by &quot;;&quot;.</source>
+        <translation>Platzhaltermuster, getrennt durch &quot;;&quot;.</translation>
+    </message>
+    <message>
+        <source>Tick only these rows (1-based, in listing order after --sort), e.g. 1,3-5,9.</source>
+        <translation>Nur diese Zeilen anhaken (ab 1 gezählt, in der Reihenfolge der Auflistung nach --sort), z. B. 1,3-5,9.</translation>
+    </message>
+    <message>
+        <source>Sort by name, size, type, modified, location or taken (the capture time); &quot;:desc&quot; reverses.</source>
+        <translation>Sortieren nach name, size, type, modified, location oder taken (Aufnahmezeit); &quot;:desc&quot; kehrt um.</translation>
+    </message>
+    <message>
+        <source>Take the rows from a list of paths separated by NUL bytes (&quot;-&quot;: standard input).</source>
+        <translation>Die Zeilen aus einer Liste von Pfaden nehmen, getrennt durch NUL-Bytes (&quot;-&quot;: Standardeingabe).</translation>
+    </message>
+    <message>
+        <source>Take the rows from a list of paths, one per line.</source>
+        <translation>Die Zeilen aus einer Liste von Pfaden nehmen, einer je Zeile.</translation>
+    </message>
+    <message>
+        <source>Rename method: %1.</source>
+        <translation>Umbenennungsmethode: %1.</translation>
+    </message>
+    <message>
+        <source>Start the next step: the method options after it make a step of their own.</source>
+        <translation>Den nächsten Schritt beginnen: die Methodenoptionen danach bilden einen eigenen Schritt.</translation>
+    </message>
+    <message>
+        <source>Run the steps of a saved recipe (its name) or of a recipe file.</source>
+        <translation>Die Schritte eines gespeicherten Rezepts (sein Name) oder einer Rezeptdatei ausführen.</translation>
+    </message>
+    <message>
+        <source>The list method&apos;s new names, separated by NUL bytes (&quot;-&quot;: standard input).</source>
+        <translation>Die neuen Namen der Listenmethode, getrennt durch NUL-Bytes (&quot;-&quot;: Standardeingabe).</translation>
+    </message>
+    <message>
+        <source>The list method&apos;s new names, one per line (&quot;-&quot;: standard input).</source>
+        <translation>Die neuen Namen der Listenmethode, einer je Zeile (&quot;-&quot;: Standardeingabe).</translation>
+    </message>
+    <message>
+        <source>The recipe&apos;s name.</source>
+        <translation>Der Name des Rezepts.</translation>
+    </message>
+    <message>
+        <source>Print one JSON object per line instead of the names.</source>
+        <translation>Ein JSON-Objekt je Zeile statt der Namen ausgeben.</translation>
+    </message>
+    <message>
+        <source>Lists the saved recipes.</source>
+        <translation>Listet die gespeicherten Rezepte auf.</translation>
+    </message>
+    <message>
+        <source>Prints a recipe&apos;s file.</source>
+        <translation>Gibt die Datei eines Rezepts aus.</translation>
+    </message>
+    <message>
+        <source>The recipe&apos;s name or file.</source>
+        <translation>Der Name oder die Datei des Rezepts.</translation>
+    </message>
+    <message>
+        <source>Saves the steps of --recipe FILE, or of the method options (with --then), under a name.</source>
+        <translation>Speichert die Schritte von --recipe DATEI oder der Methodenoptionen (mit --then) unter einem Namen.</translation>
+    </message>
+    <message>
+        <source>Deletes a saved recipe.</source>
+        <translation>Löscht ein gespeichertes Rezept.</translation>
+    </message>
+    <message>
+        <source>Print one JSON object per line instead of the text lines.</source>
+        <translation>Ein JSON-Objekt je Zeile statt der Textzeilen ausgeben.</translation>
+    </message>
+    <message>
+        <source>Also write a journal of the renames, for a later undo.</source>
+        <translation>Zusätzlich ein Journal der Umbenennungen schreiben, für ein späteres Rückgängigmachen.</translation>
+    </message>
+    <message>
+        <source>Replace the journal file when it exists.</source>
+        <translation>Die Journaldatei ersetzen, wenn es sie gibt.</translation>
+    </message>
+    <message>
+        <source>Do not keep this apply in the history.</source>
+        <translation>Diese Umbenennung nicht im Verlauf festhalten.</translation>
+    </message>
+    <message>
+        <source>Lists a folder as the window&apos;s grid shows it.</source>
+        <translation>Listet einen Ordner so auf, wie ihn das Raster des Fensters zeigt.</translation>
+    </message>
+    <message>
+        <source>Shows the new name of every ticked row; nothing on disk changes.</source>
+        <translation>Zeigt den neuen Namen jeder angehakten Zeile; auf dem Datenträger ändert sich nichts.</translation>
+    </message>
+    <message>
+        <source>Renames every ticked row and prints the rename log.</source>
+        <translation>Benennt jede angehakte Zeile um und gibt das Umbenennungsprotokoll aus.</translation>
+    </message>
+    <message>
+        <source>Write the ID3v1 tag.</source>
+        <translation>Das ID3v1-Tag schreiben.</translation>
+    </message>
+    <message>
+        <source>Write the ID3v2 tag.</source>
+        <translation>Das ID3v2-Tag schreiben.</translation>
+    </message>
+    <message>
+        <source>Write the ID3v2 tag and the ID3v1 tag.</source>
+        <translation>Das ID3v2-Tag und das ID3v1-Tag schreiben.</translation>
+    </message>
+    <message>
+        <source>One JSON object per file per line.</source>
+        <translation>Ein JSON-Objekt je Datei und Zeile.</translation>
+    </message>
+    <message>
+        <source>The files.</source>
+        <translation>Die Dateien.</translation>
+    </message>
+    <message>
+        <source>The %1.</source>
+        <translation>Das Feld %1.</translation>
+    </message>
+    <message>
+        <source>The genre number, 0 to 255.</source>
+        <translation>Die Genre-Nummer, 0 bis 255.</translation>
+    </message>
+    <message>
+        <source>The track: a number, or a number and the number of tracks (3/12).</source>
+        <translation>Die Titelnummer: eine Zahl, oder eine Zahl und die Anzahl der Titel (3/12).</translation>
+    </message>
+    <message>
+        <source>Set the track of each file to its place in the order: 1, 2, 3...</source>
+        <translation>Die Titelnummer jeder Datei auf ihren Platz in der Reihenfolge setzen: 1, 2, 3...</translation>
+    </message>
+    <message>
+        <source>The track of the first file (--number-tracks).</source>
+        <translation>Die Titelnummer der ersten Datei (--number-tracks).</translation>
+    </message>
+    <message>
+        <source>Add the number of the last track: 3/12 (--number-tracks).</source>
+        <translation>Die Nummer des letzten Titels anfügen: 3/12 (--number-tracks).</translation>
+    </message>
+    <message>
+        <source>Number the files sorted by name, size, type, modified or location, optionally followed by :desc; otherwise in the order given (--number-tracks).</source>
+        <translation>Die Dateien sortiert nach name, size, type, modified oder location nummerieren, wahlweise gefolgt von :desc; sonst in der angegebenen Reihenfolge (--number-tracks).</translation>
+    </message>
+    <message>
+        <source>Do not keep this tag write in the history.</source>
+        <translation>Diesen Tag-Schreibvorgang nicht im Verlauf festhalten.</translation>
+    </message>
+    <message>
+        <source>The ID3 mask the names are read with, such as &quot;&lt;ID3V2!Track&gt; - &lt;ID3V2!Title&gt;&quot;.</source>
+        <translation>Die ID3-Maske, mit der die Namen gelesen werden, etwa &quot;&lt;ID3V2!Track&gt; - &lt;ID3V2!Title&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>Write the tags; without it, only show what each name gives.</source>
+        <translation>Die Tags schreiben; ohne diese Option nur zeigen, was jeder Name ergibt.</translation>
+    </message>
+    <message>
+        <source>Shows the ID3v1 and ID3v2 tags of MP3 files.</source>
+        <translation>Zeigt die ID3v1- und ID3v2-Tags von MP3-Dateien.</translation>
+    </message>
+    <message>
+        <source>Writes tag fields into every file; fields not given keep the file&apos;s values.</source>
+        <translation>Schreibt Tag-Felder in jede Datei; nicht angegebene Felder behalten die Werte der Datei.</translation>
+    </message>
+    <message>
+        <source>Reads tag fields from the files&apos; names with an ID3 mask, shows them, and with --yes writes them.</source>
+        <translation>Liest Tag-Felder mit einer ID3-Maske aus den Namen der Dateien, zeigt sie und schreibt sie mit --yes.</translation>
+    </message>
+    <message>
+        <source>The ID of the batch to undo (see history).</source>
+        <translation>Die ID des rückgängig zu machenden Stapels (siehe history).</translation>
+    </message>
+    <message>
+        <source>One JSON object per item instead of text lines.</source>
+        <translation>Ein JSON-Objekt je Eintrag statt Textzeilen.</translation>
+    </message>
+    <message>
+        <source>A journal file written by apply --journal.</source>
+        <translation>Eine von apply --journal geschriebene Journaldatei.</translation>
+    </message>
+    <message>
+        <source>Undoes a batch of the history (the newest not undone, or --batch ID), or every rename of a journal written by apply --journal.</source>
+        <translation>Macht einen Stapel des Verlaufs rückgängig (den neuesten nicht rückgängig gemachten oder --batch ID) oder jede Umbenennung eines von apply --journal geschriebenen Journals.</translation>
+    </message>
+    <message>
+        <source>Renames back an item that has its recorded inode number on a volume with another device number now (a drive plugged in again) where nothing else tells it; without it such an item is left.</source>
+        <translation>Benennt einen Eintrag zurück, der seine festgehaltene Inode-Nummer auf einem Datenträger hat, der jetzt eine andere Gerätenummer trägt (ein wieder eingesteckter Datenträger), wo nichts anderes ihn erkennen lässt; ohne diese Option bleibt ein solcher Eintrag liegen.</translation>
+    </message>
+</context>
+<context>
     <name>DatePage</name>
     <message>
         <source>Increment</source>
@@ -275,6 +514,17 @@
     <message>
         <source>Permissions:</source>
         <translation>Berechtigungen:</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
     </message>
 </context>
 <context>
@@ -580,12 +830,440 @@
         <translation>Das Feld %1 zur Maske hinzufügen</translation>
     </message>
     <message>
+        <source>New names that repeat in one folder get &quot; (2)&quot;, &quot; (3)&quot;, ... before the extension.</source>
+        <translation>Neue Namen, die sich in einem Ordner wiederholen, erhalten vor der Erweiterung &quot; (2)&quot;, &quot; (3)&quot;, ...</translation>
+    </message>
+    <message>
+        <source>Renamed files take their companions along: sidecars (.xmp, ...) and a raw file&apos;s JPEG.</source>
+        <translation>Umbenannte Dateien nehmen ihre Begleitdateien mit: Beiwerkdateien (.xmp, ...) und das JPEG einer Rohdatei.</translation>
+    </message>
+    <message>
+        <source>The extensions of companion files, separated by &quot;,&quot; (default xmp,thm,aae,pp3,dop,on1,jpg,jpeg).</source>
+        <translation>Die Erweiterungen der Begleitdateien, getrennt durch &quot;,&quot; (Vorgabe xmp,thm,aae,pp3,dop,on1,jpg,jpeg).</translation>
+    </message>
+    <message>
+        <source>Start the sequence or date again in every folder.</source>
+        <translation>Die Folge oder das Datum in jedem Ordner neu beginnen.</translation>
+    </message>
+    <message>
+        <source>Where a file lacks the data: date --source taken without a capture time: use-modified (its modification time), keep (leave it unchanged, the default) or stop (the preview); id3-mask with no tag values or a name of separators alone: keep (the default) or stop.</source>
+        <translation>Wenn einer Datei die Daten fehlen: date --source taken ohne Aufnahmezeit: use-modified (ihre Änderungszeit), keep (unverändert lassen, die Vorgabe) oder stop (die Vorschau); id3-mask ohne Tag-Werte oder mit einem Namen nur aus Trennzeichen: keep (die Vorgabe) oder stop.</translation>
+    </message>
+    <message>
+        <source>Count down instead of up.</source>
+        <translation>Abwärts statt aufwärts zählen.</translation>
+    </message>
+    <message>
+        <source>First value of a numeric or alphabetic sequence (Start With).</source>
+        <translation>Erster Wert einer numerischen oder alphabetischen Folge (Beginnen mit).</translation>
+    </message>
+    <message>
+        <source>Step of the sequence or of the date (Increment by).</source>
+        <translation>Schrittweite der Folge oder des Datums (Schrittweite).</translation>
+    </message>
+    <message>
+        <source>Padding mask of the sequence value.</source>
+        <translation>Auffüllmaske des Folgenwerts.</translation>
+    </message>
+    <message>
+        <source>Put the old name before the sequence value.</source>
+        <translation>Den alten Namen vor den Folgenwert setzen.</translation>
+    </message>
+    <message>
+        <source>Put the old name after the sequence value.</source>
+        <translation>Den alten Namen hinter den Folgenwert setzen.</translation>
+    </message>
+    <message>
+        <source>First date (default today).</source>
+        <translation>Erstes Datum (Vorgabe heute).</translation>
+    </message>
+    <message>
+        <source>Unit of the date step.</source>
+        <translation>Einheit des Datumsschritts.</translation>
+    </message>
+    <message>
+        <source>First date part (None, D, DD, DDD, DDDD, M, MM, MMM, MMMM, Y, YY, YYY, YYYY).</source>
+        <translation>Erster Datumsteil (None, D, DD, DDD, DDDD, M, MM, MMM, MMMM, Y, YY, YYY, YYYY).</translation>
+    </message>
+    <message>
+        <source>Separator after the first date part.</source>
+        <translation>Trennzeichen nach dem ersten Datumsteil.</translation>
+    </message>
+    <message>
+        <source>Second date part.</source>
+        <translation>Zweiter Datumsteil.</translation>
+    </message>
+    <message>
+        <source>Separator after the second date part.</source>
+        <translation>Trennzeichen nach dem zweiten Datumsteil.</translation>
+    </message>
+    <message>
+        <source>Third date part.</source>
+        <translation>Dritter Datumsteil.</translation>
+    </message>
+    <message>
+        <source>Text before the name or the date.</source>
+        <translation>Text vor dem Namen oder dem Datum.</translation>
+    </message>
+    <message>
+        <source>Text after the name or the date.</source>
+        <translation>Text nach dem Namen oder dem Datum.</translation>
+    </message>
+    <message>
+        <source>Whose date: the sequence from --date (fixed, the default), each item&apos;s modification time, or each file&apos;s capture time (taken).</source>
+        <translation>Wessen Datum: die Folge ab --date (fixed, die Vorgabe), die Änderungszeit jedes Eintrags oder die Aufnahmezeit jeder Datei (taken).</translation>
+    </message>
+    <message>
+        <source>A time of day after the date, for modified and taken.</source>
+        <translation>Eine Uhrzeit nach dem Datum, für modified und taken.</translation>
+    </message>
+    <message>
+        <source>Separator before the time of day.</source>
+        <translation>Trennzeichen vor der Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>Added to each item&apos;s time first, for modified and taken: +1:00, -0:30:15, +2d, -1d 3:00.</source>
+        <translation>Wird zuerst zur Zeit jedes Eintrags addiert, für modified und taken: +1:00, -0:30:15, +2d, -1d 3:00.</translation>
+    </message>
+    <message>
+        <source>Letter case of the name.</source>
+        <translation>Groß-/Kleinschreibung des Namens.</translation>
+    </message>
+    <message>
+        <source>Letter case of the extension.</source>
+        <translation>Groß-/Kleinschreibung der Erweiterung.</translation>
+    </message>
+    <message>
+        <source>Reverse the name.</source>
+        <translation>Den Namen umkehren.</translation>
+    </message>
+    <message>
+        <source>Drop the extension.</source>
+        <translation>Die Erweiterung weglassen.</translation>
+    </message>
+    <message>
+        <source>Add or change the extension.</source>
+        <translation>Die Erweiterung hinzufügen oder ändern.</translation>
+    </message>
+    <message>
+        <source>ID3 mask, such as &quot;&lt;ID3V1!Artist&gt; - &lt;ID3V1!Title&gt;.mp3&quot;; &lt;ID3!Title&gt; takes the ID3V2 field, else the ID3V1 one.</source>
+        <translation>ID3-Maske, etwa &quot;&lt;ID3V1!Artist&gt; - &lt;ID3V1!Title&gt;.mp3&quot;; &lt;ID3!Title&gt; nimmt das ID3V2-Feld, sonst das ID3V1-Feld.</translation>
+    </message>
+    <message>
+        <source>Text to insert.</source>
+        <translation>Einzufügender Text.</translation>
+    </message>
+    <message>
+        <source>Character position of the insert.</source>
+        <translation>Zeichenposition des Einfügens.</translation>
+    </message>
+    <message>
+        <source>First character to delete.</source>
+        <translation>Erstes zu löschendes Zeichen.</translation>
+    </message>
+    <message>
+        <source>Number of characters to delete.</source>
+        <translation>Anzahl der zu löschenden Zeichen.</translation>
+    </message>
+    <message>
+        <source>A new name without an extension keeps the item&apos;s own.</source>
+        <translation>Ein neuer Name ohne Erweiterung behält die des Eintrags.</translation>
+    </message>
+    <message>
+        <source>Text to replace or remove.</source>
+        <translation>Zu ersetzender oder zu entfernender Text.</translation>
+    </message>
+    <message>
+        <source>Replacement text.</source>
+        <translation>Ersatztext.</translation>
+    </message>
+    <message>
+        <source>Compare letter case when finding the text.</source>
+        <translation>Beim Suchen des Texts Groß-/Kleinschreibung beachten.</translation>
+    </message>
+    <message>
+        <source>Replace or remove every occurrence.</source>
+        <translation>Jedes Vorkommen ersetzen oder entfernen.</translation>
+    </message>
+    <message>
+        <source>First occurrence to replace (Start on Occurance).</source>
+        <translation>Erstes zu ersetzendes Vorkommen (Ab Vorkommen).</translation>
+    </message>
+    <message>
+        <source>Number of occurrences to replace (Occurance Count).</source>
+        <translation>Anzahl der zu ersetzenden Vorkommen (Anzahl der Vorkommen).</translation>
+    </message>
+    <message>
+        <source>Find is a regular expression; $0-$9 and ${name} in --with insert its groups, $$ a dollar.</source>
+        <translation>--find ist ein regulärer Ausdruck; $0-$9 und ${name} in --with fügen seine Gruppen ein, $$ ein Dollarzeichen.</translation>
+    </message>
+    <message>
+        <source>Unable to open.</source>
+        <translation>Öffnen nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Unable to show the properties.</source>
+        <translation>Die Eigenschaften lassen sich nicht anzeigen.</translation>
+    </message>
+    <message>
+        <source>Unable to show the containing folder.</source>
+        <translation>Der übergeordnete Ordner lässt sich nicht anzeigen.</translation>
+    </message>
+    <message>
+        <source>Unable to open the help file.</source>
+        <translation>Die Hilfedatei lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Unable to open the bug report form.</source>
+        <translation>Das Formular für Fehlermeldungen lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Unable to open the support page.</source>
+        <translation>Die Hilfeseite lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>Die Datei </translation>
+    </message>
+    <message>
+        <source> is neither beside the program nor in its data folder; the installation is incomplete.</source>
+        <translation> liegt weder neben dem Programm noch in seinem Datenordner; die Installation ist unvollständig.</translation>
+    </message>
+    <message>
+        <source> folder(s) found</source>
+        <translation> Ordner gefunden</translation>
+    </message>
+    <message>
+        <source> file(s) found</source>
+        <translation> Datei(en) gefunden</translation>
+    </message>
+    <message>
+        <source>No folder found</source>
+        <translation>Kein Ordner gefunden</translation>
+    </message>
+    <message>
+        <source>No file found</source>
+        <translation>Keine Datei gefunden</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Aufgenommen</translation>
+    </message>
+    <message>
+        <source>Extension must be entered.</source>
+        <translation>Die Erweiterung muss eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Upper Case</source>
+        <translation>Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>Lower Case</source>
+        <translation>Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>Proper Case</source>
+        <translation>Wortanfänge groß</translation>
+    </message>
+    <message>
+        <source>Insert String must be entered.</source>
+        <translation>Der einzufügende Text muss eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Replace this text must be entered.</source>
+        <translation>Der zu ersetzende Text muss eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Use the modification time</source>
+        <translation>Die Änderungszeit verwenden</translation>
+    </message>
+    <message>
+        <source>Leave unchanged</source>
+        <translation>Unverändert lassen</translation>
+    </message>
+    <message>
+        <source>Stop the preview</source>
+        <translation>Die Vorschau abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Minimum Numeric value must be entered.</source>
+        <translation>Der kleinste numerische Wert muss eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Maximum Numeric value must be entered.</source>
+        <translation>Der größte numerische Wert muss eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Minimum Alphabetic value must be entered.</source>
+        <translation>Der kleinste alphabetische Wert muss eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Maximum Alphabetic value must be entered.</source>
+        <translation>Der größte alphabetische Wert muss eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>The list of files has changed since the preview. Preview the new names again.</source>
+        <translation>Die Liste der Dateien hat sich seit der Vorschau geändert. Bitte die Vorschau der neuen Namen wiederholen.</translation>
+    </message>
+    <message>
+        <source>Renaming Files...</source>
+        <translation>Dateien werden umbenannt...</translation>
+    </message>
+    <message>
+        <source>Unable to rename files.</source>
+        <translation>Dateien lassen sich nicht umbenennen.</translation>
+    </message>
+    <message>
+        <source>renamed</source>
+        <translation>umbenannt</translation>
+    </message>
+    <message>
+        <source>rename</source>
+        <translation>umbenannt</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>geschrieben</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>geschrieben</translation>
+    </message>
+    <message>
+        <source>Nothing was undone: 1 item is not where the batch left it.</source>
+        <translation>Nichts wurde rückgängig gemacht: 1 Eintrag ist nicht mehr dort, wo der Stapel ihn hinterlassen hat.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone: %1 items are not where the batch left them.</source>
+        <translation>Nichts wurde rückgängig gemacht: %1 Einträge sind nicht mehr dort, wo der Stapel sie hinterlassen hat.</translation>
+    </message>
+    <message>
+        <source> Undo the later batch %1 first.</source>
+        <translation> Bitte zuerst den späteren Stapel %1 rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Unable to rename.</source>
+        <translation>Umbenennen nicht möglich.</translation>
+    </message>
+    <message>
+        <source>No tag field has been changed, so there is nothing to write.</source>
+        <translation>Kein Tag-Feld wurde geändert, es gibt also nichts zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Error occured while setting tag information.</source>
+        <translation>Beim Schreiben der Tag-Angaben ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Undoing Rename Files...</source>
+        <translation>Umbenennungen werden rückgängig gemacht...</translation>
+    </message>
+    <message>
+        <source>No program of this desktop opened it. Open it by hand:</source>
+        <translation>Kein Programm dieser Arbeitsumgebung hat es geöffnet. Bitte von Hand öffnen:</translation>
+    </message>
+    <message>
+        <source>folder(s)</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>file(s)</source>
+        <translation>Datei(en)</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 successfully.</source>
+        <translation>%1 %2 erfolgreich %3.</translation>
+    </message>
+    <message>
+        <source> Unable to %3 %1 %2</source>
+        <translation> %1 %2 konnten nicht %3 werden</translation>
+    </message>
+    <message>
+        <source>%1 %2 restored.</source>
+        <translation>%1 %2 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source> Unable to restore %1 %2</source>
+        <translation> %1 %2 konnten nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
         <source>Prefix</source>
         <translation>Präfix</translation>
     </message>
     <message>
         <source>Suffix</source>
         <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>New File Name</source>
+        <translation>Neuer Dateiname</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Erweiterung</translation>
+    </message>
+    <message>
+        <source>Date Taken</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -793,6 +1471,10 @@ abgelehnte Parameter oder Einstellungen, oder ein Ordner, der sich nicht auflist
     <message>
         <source>Undo (Error)</source>
         <translation>Rückgängig (Fehler)</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Stapel</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@ class CommandParser;
 struct CommandEntry
 {
     const char16_t *name;
-    const char16_t *description;
+    const char *description; // in English, marked for translation in the "CommandLine" context
     void (*configure)(CommandParser &parser);
     int (*run)(const QStringList &arguments, QTextStream &out, QTextStream &err);
 };

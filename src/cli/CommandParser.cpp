@@ -22,11 +22,12 @@ CommandParser::CommandParser(const QString &command, const QString &description)
     m_optionList.push_back(
         {{u"help-all"_s}, {}, u"Displays help including Qt specific options."_s, {}});
     addOption(QCommandLineOption(
-        u"settings"_s, u"The settings file to read instead of the program's own."_s, u"FILE"_s));
+        u"settings"_s, CommandLine::tr("The settings file to read instead of the program's own."),
+        u"FILE"_s));
 }
 
 CommandParser::CommandParser(const CommandEntry &entry)
-    : CommandParser(QString::fromUtf16(entry.name), QString::fromUtf16(entry.description))
+    : CommandParser(QString::fromUtf16(entry.name), CommandLine::tr(entry.description))
 {
     entry.configure(*this);
 }

@@ -4,6 +4,7 @@
 #include "settings/ProgramSettings.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -11,6 +12,13 @@
 #include <vector>
 
 namespace corvane::cli {
+
+// The command line's texts for people (help, messages) in the user's language; what programs
+// read (JSON, the rename log, the journal) is made in English by core.
+class CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // An option as a command registered it, for the shell completions: they are made from these,
 // so they offer exactly what the parser takes.

@@ -20,14 +20,15 @@ namespace {
 // beside it.
 void configureCompletion(CommandParser &parser)
 {
-    parser.addPositional(u"SHELL"_s, u"bash, zsh or fish."_s, completionShells());
+    parser.addPositional(u"SHELL"_s, CommandLine::tr("bash, zsh or fish."), completionShells());
 }
 
 int runCompletion(const QStringList &arguments, QTextStream &out, QTextStream &err);
 
-const CommandEntry completionCommand{u"completion",
-                                     u"Prints the shell completion script for bash, zsh or fish.",
-                                     configureCompletion, runCompletion};
+const CommandEntry completionCommand{
+    u"completion",
+    QT_TRANSLATE_NOOP("CommandLine", "Prints the shell completion script for bash, zsh or fish."),
+    configureCompletion, runCompletion};
 
 const CommandEntry *const kCommands[] = {
     &listCommand,         &previewCommand,    &applyCommand,      &undoCommand,

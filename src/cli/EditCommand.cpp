@@ -25,8 +25,9 @@ namespace {
 void configureEdit(CommandParser &parser)
 {
     addListingOptions(parser);
-    parser.addOption(QCommandLineOption(u"yes"_s, u"Apply the edited names without asking."_s));
-    parser.addPositional(u"DIR"_s, u"The folder to list (none with --files-from)."_s);
+    parser.addOption(
+        QCommandLineOption(u"yes"_s, CommandLine::tr("Apply the edited names without asking.")));
+    parser.addPositional(u"DIR"_s, CommandLine::tr("The folder to list (none with --files-from)."));
 }
 
 // $VISUAL, else $EDITOR, else Debian's "editor" alternative; a value may carry arguments.
@@ -67,7 +68,9 @@ bool askToApply(qsizetype renames, QTextStream &out)
 } // namespace
 
 const CommandEntry editCommand{
-    u"edit", u"Opens the ticked rows' names in a text editor and renames them as edited.",
+    u"edit",
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Opens the ticked rows' names in a text editor and renames them as edited."),
     configureEdit, [](const QStringList &arguments, QTextStream &out, QTextStream &err) -> int {
         CommandParser parser(editCommand);
         if (const auto exit = parser.parse(arguments, out, err))

@@ -24,17 +24,20 @@ QString whatText(const History::Summary &batch)
 
 void configureHistory(CommandParser &parser)
 {
+    parser.addOption(QCommandLineOption(
+        u"json"_s, CommandLine::tr("One JSON object per batch instead of text lines.")));
     parser.addOption(
-        QCommandLineOption(u"json"_s, u"One JSON object per batch instead of text lines."_s));
-    parser.addOption(QCommandLineOption(u"limit"_s, u"List only the newest N batches."_s, u"N"_s));
+        QCommandLineOption(u"limit"_s, CommandLine::tr("List only the newest N batches."), u"N"_s));
 }
 
 } // namespace
 
 const CommandEntry historyCommand{
     u"history",
-    u"Lists the batches of the history (applies and tag writes), newest first: ID, time, what, "
-    u"folder, method or fields, items done, state.",
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Lists the batches of the history (applies and tag writes), newest first: ID, time, what, "
+        "folder, method or fields, items done, state."),
     configureHistory, runHistory};
 
 int runHistory(const QStringList &arguments, QTextStream &out, QTextStream &err)

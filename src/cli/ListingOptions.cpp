@@ -196,28 +196,34 @@ Result<QString> listPathRows(const RowSource &source, FileGrid &grid, bool fileD
 
 void addListingOptions(CommandParser &parser)
 {
-    parser.addOption(QCommandLineOption(u"folders"_s, u"List subfolders instead of files."_s));
-    parser.addOption(QCommandLineOption(u"recurse"_s, u"Include the whole subfolder tree."_s));
-    parser.addOption(QCommandLineOption(u"hidden"_s, u"Include hidden items."_s));
     parser.addOption(
-        QCommandLineOption(u"filter"_s, u"Wildcard patterns, separated by \";\"."_s, u"TEXT"_s));
+        QCommandLineOption(u"folders"_s, CommandLine::tr("List subfolders instead of files.")));
+    parser.addOption(
+        QCommandLineOption(u"recurse"_s, CommandLine::tr("Include the whole subfolder tree.")));
+    parser.addOption(QCommandLineOption(u"hidden"_s, CommandLine::tr("Include hidden items.")));
+    parser.addOption(QCommandLineOption(
+        u"filter"_s, CommandLine::tr("Wildcard patterns, separated by \";\"."), u"TEXT"_s));
     parser.addOption(QCommandLineOption(
         u"rows"_s,
-        u"Tick only these rows (1-based, in listing order after --sort), e.g. 1,3-5,9."_s,
+        CommandLine::tr(
+            "Tick only these rows (1-based, in listing order after --sort), e.g. 1,3-5,9."),
         u"LIST"_s));
     parser.addOption(
         QCommandLineOption(
             u"sort"_s,
-            u"Sort by name, size, type, modified, location or taken (the capture time); "
-            "\":desc\" reverses."_s,
+            CommandLine::tr(
+                "Sort by name, size, type, modified, location or taken (the capture time); "
+                "\":desc\" reverses."),
             u"COLUMN"_s),
         sortChoices());
     parser.addOption(QCommandLineOption(
         u"files-from"_s,
-        u"Take the rows from a list of paths separated by NUL bytes (\"-\": standard input)."_s,
+        CommandLine::tr(
+            "Take the rows from a list of paths separated by NUL bytes (\"-\": standard input)."),
         u"FILE"_s));
     parser.addOption(QCommandLineOption(
-        u"files-from-lines"_s, u"Take the rows from a list of paths, one per line."_s, u"FILE"_s));
+        u"files-from-lines"_s, CommandLine::tr("Take the rows from a list of paths, one per line."),
+        u"FILE"_s));
 }
 
 Status sortGridBy(FileGrid &grid, const QString &text)

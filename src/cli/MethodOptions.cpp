@@ -2,6 +2,7 @@
 
 #include "CommandParser.h"
 
+#include "common/Translations.h"
 #include "engine/MethodField.h"
 #include "engine/MethodTable.h"
 #include "engine/MethodUnit.h"
@@ -34,7 +35,7 @@ const MethodField *fieldOf(const MethodUnit &unit, QLatin1StringView option)
 MethodOption optionOf(const MethodField &field)
 {
     return {nameOf(field.option), field.valueName ? nameOf(field.valueName) : QString(),
-            QString::fromLatin1(field.help), choiceWords(field)};
+            shownText(field.help), choiceWords(field)};
 }
 
 const MethodChoice *choiceOf(const std::vector<MethodChoice> &choices, const QString &method)
@@ -94,10 +95,11 @@ void addMethodOptions(CommandParser &parser)
     QStringList methods;
     for (const MethodChoice &choice : methodChoices())
         methods << nameOf(choice.variant->name);
-    parser.addOption(QCommandLineOption(u"method"_s,
-                                        u"Rename method: "_s + methods.join(u", "_s) + u'.',
-                                        u"NAME"_s),
-                     methods);
+    parser.addOption(
+        QCommandLineOption(u"method"_s,
+                           CommandLine::tr("Rename method: %1.").arg(methods.join(u", "_s)),
+                           u"NAME"_s),
+        methods);
     for (const MethodOption &option : allMethodOptions()) {
         if (!option.valueName.isEmpty())
             parser.addOption(QCommandLineOption(option.name, option.description, option.valueName),

@@ -77,9 +77,11 @@ void addRecipeOption(CommandParser &parser)
     // completions name it.
     parser.addOption(QCommandLineOption(
         u"then"_s,
-        u"Start the next step: the method options after it make a step of their own."_s));
+        CommandLine::tr(
+            "Start the next step: the method options after it make a step of their own.")));
     parser.addOption(QCommandLineOption(
-        u"recipe"_s, u"Run the steps of a saved recipe (its name) or of a recipe file."_s,
+        u"recipe"_s,
+        CommandLine::tr("Run the steps of a saved recipe (its name) or of a recipe file."),
         u"NAME|FILE"_s));
 }
 
@@ -87,11 +89,13 @@ void addListNameOptions(CommandParser &parser)
 {
     parser.addOption(QCommandLineOption(
         u"names-from"_s,
-        u"The list method's new names, separated by NUL bytes (\"-\": standard input)."_s,
+        CommandLine::tr(
+            "The list method's new names, separated by NUL bytes (\"-\": standard input)."),
         u"FILE"_s));
     parser.addOption(QCommandLineOption(
         u"names-from-lines"_s,
-        u"The list method's new names, one per line (\"-\": standard input)."_s, u"FILE"_s));
+        CommandLine::tr("The list method's new names, one per line (\"-\": standard input)."),
+        u"FILE"_s));
 }
 
 namespace {

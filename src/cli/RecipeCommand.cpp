@@ -31,13 +31,13 @@ std::optional<int> parseAndLoad(CommandParser &parser, const QStringList &argume
 
 void addNamePositional(CommandParser &parser)
 {
-    parser.addPositional(u"NAME"_s, u"The recipe's name."_s);
+    parser.addPositional(u"NAME"_s, CommandLine::tr("The recipe's name."));
 }
 
 void configureList(CommandParser &parser)
 {
-    parser.addOption(
-        QCommandLineOption(u"json"_s, u"Print one JSON object per line instead of the names."_s));
+    parser.addOption(QCommandLineOption(
+        u"json"_s, CommandLine::tr("Print one JSON object per line instead of the names.")));
 }
 
 void configureSave(CommandParser &parser)
@@ -163,18 +163,23 @@ int runDelete(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
 } // namespace
 
-const CommandEntry recipeListCommand{u"recipe list", u"Lists the saved recipes.", configureList,
-                                     runList};
+const CommandEntry recipeListCommand{u"recipe list",
+                                     QT_TRANSLATE_NOOP("CommandLine", "Lists the saved recipes."),
+                                     configureList, runList};
 const CommandEntry recipeShowCommand{
-    u"recipe show", u"Prints a recipe's file.",
-    [](CommandParser &parser) { parser.addPositional(u"NAME"_s, u"The recipe's name or file."_s); },
+    u"recipe show", QT_TRANSLATE_NOOP("CommandLine", "Prints a recipe's file."),
+    [](CommandParser &parser) {
+        parser.addPositional(u"NAME"_s, CommandLine::tr("The recipe's name or file."));
+    },
     runShow};
 const CommandEntry recipeSaveCommand{
     u"recipe save",
-    u"Saves the steps of --recipe FILE, or of the method options (with --then), under a name.",
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Saves the steps of --recipe FILE, or of the method options (with --then), under a name."),
     configureSave, runSave};
-const CommandEntry recipeDeleteCommand{u"recipe delete", u"Deletes a saved recipe.",
-                                       [](CommandParser &parser) { addNamePositional(parser); },
-                                       runDelete};
+const CommandEntry recipeDeleteCommand{
+    u"recipe delete", QT_TRANSLATE_NOOP("CommandLine", "Deletes a saved recipe."),
+    [](CommandParser &parser) { addNamePositional(parser); }, runDelete};
 
 } // namespace corvane::cli

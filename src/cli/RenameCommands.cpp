@@ -88,12 +88,12 @@ void listCommandRows(CommandParser &parser, const QStringList &arguments, QTextS
 void addJsonOption(CommandParser &parser)
 {
     parser.addOption(QCommandLineOption(
-        u"json"_s, u"Print one JSON object per line instead of the text lines."_s));
+        u"json"_s, CommandLine::tr("Print one JSON object per line instead of the text lines.")));
 }
 
 void addFolderPositional(CommandParser &parser)
 {
-    parser.addPositional(u"DIR"_s, u"The folder to list (none with --files-from)."_s);
+    parser.addPositional(u"DIR"_s, CommandLine::tr("The folder to list (none with --files-from)."));
 }
 
 // Runs the preview as the window's Preview button does; on a refusal the message goes to err.
@@ -219,21 +219,28 @@ void configureApply(CommandParser &parser)
 {
     addRenameOptions(parser);
     parser.addOption(QCommandLineOption(
-        u"journal"_s, u"Also write a journal of the renames, for a later undo."_s, u"FILE"_s));
-    parser.addOption(QCommandLineOption(u"force"_s, u"Replace the journal file when it exists."_s));
-    parser.addOption(
-        QCommandLineOption(u"no-history"_s, u"Do not keep this apply in the history."_s));
+        u"journal"_s, CommandLine::tr("Also write a journal of the renames, for a later undo."),
+        u"FILE"_s));
+    parser.addOption(QCommandLineOption(
+        u"force"_s, CommandLine::tr("Replace the journal file when it exists.")));
+    parser.addOption(QCommandLineOption(u"no-history"_s,
+                                        CommandLine::tr("Do not keep this apply in the history.")));
 }
 
 } // namespace
 
-const CommandEntry listCommand{u"list", u"Lists a folder as the window's grid shows it.",
-                               configureList, runList};
+const CommandEntry listCommand{
+    u"list", QT_TRANSLATE_NOOP("CommandLine", "Lists a folder as the window's grid shows it."),
+    configureList, runList};
 const CommandEntry previewCommand{
-    u"preview", u"Shows the new name of every ticked row; nothing on disk changes.",
+    u"preview",
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Shows the new name of every ticked row; nothing on disk changes."),
     addRenameOptions, runPreview};
-const CommandEntry applyCommand{u"apply", u"Renames every ticked row and prints the rename log.",
-                                configureApply, runApply};
+const CommandEntry applyCommand{
+    u"apply",
+    QT_TRANSLATE_NOOP("CommandLine", "Renames every ticked row and prints the rename log."),
+    configureApply, runApply};
 
 int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {

@@ -55,6 +55,15 @@ QString framesJson(const cMP3ID3v2 &tag)
     return u'[' + frames.join(u", "_s) + u']';
 }
 
+// The damaged frames the read went past, as the tag names them: what a write leaves out.
+QString damagedJson(const cMP3ID3v2 &tag)
+{
+    JsonArray frames;
+    for (const QString &frame : tag.DamagedFrames())
+        frames.append(frame);
+    return frames.text();
+}
+
 QString id3v2Json(const cMP3ID3v2 &tag)
 {
     return JsonObject()
@@ -79,6 +88,7 @@ QString id3v2Json(const cMP3ID3v2 &tag)
         .add(u"buyURL"_s, tag.BuyURL())
         .add(u"playCounter"_s, tag.PlayCounter())
         .addRaw(u"frames"_s, framesJson(tag))
+        .addRaw(u"damagedFrames"_s, damagedJson(tag))
         .text();
 }
 
@@ -110,6 +120,8 @@ void showText(QTextStream &out, const QString &path, const cMP3ID3v1 &v1, const 
         << u'\n';
     for (const ShownFrame &frame : shownFrames(v2))
         out << u"    "_s << frame.id << u": "_s << visible(frame.text) << u'\n';
+    for (const QString &frame : v2.DamagedFrames())
+        out << u"    "_s << damagedFrameText(frame) << u'\n';
 }
 
 // The text fields of tags set: option names and their value names.
@@ -119,55 +131,64 @@ const std::pair<const char *, const char *> kTextFields[] = {
 // The tag a write goes into: exactly one of these.
 void addTagChoiceOptions(CommandParser &parser)
 {
-    parser.addOption(QCommandLineOption(u"id3v1"_s, u"Write the ID3v1 tag."_s));
-    parser.addOption(QCommandLineOption(u"id3v2"_s, u"Write the ID3v2 tag."_s));
-    parser.addOption(QCommandLineOption(u"both"_s, u"Write the ID3v2 tag and the ID3v1 tag."_s));
+    parser.addOption(QCommandLineOption(u"id3v1"_s, CommandLine::tr("Write the ID3v1 tag.")));
+    parser.addOption(QCommandLineOption(u"id3v2"_s, CommandLine::tr("Write the ID3v2 tag.")));
+    parser.addOption(
+        QCommandLineOption(u"both"_s, CommandLine::tr("Write the ID3v2 tag and the ID3v1 tag.")));
 }
 
 void configureShow(CommandParser &parser)
 {
-    parser.addOption(QCommandLineOption(u"json"_s, u"One JSON object per file per line."_s));
-    parser.addPositional(u"FILE"_s, u"The files."_s);
+    parser.addOption(
+        QCommandLineOption(u"json"_s, CommandLine::tr("One JSON object per file per line.")));
+    parser.addPositional(u"FILE"_s, CommandLine::tr("The files."));
 }
 
 void configureSet(CommandParser &parser)
 {
     addTagChoiceOptions(parser);
     for (const auto &[name, value] : kTextFields)
-        parser.addOption(QCommandLineOption(
-            QLatin1String(name), u"The "_s + QLatin1String(name) + u'.', QLatin1String(value)));
-    parser.addOption(QCommandLineOption(u"genre"_s, u"The genre number, 0 to 255."_s, u"N"_s));
+        parser.addOption(QCommandLineOption(QLatin1String(name),
+                                            CommandLine::tr("The %1.").arg(QLatin1String(name)),
+                                            QLatin1String(value)));
+    parser.addOption(
+        QCommandLineOption(u"genre"_s, CommandLine::tr("The genre number, 0 to 255."), u"N"_s));
     parser.addOption(QCommandLineOption(
-        u"track"_s, u"The track: a number, or a number and the number of tracks (3/12)."_s,
+        u"track"_s,
+        CommandLine::tr("The track: a number, or a number and the number of tracks (3/12)."),
         u"N"_s));
     parser.addOption(QCommandLineOption(
-        u"number-tracks"_s, u"Set the track of each file to its place in the order: 1, 2, 3..."_s));
+        u"number-tracks"_s,
+        CommandLine::tr("Set the track of each file to its place in the order: 1, 2, 3...")));
     parser.addOption(QCommandLineOption(
-        u"start"_s, u"The track of the first file (--number-tracks)."_s, u"N"_s));
+        u"start"_s, CommandLine::tr("The track of the first file (--number-tracks)."), u"N"_s));
     parser.addOption(QCommandLineOption(
-        u"with-total"_s, u"Add the number of the last track: 3/12 (--number-tracks)."_s));
+        u"with-total"_s,
+        CommandLine::tr("Add the number of the last track: 3/12 (--number-tracks).")));
     parser.addOption(QCommandLineOption(
         u"sort"_s,
-        u"Number the files sorted by name, size, type, modified or location, optionally followed "
-        "by :desc; otherwise in the order given (--number-tracks)."_s,
+        CommandLine::tr("Number the files sorted by name, size, type, modified or location, "
+                        "optionally followed "
+                        "by :desc; otherwise in the order given (--number-tracks)."),
         u"COLUMN"_s));
-    parser.addOption(
-        QCommandLineOption(u"no-history"_s, u"Do not keep this tag write in the history."_s));
-    parser.addPositional(u"FILE"_s, u"The files."_s);
+    parser.addOption(QCommandLineOption(
+        u"no-history"_s, CommandLine::tr("Do not keep this tag write in the history.")));
+    parser.addPositional(u"FILE"_s, CommandLine::tr("The files."));
 }
 
 void configureFromNames(CommandParser &parser)
 {
     parser.addOption(QCommandLineOption(
         u"mask"_s,
-        u"The ID3 mask the names are read with, such as \"<ID3V2!Track> - <ID3V2!Title>\"."_s,
+        CommandLine::tr(
+            "The ID3 mask the names are read with, such as \"<ID3V2!Track> - <ID3V2!Title>\"."),
         u"MASK"_s));
     addTagChoiceOptions(parser);
     parser.addOption(QCommandLineOption(
-        u"yes"_s, u"Write the tags; without it, only show what each name gives."_s));
-    parser.addOption(
-        QCommandLineOption(u"no-history"_s, u"Do not keep this tag write in the history."_s));
-    parser.addPositional(u"FILE"_s, u"The files."_s);
+        u"yes"_s, CommandLine::tr("Write the tags; without it, only show what each name gives.")));
+    parser.addOption(QCommandLineOption(
+        u"no-history"_s, CommandLine::tr("Do not keep this tag write in the history.")));
+    parser.addPositional(u"FILE"_s, CommandLine::tr("The files."));
 }
 
 // The tag the command writes, from exactly one of --id3v1, --id3v2 and --both.
@@ -278,15 +299,20 @@ Result<QStringList> numberingOrder(const QStringList &files, const QCommandLineP
 
 } // namespace
 
-const CommandEntry tagsShowCommand{u"tags show", u"Shows the ID3v1 and ID3v2 tags of MP3 files.",
-                                   configureShow, runTagsShow};
+const CommandEntry tagsShowCommand{
+    u"tags show", QT_TRANSLATE_NOOP("CommandLine", "Shows the ID3v1 and ID3v2 tags of MP3 files."),
+    configureShow, runTagsShow};
 const CommandEntry tagsSetCommand{
-    u"tags set", u"Writes tag fields into every file; fields not given keep the file's values.",
+    u"tags set",
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Writes tag fields into every file; fields not given keep the file's values."),
     configureSet, runTagsSet};
 const CommandEntry tagsFromNamesCommand{
     u"tags from-names",
-    u"Reads tag fields from the files' names with an ID3 mask, shows them, and with --yes "
-    "writes them.",
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Reads tag fields from the files' names with an ID3 mask, shows "
+                      "them, and with --yes writes them."),
     configureFromNames, runTagsFromNames};
 
 int runTagsShow(const QStringList &arguments, QTextStream &out, QTextStream &err)

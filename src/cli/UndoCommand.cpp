@@ -42,25 +42,27 @@ void writeLine(QTextStream &out, const History::UndoResult &result,
 
 void configureUndo(CommandParser &parser)
 {
-    parser.addOption(
-        QCommandLineOption(u"batch"_s, u"The ID of the batch to undo (see history)."_s, u"ID"_s));
-    parser.addOption(
-        QCommandLineOption(u"json"_s, u"One JSON object per item instead of text lines."_s));
+    parser.addOption(QCommandLineOption(
+        u"batch"_s, CommandLine::tr("The ID of the batch to undo (see history)."), u"ID"_s));
+    parser.addOption(QCommandLineOption(
+        u"json"_s, CommandLine::tr("One JSON object per item instead of text lines.")));
     parser.addOption(QCommandLineOption(
         u"trust-inodes"_s,
-        u"Renames back an item that has its recorded inode number on a volume with another "
-        u"device number now (a drive plugged in again) where nothing else tells it; without it "
-        u"such an item is left."_s));
-    parser.addPositional(u"JOURNAL"_s, u"A journal file written by apply --journal."_s);
+        CommandLine::tr("Renames back an item that has its recorded inode number on a volume with "
+                        "another device number now (a drive plugged in again) where nothing else "
+                        "tells it; without it such an item is left.")));
+    parser.addPositional(u"JOURNAL"_s,
+                         CommandLine::tr("A journal file written by apply --journal."));
 }
 
 } // namespace
 
-const CommandEntry undoCommand{
-    u"undo",
-    u"Undoes a batch of the history (the newest not undone, or --batch ID), or every rename of a "
-    u"journal written by apply --journal.",
-    configureUndo, runUndo};
+const CommandEntry undoCommand{u"undo",
+                               QT_TRANSLATE_NOOP("CommandLine",
+                                                 "Undoes a batch of the history (the newest not "
+                                                 "undone, or --batch ID), or every rename of a "
+                                                 "journal written by apply --journal."),
+                               configureUndo, runUndo};
 
 int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {

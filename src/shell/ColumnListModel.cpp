@@ -1,5 +1,7 @@
 #include "ColumnListModel.h"
 
+#include "common/Translations.h"
+
 namespace corvane {
 
 ColumnListModel::ColumnListModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -85,7 +87,7 @@ QVariant ColumnListModel::data(const QModelIndex &index, int role) const
         break;
     case ColumnName:
         if (role == Qt::DisplayRole)
-            return row.name;
+            return shownText(row.name);
         break;
     case Visible:
         if (role == Qt::CheckStateRole)

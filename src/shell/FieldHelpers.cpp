@@ -3,6 +3,7 @@
 #include "ColorMapping.h"
 #include "RuleValidator.h"
 #include "common/Colors.h"
+#include "common/Translations.h"
 #include "tags/MaskEditor.h"
 
 #include <QCheckBox>
@@ -50,9 +51,23 @@ void setTextIfChanged(QLineEdit *field, const QString &text)
         field->setText(text);
 }
 
+void addChoices(QComboBox *combo, const QStringList &choices)
+{
+    for (const QString &choice : choices)
+        combo->addItem(shownText(choice), choice);
+}
+
+QString choiceOf(const QComboBox *combo)
+{
+    const QVariant choice = combo->currentData();
+    return choice.isValid() ? choice.toString() : combo->currentText();
+}
+
 void selectText(QComboBox *combo, const QString &text)
 {
-    const int index = combo->findText(text);
+    int index = combo->findData(text);
+    if (index < 0)
+        index = combo->findText(text);
     if (index >= 0)
         combo->setCurrentIndex(index);
 }

@@ -20,7 +20,13 @@ namespace corvane {
 
 // Writes only a changed text, so the field keeps its cursor and undo history otherwise.
 void setTextIfChanged(QLineEdit *field, const QString &text);
-// Selects the item with the text; a text the list lacks leaves the selection alone.
+// Fills a list of choices that core names in English: each shows in the user's language and
+// keeps its English name, which the parameters, recipes and settings hold.
+void addChoices(QComboBox *combo, const QStringList &choices);
+// The English name of the selected choice (the text of a list filled otherwise).
+QString choiceOf(const QComboBox *combo);
+// Selects the item with the choice's English name or text; a text the list lacks leaves the
+// selection alone.
 void selectText(QComboBox *combo, const QString &text);
 // A greyed field has the grey background of an unused input; otherwise the normal one.
 void setGreyed(QWidget *field, bool greyed);

@@ -1,3 +1,4 @@
+#include "../tags/Id3v2TestSupport.h"
 #include "CliRunner.h"
 #include "TempFolder.h"
 
@@ -30,6 +31,35 @@ QJsonObject showJson(const QString &path)
 
 } // namespace
 
+// A year frame that announces more bytes than the tag holds: show reads the frames after it and
+// names the damaged one, which a write leaves out, in its text and its JSON.
+TEST(CliTagsTest, ShowNamesTheDamagedFramesThatAWriteLeavesOut)
+{
+    using namespace corvane::test;
+    TempFolder dir;
+    const QByteArray body = frame3("TIT2", QByteArray("\0Title", 6)) + "TYER" +
+                            bigEndian32(100000) + QByteArray(2, '\0') +
+                            QByteArray("\0"
+                                       "2004",
+                                       5) +
+                            frame3("TALB", QByteArray("\0Album", 6));
+    const QString song = dir.writeFile("song.mp3", id3Tag(3, body, 64) + audio());
+
+    const QJsonObject v2 = showJson(song)["id3v2"].toObject();
+    EXPECT_EQ(v2["album"].toString(), "Album");
+    EXPECT_EQ(v2["damagedFrames"].toArray(), QJsonArray{"YEAR (5 bytes)"});
+    const CliRun shown = runCli({"tags", "show", song});
+    EXPECT_EQ(shown.exitCode, 0);
+    EXPECT_TRUE(shown.out.contains("    TALB: Album\n    Damaged frame, left out by a write: "
+                                   "YEAR (5 bytes)\n"))
+        << shown.out.toStdString();
+
+    const CliRun set = runCli({"tags", "set", "--id3v2", "--artist", "Ann", "--no-history", song});
+    EXPECT_EQ(set.out,
+              "Set Tag (OK)\t" + song + "\tA damaged frame was left out: YEAR (5 bytes)\n");
+    EXPECT_EQ(showJson(song)["id3v2"].toObject()["damagedFrames"].toArray(), QJsonArray());
+}
+
 TEST(CliTagsTest, SetWritesOnlyTheGivenFieldsAndShowReadsThemBack)
 {
     TempFolder dir;
@@ -56,6 +86,7 @@ TEST(CliTagsTest, SetWritesOnlyTheGivenFieldsAndShowReadsThemBack)
         ids << frame.toObject()["id"].toString();
     EXPECT_TRUE(ids.contains("TIT2") && ids.contains("TPE1") && ids.contains("TALB"))
         << ids.join(',').toStdString();
+    EXPECT_EQ(v2["damagedFrames"].toArray(), QJsonArray());
 
     const QJsonObject v1 = shown["id3v1"].toObject();
     EXPECT_TRUE(v1["present"].toBool());

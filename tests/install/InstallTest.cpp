@@ -76,7 +76,8 @@ TEST_F(InstallTest, InstallsTheProgramsLauncherIconGuideAndManPage)
           "share/zsh/vendor-completions/_corvane-cli",
           "share/fish/vendor_completions.d/corvane-cli.fish",
           "share/kio/servicemenus/org.corvane.Corvane.desktop",
-          "share/nemo/actions/org.corvane.Corvane.nemo_action"})
+          "share/nemo/actions/org.corvane.Corvane.nemo_action",
+          "share/corvane/translations/corvane_de.qm"})
         EXPECT_TRUE(prefix->exists(file)) << file;
     // Both file managers open the window on what is selected, by the launcher's own command.
     for (const char *action : {"share/kio/servicemenus/org.corvane.Corvane.desktop",
@@ -164,4 +165,10 @@ TEST_F(InstallTest, TheInstalledCommandLineRuns)
     const ProcessRun list = run(cli, {"list", home.filePath("files")}, environment);
     EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
     EXPECT_TRUE(list.out.startsWith("a.txt\t"));
+
+    // The installed copy finds its translations in its data folder.
+    QProcessEnvironment german = environment;
+    german.remove("LC_ALL");
+    german.insert("LANG", "de_DE.UTF-8");
+    EXPECT_TRUE(run(cli, {"--help"}, german).out.startsWith("Aufruf:"));
 }

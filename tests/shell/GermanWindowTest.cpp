@@ -1,6 +1,7 @@
 #include "GermanSession.h"
 #include "ShellFixture.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -19,8 +20,8 @@ protected:
     GermanSession german;
 };
 
-// Renames two files with a prefix in a window built after the session's translations are in
-// place, and returns the rename log of the apply.
+// Renames two files to upper case in a window built after the session's translations are in
+// place (the choice is made in a list that shows it translated), and returns the rename log.
 QString renameLogOfSession(bool inGerman)
 {
     std::optional<GermanSession> german;
@@ -35,13 +36,15 @@ QString renameLogOfSession(bool inGerman)
     settings.StartupFolder = folder.path();
     frmMain window(settings, folder.filePath("Settings.ini"), prompter, clock);
     window.selectFolder(folder.path());
-    window.clickTab(static_cast<int>(MethodTab::PrefixSuffix));
-    window.findChild<QLineEdit *>("txtPrefix")->setText("new_");
+    window.clickTab(static_cast<int>(MethodTab::General));
+    auto *letterCase = window.findChild<QComboBox *>("cmbNewFileNameFormat");
+    letterCase->setCurrentIndex(letterCase->findData("Upper Case"));
+    EXPECT_EQ(letterCase->currentText(), inGerman ? "Großbuchstaben" : "Upper Case");
     auto *preview = window.findChild<QAbstractButton *>("cmdPreview");
     EXPECT_EQ(preview->text(), inGerman ? "&Vorschau" : "&Preview");
     preview->click();
     window.findChild<QAbstractButton *>("cmdApply")->click();
-    EXPECT_TRUE(folder.exists("new_a.txt"));
+    EXPECT_TRUE(folder.exists("A.TXT") || folder.exists("A.txt"));
     // The log names the folder; both sessions rename in folders of their own.
     return QString(window.lastLog()).replace(folder.path(), "FOLDER/");
 }
@@ -71,6 +74,7 @@ TEST(GermanSessionLog, RenameLogIsTheEnglishOneByteForByte)
 {
     const QString english = renameLogOfSession(false);
     const QString german = renameLogOfSession(true);
-    EXPECT_TRUE(english.contains("Renamed [FOLDER/a.txt] -> [FOLDER/new_a.txt] = OK"));
+    EXPECT_TRUE(english.contains("Upper Case")) << english.toStdString();
+    EXPECT_TRUE(english.contains("Renamed [FOLDER/a.txt] -> [FOLDER/A.txt] = OK"));
     EXPECT_EQ(german.toUtf8(), english.toUtf8());
 }

@@ -1,5 +1,6 @@
 #include "common/ShellActionMessages.h"
 
+#include "common/Translations.h"
 namespace corvane {
 
 namespace {
@@ -8,17 +9,17 @@ QString headOf(ShellAction action)
 {
     switch (action) {
     case ShellAction::Open:
-        return QStringLiteral("Unable to open.");
+        return shownText(QT_TRANSLATE_NOOP("corvane", "Unable to open."));
     case ShellAction::Properties:
-        return QStringLiteral("Unable to show the properties.");
+        return shownText(QT_TRANSLATE_NOOP("corvane", "Unable to show the properties."));
     case ShellAction::ShowContainingFolder:
-        return QStringLiteral("Unable to show the containing folder.");
+        return shownText(QT_TRANSLATE_NOOP("corvane", "Unable to show the containing folder."));
     case ShellAction::Help:
-        return QStringLiteral("Unable to open the help file.");
+        return shownText(QT_TRANSLATE_NOOP("corvane", "Unable to open the help file."));
     case ShellAction::ReportBug:
-        return QStringLiteral("Unable to open the bug report form.");
+        return shownText(QT_TRANSLATE_NOOP("corvane", "Unable to open the bug report form."));
     case ShellAction::SupportPage:
-        return QStringLiteral("Unable to open the support page.");
+        return shownText(QT_TRANSLATE_NOOP("corvane", "Unable to open the support page."));
     }
     return {};
 }
@@ -29,12 +30,14 @@ UserMessage shellActionFailure(ShellAction action, const QString &target, const 
 {
     QString description;
     if (target.isEmpty())
-        description = QStringLiteral("The file ") + fileName +
-                      QStringLiteral(" is neither beside the program nor in its data folder; "
-                                     "the installation is incomplete.");
+        description = shownText(QT_TRANSLATE_NOOP("corvane", "The file ")) + fileName +
+                      shownText(QT_TRANSLATE_NOOP(
+                          "corvane", " is neither beside the program nor in its data folder; "
+                                     "the installation is incomplete."));
     else
-        description =
-            QStringLiteral("No program of this desktop opened it. Open it by hand:\r\n") + target;
+        description = shownText(QT_TRANSLATE_NOOP(
+                          "corvane", "No program of this desktop opened it. Open it by hand:")) +
+                      QStringLiteral("\r\n") + target;
     return UserMessage{failureMessage(headOf(action), description), MessageIcon::Warning};
 }
 

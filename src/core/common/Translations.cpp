@@ -18,6 +18,11 @@ QString shownText(const QString &english)
     return QCoreApplication::translate(kCoreTextContext, english.toUtf8().constData());
 }
 
+QString textIn(TextLanguage language, const char *english)
+{
+    return language == TextLanguage::English ? QString::fromUtf8(english) : shownText(english);
+}
+
 QString translationsFolder()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();

@@ -15,6 +15,12 @@ inline constexpr char kCoreTextContext[] = "corvane";
 QString shownText(const char *english);
 QString shownText(const QString &english);
 
+// Which language a text that core makes is wanted in: English for what is kept or read by
+// programs (the rename log, the journal, the history, JSON), the user's own for the screen.
+enum class TextLanguage { English, Shown };
+// A fixed text marked with QT_TRANSLATE_NOOP in kCoreTextContext, in the language asked for.
+QString textIn(TextLanguage language, const char *english);
+
 // Where the compiled translations lie: "translations" beside the program (a build-tree or
 // portable copy), else in the installed data folder. Empty when neither has them.
 QString translationsFolder();

@@ -41,7 +41,8 @@ ColumnList ColumnList::fromFlags(const QStringList &flags, const QList<int> &dis
 QString ColumnList::columnName(int column)
 {
     const QString header = FileGrid::headerText(column);
-    return header.isEmpty() ? QStringLiteral("Selection") : header;
+    return header.isEmpty() ? QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Selection"))
+                            : header;
 }
 
 void ColumnList::setVisible(int row, bool visible)

@@ -1,5 +1,7 @@
 #include "discovery/FileGrid.h"
 
+#include "common/Translations.h"
+
 #include "common/NameBytes.h"
 #include "discovery/NaturalOrder.h"
 #include "files/ItemPath.h"
@@ -169,21 +171,21 @@ QString FileGrid::headerText(int column)
 {
     switch (column) {
     case FileName:
-        return QStringLiteral("File Name");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "File Name"));
     case NewFileName:
-        return QStringLiteral("New File Name");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "New File Name"));
     case Size:
-        return QStringLiteral("Size");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Size"));
     case Type:
-        return QStringLiteral("Type");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Type"));
     case Modified:
-        return QStringLiteral("Modified");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Modified"));
     case Location:
-        return QStringLiteral("Location");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Location"));
     case Extension:
-        return QStringLiteral("Extension");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Extension"));
     case Taken:
-        return QStringLiteral("Date Taken");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Date Taken"));
     default:
         return {};
     }
@@ -640,8 +642,9 @@ QVariant FileGrid::headerData(int section, Qt::Orientation orientation, int role
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return {};
+    // The caption in the user's language; headerText keeps the English one for the settings.
     if (role == Qt::DisplayRole)
-        return headerText(section);
+        return shownText(headerText(section));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     if (role == SortArrowRole && section == m_sortColumn)

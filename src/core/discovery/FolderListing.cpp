@@ -1,5 +1,6 @@
 #include "discovery/FolderListing.h"
 
+#include "common/Translations.h"
 #include "discovery/FileTypeNames.h"
 #include "files/ItemPath.h"
 
@@ -237,15 +238,17 @@ void FolderListing::report(Slice &slice)
 {
     const qsizetype rows = slice.rowsBefore + qsizetype(slice.rows.size());
     if (rows > 0) {
-        const QString what = m_options.listFolders ? QStringLiteral(" folder(s) found")
-                                                   : QStringLiteral(" file(s) found");
+        const QString what = m_options.listFolders
+                                 ? shownText(QT_TRANSLATE_NOOP("corvane", " folder(s) found"))
+                                 : shownText(QT_TRANSLATE_NOOP("corvane", " file(s) found"));
         m_filesText = QString::number(rows) + what;
         slice.reportedRows = qsizetype(slice.rows.size());
     } else {
-        m_filesText = m_options.listFolders ? QStringLiteral("No folder found")
-                                            : QStringLiteral("No file found");
+        m_filesText = m_options.listFolders
+                          ? shownText(QT_TRANSLATE_NOOP("corvane", "No folder found"))
+                          : shownText(QT_TRANSLATE_NOOP("corvane", "No file found"));
     }
-    m_message = QStringLiteral("Done");
+    m_message = shownText(QT_TRANSLATE_NOOP("corvane", "Done"));
 }
 
 void FolderListing::addFileRow(const Frame &frame, const DirectoryEntry &entry, Slice &slice)

@@ -1,6 +1,7 @@
 #include "discovery/OpenRequest.h"
 
 #include "common/NameBytes.h"
+#include "common/Translations.h"
 #include "discovery/FileGrid.h"
 #include "discovery/PathRows.h"
 
@@ -117,9 +118,9 @@ std::optional<UserMessage> missingPathsMessage(const OpenRequest &request)
     QStringList lines;
     for (const QString &path : request.missing)
         lines.append(path + QStringLiteral(": No such file or folder"));
-    return UserMessage{
-        failureMessage(QStringLiteral("Unable to open."), lines.join(QStringLiteral("\r\n"))),
-        MessageIcon::Warning};
+    return UserMessage{failureMessage(shownText(QT_TRANSLATE_NOOP("corvane", "Unable to open.")),
+                                      lines.join(QStringLiteral("\r\n"))),
+                       MessageIcon::Warning};
 }
 
 RequestedItemsListing::RequestedItemsListing(FileGrid &grid, const OpenRequest &request,
@@ -154,14 +155,15 @@ void RequestedItemsListing::run(QDeadlineTimer deadline)
 
 QString RequestedItemsListing::messageText() const
 {
-    return m_done ? QStringLiteral("Done") : QString();
+    return m_done ? shownText(QT_TRANSLATE_NOOP("corvane", "Done")) : QString();
 }
 
 QString RequestedItemsListing::filesText() const
 {
     const int count = m_grid.rows();
-    return count > 0 ? QString::number(count) + QStringLiteral(" file(s) found")
-                     : QStringLiteral("No file found");
+    return count > 0
+               ? QString::number(count) + shownText(QT_TRANSLATE_NOOP("corvane", " file(s) found"))
+               : shownText(QT_TRANSLATE_NOOP("corvane", "No file found"));
 }
 
 CommandOutcome RequestedItemsListing::commandOutcome() const

@@ -77,16 +77,18 @@ const MethodField kEveryMethod[] = {
      .kind = FieldKind::Flag,
      .recipeKey = "NumberRepeats",
      .option = "number-repeats",
-     .help = "New names that repeat in one folder get \" (2)\", \" (3)\", ... before the "
-             "extension.",
+     .help = QT_TRANSLATE_NOOP(
+         "corvane", "New names that repeat in one folder get \" (2)\", \" (3)\", ... before the "
+                    "extension."),
      .get = recordFlagOf<&MethodParameters::chkNumberRepeats>,
      .set = setRecordFlagOf<&MethodParameters::chkNumberRepeats>},
     {.objectName = "chkCompanions",
      .kind = FieldKind::Flag,
      .recipeKey = "Companions",
      .option = "companions",
-     .help = "Renamed files take their companions along: sidecars (.xmp, ...) and a raw "
-             "file's JPEG.",
+     .help = QT_TRANSLATE_NOOP(
+         "corvane", "Renamed files take their companions along: sidecars (.xmp, ...) and a raw "
+                    "file's JPEG."),
      .get = recordFlagOf<&MethodParameters::chkCompanions>,
      .set = setRecordFlagOf<&MethodParameters::chkCompanions>},
     {.objectName = "companionExtensions",
@@ -94,8 +96,9 @@ const MethodField kEveryMethod[] = {
      .recipeKey = "CompanionExtensions",
      .option = "companion-extensions",
      .valueName = "LIST",
-     .help = "The extensions of companion files, separated by \",\" (default "
-             "xmp,thm,aae,pp3,dop,on1,jpg,jpeg).",
+     .help = QT_TRANSLATE_NOOP("corvane",
+                               "The extensions of companion files, separated by \",\" (default "
+                               "xmp,thm,aae,pp3,dop,on1,jpg,jpeg)."),
      .rule = InputRule::FileNameText,
      .get = companionExtensionsFieldOf,
      .set = setCompanionExtensionsFieldOf},

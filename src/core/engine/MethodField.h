@@ -116,7 +116,7 @@ inline constexpr MethodField resetOnEachFolderField{
     .kind = FieldKind::Flag,
     .recipeKey = "ResetOnEachFolder",
     .option = "reset-each-folder",
-    .help = "Start the sequence or date again in every folder.",
+    .help = QT_TRANSLATE_NOOP("corvane", "Start the sequence or date again in every folder."),
     .get = resetOnEachFolderOf,
     .set = setResetOnEachFolderOf};
 
@@ -153,9 +153,10 @@ template <auto Member> void setRecordFlagOf(MethodParameters &p, const QString &
 }
 
 // The help line of --missing, which the Date and the ID3 Tag methods share.
-inline constexpr const char *kMissingOptionHelp =
+inline constexpr const char *kMissingOptionHelp = QT_TRANSLATE_NOOP(
+    "corvane",
     "Where a file lacks the data: date --source taken without a capture time: use-modified "
     "(its modification time), keep (leave it unchanged, the default) or stop (the preview); "
-    "id3-mask with no tag values or a name of separators alone: keep (the default) or stop.";
+    "id3-mask with no tag values or a name of separators alone: keep (the default) or stop.");
 
 } // namespace corvane

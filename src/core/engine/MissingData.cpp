@@ -22,22 +22,22 @@ QString files(int count)
 
 QString missingUseModified()
 {
-    return QStringLiteral("Use the modification time");
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Use the modification time"));
 }
 
 QString missingKeep()
 {
-    return QStringLiteral("Leave unchanged");
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Leave unchanged"));
 }
 
 QString missingStopPreview()
 {
-    return QStringLiteral("Stop the preview");
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Stop the preview"));
 }
 
 QString missingStop()
 {
-    return QStringLiteral("Stop");
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Stop"));
 }
 
 QStringList dateMissingChoices()

@@ -1,5 +1,7 @@
 #include "engine/NumberingSettingsCheck.h"
 
+#include "common/Translations.h"
+
 namespace corvane {
 
 std::optional<NumberingSettingsRefusal> checkNumberingSettings(const NumberingSettingsInput &input)
@@ -10,12 +12,14 @@ std::optional<NumberingSettingsRefusal> checkNumberingSettings(const NumberingSe
         {&input.txtMinAlphVal, "txtMinAlphVal"},
         {&input.txtMaxAlphVal, "txtMaxAlphVal"}};
     const char *messages[] = {
-        "Minimum Numeric value must be entered.", "Maximum Numeric value must be entered.",
-        "Minimum Alphabetic value must be entered.", "Maximum Alphabetic value must be entered."};
+        QT_TRANSLATE_NOOP("corvane", "Minimum Numeric value must be entered."),
+        QT_TRANSLATE_NOOP("corvane", "Maximum Numeric value must be entered."),
+        QT_TRANSLATE_NOOP("corvane", "Minimum Alphabetic value must be entered."),
+        QT_TRANSLATE_NOOP("corvane", "Maximum Alphabetic value must be entered.")};
     for (int i = 0; i < 4; ++i) {
         if (fields[i].first->trimmed().isEmpty())
             return NumberingSettingsRefusal{
-                UserMessage{QLatin1String(messages[i]), MessageIcon::Information},
+                UserMessage{shownText(messages[i]), MessageIcon::Information},
                 QLatin1String(fields[i].second)};
     }
     return std::nullopt;

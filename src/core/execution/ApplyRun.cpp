@@ -1,5 +1,6 @@
 #include "execution/ApplyRun.h"
 
+#include "common/Translations.h"
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
 #include "engine/MethodParameters.h"
@@ -29,9 +30,10 @@ ApplyRun::ApplyRun(RenameSession &session, FileGrid &grid, const MethodParameter
         return;
     }
     if (!session.applyAllowed(grid)) {
-        m_outcome.message = UserMessage{QStringLiteral("The list of files has changed since the "
-                                                       "preview. Preview the new names again."),
-                                        MessageIcon::Information};
+        m_outcome.message = UserMessage{
+            shownText(QT_TRANSLATE_NOOP("corvane", "The list of files has changed since the "
+                                                   "preview. Preview the new names again.")),
+            MessageIcon::Information};
         m_done = true;
     }
 }
@@ -156,7 +158,7 @@ void ApplyRun::start()
         m_grid.setColumnColor(FileGrid::NewFileName, m_settings.ForeColor);
     m_outcome.statusTexts << QString();
     m_log.emplace(m_parameters, m_clock.now());
-    m_outcome.statusTexts << QStringLiteral("Renaming Files...");
+    m_outcome.statusTexts << shownText(QT_TRANSLATE_NOOP("corvane", "Renaming Files..."));
 
     // A row the method left unchanged for want of its data is not renamed, only counted.
     m_missingSummary = missingSummary(m_renameRecords.records());
@@ -423,9 +425,10 @@ void ApplyRun::stop(const QString &description)
     }
     closeRecord(false);
     m_lock.reset();
-    m_outcome.message =
-        UserMessage{failureMessage(QStringLiteral("Unable to rename files."), description),
-                    MessageIcon::Critical};
+    m_outcome.message = UserMessage{
+        failureMessage(shownText(QT_TRANSLATE_NOOP("corvane", "Unable to rename files.")),
+                       description),
+        MessageIcon::Critical};
     m_done = true;
 }
 
@@ -438,11 +441,12 @@ void ApplyRun::finish()
     m_lock.reset();
     m_outcome.summary =
         renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount) + m_missingSummary;
-    const bool folders = m_onlyFolders && m_outcome.RenamedCount + m_outcome.FailedCount > 0;
-    m_outcome.statusTexts << (folders ? renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount,
-                                                      CountedItems::Folders) +
-                                            m_missingSummary
-                                      : m_outcome.summary);
+    const CountedItems counted = m_onlyFolders && m_outcome.RenamedCount + m_outcome.FailedCount > 0
+                                     ? CountedItems::Folders
+                                     : CountedItems::Files;
+    m_outcome.statusTexts << renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount, counted,
+                                           TextLanguage::Shown) +
+                                 m_missingSummary;
     m_log->complete(m_clock.now(), m_outcome.summary);
     m_outcome.logText = m_log->text();
     m_outcome.showLog = m_settings.ShowRenameLog == 1;

@@ -15,54 +15,73 @@ CommandOutcome commandOutcomeOf(const ExecutionOutcome &outcome)
 
 namespace {
 
-QLatin1StringView countedWord(CountedItems items)
+// The words the summaries' sentences are made with, marked for the translations.
+[[maybe_unused]] const char *const kCountWords[] = {
+    QT_TRANSLATE_NOOP("corvane", "renamed"),  QT_TRANSLATE_NOOP("corvane", "rename"),
+    QT_TRANSLATE_NOOP("corvane", "restored"), QT_TRANSLATE_NOOP("corvane", "restore"),
+    QT_TRANSLATE_NOOP("corvane", "written"),  QT_TRANSLATE_NOOP("corvane", "write")};
+
+QString wordIn(TextLanguage language, QLatin1StringView english)
 {
-    return items == CountedItems::Folders ? QLatin1StringView("folder(s)")
-                                          : QLatin1StringView("file(s)");
+    return language == TextLanguage::English ? QString(english) : shownText(QString(english));
+}
+
+QString countedWord(CountedItems items, TextLanguage language)
+{
+    return textIn(language, items == CountedItems::Folders
+                                ? QT_TRANSLATE_NOOP("corvane", "folder(s)")
+                                : QT_TRANSLATE_NOOP("corvane", "file(s)"));
 }
 
 } // namespace
 
 QString countSummary(qint32 doneCount, qint32 failedCount, QLatin1StringView done,
-                     QLatin1StringView doing, CountedItems items)
+                     QLatin1StringView doing, CountedItems items, TextLanguage language)
 {
-    const QLatin1StringView word = countedWord(items);
+    const QString word = countedWord(items, language);
     QString summary;
     if (doneCount > 0)
-        summary = QString::number(doneCount) + QLatin1Char(' ') + word + QLatin1Char(' ') + done +
-                  QStringLiteral(" successfully.");
+        summary = textIn(language, QT_TRANSLATE_NOOP("corvane", "%1 %2 %3 successfully."))
+                      .arg(QString::number(doneCount), word, wordIn(language, done));
     if (failedCount > 0)
-        summary += QStringLiteral(" Unable to ") + doing + QLatin1Char(' ') +
-                   QString::number(failedCount) + QLatin1Char(' ') + word;
+        summary += textIn(language, QT_TRANSLATE_NOOP("corvane", " Unable to %3 %1 %2"))
+                       .arg(QString::number(failedCount), word, wordIn(language, doing));
     return summary;
 }
 
-QString renameSummary(qint32 renamedCount, qint32 failedCount, CountedItems items)
+QString renameSummary(qint32 renamedCount, qint32 failedCount, CountedItems items,
+                      TextLanguage language)
 {
     return countSummary(renamedCount, failedCount, QLatin1StringView("renamed"),
-                        QLatin1StringView("rename"), items);
+                        QLatin1StringView("rename"), items, language);
 }
 
 QString undoSummary(qint32 restoredCount, qint32 failedCount, const QString &laterBatch,
-                    CountedItems items)
+                    CountedItems items, TextLanguage language)
 {
     if (restoredCount == 0 && failedCount > 0) {
-        QString text = failedCount == 1
-                           ? QStringLiteral("Nothing was undone: 1 item is not where the batch "
-                                            "left it.")
-                           : QStringLiteral("Nothing was undone: %1 items are not where the batch "
-                                            "left them.")
-                                 .arg(failedCount);
+        QString text =
+            failedCount == 1
+                ? textIn(language, QT_TRANSLATE_NOOP("corvane", "Nothing was undone: 1 item is "
+                                                                "not where the batch left it."))
+                : textIn(language, QT_TRANSLATE_NOOP("corvane", "Nothing was undone: %1 items "
+                                                                "are not where the batch left "
+                                                                "them."))
+                      .arg(failedCount);
         if (!laterBatch.isEmpty())
-            text += QStringLiteral(" Undo the later batch %1 first.").arg(laterBatch);
+            text +=
+                textIn(language, QT_TRANSLATE_NOOP("corvane", " Undo the later batch %1 first."))
+                    .arg(laterBatch);
         return text;
     }
     if (restoredCount == 0)
         return {}; // nothing was tried
-    const QLatin1StringView word = countedWord(items);
-    QString text = QStringLiteral("%1 %2 restored.").arg(restoredCount).arg(word);
+    const QString word = countedWord(items, language);
+    QString text = textIn(language, QT_TRANSLATE_NOOP("corvane", "%1 %2 restored."))
+                       .arg(QString::number(restoredCount), word);
     if (failedCount > 0)
-        text += QStringLiteral(" Unable to restore %1 %2").arg(failedCount).arg(word);
+        text += textIn(language, QT_TRANSLATE_NOOP("corvane", " Unable to restore %1 %2"))
+                    .arg(QString::number(failedCount), word);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "common/CommandOutcome.h"
 #include "common/Messages.h"
 #include "common/Status.h"
+#include "common/Translations.h"
 #include "execution/RenameJournal.h"
 
 #include <QString>
@@ -64,17 +65,20 @@ enum class CountedItems { Files, Folders };
 // "3 file(s) renamed successfully. Unable to rename 1 file(s)"; a lone failure count keeps
 // its leading space.
 QString renameSummary(qint32 renamedCount, qint32 failedCount,
-                      CountedItems items = CountedItems::Files);
+                      CountedItems items = CountedItems::Files,
+                      TextLanguage language = TextLanguage::English);
 // What an undo of renames put back, in the log's style: "3 file(s) restored.", then " Unable to
 // restore 1 file(s)" when some failed. When none came back but some were tried:
 // "Nothing was undone: 3 items are not where the batch left them." and, when a later batch
 // moved them (laterBatch: its time as the history shows it), " Undo the later batch
 // 2027-01-02 14:03 first." Empty when nothing was tried.
 QString undoSummary(qint32 restoredCount, qint32 failedCount, const QString &laterBatch = {},
-                    CountedItems items = CountedItems::Files);
+                    CountedItems items = CountedItems::Files,
+                    TextLanguage language = TextLanguage::English);
 // The same summary for another kind of work: "3 file(s) <done> successfully. Unable to <doing>
 // 1 file(s)" ("restored", "restore" for tags put back).
 QString countSummary(qint32 doneCount, qint32 failedCount, QLatin1StringView done,
-                     QLatin1StringView doing, CountedItems items = CountedItems::Files);
+                     QLatin1StringView doing, CountedItems items = CountedItems::Files,
+                     TextLanguage language = TextLanguage::English);
 
 } // namespace corvane

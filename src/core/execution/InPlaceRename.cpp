@@ -1,5 +1,6 @@
 #include "execution/InPlaceRename.h"
 
+#include "common/Translations.h"
 #include "discovery/FileGrid.h"
 #include "discovery/ListingValues.h"
 #include "engine/RenameSession.h"
@@ -23,8 +24,10 @@ std::optional<UserMessage> renameInPlace(FileGrid &grid, int row, const QString 
         renamed = RenameFile(itemPath(folder, oldName), itemPath(folder, newName));
     if (!renamed) {
         grid.setCellText(row, FileGrid::FileName, oldName);
-        return UserMessage{failureMessage(QStringLiteral("Unable to rename."), renamed.error()),
-                           MessageIcon::Critical};
+        return UserMessage{
+            failureMessage(shownText(QT_TRANSLATE_NOOP("corvane", "Unable to rename.")),
+                           renamed.error()),
+            MessageIcon::Critical};
     }
     grid.setCellText(row, FileGrid::FileName, newName);
     // The extension cell follows the new name, so the next preview keeps the extension the item

@@ -1,6 +1,7 @@
 #include "execution/SetTagCommand.h"
 
 #include "common/NameBytes.h"
+#include "common/Translations.h"
 #include "execution/ExecutionOutcome.h"
 #include "execution/TagWriteGroup.h"
 
@@ -103,9 +104,10 @@ SetTagPlan planSetTag(const TagEditorFields &fields, const FileGrid &grid)
 {
     SetTagPlan plan;
     if (!fields.changed && !fields.numberTracks) {
-        plan.refusal = UserMessage{QStringLiteral("No tag field has been changed, so there is "
-                                                  "nothing to write."),
-                                   MessageIcon::Information};
+        plan.refusal = UserMessage{
+            shownText(QT_TRANSLATE_NOOP("corvane", "No tag field has been changed, so there is "
+                                                   "nothing to write.")),
+            MessageIcon::Information};
         return plan;
     }
     if (const std::optional<QString> refusal = trackRefusal(fields, grid)) {
@@ -414,7 +416,9 @@ void SetTagRun::fail(const QString &description)
     finishRecord(false);
     m_messageText = QStringLiteral("Set Tag information with error.");
     m_message = UserMessage{
-        failureMessage(QStringLiteral("Error occured while setting tag information."), description),
+        failureMessage(
+            shownText(QT_TRANSLATE_NOOP("corvane", "Error occured while setting tag information.")),
+            description),
         MessageIcon::Critical};
 }
 

@@ -1,6 +1,7 @@
 #include "execution/UndoRun.h"
 
 #include "common/Clock.h"
+#include "common/Translations.h"
 #include "discovery/FileGrid.h"
 #include "engine/CFiles.h"
 #include "engine/RenameSession.h"
@@ -55,7 +56,8 @@ void UndoRun::start()
 {
     m_started = true;
     m_outcome.ran = true;
-    m_outcome.statusTexts << QString() << QStringLiteral("Undoing Rename Files...");
+    m_outcome.statusTexts << QString()
+                          << shownText(QT_TRANSLATE_NOOP("corvane", "Undoing Rename Files..."));
     if (m_clock)
         m_log = RenameLog::forUndo(m_clock->now());
 
@@ -126,10 +128,11 @@ void UndoRun::undoRecord(qint32 i)
 void UndoRun::finish()
 {
     m_outcome.summary = undoSummary(m_outcome.RenamedCount, m_outcome.FailedCount);
-    const bool folders = m_onlyFolders && m_outcome.RenamedCount + m_outcome.FailedCount > 0;
-    m_outcome.statusTexts << (folders ? undoSummary(m_outcome.RenamedCount, m_outcome.FailedCount,
-                                                    {}, CountedItems::Folders)
-                                      : m_outcome.summary);
+    const CountedItems counted = m_onlyFolders && m_outcome.RenamedCount + m_outcome.FailedCount > 0
+                                     ? CountedItems::Folders
+                                     : CountedItems::Files;
+    m_outcome.statusTexts << undoSummary(m_outcome.RenamedCount, m_outcome.FailedCount, {}, counted,
+                                         TextLanguage::Shown);
     if (m_log) {
         m_log->complete(m_clock->now(), m_outcome.summary);
         m_outcome.logText = m_log->text();

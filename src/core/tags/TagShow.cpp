@@ -62,4 +62,9 @@ QList<ShownFrame> shownFrames(const cMP3ID3v2 &tag)
     return frames;
 }
 
+QString damagedFrameText(const QString &frame)
+{
+    return QStringLiteral("Damaged frame, left out by a write: ") + frame;
+}
+
 } // namespace corvane

@@ -24,4 +24,8 @@ struct ShownFrame
 // this system does not know) a short description of what they hold instead of their bytes.
 QList<ShownFrame> shownFrames(const cMP3ID3v2 &tag);
 
+// How a listing names a frame whose size led nowhere, which reading went past and a write leaves
+// out ("YEAR (4 bytes)", as the tag reports it).
+QString damagedFrameText(const QString &frame);
+
 } // namespace corvane

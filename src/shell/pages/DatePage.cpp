@@ -17,12 +17,12 @@ DatePage::DatePage(QWidget *parent) : MethodPage(parent), m_ui(std::make_unique<
     applyFieldRules(MethodTab::Date);
     m_ui->udDtIncrementby->setBuddy(m_ui->txtDtIncrementBy);
     m_ui->udDtIncrementby->setRange(0, dateStepMaximum(periodChoices().front()));
-    m_ui->cmbPeriod->addItems(periodChoices());
+    addChoices(m_ui->cmbPeriod, periodChoices());
     for (QComboBox *part : {m_ui->cmbDtPart1, m_ui->cmbDtPart2, m_ui->cmbDtPart3})
-        part->addItems(datePartChoices());
-    m_ui->cmbDateOf->addItems(dateOfChoices());
-    m_ui->cmbTimeOfDay->addItems(timeOfDayChoices());
-    m_ui->cmbDtMissing->addItems(dateMissingChoices());
+        addChoices(part, datePartChoices());
+    addChoices(m_ui->cmbDateOf, dateOfChoices());
+    addChoices(m_ui->cmbTimeOfDay, timeOfDayChoices());
+    addChoices(m_ui->cmbDtMissing, dateMissingChoices());
 
     connect(m_ui->optDtIncrement, &QRadioButton::toggled, this, [this](bool increment) {
         m_ui->lblDtIncrementBy->setText(increment ? tr("Increment By") : tr("Decrement By"));
@@ -39,18 +39,18 @@ void DatePage::read(MethodParameters &parameters) const
     p.optDtDecrement = m_ui->optDtDecrement->isChecked();
     p.dtpStartDate = m_ui->dtpStartDate->date();
     p.txtDtIncrementBy = m_ui->txtDtIncrementBy->text();
-    p.cmbPeriod = m_ui->cmbPeriod->currentText();
-    p.cmbDtPart1 = m_ui->cmbDtPart1->currentText();
-    p.cmbDtPart2 = m_ui->cmbDtPart2->currentText();
-    p.cmbDtPart3 = m_ui->cmbDtPart3->currentText();
+    p.cmbPeriod = choiceOf(m_ui->cmbPeriod);
+    p.cmbDtPart1 = choiceOf(m_ui->cmbDtPart1);
+    p.cmbDtPart2 = choiceOf(m_ui->cmbDtPart2);
+    p.cmbDtPart3 = choiceOf(m_ui->cmbDtPart3);
     p.txtSep1 = m_ui->txtSep1->text();
     p.txtSep2 = m_ui->txtSep2->text();
     p.txtDtPrefix = m_ui->txtDtPrefix->text();
     p.txtDtSuffix = m_ui->txtDtSuffix->text();
-    p.cmbDateOf = m_ui->cmbDateOf->currentText();
-    p.cmbTimeOfDay = m_ui->cmbTimeOfDay->currentText();
+    p.cmbDateOf = choiceOf(m_ui->cmbDateOf);
+    p.cmbTimeOfDay = choiceOf(m_ui->cmbTimeOfDay);
     p.txtTimeSep = m_ui->txtTimeSep->text();
-    p.cmbDtMissing = m_ui->cmbDtMissing->currentText();
+    p.cmbDtMissing = choiceOf(m_ui->cmbDtMissing);
     p.txtDtShift = m_ui->txtDtShift->text();
 }
 
@@ -89,7 +89,7 @@ void DatePage::dateOfChanged()
         control->setEnabled(fixed);
     m_ui->txtTimeSep->setEnabled(!fixed);
     m_ui->cmbTimeOfDay->setEnabled(!fixed);
-    const bool taken = m_ui->cmbDateOf->currentText() == QLatin1String("Taken");
+    const bool taken = choiceOf(m_ui->cmbDateOf) == QLatin1String("Taken");
     m_ui->lblDtMissing->setEnabled(taken);
     m_ui->cmbDtMissing->setEnabled(taken);
     m_ui->txtDtShift->setEnabled(!fixed);
@@ -97,7 +97,7 @@ void DatePage::dateOfChanged()
 
 void DatePage::periodChanged()
 {
-    m_ui->udDtIncrementby->setMaximum(dateStepMaximum(m_ui->cmbPeriod->currentText()));
+    m_ui->udDtIncrementby->setMaximum(dateStepMaximum(choiceOf(m_ui->cmbPeriod)));
 }
 
 } // namespace corvane

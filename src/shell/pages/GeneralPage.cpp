@@ -11,8 +11,8 @@ GeneralPage::GeneralPage(QWidget *parent)
     : MethodPage(parent), m_ui(std::make_unique<Ui::GeneralPage>())
 {
     m_ui->setupUi(this);
-    m_ui->cmbNewFileNameFormat->addItems(caseFormatChoices());
-    m_ui->cmbExtensionFormat->addItems(caseFormatChoices());
+    addChoices(m_ui->cmbNewFileNameFormat, caseFormatChoices());
+    addChoices(m_ui->cmbExtensionFormat, caseFormatChoices());
     m_ui->txtAddChangeExtension->setVisible(false);
 
     connect(m_ui->chkAddChangeExtension, &QCheckBox::toggled, this,
@@ -26,8 +26,8 @@ GeneralPage::~GeneralPage() = default;
 void GeneralPage::read(MethodParameters &parameters) const
 {
     GeneralParameters &p = parameters.general;
-    p.cmbNewFileNameFormat = m_ui->cmbNewFileNameFormat->currentText();
-    p.cmbExtensionFormat = m_ui->cmbExtensionFormat->currentText();
+    p.cmbNewFileNameFormat = choiceOf(m_ui->cmbNewFileNameFormat);
+    p.cmbExtensionFormat = choiceOf(m_ui->cmbExtensionFormat);
     p.chkReverseFileName = m_ui->chkReverseFileName->isChecked();
     p.chkRemoveExtension = m_ui->chkRemoveExtension->isChecked();
     p.chkAddChangeExtension = m_ui->chkAddChangeExtension->isChecked();

@@ -21,7 +21,7 @@ Id3TagPage::Id3TagPage(QWidget *parent)
         themeIcon(QStringLiteral("document-edit"), QStyle::SP_FileDialogDetailedView));
     // From the mask on into the tag editor, whose own order runs from the version options to
     // Set Tag.
-    m_ui->cmbId3Missing->addItems(id3MissingChoices());
+    addChoices(m_ui->cmbId3Missing, id3MissingChoices());
     QWidget::setTabOrder(m_ui->cmbId3Missing,
                          m_ui->fmeTagEditor->findChild<QWidget *>(QStringLiteral("optID3V1")));
 }
@@ -31,7 +31,7 @@ Id3TagPage::~Id3TagPage() = default;
 void Id3TagPage::read(MethodParameters &parameters) const
 {
     parameters.id3Mask.txtMaskPreview = m_ui->txtMaskPreview->toPlainText();
-    parameters.id3Mask.cmbId3Missing = m_ui->cmbId3Missing->currentText();
+    parameters.id3Mask.cmbId3Missing = choiceOf(m_ui->cmbId3Missing);
     m_ui->fmeTagEditor->read(parameters.tagEditor);
 }
 

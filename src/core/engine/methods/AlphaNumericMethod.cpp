@@ -111,7 +111,7 @@ const MethodField kFields[] = {
      .kind = FieldKind::Flag,
      .recipeKey = "Decrement",
      .option = "decrement",
-     .help = "Count down instead of up.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Count down instead of up."),
      .get = flagOf<kPart, &A::optDecrement>,
      .set = setFlagOf<kPart, &A::optDecrement>},
     {.objectName = "txtStartWith",
@@ -119,7 +119,8 @@ const MethodField kFields[] = {
      .recipeKey = "StartWith",
      .option = "start",
      .valueName = "TEXT",
-     .help = "First value of a numeric or alphabetic sequence (Start With).",
+     .help = QT_TRANSLATE_NOOP("corvane",
+                               "First value of a numeric or alphabetic sequence (Start With)."),
      .ruleFor =
          [](const MethodParameters &p) {
              return fieldRule::startWith(p.alphaNumeric.optAlphabetic);
@@ -136,7 +137,7 @@ const MethodField kFields[] = {
      .recipeKey = "Increment",
      .option = "step",
      .valueName = "TEXT",
-     .help = "Step of the sequence or of the date (Increment by).",
+     .help = QT_TRANSLATE_NOOP("corvane", "Step of the sequence or of the date (Increment by)."),
      .ruleFor =
          [](const MethodParameters &p) {
              return fieldRule::increment(p.alphaNumeric.optAlphabetic);
@@ -152,7 +153,7 @@ const MethodField kFields[] = {
      .recipeKey = "Padding",
      .option = "padding",
      .valueName = "MASK",
-     .help = "Padding mask of the sequence value.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Padding mask of the sequence value."),
      .rule = fieldRule::nameText,
      .get = textOf<kPart, &A::txtPadding>,
      .set = setTextOf<kPart, &A::txtPadding>},
@@ -160,14 +161,14 @@ const MethodField kFields[] = {
      .kind = FieldKind::Flag,
      .recipeKey = "InsertBefore",
      .option = "insert-before",
-     .help = "Put the old name before the sequence value.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Put the old name before the sequence value."),
      .get = flagOf<kPart, &A::chkInsertBefore>,
      .set = setFlagOf<kPart, &A::chkInsertBefore>},
     {.objectName = "chkInsertAfter",
      .kind = FieldKind::Flag,
      .recipeKey = "InsertAfter",
      .option = "insert-after",
-     .help = "Put the old name after the sequence value.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Put the old name after the sequence value."),
      .get = flagOf<kPart, &A::chkInsertAfter>,
      .set = setFlagOf<kPart, &A::chkInsertAfter>},
     resetOnEachFolderField,

@@ -149,7 +149,7 @@ const MethodField kFields[] = {
      .kind = FieldKind::Flag,
      .recipeKey = "Decrement",
      .option = "decrement",
-     .help = "Count down instead of up.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Count down instead of up."),
      .get = flagOf<kPart, &T::optDtDecrement>,
      .set = setFlagOf<kPart, &T::optDtDecrement>},
     {.objectName = "dtpStartDate",
@@ -157,7 +157,7 @@ const MethodField kFields[] = {
      .recipeKey = "StartDate",
      .option = "date",
      .valueName = "YYYY-MM-DD",
-     .help = "First date (default today).",
+     .help = QT_TRANSLATE_NOOP("corvane", "First date (default today)."),
      .get = [](const MethodParameters &p) { return p.date.dtpStartDate.toString(Qt::ISODate); },
      .set =
          [](MethodParameters &p, const QString &value) {
@@ -170,7 +170,7 @@ const MethodField kFields[] = {
      .recipeKey = "Step",
      .option = "step",
      .valueName = "TEXT",
-     .help = "Step of the sequence or of the date (Increment by).",
+     .help = QT_TRANSLATE_NOOP("corvane", "Step of the sequence or of the date (Increment by)."),
      .rule = fieldRule::count,
      .minimum = 0,
      .maximum = 31,
@@ -182,7 +182,7 @@ const MethodField kFields[] = {
      .recipeKey = "Period",
      .option = "period",
      .valueName = "day|month|year",
-     .help = "Unit of the date step.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Unit of the date step."),
      .choices = periodChoices,
      .get = textOf<kPart, &T::cmbPeriod>,
      .set = setTextOf<kPart, &T::cmbPeriod>,
@@ -192,7 +192,9 @@ const MethodField kFields[] = {
      .recipeKey = "Part1",
      .option = "part1",
      .valueName = "P",
-     .help = "First date part (None, D, DD, DDD, DDDD, M, MM, MMM, MMMM, Y, YY, YYY, YYYY).",
+     .help = QT_TRANSLATE_NOOP(
+         "corvane",
+         "First date part (None, D, DD, DDD, DDDD, M, MM, MMM, MMMM, Y, YY, YYY, YYYY)."),
      .choices = datePartChoices,
      .exactChoice = true,
      .get = textOf<kPart, &T::cmbDtPart1>,
@@ -203,7 +205,7 @@ const MethodField kFields[] = {
      .recipeKey = "Separator1",
      .option = "sep1",
      .valueName = "S",
-     .help = "Separator after the first date part.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Separator after the first date part."),
      .rule = fieldRule::nameText,
      .get = textOf<kPart, &T::txtSep1>,
      .set = setTextOf<kPart, &T::txtSep1>},
@@ -212,7 +214,7 @@ const MethodField kFields[] = {
      .recipeKey = "Part2",
      .option = "part2",
      .valueName = "P",
-     .help = "Second date part.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Second date part."),
      .choices = datePartChoices,
      .exactChoice = true,
      .get = textOf<kPart, &T::cmbDtPart2>,
@@ -223,7 +225,7 @@ const MethodField kFields[] = {
      .recipeKey = "Separator2",
      .option = "sep2",
      .valueName = "S",
-     .help = "Separator after the second date part.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Separator after the second date part."),
      .rule = fieldRule::nameText,
      .get = textOf<kPart, &T::txtSep2>,
      .set = setTextOf<kPart, &T::txtSep2>},
@@ -232,7 +234,7 @@ const MethodField kFields[] = {
      .recipeKey = "Part3",
      .option = "part3",
      .valueName = "P",
-     .help = "Third date part.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Third date part."),
      .choices = datePartChoices,
      .exactChoice = true,
      .get = textOf<kPart, &T::cmbDtPart3>,
@@ -243,7 +245,7 @@ const MethodField kFields[] = {
      .recipeKey = "Prefix",
      .option = "prefix",
      .valueName = "TEXT",
-     .help = "Text before the name or the date.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Text before the name or the date."),
      .rule = fieldRule::nameText,
      .get = textOf<kPart, &T::txtDtPrefix>,
      .set = setTextOf<kPart, &T::txtDtPrefix>},
@@ -252,7 +254,7 @@ const MethodField kFields[] = {
      .recipeKey = "Suffix",
      .option = "suffix",
      .valueName = "TEXT",
-     .help = "Text after the name or the date.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Text after the name or the date."),
      .rule = fieldRule::nameText,
      .get = textOf<kPart, &T::txtDtSuffix>,
      .set = setTextOf<kPart, &T::txtDtSuffix>},
@@ -261,8 +263,9 @@ const MethodField kFields[] = {
      .recipeKey = "DateOf",
      .option = "source",
      .valueName = "fixed|modified|taken",
-     .help = "Whose date: the sequence from --date (fixed, the default), each item's "
-             "modification time, or each file's capture time (taken).",
+     .help = QT_TRANSLATE_NOOP(
+         "corvane", "Whose date: the sequence from --date (fixed, the default), each item's "
+                    "modification time, or each file's capture time (taken)."),
      .choices = dateOfChoices,
      .get = textOf<kPart, &T::cmbDateOf>,
      .set = setTextOf<kPart, &T::cmbDateOf>,
@@ -272,7 +275,7 @@ const MethodField kFields[] = {
      .recipeKey = "TimeOfDay",
      .option = "time",
      .valueName = "none|hh|hhnn|hhnnss",
-     .help = "A time of day after the date, for modified and taken.",
+     .help = QT_TRANSLATE_NOOP("corvane", "A time of day after the date, for modified and taken."),
      .choices = timeOfDayChoices,
      .get = textOf<kPart, &T::cmbTimeOfDay>,
      .set = setTextOf<kPart, &T::cmbTimeOfDay>,
@@ -282,7 +285,7 @@ const MethodField kFields[] = {
      .recipeKey = "TimeSeparator",
      .option = "time-sep",
      .valueName = "S",
-     .help = "Separator before the time of day.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Separator before the time of day."),
      .rule = fieldRule::nameText,
      .get = textOf<kPart, &T::txtTimeSep>,
      .set = setTextOf<kPart, &T::txtTimeSep>},
@@ -291,8 +294,10 @@ const MethodField kFields[] = {
      .recipeKey = "Shift",
      .option = "shift",
      .valueName = "TEXT",
-     .help = "Added to each item's time first, for modified and taken: +1:00, -0:30:15, +2d, "
-             "-1d 3:00.",
+     .help = QT_TRANSLATE_NOOP(
+         "corvane",
+         "Added to each item's time first, for modified and taken: +1:00, -0:30:15, +2d, "
+         "-1d 3:00."),
      .rule = fieldRule::clockShift,
      .get = textOf<kPart, &T::txtDtShift>,
      .set = setTextOf<kPart, &T::txtDtShift>},
@@ -332,7 +337,7 @@ const MethodUnit dateMethod{.tab = MethodTab::Date,
 
 QStringList datePartChoices()
 {
-    QStringList parts{QStringLiteral("None")};
+    QStringList parts{QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "None"))};
     for (const char *part :
          {"D", "DD", "DDD", "DDDD", "M", "MM", "MMM", "MMMM", "Y", "YY", "YYY", "YYYY"})
         parts << QLatin1String(part);
@@ -341,18 +346,22 @@ QStringList datePartChoices()
 
 QStringList periodChoices()
 {
-    return {QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")};
+    return {QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Day")),
+            QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Month")),
+            QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Year"))};
 }
 
 QStringList dateOfChoices()
 {
-    return {QStringLiteral("Fixed"), QStringLiteral("Modified"), QStringLiteral("Taken")};
+    return {QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Fixed")),
+            QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Modified")),
+            QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Taken"))};
 }
 
 QStringList timeOfDayChoices()
 {
-    return {QStringLiteral("None"), QStringLiteral("hh"), QStringLiteral("hhnn"),
-            QStringLiteral("hhnnss")};
+    return {QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "None")), QStringLiteral("hh"),
+            QStringLiteral("hhnn"), QStringLiteral("hhnnss")};
 }
 
 int dateStepMaximum(const QString &period)

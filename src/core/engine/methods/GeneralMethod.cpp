@@ -1,6 +1,7 @@
 #include "engine/methods/GeneralMethod.h"
 
 #include "common/NameBytes.h"
+#include "common/Translations.h"
 #include "discovery/FileGrid.h"
 #include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
@@ -64,8 +65,9 @@ ValidationResult validate(MethodParameters &parameters)
 {
     if (parameters.general.chkAddChangeExtension &&
         parameters.general.txtAddChangeExtension.trimmed().isEmpty())
-        return refuseParameters(QStringLiteral("Extension must be entered."),
-                                QStringLiteral("txtAddChangeExtension"));
+        return refuseParameters(
+            shownText(QT_TRANSLATE_NOOP("corvane", "Extension must be entered.")),
+            QStringLiteral("txtAddChangeExtension"));
     return {};
 }
 
@@ -115,7 +117,7 @@ const MethodField kFields[] = {
      .recipeKey = "NameCase",
      .option = "name-case",
      .valueName = "none|upper|lower|proper",
-     .help = "Letter case of the name.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Letter case of the name."),
      .choices = caseFormatChoices,
      .get = textOf<kPart, &G::cmbNewFileNameFormat>,
      .set = setTextOf<kPart, &G::cmbNewFileNameFormat>,
@@ -125,7 +127,7 @@ const MethodField kFields[] = {
      .recipeKey = "ExtensionCase",
      .option = "ext-case",
      .valueName = "none|upper|lower|proper",
-     .help = "Letter case of the extension.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Letter case of the extension."),
      .choices = caseFormatChoices,
      .get = textOf<kPart, &G::cmbExtensionFormat>,
      .set = setTextOf<kPart, &G::cmbExtensionFormat>,
@@ -134,14 +136,14 @@ const MethodField kFields[] = {
      .kind = FieldKind::Flag,
      .recipeKey = "Reverse",
      .option = "reverse",
-     .help = "Reverse the name.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Reverse the name."),
      .get = flagOf<kPart, &G::chkReverseFileName>,
      .set = setFlagOf<kPart, &G::chkReverseFileName>},
     {.objectName = "chkRemoveExtension",
      .kind = FieldKind::Flag,
      .recipeKey = "RemoveExtension",
      .option = "remove-extension",
-     .help = "Drop the extension.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Drop the extension."),
      .get = flagOf<kPart, &G::chkRemoveExtension>,
      .set = setFlagOf<kPart, &G::chkRemoveExtension>},
     // Ticked by the command line's --extension.
@@ -155,7 +157,7 @@ const MethodField kFields[] = {
      .recipeKey = "Extension",
      .option = "extension",
      .valueName = "TEXT",
-     .help = "Add or change the extension.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Add or change the extension."),
      .get = textOf<kPart, &G::txtAddChangeExtension>,
      .set = setTextOf<kPart, &G::txtAddChangeExtension>},
 };
@@ -191,8 +193,10 @@ const MethodUnit generalMethod{.tab = MethodTab::General,
 
 QStringList caseFormatChoices()
 {
-    return {QStringLiteral("None"), QStringLiteral("Upper Case"), QStringLiteral("Lower Case"),
-            QStringLiteral("Proper Case")};
+    return {QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "None")),
+            QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Upper Case")),
+            QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Lower Case")),
+            QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "Proper Case"))};
 }
 
 void setAddChangeExtension(GeneralParameters &p, bool add)

@@ -37,8 +37,10 @@ const MethodField kFields[] = {
      .recipeKey = "Mask",
      .option = "mask",
      .valueName = "TEXT",
-     .help = "ID3 mask, such as \"<ID3V1!Artist> - <ID3V1!Title>.mp3\"; <ID3!Title> takes the "
-             "ID3V2 field, else the ID3V1 one.",
+     .help = QT_TRANSLATE_NOOP(
+         "corvane",
+         "ID3 mask, such as \"<ID3V1!Artist> - <ID3V1!Title>.mp3\"; <ID3!Title> takes the "
+         "ID3V2 field, else the ID3V1 one."),
      .get = textOf<&MethodParameters::id3Mask, &Id3MaskParameters::txtMaskPreview>,
      .set = setTextOf<&MethodParameters::id3Mask, &Id3MaskParameters::txtMaskPreview>},
     {.objectName = "cmbId3Missing",

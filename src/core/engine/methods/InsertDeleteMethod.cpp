@@ -1,5 +1,6 @@
 #include "engine/methods/InsertDeleteMethod.h"
 
+#include "common/Translations.h"
 #include "engine/ArgumentConversion.h"
 #include "engine/FieldRules.h"
 #include "engine/MethodContext.h"
@@ -17,8 +18,9 @@ ValidationResult validate(MethodParameters &parameters)
 {
     // The focus goes to the position field, as the window always did.
     if (!parameters.insertDelete.optDelete && parameters.insertDelete.txtInsText.isEmpty())
-        return refuseParameters(QStringLiteral("Insert String must be entered."),
-                                QStringLiteral("txtInsCharPos"));
+        return refuseParameters(
+            shownText(QT_TRANSLATE_NOOP("corvane", "Insert String must be entered.")),
+            QStringLiteral("txtInsCharPos"));
     return {};
 }
 
@@ -80,7 +82,7 @@ const MethodField kFields[] = {
      .recipeKey = "InsertText",
      .option = "text",
      .valueName = "TEXT",
-     .help = "Text to insert.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Text to insert."),
      .rule = fieldRule::nameText,
      .maxLength = 100,
      .get = textOf<kPart, &D::txtInsText>,
@@ -90,7 +92,7 @@ const MethodField kFields[] = {
      .recipeKey = "InsertPosition",
      .option = "position",
      .valueName = "N",
-     .help = "Character position of the insert.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Character position of the insert."),
      .rule = fieldRule::charPosition,
      .maxLength = 3,
      .minimum = 1,
@@ -103,7 +105,7 @@ const MethodField kFields[] = {
      .recipeKey = "DeleteFrom",
      .option = "from",
      .valueName = "N",
-     .help = "First character to delete.",
+     .help = QT_TRANSLATE_NOOP("corvane", "First character to delete."),
      .rule = fieldRule::charPosition,
      .maxLength = 3,
      .minimum = 1,
@@ -116,7 +118,7 @@ const MethodField kFields[] = {
      .recipeKey = "DeleteCount",
      .option = "count",
      .valueName = "N",
-     .help = "Number of characters to delete.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Number of characters to delete."),
      .rule = fieldRule::count,
      .maxLength = 3,
      .minimum = 1,

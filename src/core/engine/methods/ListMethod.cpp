@@ -90,7 +90,7 @@ const MethodField kFields[] = {
      .kind = FieldKind::Flag,
      .recipeKey = "KeepExtension",
      .option = "keep-extension",
-     .help = "A new name without an extension keeps the item's own.",
+     .help = QT_TRANSLATE_NOOP("corvane", "A new name without an extension keeps the item's own."),
      .get = flagOf<&MethodParameters::list, &ListParameters::chkKeepExtension>,
      .set = setFlagOf<&MethodParameters::list, &ListParameters::chkKeepExtension>},
 };

@@ -1,5 +1,6 @@
 #include "engine/methods/ReplaceRemoveMethod.h"
 
+#include "common/Translations.h"
 #include "engine/ArgumentConversion.h"
 #include "engine/FieldRules.h"
 #include "engine/MethodContext.h"
@@ -16,8 +17,9 @@ namespace {
 ValidationResult validate(MethodParameters &parameters)
 {
     if (parameters.replaceRemove.txtReplaceThis.isEmpty())
-        return refuseParameters(QStringLiteral("Replace this text must be entered."),
-                                QStringLiteral("txtReplaceThis"));
+        return refuseParameters(
+            shownText(QT_TRANSLATE_NOOP("corvane", "Replace this text must be entered.")),
+            QStringLiteral("txtReplaceThis"));
     return {};
 }
 
@@ -103,7 +105,7 @@ const MethodField kFields[] = {
      .recipeKey = "Find",
      .option = "find",
      .valueName = "TEXT",
-     .help = "Text to replace or remove.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Text to replace or remove."),
      .ruleFor =
          [](const MethodParameters &p) {
              return fieldRule::replaceThis(p.replaceRemove.chkRegularExpression);
@@ -115,7 +117,7 @@ const MethodField kFields[] = {
      .recipeKey = "ReplaceWith",
      .option = "with",
      .valueName = "TEXT",
-     .help = "Replacement text.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Replacement text."),
      .rule = fieldRule::nameText,
      .get = textOf<kPart, &R::txtReplaceWith>,
      .set = setTextOf<kPart, &R::txtReplaceWith>},
@@ -123,14 +125,14 @@ const MethodField kFields[] = {
      .kind = FieldKind::Flag,
      .recipeKey = "CaseSensitive",
      .option = "case-sensitive",
-     .help = "Compare letter case when finding the text.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Compare letter case when finding the text."),
      .get = flagOf<kPart, &R::chkCaseSensitive>,
      .set = setFlagOf<kPart, &R::chkCaseSensitive>},
     {.objectName = "chkAllOccurance",
      .kind = FieldKind::Flag,
      .recipeKey = "AllOccurrences",
      .option = "all",
-     .help = "Replace or remove every occurrence.",
+     .help = QT_TRANSLATE_NOOP("corvane", "Replace or remove every occurrence."),
      .get = flagOf<kPart, &R::chkAllOccurance>,
      .set = setFlagOf<kPart, &R::chkAllOccurance>},
     // The occurrence fields take any text, as the window's do; the preview checks them.
@@ -139,7 +141,7 @@ const MethodField kFields[] = {
      .recipeKey = "FirstOccurrence",
      .option = "first",
      .valueName = "N",
-     .help = "First occurrence to replace (Start on Occurance).",
+     .help = QT_TRANSLATE_NOOP("corvane", "First occurrence to replace (Start on Occurance)."),
      .minimum = 1,
      .maximum = 32767,
      .get = textOf<kPart, &R::txtStartOnOccurance>,
@@ -149,7 +151,7 @@ const MethodField kFields[] = {
      .recipeKey = "OccurrenceCount",
      .option = "occurrences",
      .valueName = "N",
-     .help = "Number of occurrences to replace (Occurance Count).",
+     .help = QT_TRANSLATE_NOOP("corvane", "Number of occurrences to replace (Occurance Count)."),
      .minimum = 1,
      .maximum = 32767,
      .get = textOf<kPart, &R::txtOccuranceCount>,
@@ -158,8 +160,10 @@ const MethodField kFields[] = {
      .kind = FieldKind::Flag,
      .recipeKey = "RegularExpression",
      .option = "regex",
-     .help = "Find is a regular expression; $0-$9 and ${name} in --with insert its groups, $$ a "
-             "dollar.",
+     .help = QT_TRANSLATE_NOOP(
+         "corvane",
+         "Find is a regular expression; $0-$9 and ${name} in --with insert its groups, $$ a "
+         "dollar."),
      .get = flagOf<kPart, &R::chkRegularExpression>,
      .set = setFlagOf<kPart, &R::chkRegularExpression>},
 };
