@@ -59,7 +59,10 @@ TEST(HistoryListingTest, BatchesAreReadARecordASlice)
     ASSERT_TRUE(stopped.cancellable());
     stopped.cancel();
     EXPECT_TRUE(stopped.done());
-    EXPECT_EQ(stopped.listing().batches.size(), 1u);
+    // The newest record was the damaged one.
+    EXPECT_EQ(stopped.stepsDone(), 1);
+    EXPECT_TRUE(stopped.listing().batches.empty());
+    EXPECT_EQ(stopped.listing().damaged.size(), 1);
 
     // A limit ends the listing once it has that many batches.
     History::ListingRun newest(1, history);
