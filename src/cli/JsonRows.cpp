@@ -42,7 +42,7 @@ JsonObject JsonRows::listed(const FileGrid &grid, int row)
 JsonObject JsonRows::listed(const FileGrid &grid, int row, int number, bool ticked)
 {
     const GridRow &cells = grid.row(row);
-    const bool folder = !cells.pictureKey.isEmpty();
+    const bool folder = cells.picture != RowPicture::None;
     JsonObject object;
     object.add(u"row", number)
         .addPath(u"path", cells.location, cells.fileName)

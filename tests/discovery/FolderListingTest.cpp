@@ -244,7 +244,7 @@ TEST_F(FolderListingTest, FileRowCells)
     EXPECT_EQ(row.modifiedNanoseconds, 250'000'000);
     EXPECT_EQ(row.location + "/", tmp.path()); // no trailing "/"
     EXPECT_TRUE(row.newFileName.isEmpty());
-    EXPECT_TRUE(row.pictureKey.isEmpty());
+    EXPECT_EQ(row.picture, RowPicture::None);
 }
 
 TEST_F(FolderListingTest, FolderRowsCarryTheirPictureAndNoSize)
@@ -263,7 +263,7 @@ TEST_F(FolderListingTest, FolderRowsCarryTheirPictureAndNoSize)
     QHash<QString, QString> pictures;
     for (int r = 1; r <= grid.rows(); ++r) {
         const GridRow &row = grid.row(r);
-        pictures[row.fileName] = row.pictureKey;
+        pictures[row.fileName] = row.pictureKey();
         EXPECT_TRUE(grid.cellText(r, FileGrid::Size).isEmpty() &&
                     grid.cellText(r, FileGrid::SizeKey).isEmpty());
         // A folder's Type is the type database's own word for one.

@@ -66,7 +66,7 @@ TEST(PathRowsTest, EachRowKeepsItsOwnFolderInTheGivenOrder)
         EXPECT_EQ(row.fileName, QString::fromUtf8(expected[i].name)) << i;
         EXPECT_EQ(row.location, expected[i].location) << i;
         EXPECT_EQ(row.sizeBytes, expected[i].sizeBytes) << i;
-        EXPECT_EQ(!row.pictureKey.isEmpty(), expected[i].folder) << i;
+        EXPECT_EQ(row.picture != RowPicture::None, expected[i].folder) << i;
         EXPECT_EQ(row.check, GridRow::Check::Checked) << i;
     }
     FileGrid grid;

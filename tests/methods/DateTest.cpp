@@ -305,7 +305,7 @@ TEST_F(DateTest, ItemTimesNameEachRowFromItsModificationOrCaptureTime)
         EXPECT_EQ(newNames(), c.expected) << c.dateOf << " " << c.time;
         // Only a file that lacks its capture time says so, and only when dates are taken.
         for (const int r : {3, 4})
-            EXPECT_EQ(records.Item(r).Missing,
+            EXPECT_EQ(records.Item(r).Missing.text(),
                       QString(c.dateOf) == "Taken" ? "no capture time" : QString());
         EXPECT_TRUE(records.Item(1).Missing.isEmpty());
     }
@@ -408,7 +408,7 @@ TEST_F(DateTest, ShiftMovesEachTimeBeforeItsNameIsMade)
     EXPECT_EQ(newNames(), (QStringList{"2024-02-28_2230.jpg", "2024-02-29_2230.jpg",
                                        "2026-01-31_2215.jpg", "2021-03-28_0030.jpg", "e.jpg"}));
     EXPECT_TRUE(records.Item(5).leftUnchanged());
-    EXPECT_EQ(records.Item(5).Missing, "shifted date out of range");
+    EXPECT_EQ(records.Item(5).Missing.text(), "shifted date out of range");
 
     // A text that is no shift refuses the preview and points at the field.
     d.txtDtShift = "one hour";

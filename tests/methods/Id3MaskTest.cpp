@@ -248,7 +248,7 @@ TEST_F(Id3MaskTest, MissingTagValuesLeaveTheNameUnchangedOrStop)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(nameFor(c.file, c.mask), "song.mp3");
-        EXPECT_EQ(records.Item(1).Missing, c.missing);
+        EXPECT_EQ(records.Item(1).Missing.text(), c.missing);
         EXPECT_TRUE(records.Item(1).leftUnchanged());
 
         EXPECT_FALSE(ran(GenerateId3MaskNames(context, c.mask, nullptr, "Stop")));

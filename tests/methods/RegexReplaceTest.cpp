@@ -125,8 +125,8 @@ TEST_F(RegexReplaceTest, ARowTheEngineGivesUpOnFailsNamingThePatternsLimit)
     ASSERT_EQ(records.Count(), 2);
     const QString gaveUp = "The regular expression \"(\\w+\\s?)*$\" gives up on this name: "
                            "matching it takes more than the 1000000 steps the engine allows.";
-    EXPECT_EQ(records.records()[0].methodError, "");
-    EXPECT_EQ(records.records()[1].methodError, gaveUp);
+    EXPECT_EQ(records.records()[0].methodError.text(), "");
+    EXPECT_EQ(records.records()[1].methodError.text(), gaveUp);
     EXPECT_EQ(records.records()[1].NewFile, longName);
     EXPECT_EQ(records.records()[0].NewFile, "x.txt");
 

@@ -58,7 +58,7 @@ protected:
         row.check = checked ? GridRow::Check::Checked : GridRow::Check::Unchecked;
         // Left over from an earlier preview, in the colour of a failure.
         row.newFileName = "previewed";
-        row.newNameColor = kColorRed;
+        row.setNewNameColor(kColorRed);
         grid.appendRow(row);
     }
 

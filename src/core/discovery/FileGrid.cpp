@@ -285,7 +285,7 @@ std::optional<ColorValue> FileGrid::cellColor(int r, int column) const
     if (column == Taken)
         return std::nullopt;
     if (column == NewFileName)
-        return item.newNameColor;
+        return item.newNameColor();
     return item.extras.color(column);
 }
 
@@ -319,7 +319,7 @@ void FileGrid::setCellColor(int r, int column, ColorValue color)
         return;
     GridRow &item = *found;
     if (column == NewFileName)
-        item.newNameColor = color;
+        item.setNewNameColor(color);
     else
         item.extras.setColor(column, color);
     emitRowChanged(r, column, column);
@@ -340,7 +340,7 @@ void FileGrid::setColumnColor(int column, ColorValue color)
         return;
     for (GridRow &each : m_rows) {
         if (column == NewFileName)
-            each.newNameColor = color;
+            each.setNewNameColor(color);
         else
             each.extras.setColor(column, color);
     }
@@ -618,7 +618,7 @@ QVariant FileGrid::data(const QModelIndex &index, int role) const
         if (column == Taken)
             return {};
         if (const auto color =
-                column == NewFileName ? item.newNameColor : item.extras.color(column))
+                column == NewFileName ? item.newNameColor() : item.extras.color(column))
             return *color;
         return {};
     case Qt::ToolTipRole:
@@ -630,8 +630,8 @@ QVariant FileGrid::data(const QModelIndex &index, int role) const
             return true;
         return {};
     case PictureKeyRole:
-        if (column == FileName && !item.pictureKey.isEmpty())
-            return item.pictureKey;
+        if (column == FileName && item.picture != RowPicture::None)
+            return item.pictureKey();
         return {};
     default:
         return {};

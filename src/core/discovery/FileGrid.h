@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Colors.h"
+#include "discovery/FolderPictures.h"
 #include "discovery/ListingValues.h"
 #include "discovery/ModifiedTimeText.h"
 
@@ -51,8 +52,6 @@ struct GridRow
     QString type;        // column 4
     QString location;    // column 6, the item's folder (no trailing "/" except for the root)
     QString extension;   // column 7 (hidden)
-    QString pictureKey;  // picture of the "File Name" cell: "File Folder", "Recycle Bin", "My
-                         // Documents" or empty
 
     // The small fields side by side: a listing holds a row per file.
     Check check = Check::None; // column 1
@@ -61,10 +60,29 @@ struct GridRow
     Taken takenState = Taken::Unread;
     // Whether modifiedKey holds the item's time: column 5 then shows it.
     bool modifiedKnown = false;
+    // The user typed the "New File Name" after a preview: it wins over the method's name.
+    bool newNameTyped = false;
+    // The picture of the "File Name" cell: a folder's, or none for a file.
+    RowPicture picture = RowPicture::None;
+    // "File Folder", "Recycle Bin", "My Documents" or empty: the key of picture.
+    QString pictureKey() const { return pictureKeyText(picture); }
+    // The text colour of "New File Name", which every preview sets in every row; none: the
+    // grid's text colour. Kept as a value and a flag so that it packs beside the small fields.
+    std::optional<ColorValue> newNameColor() const
+    {
+        return newNameColorSet ? std::optional<ColorValue>(newNameColorValue) : std::nullopt;
+    }
+    void setNewNameColor(std::optional<ColorValue> color)
+    {
+        newNameColorSet = color.has_value();
+        newNameColorValue = color.value_or(0);
+    }
+    bool newNameColorSet = false; // read through newNameColor()
     // The part of a second after modifiedKey: files saved within one second still sort in the
     // order they were saved.
     qint32 modifiedNanoseconds = 0;
-    qint64 modifiedKey = 0; // seconds since the epoch, the order of column 5
+    ColorValue newNameColorValue = 0; // read through newNameColor()
+    qint64 modifiedKey = 0;           // seconds since the epoch, the order of column 5
     // Column 9, when a photo or video was taken: its text is made when shown, not kept per row.
     // When takenState is Known: the camera's clock reading (a ClockReading, no zone) as
     // milliseconds since 1970-01-01 00:00 of that clock.
@@ -72,11 +90,6 @@ struct GridRow
     // A file's size in bytes; -1 when not read (folders, or a listing without details). Column 3
     // ("1,024 KB") and column 8 (the number of kilobytes) are made from it when shown.
     qint64 sizeBytes = -1;
-    // The text colour of "New File Name", which every preview sets in every row; empty: the
-    // grid's text colour.
-    std::optional<ColorValue> newNameColor;
-    // The user typed the "New File Name" after a preview: it wins over the method's name.
-    bool newNameTyped = false;
     GridRowExtras extras;
 };
 
@@ -146,7 +159,7 @@ public:
     // The full path of a row's item: its folder joined with its name.
     QString rowPath(int r) const;
     // Whether row r (1-based, in range) lists a folder rather than a file.
-    bool isFolderRow(int r) const { return !row(r).pictureKey.isEmpty(); }
+    bool isFolderRow(int r) const { return row(r).picture != RowPicture::None; }
 
     bool isChecked(int r) const { return row(r).check == GridRow::Check::Checked; }
     void setCheck(int r, GridRow::Check check);

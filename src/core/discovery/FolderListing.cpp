@@ -275,7 +275,7 @@ void FolderListing::addFolderRow(const Frame &frame, const DirectoryEntry &entry
 {
     GridRow &row = slice.rows.emplace_back();
     row.fileName = entry.name;
-    row.pictureKey = m_pictures.keyFor(path, entry.name);
+    row.picture = m_pictures.pictureFor(path, entry.name);
     if (m_folderType.isNull())
         m_folderType = FileTypeNames::folderType();
     row.type = m_folderType;

@@ -29,14 +29,29 @@ FolderPictures::FolderPictures(QString trash, QString documents)
 {
 }
 
-QString FolderPictures::keyFor(const QString &folderPath, const QString &name) const
+QString pictureKeyText(RowPicture picture)
+{
+    switch (picture) {
+    case RowPicture::None:
+        break;
+    case RowPicture::Folder:
+        return QStringLiteral("File Folder");
+    case RowPicture::RecycleBin:
+        return QStringLiteral("Recycle Bin");
+    case RowPicture::MyDocuments:
+        return QStringLiteral("My Documents");
+    }
+    return {};
+}
+
+RowPicture FolderPictures::pictureFor(const QString &folderPath, const QString &name) const
 {
     // Removable and other mounted volumes keep their trash in ".Trash-<uid>" at their top.
     if (folderPath == m_trash || name == m_volumeTrash)
-        return QStringLiteral("Recycle Bin");
+        return RowPicture::RecycleBin;
     if (folderPath == m_documents)
-        return QStringLiteral("My Documents");
-    return QStringLiteral("File Folder");
+        return RowPicture::MyDocuments;
+    return RowPicture::Folder;
 }
 
 } // namespace corvane

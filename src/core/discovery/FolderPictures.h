@@ -4,15 +4,22 @@
 
 namespace corvane {
 
-// The picture of a folder row: "Recycle Bin" for the trash, "My Documents" for the user's
-// documents folder, "File Folder" for every other folder. The two places are looked up once.
+// The picture of a row's "File Name" cell: a file has none.
+enum class RowPicture : quint8 { None, Folder, RecycleBin, MyDocuments };
+
+// The picture's key as the grid and its styles name it: "File Folder", "Recycle Bin", "My
+// Documents", or empty for none.
+QString pictureKeyText(RowPicture picture);
+
+// The picture of a folder row: the Recycle Bin's for the trash, My Documents' for the user's
+// documents folder, File Folder's for every other folder. The two places are looked up once.
 class FolderPictures
 {
 public:
     FolderPictures();
     FolderPictures(QString trash, QString documents);
 
-    QString keyFor(const QString &folderPath, const QString &name) const;
+    RowPicture pictureFor(const QString &folderPath, const QString &name) const;
 
 private:
     QString m_trash;

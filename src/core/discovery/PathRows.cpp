@@ -81,7 +81,7 @@ public:
         row.extension = m_extensions.of(row.fileName);
         row.check = GridRow::Check::Checked;
         if (item.isFolder) {
-            row.pictureKey = m_pictures.keyFor(itemPath(folder, name), row.fileName);
+            row.picture = m_pictures.pictureFor(itemPath(folder, name), row.fileName);
             if (m_folderType.isNull())
                 m_folderType = FileTypeNames::folderType();
             row.type = m_folderType;

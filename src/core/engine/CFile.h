@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/RareText.h"
+
 #include <QString>
 
 namespace corvane {
@@ -22,10 +24,10 @@ struct CFile
     bool Companion = false;
     // Why the method could make no new name for the row (NewFile is then the old name): the
     // check reports it as the row's problem and Apply fails the row without trying it.
-    QString methodError{};
+    RareText methodError{};
     // What the method lacked for this row ("no capture time"), or empty. Such a record whose
     // new name is its old name is left unchanged: Apply does not rename it.
-    QString Missing = {};
+    RareText Missing = {};
     bool leftUnchanged() const { return !Missing.isEmpty() && NewFile == OriginalFile; }
 };
 

@@ -117,10 +117,11 @@ std::vector<bool> SystemFolders::existing(const QString &folder, const NewNames 
 
 namespace {
 
-// One folder of the batch: every name that matters there, with the record whose current name
-// it is (its holder) and the first record that is to take it (its claimant). The table keeps
-// no names, only records: 2 * record for a holder, 2 * record + 1 for a claimant, so the name is
-// read from the record when two hashes meet.
+// One folder of the batch. Its names are looked up in two passes, each with a table of its
+// own so that only one is held at a time: first the new names among themselves (the first
+// record to take a name claims it), then the claimed names among the records' current names
+// (the record that holds one). A table keeps no names, only records, so a name is read from
+// its record when two hashes meet.
 struct FolderState
 {
     QString folder;
@@ -193,23 +194,14 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
         result.foldsCase[i] = states[size_t(lastState)].folds;
         ++states[size_t(lastState)].records;
     }
-    // Each record's current name, and at most one new name per record.
-    for (FolderState &state : states)
-        state.table.emplace(2 * state.records);
-    for (size_t i = 0; i < n; ++i) {
-        FolderState &state = states[size_t(stateOf[i])];
-        const FolderState::Key key = state.keyOf(records[i].OriginalFile);
-        // Of two records with one name, the later one holds it.
-        state.table->assign(key.hash, int(2 * i), [&](int value) {
-            return value % 2 == 0 && state.sameName(records[size_t(value / 2)].OriginalFile, key);
-        });
-    }
-
     auto setError = [&](size_t i, QString text) {
         if (!result.problems[i].hasError())
             result.problems.edit(i).error = std::move(text);
     };
 
+    // The new names, each claimed by the first record that is to take it.
+    for (FolderState &state : states)
+        state.table.emplace(state.records);
     for (size_t i = 0; i < n; ++i) {
         const CFile &record = records[i];
         if (!record.methodError.isEmpty()) {
@@ -236,14 +228,8 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
             continue;
         }
         const FolderState::Key key = state.keyOf(name);
-        int holder = -1;
-        int claimant = -1;
-        state.table->visit(key.hash, [&](int value) {
-            const CFile &other = records[size_t(value / 2)];
-            const bool claims = value % 2 == 1;
-            if (state.sameName(claims ? other.NewFile : other.OriginalFile, key))
-                (claims ? claimant : holder) = value / 2;
-            return holder >= 0 && claimant >= 0;
+        const int claimant = state.table->find(key.hash, [&](int other) {
+            return state.sameName(records[size_t(other)].NewFile, key);
         });
         if (claimant >= 0) {
             const CFile &first = records[size_t(claimant)];
@@ -255,7 +241,30 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
                                .arg(first.RowLocation));
             continue;
         }
-        state.table->insert(key.hash, int(2 * i + 1));
+        state.table->insert(key.hash, int(i));
+    }
+
+    // Each record's current name, and who waits for it: every record still without an error
+    // claimed its new name above.
+    for (FolderState &state : states)
+        state.table.emplace(state.records);
+    for (size_t i = 0; i < n; ++i) {
+        FolderState &state = states[size_t(stateOf[i])];
+        const FolderState::Key key = state.keyOf(records[i].OriginalFile);
+        // Of two records with one name, the later one holds it.
+        state.table->assign(key.hash, int(i), [&](int other) {
+            return state.sameName(records[size_t(other)].OriginalFile, key);
+        });
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const CFile &record = records[i];
+        if (!renames(record) || result.problems[i].hasError())
+            continue;
+        FolderState &state = states[size_t(stateOf[i])];
+        const FolderState::Key key = state.keyOf(record.NewFile);
+        const int holder = state.table->find(key.hash, [&](int other) {
+            return state.sameName(records[size_t(other)].OriginalFile, key);
+        });
         if (holder == int(i))
             continue; // the item's own name in another letter case
         if (holder >= 0) {
