@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "DialogScreenFit.h"
 #include "FileGridView.h"
 #include "FolderTreeModel.h"
 #include "LivePreview.h"
@@ -134,6 +135,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_folders->setRootPath(QDir::rootPath());
     m_tree = new FolderTreeModel(m_folders, this);
+    // Every dialog of the window, message boxes and file choosers included, stays on the screen.
+    qApp->installEventFilter(new DialogScreenFit(this));
     // A folder that another program deletes or renames takes the tree's current item along to
     // a neighbour. That is no choice of the user's and must not list another folder over the
     // grid, least of all while Apply or Set Tag works through its rows. Connected before the
@@ -1095,7 +1098,7 @@ void frmMain::runLivePreview()
     look.frozen = rowChangingControls() << ftv << txtAddress << cmdSearch;
     look.cursor = Qt::BusyCursor;
     look.progressName = QStringLiteral("prgRename");
-    look.sliceMs = m_renameSliceMs;
+    look.sliceMs = qMin(m_renameSliceMs, LivePreview::kSliceMs);
     m_livePreviewRun = &run;
     const QPointer<QWidget> focus = m_runs.run(run, look);
     m_livePreviewRun = nullptr;
