@@ -845,13 +845,12 @@ bool frmMain::runListing()
         if (!job.filesText().isEmpty())
             SetStatus(job.filesText(), filesPanel());
     };
-    const QPointer<QWidget> focus = m_runs.run(job, look);
-    m_runs.restoreFocus(focus);
-    cmbFilterPattern->clear();
-    cmbFilterPattern->addItems(job.filterList());
-    m_session.listed();
-    updateCommandButtons();
-    m_vsFiles->fitColumnsToContent();
+    m_runs.runCommand(job, look, [this, &job](const CommandOutcome &) {
+        cmbFilterPattern->clear();
+        cmbFilterPattern->addItems(job.filterList());
+        m_session.listed();
+        m_vsFiles->fitColumnsToContent();
+    });
     if (m_selectionPending) {
         m_selectionPending = false;
         // From the event loop, after whoever started this listing has finished with it (the

@@ -343,8 +343,7 @@ void SetTagRun::setRow(FileGrid &grid, int r)
 
 void SetTagRun::showOutcome(FileGrid &grid, int r, const TagWriteOutcome &outcome)
 {
-    const QString error = outcome.status.error();
-    if (error.trimmed().isEmpty()) {
+    if (outcome.status.ok()) {
         ++m_writtenCount;
         // A tag that grew made the file larger: the Size cell follows it.
         if (grid.row(r).sizeBytes >= 0) {
@@ -361,7 +360,7 @@ void SetTagRun::showOutcome(FileGrid &grid, int r, const TagWriteOutcome &outcom
     } else {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (Error)"));
         grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
-        grid.setResultReason(r, error.trimmed());
+        grid.setResultReason(r, outcome.status.error().trimmed());
         ++m_failedCount;
     }
 }
