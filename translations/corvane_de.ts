@@ -1265,6 +1265,42 @@
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>Flat</source>
+        <translation>Flach</translation>
+    </message>
+    <message>
+        <source>Inset</source>
+        <translation>Vertieft</translation>
+    </message>
+    <message>
+        <source>Raised</source>
+        <translation>Erhaben</translation>
+    </message>
+    <message>
+        <source>Flat Horizontal</source>
+        <translation>Flach waagerecht</translation>
+    </message>
+    <message>
+        <source>Inset Horizontal</source>
+        <translation>Vertieft waagerecht</translation>
+    </message>
+    <message>
+        <source>Raised Horizontal</source>
+        <translation>Erhaben waagerecht</translation>
+    </message>
+    <message>
+        <source>Flat Vertical</source>
+        <translation>Flach senkrecht</translation>
+    </message>
+    <message>
+        <source>Inset Vertical</source>
+        <translation>Vertieft senkrecht</translation>
+    </message>
+    <message>
+        <source>Raised Vertical</source>
+        <translation>Erhaben senkrecht</translation>
+    </message>
 </context>
 <context>
     <name>corvane-cli</name>

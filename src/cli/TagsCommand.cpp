@@ -15,7 +15,6 @@
 #include "tags/NameMask.h"
 #include "tags/TagFieldUpdate.h"
 #include "tags/TagShow.h"
-#include "tags/TrackNumber.h"
 #include "tags/TrackNumbering.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
@@ -201,20 +200,6 @@ std::optional<TagTarget> chosenTarget(const QCommandLineParser &options)
     return options.isSet(u"both"_s)    ? TagTarget::Both
            : options.isSet(u"id3v2"_s) ? TagTarget::ID3v2
                                        : TagTarget::ID3v1;
-}
-
-// Whether a track can go into the target tag(s), and why not.
-Status checkTrack(TagTarget target, const QString &track)
-{
-    if (target != TagTarget::ID3v1) {
-        if (const Result<QString> text = id3v2TrackText(track); !text)
-            return Status::failure(text.error());
-    }
-    if (target != TagTarget::ID3v2) {
-        if (const Result<quint8> number = id3v1TrackNumber(track); !number)
-            return Status::failure(number.error());
-    }
-    return Status::success();
 }
 
 // One tag write of several files as one batch of the history: each file with its own fields.

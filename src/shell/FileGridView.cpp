@@ -177,7 +177,6 @@ void FileGridView::applyGridSettings(const ProgramSettings &settings, bool colum
     look.foreColorSel = toQColor(settings.ForeColorSel, base);
     look.gridColor = toQColor(settings.GridColor, base);
     look.lines = gridLineLookOf(settings.Style, settings.ShowHide);
-    m_delegate->setLook(look);
 
     pal.setColor(QPalette::Base, look.backColor);
     pal.setColor(QPalette::Text, look.foreColor);
@@ -186,9 +185,12 @@ void FileGridView::applyGridSettings(const ProgramSettings &settings, bool colum
     // A picture that cannot be loaded leaves the grid without one.
     if (!settings.BackPicture.isEmpty()) {
         const QPixmap picture(settings.BackPicture);
-        if (!picture.isNull())
+        if (!picture.isNull()) {
             pal.setBrush(QPalette::Base, QBrush(picture));
+            look.overPicture = true;
+        }
     }
+    m_delegate->setLook(look);
     setPalette(pal);
 
     if (columns) {

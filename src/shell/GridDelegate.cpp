@@ -11,6 +11,14 @@
 
 namespace corvane {
 
+namespace {
+
+// Enough of the back colour that text in the fore colour reads on any picture, little enough
+// that the picture still shows through.
+constexpr int kPictureVeilAlpha = 190;
+
+} // namespace
+
 GridDelegate::GridDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
 void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
@@ -48,6 +56,12 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index) const
 {
+    if (m_look.overPicture && m_look.backColor.isValid() &&
+        !option.state.testFlag(QStyle::State_Selected)) {
+        QColor veil = m_look.backColor;
+        veil.setAlpha(kPictureVeilAlpha);
+        painter->fillRect(option.rect, veil);
+    }
     QStyledItemDelegate::paint(painter, option, index);
     paintGridLines(painter, option.rect, m_look.lines, m_look.gridColor);
     if (m_look.lines.frameCurrentCell) {

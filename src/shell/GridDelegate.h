@@ -18,6 +18,9 @@ struct GridLook
     QColor backColorSel;
     QColor gridColor;
     GridLineLook lines = gridLineLookOf(kDefaultGridStyle, 1);
+    // The grid shows a background picture: each cell lays a veil of the back colour over it,
+    // so the text keeps its contrast on a dark or busy picture.
+    bool overPicture = false;
 };
 
 // Paints a cell with its own text colour (a result in red, say) or the grid's, the folder

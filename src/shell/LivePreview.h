@@ -23,6 +23,9 @@ public:
     // names of ten thousand rows stand within 150 ms of the last key, long enough that a quick
     // typist's keys do not start a preview each.
     static constexpr int kDelayMs = 120;
+    // The longest slice of a preview while typing: a part of the preview (a step, the names
+    // shown, their check) that fits no more ends the slice, so keys and repaints come between.
+    static constexpr int kSliceMs = 25;
 
     LivePreview(QObject *parent, std::function<void()> preview);
 

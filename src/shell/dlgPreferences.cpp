@@ -1,5 +1,7 @@
 #include "dlgPreferences.h"
 
+#include "common/Translations.h"
+
 #include "CenteredCheckDelegate.h"
 #include "ColorMapping.h"
 #include "ColorSwatch.h"
@@ -25,6 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -74,7 +78,7 @@ void dlgPreferences::setUpGridSettings()
     m_ui->txtBackPicture->setMinimumWidth(m_ui->txtBackPicture->fontMetrics().averageCharWidth() *
                                           36);
     for (const GridStyle &style : kGridStyles)
-        m_ui->cmbGridStyles->addItem(QString(style.name), style.code);
+        m_ui->cmbGridStyles->addItem(shownText(QString(style.name)), style.code);
     fitChooser(m_ui->cmdBackGround);
     const std::pair<QPushButton *, ColorSwatch *> colors[] = {
         {m_ui->cmdGridForeColor, m_ui->shpGridForeColor},
@@ -98,13 +102,23 @@ void dlgPreferences::setUpColumnSettings()
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list->setColumnWidth(ColumnListModel::SerialNumber, twips(500));
-    list->setColumnWidth(ColumnListModel::ColumnName, twips(1700));
-    list->setColumnWidth(ColumnListModel::Visible, twips(700));
+    // The columns' own widths, widened where a caption of the user's language needs more.
+    int listWidth = 0;
+    for (const auto &[column, width] : {std::pair{ColumnListModel::SerialNumber, twips(500)},
+                                        std::pair{ColumnListModel::ColumnName, twips(1700)},
+                                        std::pair{ColumnListModel::Visible, twips(700)}}) {
+        const int needed =
+            std::max({width, static_cast<QAbstractItemView *>(list)->sizeHintForColumn(column),
+                      list->horizontalHeader()->fontMetrics().horizontalAdvance(
+                          m_columns->headerData(column, Qt::Horizontal).toString()) +
+                          16});
+        list->setColumnWidth(column, needed);
+        listWidth += needed;
+    }
     list->installEventFilter(this);
     // Exactly wide enough for its columns and tall enough for every row without scrolling.
     const int frames = 2 * list->frameWidth();
-    list->setFixedWidth(twips(500) + twips(1700) + twips(700) + frames);
+    list->setFixedWidth(listWidth + frames);
     list->setMinimumHeight(list->horizontalHeader()->sizeHint().height() +
                            kListedColumns * list->verticalHeader()->defaultSectionSize() + frames);
 

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "DialogScreenFit.h"
 #include "FileGridView.h"
 #include "FolderTreeModel.h"
 #include "LivePreview.h"
@@ -134,6 +135,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_folders->setRootPath(QDir::rootPath());
     m_tree = new FolderTreeModel(m_folders, this);
+    // Every dialog of the window, message boxes and file choosers included, stays on the screen.
+    qApp->installEventFilter(new DialogScreenFit(this));
     // A folder that another program deletes or renames takes the tree's current item along to
     // a neighbour. That is no choice of the user's and must not list another folder over the
     // grid, least of all while Apply or Set Tag works through its rows. Connected before the
@@ -842,13 +845,12 @@ bool frmMain::runListing()
         if (!job.filesText().isEmpty())
             SetStatus(job.filesText(), filesPanel());
     };
-    const QPointer<QWidget> focus = m_runs.run(job, look);
-    m_runs.restoreFocus(focus);
-    cmbFilterPattern->clear();
-    cmbFilterPattern->addItems(job.filterList());
-    m_session.listed();
-    updateCommandButtons();
-    m_vsFiles->fitColumnsToContent();
+    m_runs.runCommand(job, look, [this, &job](const CommandOutcome &) {
+        cmbFilterPattern->clear();
+        cmbFilterPattern->addItems(job.filterList());
+        m_session.listed();
+        m_vsFiles->fitColumnsToContent();
+    });
     if (m_selectionPending) {
         m_selectionPending = false;
         // From the event loop, after whoever started this listing has finished with it (the
@@ -1095,7 +1097,7 @@ void frmMain::runLivePreview()
     look.frozen = rowChangingControls() << ftv << txtAddress << cmdSearch;
     look.cursor = Qt::BusyCursor;
     look.progressName = QStringLiteral("prgRename");
-    look.sliceMs = m_renameSliceMs;
+    look.sliceMs = qMin(m_renameSliceMs, LivePreview::kSliceMs);
     m_livePreviewRun = &run;
     const QPointer<QWidget> focus = m_runs.run(run, look);
     m_livePreviewRun = nullptr;

@@ -139,8 +139,12 @@ TEST_F(PreviewRunTest, AnId3PreviewInOneFilePerSliceEndsAsOneUninterruptedPrevie
         ++slices;
         if (!run.done()) {
             EXPECT_EQ(run.messageText(), "Generating Preview...");
-            EXPECT_TRUE(newNameColumn(*slicedGrid).join("").isEmpty());
-            progressed = progressed && run.filesRead() > lastRead;
+            // The names show once every tag is read, a slice before their check.
+            if (run.filesRead() < run.fileCount()) {
+                EXPECT_TRUE(newNameColumn(*slicedGrid).join("").isEmpty());
+            }
+            if (slices > 1 && run.filesRead() < run.fileCount())
+                progressed = progressed && run.filesRead() > lastRead;
             lastRead = run.filesRead();
         }
         ASSERT_LT(slices, 1000);
@@ -148,7 +152,8 @@ TEST_F(PreviewRunTest, AnId3PreviewInOneFilePerSliceEndsAsOneUninterruptedPrevie
 
     // The checked MP3 rows, the missing file among them; the unchecked row and the picture are
     // not read.
-    EXPECT_EQ(slices, 24 - 1 + 2);
+    // One more for the names shown and one for their check.
+    EXPECT_EQ(slices, 24 - 1 + 2 + 2);
     EXPECT_TRUE(progressed);
     EXPECT_TRUE(sameOutcome(run.outcome(), expected));
     EXPECT_EQ(records(sliced), records(whole));
@@ -165,7 +170,8 @@ TEST_F(PreviewRunTest, AnId3PreviewInOneFilePerSliceEndsAsOneUninterruptedPrevie
     EXPECT_EQ(names[26], "cover.jpg");
 }
 
-// Refusals, the other tabs and a relist end within the first slice, with the outcome and state
+// Refusals and a relist end within the first slice, the other tabs within a slice a part, with
+// the outcome and state
 // of RenameSession::preview.
 TEST_F(PreviewRunTest, EveryOtherPreviewEndsInItsFirstSliceAsPreviewEnds)
 {
@@ -174,29 +180,34 @@ TEST_F(PreviewRunTest, EveryOtherPreviewEndsInItsFirstSliceAsPreviewEnds)
     {
         const char *name;
         std::function<void(MethodParameters &, RenameSession &)> set;
+        int slices;
     };
     const Case cases[] = {
         {"blank mask",
          [](MethodParameters &p, RenameSession &) {
              p.selectedTab = MethodTab::ID3Tag;
              p.id3Mask.txtMaskPreview = "   ";
-         }},
+         },
+         1},
         {"prefix",
          [](MethodParameters &p, RenameSession &) {
              p.selectedTab = MethodTab::PrefixSuffix;
              p.prefixSuffix.txtPrefix = "n_";
-         }},
+         },
+         3},
         {"refusal",
          [](MethodParameters &p, RenameSession &) {
              p.selectedTab = MethodTab::Date;
              p.date.txtDtIncrementBy = "";
-         }},
+         },
+         1},
         {"refresh",
          [](MethodParameters &p, RenameSession &s) {
              p.selectedTab = MethodTab::ID3Tag;
              p.id3Mask.txtMaskPreview = "<ID3V1!Title>";
              s.markApplied();
-         }},
+         },
+         1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,8 +222,14 @@ TEST_F(PreviewRunTest, EveryOtherPreviewEndsInItsFirstSliceAsPreviewEnds)
         c.set(parameters, sliced);
         auto slicedGrid = makeGrid(rows);
         PreviewRun run(sliced, *slicedGrid, parameters, settings);
-        run.run(QDeadlineTimer(0));
+        int slices = 0;
+        while (!run.done() && slices < 10) {
+            run.run(QDeadlineTimer(0));
+            ++slices;
+        }
 
+        // A slice out of time ends between the method, the names and their check.
+        EXPECT_EQ(slices, c.slices);
         EXPECT_TRUE(run.done());
         EXPECT_TRUE(sameOutcome(run.outcome(), expected));
         EXPECT_EQ(records(sliced), records(whole));

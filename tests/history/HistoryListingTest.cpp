@@ -53,6 +53,17 @@ TEST(HistoryListingTest, BatchesAreReadARecordASlice)
     EXPECT_EQ(sliced.damaged, whole.damaged);
     EXPECT_EQ(sliced.damaged.size(), 1);
 
+    // A window that closes stops the reading where it is.
+    History::ListingRun stopped(0, history);
+    stopped.run(QDeadlineTimer(0));
+    ASSERT_TRUE(stopped.cancellable());
+    stopped.cancel();
+    EXPECT_TRUE(stopped.done());
+    // The newest record was the damaged one.
+    EXPECT_EQ(stopped.stepsDone(), 1);
+    EXPECT_TRUE(stopped.listing().batches.empty());
+    EXPECT_EQ(stopped.listing().damaged.size(), 1);
+
     // A limit ends the listing once it has that many batches.
     History::ListingRun newest(1, history);
     newest.runToEnd();

@@ -241,7 +241,7 @@ TEST_F(ShellTest, AFailedRowSaysWhyAndTheLastLogCanBeReopened)
     EXPECT_FALSE(window->grid().index(0, FileGrid::NewFileName).data(Qt::ToolTipRole).isValid());
 }
 
-TEST_F(ShellTest, CheckBoxesStayReadableOverABackgroundPicture)
+TEST_F(ShellTest, RowsAndCheckBoxesStayReadableOverABackgroundPicture)
 {
     QImage dark(64, 64, QImage::Format_RGB32);
     dark.fill(Qt::black);
@@ -260,10 +260,13 @@ TEST_F(ShellTest, CheckBoxesStayReadableOverABackgroundPicture)
     auto boxCentre = [&](int row) {
         return view->visualRect(window->grid().index(row, FileGrid::Selected)).center();
     };
-    // The picture shows between the rows, and the boxes are drawn in the grid's own colour.
-    EXPECT_EQ(QColor(shot.pixel(view->visualRect(window->grid().index(1, FileGrid::Type)).center()))
-                  .lightness(),
-              0);
+    // The picture shows through a veil of the back colour, light enough for the black text to
+    // read on it, and the boxes are drawn in the grid's own colour.
+    const int veiled =
+        QColor(shot.pixel(view->visualRect(window->grid().index(1, FileGrid::Type)).center()))
+            .lightness();
+    EXPECT_GT(veiled, 150);
+    EXPECT_LT(veiled, 250) << "the picture still shows";
     const QColor unticked = shot.pixel(boxCentre(1));
     EXPECT_GT(unticked.lightness(), 200) << unticked.name().toStdString();
     // A ticked box has its mark in it: dark pixels on a light box.

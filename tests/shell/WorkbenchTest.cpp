@@ -1,10 +1,15 @@
 #include "ShellFixture.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -118,6 +123,40 @@ TEST_F(ShellTest, TheFolderTreeIsInNaturalOrder)
     for (int r = 0; r < treeModel()->rowCount(parent); ++r)
         shown << treeModel()->index(r, 0, parent).data().toString();
     EXPECT_EQ(shown, QStringList({"a", "B", "c1", "c2", "c10"}));
+}
+
+// A dialog taller and wider than the screen fits it once shown: its controls scroll, its buttons
+// stay in view.
+TEST_F(ShellTest, ADialogLargerThanTheScreenFitsItWithItsButtonsInView)
+{
+    const QRect area = window->screen()->availableGeometry();
+    QDialog dialog(window.get());
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *tall = new QWidget;
+    tall->setMinimumSize(area.width() + 200, area.height() * 2);
+    layout->addWidget(tall);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    layout->addWidget(buttons);
+    dialog.show();
+    QCoreApplication::processEvents();
+
+    EXPECT_LE(dialog.frameGeometry().height(), area.height());
+    EXPECT_LE(dialog.frameGeometry().width(), area.width());
+    EXPECT_TRUE(area.contains(dialog.frameGeometry())) << "placed inside the free area";
+    EXPECT_TRUE(dialog.rect().contains(QRect(buttons->mapTo(&dialog, QPoint()), buttons->size())));
+    EXPECT_NE(dialog.findChild<QScrollArea *>("scrollContent"), nullptr);
+    EXPECT_GE(tall->height(), area.height() * 2) << "the controls keep their size and scroll";
+    dialog.close();
+
+    // A dialog that fits is left as it is.
+    QDialog small(window.get());
+    auto *smallLayout = new QVBoxLayout(&small);
+    smallLayout->addWidget(new QDialogButtonBox(QDialogButtonBox::Close));
+    small.resize(300, 200);
+    small.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(small.size(), QSize(300, 200));
+    EXPECT_EQ(small.findChild<QScrollArea *>(), nullptr);
 }
 
 TEST_F(ShellTest, AClashAndAHiddenNameHaveColoursOfTheirOwn)

@@ -460,3 +460,28 @@ TEST_F(SetTagTest, NamedFilesAreWrittenEachWithItsOwnFields)
     EXPECT_EQ(readWithTagLib(folder.filePath("b.audio")).artist, "");
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("gone.mp3")));
 }
+
+// The rule the window's plan and the command line's options share: each target tag must hold
+// the typed track.
+TEST(CheckTrackTest, EachTargetTagMustHoldTheTrack)
+{
+    const char *tooLarge = "An ID3V1 tag holds track numbers from 0 to 255 only.";
+    const char *notANumber = "The track must be a number, or a number, \"/\" and the number of "
+                             "tracks (such as 3/12).";
+    struct Case
+    {
+        TagTarget target;
+        const char *track;
+        const char *refusal; // nullptr: it fits
+    };
+    const Case cases[] = {
+        {TagTarget::ID3v1, "255", nullptr}, {TagTarget::ID3v1, "256", tooLarge},
+        {TagTarget::ID3v2, "300", nullptr}, {TagTarget::Both, "300", tooLarge},
+        {TagTarget::Both, "3/12", nullptr}, {TagTarget::ID3v2, "three", notANumber},
+    };
+    for (const Case &c : cases) {
+        const Status fits = checkTrack(c.target, QString::fromLatin1(c.track));
+        EXPECT_EQ(fits.ok(), c.refusal == nullptr) << c.track;
+        EXPECT_EQ(fits.error(), QString::fromLatin1(c.refusal ? c.refusal : "")) << c.track;
+    }
+}

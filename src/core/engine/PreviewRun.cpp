@@ -2,6 +2,8 @@
 
 #include "engine/MethodParameters.h"
 
+#include <QElapsedTimer>
+
 #include <utility>
 
 namespace corvane {
@@ -43,6 +45,16 @@ void PreviewRun::run(QDeadlineTimer deadline)
         m_done = true;
         return;
     }
+    // Each step, the names shown and their check take time in proportion to the rows; the slice
+    // ends between two of them when the one just done would not fit again. The start, quick,
+    // goes with the first step, so its slice already counts the tags to read.
+    QElapsedTimer part;
+    part.start();
+    const auto sliceFull = [&] {
+        const qint64 took = part.elapsed();
+        part.restart();
+        return deadline.hasExpired() || deadline.remainingTime() < took;
+    };
     if (!m_started) {
         m_started = true;
         if (!m_session.startPreview(m_grid, m_parameters, m_settings, m_outcome)) {
@@ -66,12 +78,24 @@ void PreviewRun::run(QDeadlineTimer deadline)
             m_session.runStep(m_grid, step, m_settings, m_outcome, int(m_nextStep) + 1,
                               int(m_steps.size()), m_earlierNames, m_names ? &*m_names : nullptr);
         // Nothing of the tags outlives their step.
+        if (m_names) {
+            m_filesRead = m_names->filesRead();
+            m_fileCount = m_names->fileCount();
+        }
         m_names.reset();
         ++m_nextStep;
         if (!ran) {
             m_done = true;
             return;
         }
+        if (sliceFull())
+            return;
+    }
+    if (!m_namesShown) {
+        m_session.showPreviewedNames(m_grid, m_parameters);
+        m_namesShown = true;
+        if (sliceFull())
+            return;
     }
     m_session.finishPreview(m_grid, m_parameters, m_outcome);
     m_earlierNames = {};

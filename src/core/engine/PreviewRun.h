@@ -27,7 +27,10 @@ struct ProgramSettings;
 //     }
 //     show run.outcome() as that of RenameSession::preview.
 //
-// Every other tab's method is quick and runs within the slice that reaches it. In a batch of
+// Every other tab's method is quick and runs within the slice that reaches it; between each
+// step, showing the names and checking them, a slice ends when the part just done
+// took longer than what is left of it, since the next part takes about as long, so the window
+// waits for no more than one part at a time however many rows there are. In a batch of
 // steps, each "ID3 Tag" step reads its tags in slices before it runs; the method then works
 // from the names they gave, so the records, the grid's texts, the outcome and the session's
 // state are those of one RenameSession::preview.
@@ -43,8 +46,8 @@ public:
 
     bool done() const override { return m_done; }
     // Files whose tags are read so far, of all the preview reads.
-    int filesRead() const { return m_names ? m_names->filesRead() : 0; }
-    int fileCount() const { return m_names ? m_names->fileCount() : 0; }
+    int filesRead() const { return m_names ? m_names->filesRead() : m_filesRead; }
+    int fileCount() const { return m_names ? m_names->fileCount() : m_fileCount; }
     int stepsDone() const override { return filesRead(); }
     int stepCount() const override { return fileCount(); }
     // The "Message" panel's text while the run is under way.
@@ -72,6 +75,10 @@ private:
     std::optional<Id3MaskNames> m_names;
     std::vector<const MethodParameters *> m_steps;
     size_t m_nextStep = 0;
+    bool m_namesShown = false;
+    // The counts of the last step that read tags, which the slices after it still show.
+    int m_filesRead = 0;
+    int m_fileCount = 0;
     std::vector<QString> m_earlierNames;
     bool m_started = false;
     bool m_done = false;

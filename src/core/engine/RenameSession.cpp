@@ -76,6 +76,7 @@ PreviewOutcome RenameSession::preview(FileGrid &grid, MethodParameters &paramete
                      earlierNames, nullptr))
             return outcome;
     }
+    showPreviewedNames(grid, parameters);
     finishPreview(grid, parameters, outcome);
     return outcome;
 }
@@ -177,8 +178,7 @@ bool RenameSession::runStep(FileGrid &grid, const MethodParameters &step,
     return true;
 }
 
-void RenameSession::finishPreview(FileGrid &grid, const MethodParameters &parameters,
-                                  PreviewOutcome &outcome)
+void RenameSession::showPreviewedNames(FileGrid &grid, const MethodParameters &parameters)
 {
     SystemFolders folders;
     if (parameters.chkNumberRepeats)
@@ -189,6 +189,12 @@ void RenameSession::finishPreview(FileGrid &grid, const MethodParameters &parame
         if (!record.Companion)
             grid.setCellText(record.RowLocation, FileGrid::NewFileName, record.NewFile);
     }
+}
+
+void RenameSession::finishPreview(FileGrid &grid, const MethodParameters &parameters,
+                                  PreviewOutcome &outcome)
+{
+    SystemFolders folders;
     checkPreviewed(grid, outcome, folders);
     outcome.previewed = true;
     m_undoEnabled = false;

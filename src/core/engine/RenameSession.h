@@ -136,7 +136,9 @@ private:
     bool runStep(FileGrid &grid, const MethodParameters &step, const ProgramSettings &settings,
                  PreviewOutcome &outcome, int number, int count, std::vector<QString> &earlierNames,
                  const Id3MaskNames *id3Names);
-    // What follows the last step: repeats numbered, the batch checked, the names shown.
+    // What follows the last step, in two parts that a sliced preview may run in two slices:
+    // repeats numbered, companions added and the names shown; then the batch checked.
+    void showPreviewedNames(FileGrid &grid, const MethodParameters &parameters);
     void finishPreview(FileGrid &grid, const MethodParameters &parameters, PreviewOutcome &outcome);
     // The batch check over the records as they stand, shown in the grid.
     void checkPreviewed(FileGrid &grid, PreviewOutcome &outcome, SystemFolders &folders);

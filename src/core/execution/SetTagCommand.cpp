@@ -8,7 +8,6 @@
 #include "discovery/FileGrid.h"
 #include "settings/ProgramSettings.h"
 #include "tags/Id3v1Losses.h"
-#include "tags/TrackNumber.h"
 #include "tags/TrackNumbering.h"
 
 #include <sys/stat.h>
@@ -60,7 +59,8 @@ QStringList numberedTracksOf(const TagEditorFields &fields, const QStringList &f
         folders, TrackNumbering{fields.trackStart, fields.withTotal, fields.resetOnEachFolder});
 }
 
-std::optional<QString> trackRefusal(const TagEditorFields &fields, const FileGrid &grid)
+// Whether the track the fields set, or the highest one they number, fits the target tag(s).
+Status checkTracks(const TagEditorFields &fields, const FileGrid &grid)
 {
     if (fields.numberTracks) {
         // The highest number must fit the tag; the others are smaller.
@@ -69,20 +69,11 @@ std::optional<QString> trackRefusal(const TagEditorFields &fields, const FileGri
         last.numberTracks = false;
         last.changed = TagEditorField::Track;
         last.txtTrack = QString::number(fields.trackStart + qMax<qsizetype>(tracks.size(), 1) - 1);
-        return trackRefusal(last, grid);
+        return checkTracks(last, grid);
     }
     if (!fields.changed.testFlag(TagEditorField::Track))
-        return std::nullopt;
-    const TagTarget target = targetOf(fields);
-    if (target != TagTarget::ID3v1) {
-        if (const Result<QString> text = id3v2TrackText(fields.txtTrack); !text)
-            return text.error();
-    }
-    if (target != TagTarget::ID3v2) {
-        if (const Result<quint8> number = id3v1TrackNumber(fields.txtTrack); !number)
-            return number.error();
-    }
-    return std::nullopt;
+        return Status::success();
+    return checkTrack(targetOf(fields), fields.txtTrack);
 }
 
 } // namespace
@@ -110,8 +101,8 @@ SetTagPlan planSetTag(const TagEditorFields &fields, const FileGrid &grid)
             MessageIcon::Information};
         return plan;
     }
-    if (const std::optional<QString> refusal = trackRefusal(fields, grid)) {
-        plan.refusal = UserMessage{*refusal, MessageIcon::Information};
+    if (const Status tracks = checkTracks(fields, grid); !tracks) {
+        plan.refusal = UserMessage{tracks.error(), MessageIcon::Information};
         return plan;
     }
     const int files = checkedMp3Rows(grid);
@@ -352,8 +343,7 @@ void SetTagRun::setRow(FileGrid &grid, int r)
 
 void SetTagRun::showOutcome(FileGrid &grid, int r, const TagWriteOutcome &outcome)
 {
-    const QString error = outcome.status.error();
-    if (error.trimmed().isEmpty()) {
+    if (outcome.status.ok()) {
         ++m_writtenCount;
         // A tag that grew made the file larger: the Size cell follows it.
         if (grid.row(r).sizeBytes >= 0) {
@@ -370,7 +360,7 @@ void SetTagRun::showOutcome(FileGrid &grid, int r, const TagWriteOutcome &outcom
     } else {
         grid.setCellText(r, FileGrid::NewFileName, QStringLiteral("Set Tag (Error)"));
         grid.setCellColor(r, FileGrid::NewFileName, kColorRed);
-        grid.setResultReason(r, error.trimmed());
+        grid.setResultReason(r, outcome.status.error().trimmed());
         ++m_failedCount;
     }
 }

@@ -198,7 +198,8 @@ ListingRun::ListingRun(int limit, const QString &historyFolder)
 
 bool ListingRun::done() const
 {
-    return m_next >= m_names.size() || (m_limit > 0 && int(m_listing.batches.size()) >= m_limit);
+    return m_cancelled || m_next >= m_names.size() ||
+           (m_limit > 0 && int(m_listing.batches.size()) >= m_limit);
 }
 
 void ListingRun::run(QDeadlineTimer deadline)

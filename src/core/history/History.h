@@ -62,7 +62,8 @@ Status checkFolder(const QString &historyFolder = folder());
 Listing list(int limit = 0, const QString &historyFolder = folder());
 
 // The same listing as a run a window drives in slices, a batch record at a time, so that it
-// stays responsive over a long history.
+// stays responsive over a long history. Cancelled (the window closes), it keeps the batches read
+// so far.
 class ListingRun final : public LongRun
 {
 public:
@@ -75,6 +76,8 @@ public:
     int stepCount() const override { return int(m_names.size()); }
     QString messageText() const override { return {}; }
     CommandOutcome commandOutcome() const override;
+    bool cancellable() const override { return !done(); }
+    void cancel() override { m_cancelled = true; }
     // Complete once done.
     const Listing &listing() const { return m_listing; }
     Listing takeListing() { return std::move(m_listing); }
@@ -87,6 +90,7 @@ private:
     QStringList m_names; // newest first
     qsizetype m_next = 0;
     Listing m_listing;
+    bool m_cancelled = false;
 };
 
 // The record file of a batch; empty when there is none.

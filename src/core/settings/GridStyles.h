@@ -16,15 +16,15 @@ struct GridStyle
 
 // The offered styles in the order of the line style list. Codes 7 and 11 are not offered.
 inline constexpr std::array<GridStyle, 11> kGridStyles = {{
-    {1, QLatin1StringView("Flat")},
-    {2, QLatin1StringView("Inset")},
-    {3, QLatin1StringView("Raised")},
-    {4, QLatin1StringView("Flat Horizontal")},
-    {5, QLatin1StringView("Inset Horizontal")},
-    {6, QLatin1StringView("Raised Horizontal")},
-    {8, QLatin1StringView("Flat Vertical")},
-    {9, QLatin1StringView("Inset Vertical")},
-    {10, QLatin1StringView("Raised Vertical")},
+    {1, QLatin1StringView(QT_TRANSLATE_NOOP("corvane", "Flat"))},
+    {2, QLatin1StringView(QT_TRANSLATE_NOOP("corvane", "Inset"))},
+    {3, QLatin1StringView(QT_TRANSLATE_NOOP("corvane", "Raised"))},
+    {4, QLatin1StringView(QT_TRANSLATE_NOOP("corvane", "Flat Horizontal"))},
+    {5, QLatin1StringView(QT_TRANSLATE_NOOP("corvane", "Inset Horizontal"))},
+    {6, QLatin1StringView(QT_TRANSLATE_NOOP("corvane", "Raised Horizontal"))},
+    {8, QLatin1StringView(QT_TRANSLATE_NOOP("corvane", "Flat Vertical"))},
+    {9, QLatin1StringView(QT_TRANSLATE_NOOP("corvane", "Inset Vertical"))},
+    {10, QLatin1StringView(QT_TRANSLATE_NOOP("corvane", "Raised Vertical"))},
     {12, QLatin1StringView("Explorer")},
     {13, QLatin1StringView("Excel")},
 }};

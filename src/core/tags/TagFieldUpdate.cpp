@@ -150,6 +150,19 @@ QString tagTargetCaption(TagTarget target)
     return QStringLiteral("ID3V1 + ID3V2");
 }
 
+Status checkTrack(TagTarget target, const QString &track)
+{
+    if (target != TagTarget::ID3v1) {
+        if (const Result<QString> text = id3v2TrackText(track); !text)
+            return Status::failure(text.error());
+    }
+    if (target != TagTarget::ID3v2) {
+        if (const Result<quint8> number = id3v1TrackNumber(track); !number)
+            return Status::failure(number.error());
+    }
+    return Status::success();
+}
+
 TagWriteOutcome writeTags(const QString &path, TagFile &&file, const QByteArray &head,
                           TagTarget target, const TagFieldUpdate &fields)
 {

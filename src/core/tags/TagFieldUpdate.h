@@ -21,6 +21,9 @@ enum class TagTarget { ID3v1, ID3v2, Both };
 
 // "ID3V1", "ID3V2" or "ID3V1 + ID3V2": the window's choice, and what the history shows.
 QString tagTargetCaption(TagTarget target);
+// Whether a typed track can go into the target tag(s): both tags take it only when each can
+// hold it.
+Status checkTrack(TagTarget target, const QString &track);
 
 // A write into one tag or both: its status, its notes, and whether the file changed (a write
 // of both tags whose ID3v1 part failed has changed the ID3v2 tag).
