@@ -17,6 +17,9 @@
 
 #include <map>
 
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+
 using namespace corvane;
 using namespace corvane::test;
 
@@ -459,6 +462,56 @@ TEST_F(SetTagTest, NamedFilesAreWrittenEachWithItsOwnFields)
     EXPECT_EQ(readWithTagLib(folder.filePath("b.audio")).title, "Three");
     EXPECT_EQ(readWithTagLib(folder.filePath("b.audio")).artist, "");
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("gone.mp3")));
+}
+
+// With a history the named files go in groups, each opened once for its record and its write; a
+// file named twice is written twice, the second write over what the first left, and the record
+// holds every write.
+TEST_F(SetTagTest, RecordedFilesGoInGroupsAndAFileNamedTwiceKeepsBothWrites)
+{
+    const QByteArray song = id3Tag(3, frame3("TIT2", text("Old")), 64) + kAudio;
+    QStringList paths;
+    std::vector<TagFieldUpdate> updates;
+    for (int i = 0; i < 20; ++i) {
+        paths << folder.writeFile(QString("%1.mp3").arg(i), song);
+        updates.emplace_back();
+        updates.back().album = QString("Album %1").arg(i);
+    }
+    paths.insert(3, paths[1]);
+    updates.insert(updates.begin() + 3, TagFieldUpdate{});
+    updates[3].title = "Twice";
+
+    BatchFile record;
+    ASSERT_TRUE(record.create(folder.filePath("batch.record"), BatchFile::Create::New).ok());
+    TagBatchRecorder recorder(record, BatchHeader{"id",
+                                                  "tags",
+                                                  QDateTime::currentDateTime(),
+                                                  "command line",
+                                                  folder.path(),
+                                                  "ID3V2: Album",
+                                                  {}});
+    SetTagRun run(fields(true), settings);
+    run.recordIn(recorder);
+    run.startFiles(paths, updates);
+    int slices = 0;
+    while (!run.done()) {
+        run.run(QDeadlineTimer(0));
+        ++slices;
+    }
+    EXPECT_LT(slices, 5);
+    EXPECT_EQ(run.writtenCount(), 21);
+    {
+        TagLib::MPEG::File twice(QFile::encodeName(paths[1]).constData(), false);
+        ASSERT_TRUE(twice.ID3v2Tag());
+        EXPECT_EQ(twice.ID3v2Tag()->title().to8Bit(true), "Twice");
+        EXPECT_EQ(twice.ID3v2Tag()->album().to8Bit(true), "Album 1");
+    }
+
+    const TagBatch::Batch batch =
+        TagBatch::fromLines(readBatchLines(folder.filePath("batch.record")).lines);
+    ASSERT_EQ(batch.entries.size(), 21u);
+    for (const TagBatch::Entry &entry : batch.entries)
+        EXPECT_TRUE(entry.written) << entry.path.toStdString();
 }
 
 // The rule the window's plan and the command line's options share: each target tag must hold

@@ -3,6 +3,7 @@
 #include "common/StepHook.h"
 #include "tags/ReplacementFile.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -18,36 +19,32 @@ struct Pending
     TagWriteOutcome outcome;
 };
 
-Pending opened(const TagWriteRequest &request, TagWriteRecorder &recorder)
+// The file, opened for writing at once: a file that cannot be written is refused before anything
+// of it is recorded, in the words the writer uses.
+Pending opened(const TagWriteRequest &request)
 {
     Pending pending;
-    // Opened for writing at once: a file that cannot be written is refused before anything of
-    // it is recorded, in the words the writer uses.
-    if (const Status open = pending.file.open(request.path, TagFile::Access::ReadWrite); !open) {
+    if (const Status open = pending.file.open(request.path, TagFile::Access::ReadWrite); !open)
         pending.outcome.status =
             Status::failure(request.path + QStringLiteral(": ") + open.error());
-        return pending;
-    }
-    Result<TagWriteEntry> entry = recorder.before(request.path, pending.file);
-    if (entry)
-        pending.entry = std::move(entry.value());
-    else
-        pending.outcome.status = Status::failure(entry.error());
     return pending;
+}
+
+bool sameFile(const TagFile &a, const TagFile &b)
+{
+    return a.descriptor() >= 0 && b.descriptor() >= 0 && a.info().st_dev == b.info().st_dev &&
+           a.info().st_ino == b.info().st_ino;
 }
 
 } // namespace
 
 std::vector<TagWriteOutcome> writeTagGroup(std::span<const TagWriteRequest> requests,
-                                           TagWriteRecorder *recorder,
-                                           const std::function<void(size_t)> &beforeWrite)
+                                           TagWriteRecorder *recorder)
 {
     std::vector<TagWriteOutcome> outcomes;
     if (requests.empty())
         return outcomes;
     if (!recorder) {
-        if (beforeWrite)
-            beforeWrite(0);
         const TagWriteRequest &request = requests.front();
         outcomes.push_back(writeTags(request.path, request.target, *request.fields));
         return outcomes;
@@ -56,8 +53,22 @@ std::vector<TagWriteOutcome> writeTagGroup(std::span<const TagWriteRequest> requ
     qint64 bytes = 0;
     while (group.size() < requests.size() && group.size() < kTagGroupFiles &&
            (group.empty() || bytes < kTagGroupBytes)) {
-        group.push_back(opened(requests[group.size()], *recorder));
-        bytes += group.back().file.size();
+        Pending pending = opened(requests[group.size()]);
+        // A file named twice is written once per group: its second write starts from what the
+        // first left, not from the bytes read before it.
+        if (std::any_of(group.begin(), group.end(),
+                        [&](const Pending &other) { return sameFile(other.file, pending.file); }))
+            break;
+        if (pending.file.descriptor() >= 0) {
+            Result<TagWriteEntry> entry =
+                recorder->before(requests[group.size()].path, pending.file);
+            if (entry)
+                pending.entry = std::move(entry.value());
+            else
+                pending.outcome.status = Status::failure(entry.error());
+        }
+        bytes += pending.file.size();
+        group.push_back(std::move(pending));
     }
     // No file of the group changes before the record of every one of them is out.
     const Status kept = recorder->keep();
@@ -73,8 +84,6 @@ std::vector<TagWriteOutcome> writeTagGroup(std::span<const TagWriteRequest> requ
             outcomes.push_back({kept, {}, false, std::nullopt});
             continue;
         }
-        if (beforeWrite)
-            beforeWrite(i);
         ReplacementFile::markNext(pending.entry->mark);
         TagWriteOutcome outcome = writeTags(request.path, std::move(pending.file),
                                             pending.entry->head, request.target, *request.fields);

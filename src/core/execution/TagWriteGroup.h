@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -30,10 +29,9 @@ inline constexpr qint64 kTagGroupBytes = qint64(8) * 1024 * 1024;
 // before the first of its files changes, and the outcomes in one more once the group is written,
 // so a kill at any moment leaves every changed file undoable (an outcome that did not get out is
 // told by the file's bytes). Without one, a file is written as writeTags writes it. The outcomes,
-// in order: their number is how many requests the group took. beforeWrite, when given, is told
-// the index of each request just before its file may change.
+// in order: their number is how many requests the group took. A file named twice ends the group
+// before its second name, so each write starts from what the one before left.
 std::vector<TagWriteOutcome> writeTagGroup(std::span<const TagWriteRequest> requests,
-                                           TagWriteRecorder *recorder,
-                                           const std::function<void(size_t)> &beforeWrite = {});
+                                           TagWriteRecorder *recorder);
 
 } // namespace corvane
