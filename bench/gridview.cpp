@@ -33,7 +33,7 @@ std::vector<GridRow> makeRows()
         GridRow row;
         row.fileName = QStringLiteral("IMG_%1.jpg").arg(kRows - i, 6, 10, QLatin1Char('0'));
         row.sizeBytes = qint64((i * 7919) % 50000) * 1024;
-        row.type = QStringLiteral("JPEG image");
+        row.setType(QStringLiteral("JPEG image"));
         row.modifiedKnown = true;
         row.modifiedKey = 1798083000; // 24-Dec-2026, 03:30 at UTC
         row.location = QStringLiteral("/tmp/photos");

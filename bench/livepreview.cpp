@@ -30,7 +30,7 @@ std::vector<GridRow> makeRows(int count)
     for (int i = 0; i < count; ++i) {
         GridRow row;
         row.fileName = QStringLiteral("IMG_%1.jpg").arg(i, 6, 10, QLatin1Char('0'));
-        row.type = QStringLiteral("JPEG image");
+        row.setType(QStringLiteral("JPEG image"));
         row.location = QStringLiteral("/tmp/photos");
         row.extension = QStringLiteral("jpg");
         row.check = GridRow::Check::Checked;

@@ -317,6 +317,74 @@
         <source>Renames back an item that has its recorded inode number on a volume with another device number now (a drive plugged in again) where nothing else tells it; without it such an item is left.</source>
         <translation>Benennt einen Eintrag zurück, der seine festgehaltene Inode-Nummer auf einem Datenträger hat, der jetzt eine andere Gerätenummer trägt (ein wieder eingesteckter Datenträger), wo nichts anderes ihn erkennen lässt; ohne diese Option bleibt ein solcher Eintrag liegen.</translation>
     </message>
+    <message>
+        <source>a command is required</source>
+        <translation>ein Befehl ist nötig</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Try &quot;corvane-cli %1 --help&quot;.</source>
+        <translation>Siehe &quot;corvane-cli %1 --help&quot;.</translation>
+    </message>
+    <message>
+        <source>name one shell: bash, zsh or fish</source>
+        <translation>eine Shell angeben: bash, zsh oder fish</translation>
+    </message>
+    <message>
+        <source>unknown shell &quot;%1&quot;: expected bash, zsh or fish</source>
+        <translation>unbekannte Shell &quot;%1&quot;: erwartet bash, zsh oder fish</translation>
+    </message>
+    <message>
+        <source>history takes no arguments</source>
+        <translation>history nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>--limit takes a number of 1 or more</source>
+        <translation>--limit nimmt eine Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>one recipe NAME is required</source>
+        <translation>ein Rezept-NAME ist nötig</translation>
+    </message>
+    <message>
+        <source>one recipe NAME or FILE is required</source>
+        <translation>ein Rezept-NAME oder eine DATEI ist nötig</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <translation>keine Datei angegeben</translation>
+    </message>
+    <message>
+        <source>choose exactly one of --id3v1, --id3v2 and --both</source>
+        <translation>genau eines von --id3v1, --id3v2 und --both wählen</translation>
+    </message>
+    <message>
+        <source>choose one of --track and --number-tracks</source>
+        <translation>eines von --track und --number-tracks wählen</translation>
+    </message>
+    <message>
+        <source>--genre takes a number from 0 to 255</source>
+        <translation>--genre nimmt eine Zahl von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>--start takes a number from 1</source>
+        <translation>--start nimmt eine Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>no --mask given</source>
+        <translation>kein --mask angegeben</translation>
+    </message>
+    <message>
+        <source>undo takes one journal file or --batch ID</source>
+        <translation>undo nimmt eine Journaldatei oder --batch ID</translation>
+    </message>
+    <message>
+        <source>--%1 needs --number-tracks</source>
+        <translation>--%1 braucht --number-tracks</translation>
+    </message>
 </context>
 <context>
     <name>DatePage</name>

@@ -1,5 +1,6 @@
 #include "CliApp.h"
 
+#include "CommandParser.h"
 #include "CommandTable.h"
 #include "TerminalOutput.h"
 
@@ -72,9 +73,10 @@ int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return ExitUsage;
     }
     if (command.isEmpty())
-        err << u"corvane-cli: a command is required\n"_s;
+        err << u"corvane-cli: "_s << CommandLine::tr("a command is required") << u'\n';
     else
-        err << u"corvane-cli: unknown command \""_s << command << u"\"\n"_s;
+        err << u"corvane-cli: "_s << CommandLine::tr("unknown command \"%1\"").arg(command)
+            << u'\n';
     err << usage();
     return ExitUsage;
 }

@@ -72,8 +72,8 @@ std::optional<int> CommandParser::parse(const QStringList &arguments, QTextStrea
 
 int CommandParser::usageError(const QString &message, QTextStream &err) const
 {
-    err << u"corvane-cli "_s << m_command << u": "_s << message << u'\n' << u"Try \"corvane-cli "_s
-        << m_command << u" --help\".\n"_s;
+    err << u"corvane-cli "_s << m_command << u": "_s << message << u'\n'
+        << CommandLine::tr("Try \"corvane-cli %1 --help\".").arg(m_command) << u'\n';
     return ExitUsage;
 }
 

@@ -42,11 +42,11 @@ int runCompletion(const QStringList &arguments, QTextStream &out, QTextStream &e
     if (const auto exit = parser.parse(arguments, out, err))
         return *exit;
     if (parser.positionals().size() != 1)
-        return parser.usageError(u"name one shell: bash, zsh or fish"_s, err);
+        return parser.usageError(CommandLine::tr("name one shell: bash, zsh or fish"), err);
     const QString script = completionScript(parser.positionals().constFirst(), kCommands);
     if (script.isEmpty())
-        return parser.usageError(u"unknown shell \"%1\": expected bash, zsh or fish"_s.arg(
-                                     parser.positionals().constFirst()),
+        return parser.usageError(CommandLine::tr("unknown shell \"%1\": expected bash, zsh or fish")
+                                     .arg(parser.positionals().constFirst()),
                                  err);
     out << script;
     return ExitOk;

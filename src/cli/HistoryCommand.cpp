@@ -46,13 +46,13 @@ int runHistory(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (const auto exit = parser.parse(arguments, out, err))
         return *exit;
     if (!parser.positionals().isEmpty())
-        return parser.usageError(u"history takes no arguments"_s, err);
+        return parser.usageError(CommandLine::tr("history takes no arguments"), err);
     int limit = 0;
     if (parser.options().isSet(u"limit"_s)) {
         bool ok = false;
         limit = parser.options().value(u"limit"_s).toInt(&ok);
         if (!ok || limit < 1)
-            return parser.usageError(u"--limit takes a number of 1 or more"_s, err);
+            return parser.usageError(CommandLine::tr("--limit takes a number of 1 or more"), err);
     }
     if (!parser.loadSettings(err))
         return ExitUsage;

@@ -53,7 +53,7 @@ JsonObject JsonRows::listed(const FileGrid &grid, int row, int number, bool tick
         object.add(u"size", cells.sizeBytes);
     else
         object.addNull(u"size");
-    object.add(u"type", cells.type);
+    object.add(u"type", cells.type());
     if (cells.modifiedKnown)
         object.addTime(u"modified", cells.modifiedKey, m_times.offsetFromUtc(cells.modifiedKey));
     else

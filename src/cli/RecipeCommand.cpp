@@ -53,7 +53,7 @@ std::optional<QString> onlyName(const CommandParser &parser, QTextStream &err, i
 {
     const QStringList names = parser.positionals();
     if (names.size() != 1) {
-        exit = parser.usageError(u"one recipe NAME is required"_s, err);
+        exit = parser.usageError(CommandLine::tr("one recipe NAME is required"), err);
         return std::nullopt;
     }
     if (const Status named = checkRecipeName(names.first()); !named) {
@@ -102,7 +102,7 @@ int runShow(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (const auto exit = parseAndLoad(parser, arguments, out, err))
         return *exit;
     if (parser.positionals().size() != 1)
-        return parser.usageError(u"one recipe NAME or FILE is required"_s, err);
+        return parser.usageError(CommandLine::tr("one recipe NAME or FILE is required"), err);
     const QString path = recipePath(parser.positionals().first());
     const Result<MethodParameters> recipe =
         loadRecipe(path, defaultMethodParameters(parser.settings()));

@@ -306,7 +306,7 @@ int runTagsShow(const QStringList &arguments, QTextStream &out, QTextStream &err
     if (const auto exit = parser.parse(arguments, out, err))
         return *exit;
     if (parser.positionals().isEmpty())
-        return parser.usageError(u"no file given"_s, err);
+        return parser.usageError(CommandLine::tr("no file given"), err);
     if (!parser.loadSettings(err))
         return ExitUsage;
 
@@ -344,17 +344,19 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return *exit;
     const std::optional<TagTarget> chosen = chosenTarget(options);
     if (!chosen)
-        return parser.usageError(u"choose exactly one of --id3v1, --id3v2 and --both"_s, err);
+        return parser.usageError(
+            CommandLine::tr("choose exactly one of --id3v1, --id3v2 and --both"), err);
     const TagTarget target = *chosen;
     const bool numbering = options.isSet(u"number-tracks"_s);
     if (numbering && options.isSet(u"track"_s))
-        return parser.usageError(u"choose one of --track and --number-tracks"_s, err);
+        return parser.usageError(CommandLine::tr("choose one of --track and --number-tracks"), err);
     for (const QString &option : {u"start"_s, u"with-total"_s, u"sort"_s}) {
         if (!numbering && options.isSet(option))
-            return parser.usageError(u"--"_s + option + u" needs --number-tracks"_s, err);
+            return parser.usageError(CommandLine::tr("--%1 needs --number-tracks").arg(option),
+                                     err);
     }
     if (parser.positionals().isEmpty())
-        return parser.usageError(u"no file given"_s, err);
+        return parser.usageError(CommandLine::tr("no file given"), err);
 
     TagFieldUpdate fields;
     const auto text = [&](const QString &name) -> std::optional<QString> {
@@ -371,7 +373,7 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
         bool ok = false;
         const int genre = options.value(u"genre"_s).trimmed().toInt(&ok);
         if (!ok || genre < 0 || genre > 255)
-            return parser.usageError(u"--genre takes a number from 0 to 255"_s, err);
+            return parser.usageError(CommandLine::tr("--genre takes a number from 0 to 255"), err);
         fields.genre = static_cast<quint8>(genre);
     }
     if (options.isSet(u"track"_s)) {
@@ -390,7 +392,7 @@ int runTagsSet(const QStringList &arguments, QTextStream &out, QTextStream &err)
             bool ok = false;
             how.start = options.value(u"start"_s).trimmed().toInt(&ok);
             if (!ok || how.start < 1)
-                return parser.usageError(u"--start takes a number from 1"_s, err);
+                return parser.usageError(CommandLine::tr("--start takes a number from 1"), err);
         }
         how.withTotal = options.isSet(u"with-total"_s);
         const Result<QStringList> order = numberingOrder(writes.files, options);
@@ -437,14 +439,15 @@ int runTagsFromNames(const QStringList &arguments, QTextStream &out, QTextStream
         return *exit;
     const std::optional<TagTarget> target = chosenTarget(options);
     if (!target)
-        return parser.usageError(u"choose exactly one of --id3v1, --id3v2 and --both"_s, err);
+        return parser.usageError(
+            CommandLine::tr("choose exactly one of --id3v1, --id3v2 and --both"), err);
     if (!options.isSet(u"mask"_s))
-        return parser.usageError(u"no --mask given"_s, err);
+        return parser.usageError(CommandLine::tr("no --mask given"), err);
     const Result<NameMask> mask = NameMask::parse(options.value(u"mask"_s));
     if (!mask)
         return parser.usageError(u"--mask: "_s + mask.error(), err);
     if (parser.positionals().isEmpty())
-        return parser.usageError(u"no file given"_s, err);
+        return parser.usageError(CommandLine::tr("no file given"), err);
     if (!parser.loadSettings(err))
         return ExitUsage;
 

@@ -71,7 +71,7 @@ int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return *exit;
     const bool byBatch = parser.options().isSet(u"batch"_s);
     if (parser.positionals().size() > 1 || (byBatch && !parser.positionals().isEmpty()))
-        return parser.usageError(u"undo takes one journal file or --batch ID"_s, err);
+        return parser.usageError(CommandLine::tr("undo takes one journal file or --batch ID"), err);
     // The settings file does not matter to an undo, but a bad one is refused like everywhere.
     if (!parser.loadSettings(err))
         return ExitUsage;

@@ -115,6 +115,8 @@ void FileGridView::readCaptureTimeSlice()
     m_captureSlices.stop();
     if (const auto order = std::exchange(m_pendingTakenSort, std::nullopt))
         sortNow(FileGrid::Taken, *order);
+    // The times are in: their column, and those beside it, fit again.
+    fitColumnsToContent();
 }
 
 void FileGridView::fitColumnsToContent()
@@ -140,11 +142,24 @@ void FileGridView::fitColumnsToContent()
         setColumnWidth(column, width);
         others += width;
     }
+    // The two name columns share the rest: each its whole text and half of what is left over
+    // where there is room, otherwise shares in proportion to their texts, never below least.
     const int least = twips(1800);
-    const int share = qMax(least, (viewport()->width() - others) / 2);
-    setColumnWidth(FileGrid::FileName, qMin(share, qMax(least, wanted(FileGrid::FileName))) +
-                                           qMax(0, share - wanted(FileGrid::FileName)) / 2);
-    setColumnWidth(FileGrid::NewFileName, share);
+    const int room = viewport()->width() - others;
+    const int oldWanted = qMax(least, wanted(FileGrid::FileName));
+    const int newWanted = qMax(least, wanted(FileGrid::NewFileName));
+    int oldWidth = 0;
+    int newWidth = 0;
+    if (oldWanted + newWanted <= room) {
+        const int spare = room - oldWanted - newWanted;
+        oldWidth = oldWanted + spare / 2;
+        newWidth = room - oldWidth;
+    } else {
+        oldWidth = qMax(least, int(qint64(room) * oldWanted / (oldWanted + newWanted)));
+        newWidth = qMax(least, room - oldWidth);
+    }
+    setColumnWidth(FileGrid::FileName, oldWidth);
+    setColumnWidth(FileGrid::NewFileName, newWidth);
 }
 
 void FileGridView::setupGridColumns(const ProgramSettings &settings)

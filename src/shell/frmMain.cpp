@@ -1113,6 +1113,8 @@ void frmMain::runLivePreview()
     if (run.cancelled())
         return;
     const PreviewOutcome &outcome = run.outcome();
+    if (outcome.previewed)
+        m_vsFiles->fitColumnsToContent();
     m_live->clearFieldError();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
@@ -1187,8 +1189,12 @@ void frmMain::undoClicked()
 CommandOutcome frmMain::runCommand(LongRun &run,
                                    const std::function<void(const CommandOutcome &)> &settled)
 {
-    return m_runs.runCommand(run, m_runs.wholeWindow(QStringLiteral("prgRename"), m_renameSliceMs),
-                             settled);
+    CommandOutcome outcome = m_runs.runCommand(
+        run, m_runs.wholeWindow(QStringLiteral("prgRename"), m_renameSliceMs), settled);
+    // Results ("Rename File (Error)", "Undo (OK)") and names differ in width from what the
+    // columns were fitted to.
+    m_vsFiles->fitColumnsToContent();
+    return outcome;
 }
 
 void frmMain::showRenameHistory()

@@ -71,6 +71,32 @@ TEST_F(FileGridTest, SizeSortsAsNumbersAndReversesOnSecondClick)
         grid.headerData(FileGrid::FileName, Qt::Horizontal, FileGrid::SortArrowRole).isValid());
 }
 
+TEST_F(FileGridTest, TypesAreSharedByRowsAndATextSetOnTheCellWins)
+{
+    const QStringList types{"MP3 audio", "JPEG image", "MP3 audio", ""};
+    for (int i = 0; i < types.size(); ++i) {
+        GridRow row = makeRow(QString::number(i));
+        row.setType(types[i]);
+        grid.appendRow(row);
+    }
+    QStringList shown;
+    for (int r = 1; r <= grid.rows(); ++r)
+        shown << grid.cellText(r, FileGrid::Type);
+    EXPECT_EQ(shown, types);
+    EXPECT_EQ(grid.row(1).typeId, grid.row(3).typeId);
+    EXPECT_NE(grid.row(1).typeId, grid.row(2).typeId);
+
+    grid.setCellText(1, FileGrid::Type, QStringLiteral("Song"));
+    EXPECT_EQ(grid.cellText(1, FileGrid::Type), "Song");
+    EXPECT_EQ(grid.cellText(3, FileGrid::Type), "MP3 audio") << "the other row keeps its type";
+    grid.sortByColumn(FileGrid::Type, Qt::AscendingOrder);
+    EXPECT_EQ(names(grid), (QStringList{"3", "1", "2", "0"}));
+
+    GridRow typed = grid.row(1);
+    typed.setType(QStringLiteral("Picture"));
+    EXPECT_EQ(typed.type(), "Picture") << "a type set later replaces the text set on the cell";
+}
+
 TEST_F(FileGridTest, ModifiedSortsByTheFullTimeNotOnlyItsSeconds)
 {
     // Saved within one second: "late" after "early" though the seconds are equal and the

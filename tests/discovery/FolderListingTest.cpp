@@ -236,9 +236,9 @@ TEST_F(FolderListingTest, FileRowCells)
     EXPECT_EQ(grid.cellText(1, FileGrid::Size), QString("2 KB"));
     EXPECT_EQ(grid.cellText(1, FileGrid::SizeKey), QString("2"));
     EXPECT_EQ(row.extension, QString("MP3"));
-    EXPECT_EQ(row.type,
+    EXPECT_EQ(row.type(),
               QMimeDatabase().mimeTypeForFile("x.mp3", QMimeDatabase::MatchExtension).comment());
-    EXPECT_FALSE(row.type.isEmpty());
+    EXPECT_FALSE(row.type().isEmpty());
     EXPECT_EQ(grid.cellText(1, FileGrid::Modified), QString("24-Dec-2026 03:04 PM"));
     EXPECT_EQ(row.modifiedKey, when);
     EXPECT_EQ(row.modifiedNanoseconds, 250'000'000);
@@ -267,8 +267,8 @@ TEST_F(FolderListingTest, FolderRowsCarryTheirPictureAndNoSize)
         EXPECT_TRUE(grid.cellText(r, FileGrid::Size).isEmpty() &&
                     grid.cellText(r, FileGrid::SizeKey).isEmpty());
         // A folder's Type is the type database's own word for one.
-        EXPECT_EQ(row.type, FileTypeNames::folderType());
-        EXPECT_FALSE(row.type.isEmpty());
+        EXPECT_EQ(row.type(), FileTypeNames::folderType());
+        EXPECT_FALSE(row.type().isEmpty());
         EXPECT_FALSE(grid.cellText(r, FileGrid::Modified).isEmpty());
     }
     EXPECT_EQ(pictures.value("Trash"), QString("Recycle Bin"));

@@ -80,7 +80,8 @@ TEST(ListingWithoutDetailsTest, SameRowsAsAFullListingWithEmptyDetails)
             EXPECT_EQ(row.location, full.grid.row(r).location);
             EXPECT_TRUE(lean.grid.isChecked(r));
             if (!v.listFolders) {
-                EXPECT_TRUE(lean.grid.cellText(r, FileGrid::Size).isEmpty() && row.type.isEmpty() &&
+                EXPECT_TRUE(lean.grid.cellText(r, FileGrid::Size).isEmpty() &&
+                            row.type().isEmpty() &&
                             lean.grid.cellText(r, FileGrid::Modified).isEmpty())
                     << row.fileName.toStdString();
                 EXPECT_FALSE(full.grid.cellText(r, FileGrid::Size).isEmpty());

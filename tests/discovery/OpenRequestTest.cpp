@@ -93,7 +93,7 @@ TEST(OpenRequest, ItemRowsCarryTheListingsCellsAndTickOnlyPicksRows)
     EXPECT_EQ(grid.cellText(1, FileGrid::Size), "2 KB");
     EXPECT_EQ(grid.cellText(1, FileGrid::SizeKey), "2");
     EXPECT_EQ(grid.row(1).extension, "mp3");
-    EXPECT_FALSE(grid.row(1).type.isEmpty());
+    EXPECT_FALSE(grid.row(1).type().isEmpty());
     EXPECT_EQ(grid.row(2).pictureKey(), "File Folder");
     EXPECT_TRUE(grid.cellText(2, FileGrid::Size).isEmpty());
     EXPECT_TRUE(grid.isChecked(1) && grid.isChecked(2));

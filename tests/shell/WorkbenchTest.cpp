@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
@@ -225,4 +226,34 @@ TEST_F(ShellTest, ColumnsFitTheirTextsOnceListed)
         EXPECT_GE(view->columnWidth(column), widest) << column;
     }
     EXPECT_GE(view->columnWidth(FileGrid::NewFileName), view->columnWidth(FileGrid::Type));
+}
+
+// At the first start's size the new names and the results are read whole: a dated name after
+// the preview, a failure after Apply.
+TEST_F(ShellTest, NewNamesAndResultsFitTheirColumn)
+{
+    folder.writeFile("IMG_0001.JPG", "x");
+    folder.writeFile("gone.txt", "x");
+    window->resize(1400, 900);
+    showActive();
+    window->selectFolder(folder.path());
+    FileGridView *view = window->gridView();
+    const auto fits = [&](int column) {
+        for (int r = 0; r < window->grid().rows(); ++r) {
+            const QString text = window->grid().index(r, column).data().toString();
+            if (view->columnWidth(column) < view->fontMetrics().horizontalAdvance(text))
+                return false;
+        }
+        return true;
+    };
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("2026-07-14_125959_holiday_at_the_sea_with_friends_");
+    click("cmdPreview");
+    EXPECT_TRUE(fits(FileGrid::NewFileName));
+    EXPECT_TRUE(fits(FileGrid::FileName));
+
+    QFile::remove(folder.filePath("gone.txt"));
+    click("cmdApply");
+    ASSERT_TRUE(column(FileGrid::NewFileName).contains("Rename File (Error)"));
+    EXPECT_TRUE(fits(FileGrid::NewFileName));
 }

@@ -1,5 +1,7 @@
 #include "discovery/FileGrid.h"
 
+#include "discovery/TypeTexts.h"
+
 #include "common/Translations.h"
 
 #include "common/NameBytes.h"
@@ -39,8 +41,6 @@ QString *storedCell(GridRow &row, int column)
         return &row.fileName;
     case FileGrid::NewFileName:
         return &row.newFileName;
-    case FileGrid::Type:
-        return &row.type;
     case FileGrid::Location:
         return &row.location;
     case FileGrid::Extension:
@@ -57,7 +57,8 @@ const QString *storedCell(const GridRow &row, int column)
 
 bool isMadeCell(int column)
 {
-    return column == FileGrid::Size || column == FileGrid::Modified || column == FileGrid::SizeKey;
+    return column == FileGrid::Size || column == FileGrid::Modified ||
+           column == FileGrid::SizeKey || column == FileGrid::Type;
 }
 
 bool isTextCell(int column)
@@ -83,7 +84,7 @@ struct GridRowExtras::Data
 {
     std::array<std::optional<ColorValue>, FileGrid::ColumnCount> colors{};
     QString resultReason;
-    std::optional<QString> sizeText, modifiedText, sizeKeyText;
+    std::optional<QString> sizeText, modifiedText, sizeKeyText, typeText;
 
     std::optional<QString> *text(int column)
     {
@@ -94,6 +95,8 @@ struct GridRowExtras::Data
             return &modifiedText;
         case FileGrid::SizeKey:
             return &sizeKeyText;
+        case FileGrid::Type:
+            return &typeText;
         default:
             return nullptr;
         }
@@ -161,6 +164,22 @@ void GridRowExtras::setText(int column, const QString &text)
 {
     if (std::optional<QString> *slot = data().text(column))
         *slot = text;
+}
+
+QString GridRow::type() const
+{
+    if (const QString *set = extras.text(FileGrid::Type))
+        return *set;
+    return TypeTexts::text(typeId);
+}
+
+void GridRow::setType(const QString &text)
+{
+    const std::optional<std::uint16_t> id = TypeTexts::idOf(text);
+    typeId = id.value_or(0);
+    // Past the last number, or over a text set on the cell, the row keeps the text itself.
+    if (!id || extras.text(FileGrid::Type))
+        extras.setText(FileGrid::Type, text);
 }
 
 FileGrid::FileGrid(QObject *parent) : QAbstractTableModel(parent), m_sizeText(QLocale::system()) {}
@@ -237,6 +256,8 @@ QString FileGrid::madeText(const GridRow &row, int column) const
                                   : QString();
     case SizeKey:
         return row.sizeBytes >= 0 ? SizeText::key(SizeText::kilobytes(row.sizeBytes)) : QString();
+    case Type:
+        return TypeTexts::text(row.typeId);
     default:
         return row.modifiedKnown ? m_modifiedText.text(row.modifiedKey) : QString();
     }

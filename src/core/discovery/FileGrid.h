@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -49,7 +50,6 @@ struct GridRow
 
     QString fileName;    // column 0, name with extension
     QString newFileName; // column 2
-    QString type;        // column 4
     QString location;    // column 6, the item's folder (no trailing "/" except for the root)
     QString extension;   // column 7 (hidden)
 
@@ -64,6 +64,12 @@ struct GridRow
     bool newNameTyped = false;
     // The picture of the "File Name" cell: a folder's, or none for a file.
     RowPicture picture = RowPicture::None;
+    bool newNameColorSet = false; // read through newNameColor()
+    // Column 4 as the number of its text (see TypeTexts.h): rows of one type share the text.
+    std::uint16_t typeId = 0;
+    // The "Type" cell: a text set on the cell wins over the one typeId names.
+    QString type() const;
+    void setType(const QString &text);
     // "File Folder", "Recycle Bin", "My Documents" or empty: the key of picture.
     QString pictureKey() const { return pictureKeyText(picture); }
     // The text colour of "New File Name", which every preview sets in every row; none: the
@@ -77,7 +83,6 @@ struct GridRow
         newNameColorSet = color.has_value();
         newNameColorValue = color.value_or(0);
     }
-    bool newNameColorSet = false; // read through newNameColor()
     // The part of a second after modifiedKey: files saved within one second still sort in the
     // order they were saved.
     qint32 modifiedNanoseconds = 0;

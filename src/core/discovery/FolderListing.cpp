@@ -260,7 +260,7 @@ void FolderListing::addFileRow(const Frame &frame, const DirectoryEntry &entry, 
     if (m_options.fileDetails) {
         // The Size and Modified texts are made by the grid when shown.
         row.sizeBytes = entry.size;
-        row.type = m_typeNames->describe(entry.name);
+        row.setType(m_typeNames->describe(entry.name));
         row.modifiedKnown = true;
         row.modifiedKey = entry.modified;
         row.modifiedNanoseconds = entry.modifiedNanoseconds;
@@ -278,7 +278,7 @@ void FolderListing::addFolderRow(const Frame &frame, const DirectoryEntry &entry
     row.picture = m_pictures.pictureFor(path, entry.name);
     if (m_folderType.isNull())
         m_folderType = FileTypeNames::folderType();
-    row.type = m_folderType;
+    row.setType(m_folderType);
     bool newExtension = false;
     row.extension = m_extensions.of(entry.name, &newExtension);
     row.modifiedKnown = true;

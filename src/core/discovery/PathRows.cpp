@@ -84,13 +84,13 @@ public:
             row.picture = m_pictures.pictureFor(itemPath(folder, name), row.fileName);
             if (m_folderType.isNull())
                 m_folderType = FileTypeNames::folderType();
-            row.type = m_folderType;
+            row.setType(m_folderType);
             row.modifiedKnown = true;
             row.modifiedKey = item.modified;
             row.modifiedNanoseconds = item.modifiedNanoseconds;
         } else if (m_fileDetails) {
             row.sizeBytes = item.size;
-            row.type = typeNames().describe(row.fileName);
+            row.setType(typeNames().describe(row.fileName));
             row.modifiedKnown = true;
             row.modifiedKey = item.modified;
             row.modifiedNanoseconds = item.modifiedNanoseconds;
