@@ -1369,6 +1369,50 @@
         <source>Raised Vertical</source>
         <translation>Erhaben senkrecht</translation>
     </message>
+    <message>
+        <source>Type the path of a folder to list.</source>
+        <translation>Den Pfad eines aufzulistenden Ordners eingeben.</translation>
+    </message>
+    <message>
+        <source>: Permission denied</source>
+        <translation>: Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>: No such folder</source>
+        <translation>: Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>: Not a folder</source>
+        <translation>: Kein Ordner</translation>
+    </message>
+    <message>
+        <source>ID3 Mask String must be entered.</source>
+        <translation>Die ID3-Maske muss eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Prefix or Suffix string must be entered.</source>
+        <translation>Präfix oder Suffix muss eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Generating Preview...</source>
+        <translation>Vorschau wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Unable to generate new file name.</source>
+        <translation>Der neue Dateiname lässt sich nicht bilden.</translation>
+    </message>
+    <message>
+        <source>Undoing Set Tag information...</source>
+        <translation>Tag-Angaben werden zurückgesetzt...</translation>
+    </message>
+    <message>
+        <source>Error occured while reading setting parameters.</source>
+        <translation>Beim Lesen der Einstellungen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Unable to save settings.</source>
+        <translation>Die Einstellungen lassen sich nicht speichern.</translation>
+    </message>
 </context>
 <context>
     <name>corvane-cli</name>

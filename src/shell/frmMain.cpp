@@ -174,7 +174,21 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
                                     m_vsFiles->verticalHeader()->defaultSectionSize() +
                                 2 * m_vsFiles->frameWidth());
     gridLayout->addWidget(m_vsFiles, 1);
-    gridLayout->addWidget(buildSelectionArea());
+    // The selection tools scroll sideways rather than hold the window wider than a small or
+    // scaled screen, so the command buttons and Search stay in view.
+    auto *selectionScroller = new QScrollArea(gridPane);
+    selectionScroller->setObjectName(QStringLiteral("scrSelection"));
+    selectionScroller->setFrameShape(QFrame::NoFrame);
+    selectionScroller->setFocusPolicy(Qt::NoFocus);
+    selectionScroller->setWidgetResizable(true);
+    selectionScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget *selection = buildSelectionArea();
+    selectionScroller->setWidget(selection);
+    selectionScroller->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    selectionScroller->setFixedHeight(
+        selection->sizeHint().height() +
+        selectionScroller->horizontalScrollBar()->sizeHint().height());
+    gridLayout->addWidget(selectionScroller);
     spSplitter->addWidget(ftv);
     spSplitter->addWidget(gridPane);
     spSplitter->setStretchFactor(0, 0);

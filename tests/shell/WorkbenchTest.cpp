@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -256,4 +257,19 @@ TEST_F(ShellTest, NewNamesAndResultsFitTheirColumn)
     click("cmdApply");
     ASSERT_TRUE(column(FileGrid::NewFileName).contains("Rename File (Error)"));
     EXPECT_TRUE(fits(FileGrid::NewFileName));
+}
+
+// A window narrower than the selection tools keeps Search and the command buttons in view: the
+// tools scroll, not the window.
+TEST_F(ShellTest, ANarrowWindowKeepsSearchAndTheCommandButtonsInView)
+{
+    window->resize(820, 640);
+    showActive();
+    auto *scroller = find<QScrollArea>("scrMain");
+    for (const char *name : {"cmdSearch", "cmdPreview", "cmdApply", "cmdUndo"}) {
+        auto *button = find<QWidget>(name);
+        const QRect shown(button->mapTo(scroller->viewport(), QPoint()), button->size());
+        EXPECT_LE(shown.right(), scroller->viewport()->width()) << name;
+    }
+    EXPECT_EQ(scroller->horizontalScrollBar()->value(), 0);
 }

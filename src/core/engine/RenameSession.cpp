@@ -116,7 +116,8 @@ bool RenameSession::startPreview(FileGrid &grid, MethodParameters &parameters,
         grid.setColumnText(FileGrid::NewFileName, QString());
         grid.setColumnColor(FileGrid::NewFileName, settings.ForeColor);
     }
-    outcome.statusTexts << QString() << QStringLiteral("Generating Preview...");
+    outcome.statusTexts << QString()
+                        << shownText(QT_TRANSLATE_NOOP("corvane", "Generating Preview..."));
     return true;
 }
 
@@ -135,7 +136,9 @@ bool RenameSession::runStep(FileGrid &grid, const MethodParameters &step,
         m_methodErrorText = run.error();
         QString text =
             m_methodErrorText.isEmpty()
-                ? failureMessage(QStringLiteral("Unable to generate new file name."), QString())
+                ? failureMessage(
+                      shownText(QT_TRANSLATE_NOOP("corvane", "Unable to generate new file name.")),
+                      QString())
                 : m_methodErrorText;
         if (count > 1) {
             outcome.failedStep = number;

@@ -1,5 +1,6 @@
 #include "history/HistoryUndoRun.h"
 
+#include "common/Translations.h"
 #include "execution/ExecutionOutcome.h"
 
 namespace corvane {
@@ -43,8 +44,9 @@ QString HistoryUndoRun::messageText() const
     if (const QString waiting = m_undo.waitingText(); !waiting.isEmpty())
         return waiting;
     if (!m_undo.done())
-        return undoesTags() ? QStringLiteral("Undoing Set Tag information...")
-                            : QStringLiteral("Undoing Rename Files...");
+        return undoesTags()
+                   ? shownText(QT_TRANSLATE_NOOP("corvane", "Undoing Set Tag information..."))
+                   : shownText(QT_TRANSLATE_NOOP("corvane", "Undoing Rename Files..."));
     if (!result().status.ok())
         return result().status.error();
     // What came back did not reach the history: it would offer the same undo again.

@@ -1,6 +1,7 @@
 #include "settings/LoadSettings.h"
 
 #include "common/Messages.h"
+#include "common/Translations.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsFormat.h"
 
@@ -49,7 +50,8 @@ private:
 
 QString readingMessageHead()
 {
-    return QStringLiteral("Error occured while reading setting parameters.");
+    return shownText(
+        QT_TRANSLATE_NOOP("corvane", "Error occured while reading setting parameters."));
 }
 
 constexpr qint64 kInt16Min = std::numeric_limits<qint16>::min();

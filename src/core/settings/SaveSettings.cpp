@@ -1,6 +1,7 @@
 #include "settings/SaveSettings.h"
 
 #include "common/Messages.h"
+#include "common/Translations.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsFormat.h"
 #include "settings/SettingsLocation.h"
@@ -19,7 +20,8 @@ using KeyValues = std::vector<std::pair<SettingsKey, QString>>;
 
 Status saveFailure(const QString &description)
 {
-    return Status::failure(failureMessage(QStringLiteral("Unable to save settings."), description));
+    return Status::failure(failureMessage(
+        shownText(QT_TRANSLATE_NOOP("corvane", "Unable to save settings.")), description));
 }
 
 bool isSingle(const QString &text, bool digitOnly)

@@ -1,6 +1,7 @@
 #include "engine/methods/Id3MaskMethod.h"
 
 #include "common/SpaceTrim.h"
+#include "common/Translations.h"
 #include "discovery/FileGrid.h"
 #include "engine/MissingData.h"
 #include "engine/methods/Id3MaskNames.h"
@@ -13,7 +14,8 @@ Status GenerateId3MaskNames(MethodContext &context, const QString &mask,
                             const Id3MaskNames *readAlready, const QString &missing)
 {
     if (withoutOuterSpaces(mask).isEmpty())
-        return methodRefusal(QStringLiteral("ID3 Mask String must be entered."));
+        return methodRefusal(
+            shownText(QT_TRANSLATE_NOOP("corvane", "ID3 Mask String must be entered.")));
 
     const FileGrid &grid = context.grid;
     std::optional<Id3MaskNames> readHere;

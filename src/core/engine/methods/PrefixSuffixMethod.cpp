@@ -1,6 +1,7 @@
 #include "engine/methods/PrefixSuffixMethod.h"
 
 #include "common/SpaceTrim.h"
+#include "common/Translations.h"
 #include "discovery/FileGrid.h"
 #include "engine/FieldRules.h"
 #include "engine/MethodParameters.h"
@@ -85,7 +86,8 @@ Status GeneratePrefixSuffixNames(MethodContext &context, const QString &prefix,
     const QString p = withoutOuterSpaces(prefix).toString();
     const QString s = withoutOuterSpaces(suffix).toString();
     if (p.isEmpty() && s.isEmpty())
-        return methodRefusal(QStringLiteral("Prefix or Suffix string must be entered."));
+        return methodRefusal(
+            shownText(QT_TRANSLATE_NOOP("corvane", "Prefix or Suffix string must be entered.")));
 
     context.beginRun();
     const FileGrid &grid = context.grid;
