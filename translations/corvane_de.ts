@@ -1636,6 +1636,34 @@ abgelehnte Parameter oder Einstellungen, oder ein Ordner, der sich nicht auflist
         <source>Batch</source>
         <translation>Stapel</translation>
     </message>
+    <message>
+        <source>rename</source>
+        <translation>Umbenennung</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>partly undone</source>
+        <translation>teilweise rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>unterbrochen</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
 </context>
 <context>
     <name>corvane::dlgPreferences</name>

@@ -10,6 +10,7 @@
 #include "history/HistoryUndoRun.h"
 #include "settings/ProgramSettings.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -49,6 +50,25 @@ QTableWidgetItem *cell(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
     item->setToolTip(text);
+    return item;
+}
+
+// The history's records and JSON name kinds and states in English; the list shows them in the
+// user's language and keeps the English word for the checks.
+[[maybe_unused]] const char *const kHistoryWords[] = {
+    QT_TRANSLATE_NOOP("corvane::dlgHistory", "rename"),
+    QT_TRANSLATE_NOOP("corvane::dlgHistory", "tags"),
+    QT_TRANSLATE_NOOP("corvane::dlgHistory", "done"),
+    QT_TRANSLATE_NOOP("corvane::dlgHistory", "undone"),
+    QT_TRANSLATE_NOOP("corvane::dlgHistory", "partly undone"),
+    QT_TRANSLATE_NOOP("corvane::dlgHistory", "interrupted"),
+    QT_TRANSLATE_NOOP("corvane::dlgHistory", "running")};
+
+QTableWidgetItem *wordCell(const QString &english)
+{
+    QTableWidgetItem *item =
+        cell(QCoreApplication::translate("corvane::dlgHistory", english.toUtf8().constData()));
+    item->setData(Qt::UserRole, english);
     return item;
 }
 
@@ -123,11 +143,11 @@ void dlgHistory::reload()
         QTableWidgetItem *time = cell(History::timeText(batch.header.time));
         time->setData(Qt::UserRole, batch.id);
         m_batches->setItem(r, 0, time);
-        m_batches->setItem(r, 1, cell(History::kindText(batch.header.kind)));
+        m_batches->setItem(r, 1, wordCell(History::kindText(batch.header.kind)));
         m_batches->setItem(r, 2, cell(batch.header.folder));
         m_batches->setItem(r, 3, cell(batch.header.what));
         m_batches->setItem(r, 4, cell(QString::number(batch.items)));
-        m_batches->setItem(r, 5, cell(batch.state));
+        m_batches->setItem(r, 5, wordCell(batch.state));
         // Two batches of one second differ in their ids, which messages name too.
         m_batches->setItem(r, 6, cell(batch.id));
     }
@@ -143,8 +163,9 @@ void dlgHistory::selectionChanged()
 {
     const int r = m_batches->currentRow();
     const QTableWidgetItem *state = r >= 0 ? m_batches->item(r, 5) : nullptr;
-    m_undo->setEnabled(state && state->text() != QLatin1String("undone") &&
-                       state->text() != QLatin1String("running") && !m_runs.running());
+    const QString stateWord = state ? state->data(Qt::UserRole).toString() : QString();
+    m_undo->setEnabled(state && stateWord != QLatin1String("undone") &&
+                       stateWord != QLatin1String("running") && !m_runs.running());
 }
 
 void dlgHistory::undoSelected()
