@@ -1125,8 +1125,6 @@ void frmMain::runLivePreview()
     if (run.cancelled())
         return;
     const PreviewOutcome &outcome = run.outcome();
-    if (outcome.previewed)
-        m_vsFiles->fitColumnsToContent();
     m_live->clearFieldError();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
@@ -1164,6 +1162,8 @@ void frmMain::applyClicked()
     runCommand(run, [this](const CommandOutcome &outcome) {
         if (!outcome.batchId.isEmpty())
             m_lastApplyBatch = outcome.batchId;
+        // The results ("Rename File (Error)") differ in width from the names before them.
+        m_vsFiles->fitColumnsToContent();
     });
 }
 
@@ -1194,18 +1194,15 @@ void frmMain::undoClicked()
     runCommand(run, [this](const CommandOutcome &outcome) {
         if (outcome.ran && !m_lastApplyBatch.isEmpty())
             History::noteUndone(m_lastApplyBatch);
+        m_vsFiles->fitColumnsToContent();
     });
 }
 
 CommandOutcome frmMain::runCommand(LongRun &run,
                                    const std::function<void(const CommandOutcome &)> &settled)
 {
-    CommandOutcome outcome = m_runs.runCommand(
-        run, m_runs.wholeWindow(QStringLiteral("prgRename"), m_renameSliceMs), settled);
-    // Results ("Rename File (Error)", "Undo (OK)") and names differ in width from what the
-    // columns were fitted to.
-    m_vsFiles->fitColumnsToContent();
-    return outcome;
+    return m_runs.runCommand(run, m_runs.wholeWindow(QStringLiteral("prgRename"), m_renameSliceMs),
+                             settled);
 }
 
 void frmMain::showRenameHistory()
