@@ -61,7 +61,7 @@ CommandOutcome LongRunLoop::runCommand(LongRun &command, const BusyLook &look,
     const CommandOutcome outcome = command.commandOutcome();
     // Before the status texts, so that a listing this starts does not hide them.
     if (!outcome.changedFolder.isEmpty() && m_view.folderChanged)
-        m_view.folderChanged(outcome.changedFolder);
+        m_view.folderChanged(outcome.changedFolder, outcome.batchId);
     if (!outcome.filesText.isEmpty() && m_view.showFiles)
         m_view.showFiles(outcome.filesText);
     const QString listed = m_view.listedFolder ? m_view.listedFolder() : QString();

@@ -19,8 +19,9 @@ struct UserMessage;
 // What only the window can do with the outcome of a command; given once, by the window.
 struct CommandView
 {
-    // A command changed the items of this folder behind the grid's back.
-    std::function<void(const QString &folder)> folderChanged;
+    // A command changed the items of this folder behind the grid's back: the undo of this batch
+    // of the history.
+    std::function<void(const QString &folder, const QString &batchId)> folderChanged;
     // The folder the grid lists, which the status texts of such a command are read against.
     std::function<QString()> listedFolder;
     // The status bar's "Files" panel.

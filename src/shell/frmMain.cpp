@@ -1019,7 +1019,9 @@ void frmMain::loadListNames()
 CommandView frmMain::commandView()
 {
     CommandView view;
-    view.folderChanged = [this](const QString &folder) { historyBatchUndone(folder); };
+    view.folderChanged = [this](const QString &folder, const QString &batchId) {
+        historyBatchUndone(folder, batchId);
+    };
     view.showFiles = [this](const QString &text) { SetStatus(text, filesPanel()); };
     view.listedFolder = [this] { return m_session.CurrentFolder(); };
     view.relist = [this] {
@@ -1160,8 +1162,9 @@ void frmMain::applyClicked()
     run.lockFolder(m_session.CurrentFolder());
     batch.recordApply(run, m_session.CurrentFolder());
     runCommand(run, [this](const CommandOutcome &outcome) {
-        if (!outcome.batchId.isEmpty())
-            m_lastApplyBatch = outcome.batchId;
+        // An Apply the history could not keep leaves no batch for the Undo button to note.
+        if (outcome.ran)
+            m_session.keepAppliedBatch(outcome.batchId);
         // The results ("Rename File (Error)") differ in width from the names before them.
         m_vsFiles->fitColumnsToContent();
     });
@@ -1192,8 +1195,8 @@ void frmMain::undoClicked()
     UndoRun run(m_session, m_grid, m_settings, &m_timeSource);
     run.lockFolder(m_session.CurrentFolder());
     runCommand(run, [this](const CommandOutcome &outcome) {
-        if (outcome.ran && !m_lastApplyBatch.isEmpty())
-            History::noteUndone(m_lastApplyBatch);
+        if (outcome.ran && !m_session.appliedBatch().isEmpty())
+            History::noteUndone(m_session.appliedBatch());
         m_vsFiles->fitColumnsToContent();
     });
 }
@@ -1214,8 +1217,10 @@ void frmMain::showRenameHistory()
     dialog->open();
 }
 
-void frmMain::historyBatchUndone(const QString &folder)
+void frmMain::historyBatchUndone(const QString &folder, const QString &batchId)
 {
+    m_session.historyBatchUndone(batchId);
+    updateCommandButtons();
     if (!History::touchesFolder(folder, m_session.CurrentFolder()))
         return;
     // The user's place in the grid stays: the same row and scroll, as far as the new listing

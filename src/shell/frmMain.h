@@ -159,7 +159,7 @@ private:
     void undoClicked();
     void showRenameHistory();
     // After the history undid a batch: the grid is listed again where it showed its folder.
-    void historyBatchUndone(const QString &folder);
+    void historyBatchUndone(const QString &folder, const QString &batchId);
     // Preview, Apply and Undo, as the window's one long run; settled shows what the command
     // leaves beyond its outcome.
     CommandOutcome runCommand(LongRun &run,
@@ -194,8 +194,6 @@ private:
     Prompter &m_prompter;
     FileGrid m_grid;
     RenameSession m_session;
-    // The history's batch of the last Apply, which the Undo button's undo is noted in.
-    QString m_lastApplyBatch;
     FileTypeNames m_typeNames;
     // The one long run under way, if any: a listing, a preview, Apply, Undo or Set Tag.
     LongRunLoop m_runs;

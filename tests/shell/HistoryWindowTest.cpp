@@ -73,6 +73,26 @@ TEST_F(ShellTest, RenameHistoryUndoesAnApplyAfterTheUndoButtonGreyed)
     dialog->close();
 }
 
+// Undoing the last Apply from the history leaves the Undo button nothing to take back.
+TEST_F(ShellTest, RenameHistoryUndoOfTheLastApplyGreysTheUndoButton)
+{
+    folder.writeFile("a.txt", "a");
+    window->selectFolder(folder.path());
+    window->clickTab(static_cast<int>(MethodTab::PrefixSuffix));
+    field("txtPrefix")->setText("new_");
+    click("cmdPreview");
+    click("cmdApply");
+    ASSERT_TRUE(find<QPushButton>("cmdUndo")->isEnabled());
+
+    window->findChild<QAction *>("mnuRenameHistory")->trigger();
+    auto *dialog = window->findChild<dlgHistory *>("dlgHistory");
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton *>("cmdUndoBatch")->click();
+    dialog->close();
+    ASSERT_TRUE(folder.exists("a.txt"));
+    EXPECT_FALSE(find<QPushButton>("cmdUndo")->isEnabled());
+}
+
 // The folder's drive came back under another device number and nothing but the item's inode
 // number tells it: the undo asks, naming the item; Cancel leaves it with the reason, the button
 // renames it back.

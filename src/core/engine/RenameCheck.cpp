@@ -194,6 +194,12 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
         result.foldsCase[i] = states[size_t(lastState)].folds;
         ++states[size_t(lastState)].records;
     }
+    // The usual batch lies in one folder: it needs no folder per record beside its tables.
+    if (states.size() == 1)
+        stateOf = {};
+    auto stateOfRecord = [&](size_t i) -> FolderState & {
+        return states[stateOf.empty() ? 0 : size_t(stateOf[i])];
+    };
     auto setError = [&](size_t i, QString text) {
         if (!result.problems[i].hasError())
             result.problems.edit(i).error = std::move(text);
@@ -210,7 +216,7 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
         }
         if (!renames(record))
             continue;
-        FolderState &state = states[size_t(stateOf[i])];
+        FolderState &state = stateOfRecord(i);
         const QString &name = record.NewFile;
         if (name.startsWith(QLatin1Char('.')) && !record.OriginalFile.startsWith(QLatin1Char('.')))
             result.problems.edit(i).warning =
@@ -249,7 +255,7 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
     for (FolderState &state : states)
         state.table.emplace(state.records);
     for (size_t i = 0; i < n; ++i) {
-        FolderState &state = states[size_t(stateOf[i])];
+        FolderState &state = stateOfRecord(i);
         const FolderState::Key key = state.keyOf(records[i].OriginalFile);
         // Of two records with one name, the later one holds it.
         state.table->assign(key.hash, int(i), [&](int other) {
@@ -260,7 +266,7 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
         const CFile &record = records[i];
         if (!renames(record) || result.problems[i].hasError())
             continue;
-        FolderState &state = states[size_t(stateOf[i])];
+        FolderState &state = stateOfRecord(i);
         const FolderState::Key key = state.keyOf(record.NewFile);
         const int holder = state.table->find(key.hash, [&](int other) {
             return state.sameName(records[size_t(other)].OriginalFile, key);

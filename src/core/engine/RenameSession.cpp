@@ -354,4 +354,10 @@ void RenameSession::markUndone()
     m_undoEnabled = false;
 }
 
+void RenameSession::historyBatchUndone(const QString &batchId)
+{
+    if (!batchId.isEmpty() && batchId == m_appliedBatch)
+        m_undoEnabled = false;
+}
+
 } // namespace corvane

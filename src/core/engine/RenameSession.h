@@ -123,6 +123,12 @@ public:
     // Called by Apply and Undo when they have run.
     void markApplied();
     void markUndone();
+    // The history's batch that keeps the last Apply, which the Undo button's undo is noted in.
+    void keepAppliedBatch(const QString &batchId) { m_appliedBatch = batchId; }
+    const QString &appliedBatch() const { return m_appliedBatch; }
+    // A batch of the history was undone elsewhere (the Rename History): when it is the last
+    // Apply's, there is nothing left for the Undo button to take back.
+    void historyBatchUndone(const QString &batchId);
 
 private:
     friend class PreviewRun;
@@ -151,6 +157,7 @@ private:
     bool m_refresh = false;
     bool m_applyEnabled = false;
     bool m_undoEnabled = false;
+    QString m_appliedBatch;
     quint64 m_previewRevision = 0;
     std::unique_ptr<MethodParameters> m_previewedParameters;
     ColorValue m_foreColor = 0;
