@@ -1413,6 +1413,18 @@
         <source>Unable to save settings.</source>
         <translation>Die Einstellungen lassen sich nicht speichern.</translation>
     </message>
+    <message>
+        <source>Setting Tag information...</source>
+        <translation>Tag-Angaben werden geschrieben...</translation>
+    </message>
+    <message>
+        <source>Set Tag information done.</source>
+        <translation>Tag-Angaben geschrieben.</translation>
+    </message>
+    <message>
+        <source>Set Tag information with error.</source>
+        <translation>Tag-Angaben mit Fehler geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>corvane-cli</name>

@@ -3,18 +3,24 @@
 #include <QHash>
 #include <QMutex>
 
-#include <deque>
-#include <limits>
+#include <array>
+#include <memory>
 
 namespace corvane {
 
 namespace {
 
+// Texts by number, in blocks that never move once made: a cell reads its text without the lock,
+// because a number is given out only after its text is in place.
+constexpr size_t kBlockSize = 256;
+constexpr size_t kBlocks = 65536 / kBlockSize;
+
 struct Table
 {
     QMutex lock;
     QHash<QString, std::uint16_t> ids;
-    std::deque<QString> texts{QString()}; // by number; 0 is the empty text
+    std::array<std::unique_ptr<QString[]>, kBlocks> blocks;
+    size_t count = 1; // 0 is the empty text
 };
 
 Table &table()
@@ -39,10 +45,15 @@ std::optional<std::uint16_t> TypeTexts::idOf(const QString &text)
     const QMutexLocker locked(&shared.lock);
     auto found = shared.ids.constFind(text);
     if (found == shared.ids.cend()) {
-        if (shared.texts.size() > std::numeric_limits<std::uint16_t>::max())
+        if (shared.count >= kBlocks * kBlockSize)
             return std::nullopt;
-        shared.texts.push_back(text);
-        found = shared.ids.insert(text, std::uint16_t(shared.texts.size() - 1));
+        const size_t id = shared.count;
+        std::unique_ptr<QString[]> &block = shared.blocks[id / kBlockSize];
+        if (!block)
+            block = std::make_unique<QString[]>(kBlockSize);
+        block[id % kBlockSize] = text;
+        ++shared.count;
+        found = shared.ids.insert(text, std::uint16_t(id));
     }
     lastText = text;
     lastId = *found;
@@ -51,9 +62,10 @@ std::optional<std::uint16_t> TypeTexts::idOf(const QString &text)
 
 QString TypeTexts::text(std::uint16_t id)
 {
-    Table &shared = table();
-    const QMutexLocker locked(&shared.lock);
-    return id < shared.texts.size() ? shared.texts[id] : QString();
+    if (id == 0)
+        return {};
+    const std::unique_ptr<QString[]> &block = table().blocks[id / kBlockSize];
+    return block ? block[id % kBlockSize] : QString();
 }
 
 } // namespace corvane

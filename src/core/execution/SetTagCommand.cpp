@@ -208,9 +208,9 @@ void SetTagRun::start(FileGrid &grid)
         grid.setColumnText(FileGrid::NewFileName, QString());
         grid.setColumnColor(FileGrid::NewFileName, m_foreColor);
     }
-    m_messageText = QStringLiteral("Setting Tag information...");
+    m_messageText = shownText(QT_TRANSLATE_NOOP("corvane", "Setting Tag information..."));
     if (m_done) {
-        m_messageText = QStringLiteral("Set Tag information done.");
+        m_messageText = shownText(QT_TRANSLATE_NOOP("corvane", "Set Tag information done."));
         finishRecord(true);
     }
 }
@@ -225,9 +225,9 @@ void SetTagRun::startFiles(QStringList paths, std::vector<TagFieldUpdate> fields
     m_nextRow = 1;
     m_done = m_paths.isEmpty();
     m_message.reset();
-    m_messageText = QStringLiteral("Setting Tag information...");
+    m_messageText = shownText(QT_TRANSLATE_NOOP("corvane", "Setting Tag information..."));
     if (m_done) {
-        m_messageText = QStringLiteral("Set Tag information done.");
+        m_messageText = shownText(QT_TRANSLATE_NOOP("corvane", "Set Tag information done."));
         finishRecord(true);
     }
 }
@@ -256,7 +256,7 @@ void SetTagRun::run(QDeadlineTimer deadline)
             return;
         }
         m_lockTaken = true;
-        m_messageText = QStringLiteral("Setting Tag information...");
+        m_messageText = shownText(QT_TRANSLATE_NOOP("corvane", "Setting Tag information..."));
     }
     while (!m_done) {
         // The grid is the one given to start; rows that vanished since are not written.
@@ -383,11 +383,12 @@ void SetTagRun::setFiles()
 // were not, in the words of the rename summary.
 QString SetTagRun::doneText() const
 {
-    const QString done = QStringLiteral("Set Tag information done.");
+    const QString done = shownText(QT_TRANSLATE_NOOP("corvane", "Set Tag information done."));
     if (m_failedCount == 0)
         return done;
-    const QString counts = countSummary(m_writtenCount, m_failedCount, QLatin1StringView("written"),
-                                        QLatin1StringView("write"));
+    const QString counts =
+        countSummary(m_writtenCount, m_failedCount, QLatin1StringView("written"),
+                     QLatin1StringView("write"), CountedItems::Files, TextLanguage::Shown);
     // With nothing written the summary starts at its own space.
     return done + (counts.startsWith(QLatin1Char(' ')) ? counts : QLatin1Char(' ') + counts);
 }
@@ -404,7 +405,7 @@ void SetTagRun::fail(const QString &description)
 {
     m_done = true;
     finishRecord(false);
-    m_messageText = QStringLiteral("Set Tag information with error.");
+    m_messageText = shownText(QT_TRANSLATE_NOOP("corvane", "Set Tag information with error."));
     m_message = UserMessage{
         failureMessage(
             shownText(QT_TRANSLATE_NOOP("corvane", "Error occured while setting tag information.")),
