@@ -61,6 +61,12 @@ bool driveToEnd(LongRun &run, const Drive &drive)
     return true;
 }
 
+QString interruptedText(int done, int count, QStringView items)
+{
+    return u"corvane-cli: interrupted after %1 of %2 %3"_s.arg(
+        QString::number(done), QString::number(count), items.toString());
+}
+
 int exitStatusOf(const CommandOutcome &outcome, bool stopped)
 {
     if (!outcome.ran)

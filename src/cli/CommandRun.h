@@ -50,6 +50,10 @@ struct Drive
 // then not done).
 bool driveToEnd(LongRun &run, const Drive &drive = {});
 
+// What a command stopped by an interrupt says on standard error after its output:
+// "corvane-cli: interrupted after 3 of 10 renames", with the word for its items.
+QString interruptedText(int done, int count, QStringView items);
+
 // The exit status every command ends with: 2 when it was not allowed to run (nothing was
 // touched), 1 when it was stopped, something it tried failed or its record is incomplete, 0
 // otherwise.

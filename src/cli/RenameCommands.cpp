@@ -384,8 +384,7 @@ int runApply(const QStringList &arguments, QTextStream &out, QTextStream &err,
                                                      .afterSlice = {}});
             renameCount = run.renameCount();
             if (!ended) {
-                interruption = u"corvane-cli: interrupted after %1 of %2 renames"_s.arg(
-                    QString::number(run.renamesDone()), QString::number(run.renameCount()));
+                interruption = interruptedText(run.renamesDone(), run.renameCount(), u"renames");
                 run.finishEarly();
             }
             shown = run.commandOutcome();

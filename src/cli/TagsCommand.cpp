@@ -255,12 +255,20 @@ int writeTagBatch(const CommandParser &parser, const TagWrites &writes, QTextStr
         }
         return true;
     };
-    driveToEnd(run, Drive{.batchSteps = true,
-                          .interruptible = false,
-                          .stopRequested = {},
-                          .afterSlice = printWritten});
+    // An interrupt stops the write between two groups of files; the history keeps what was
+    // written.
+    const bool ended = driveToEnd(run, Drive{.batchSteps = true,
+                                             .interruptible = true,
+                                             .stopRequested = {},
+                                             .afterSlice = printWritten});
+    if (!ended)
+        run.finishEarly();
     printWritten();
-    return exitStatusOf(run.commandOutcome());
+    if (!ended) {
+        out.flush();
+        err << interruptedText(run.rowsDone(), run.rowCount(), u"files") << u'\n';
+    }
+    return exitStatusOf(run.commandOutcome(), !ended);
 }
 
 // The files in the order to number them: as given, or sorted as the grid sorts its rows.

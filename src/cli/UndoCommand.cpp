@@ -88,9 +88,12 @@ int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return trustInodes;
     });
     run->waitForFolder(waitingNotice(err));
-    driveToEnd(
+    // An interrupt stops the undo between two items; what came back is on record and said.
+    const bool ended = driveToEnd(
         *run,
-        Drive{.batchSteps = true, .interruptible = false, .stopRequested = {}, .afterSlice = {}});
+        Drive{.batchSteps = true, .interruptible = true, .stopRequested = {}, .afterSlice = {}});
+    if (!ended)
+        run->finishEarly();
     const History::UndoResult &result = run->result();
     if (!result.status.ok()) {
         err << u"corvane-cli: "_s << result.status.error() << u'\n';
@@ -122,7 +125,11 @@ int runUndo(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << u"corvane-cli: "_s << History::uncertainAdvice() << u'\n';
     if (!json && !summary.isEmpty())
         err << summary << u'\n';
-    return exitStatusOf(run->commandOutcome());
+    if (!ended) {
+        out.flush();
+        err << interruptedText(run->stepsDone(), run->stepCount(), u"items") << u'\n';
+    }
+    return exitStatusOf(run->commandOutcome(), !ended);
 }
 
 } // namespace corvane::cli

@@ -3,6 +3,8 @@
 #include "execution/FolderLock.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,41 @@ TEST(CliConcurrentTest, AnUndoOnABusyFolderWaitsForTheOther)
     EXPECT_EQ(undo.exitCode(), 0) << undo.readAllStandardError().toStdString();
     EXPECT_TRUE(dir.exists("f/a.txt"));
     EXPECT_FALSE(dir.exists("f/x_a.txt"));
+}
+
+// A journal of the earlier form names no batch folder: its undo waits for every folder its
+// items are in, and renames nothing back until the last of them is free.
+TEST(CliConcurrentTest, AnUndoOfAnEarlierJournalWaitsForTheFoldersOfItsItems)
+{
+    TempFolder dir;
+    dir.writeFile("f/x_a.txt", "a");
+    dir.writeFile("g/x_b.txt", "b");
+    const QString settings = dir.writeFile("settings/Settings.ini", "[Settings]\n");
+    QByteArray bytes = R"({"format":"corvane-rename-journal","version":1,"renames":[)";
+    bytes += QJsonDocument(
+                 QJsonObject{{"folder", dir.filePath("f")}, {"old", "a.txt"}, {"new", "x_a.txt"}})
+                 .toJson(QJsonDocument::Compact) +
+             ",";
+    bytes += QJsonDocument(
+                 QJsonObject{{"folder", dir.filePath("g")}, {"old", "b.txt"}, {"new", "x_b.txt"}})
+                 .toJson(QJsonDocument::Compact) +
+             "]}\n";
+    const QString journal = dir.writeFile("journal.json", bytes);
+
+    corvane::FolderLock other(dir.filePath("g"));
+    ASSERT_TRUE(other.take(QDeadlineTimer(QDeadlineTimer::Forever)));
+    QProcess undo;
+    const QString said = firstErrorLine(undo, {"undo", "--settings", settings, journal});
+    EXPECT_EQ(said, "corvane-cli: Waiting for another Apply or Set Tag in " + dir.filePath("g") +
+                        " to finish...\n");
+    EXPECT_TRUE(dir.exists("f/x_a.txt"));
+    EXPECT_TRUE(dir.exists("g/x_b.txt"));
+    other.release();
+    undo.waitForFinished(-1);
+    EXPECT_EQ(undo.exitCode(), 0) << undo.readAllStandardError().toStdString();
+    EXPECT_EQ(dir.readFile("f/a.txt"), "a");
+    EXPECT_EQ(dir.readFile("g/b.txt"), "b");
+    EXPECT_EQ(dir.readFile("journal.json"), bytes);
 }
 
 } // namespace

@@ -1056,6 +1056,81 @@ TEST(CliHistoryTest, ATagBatchShowsItsFolderAndFields)
     EXPECT_EQ(history[0]["what"].toString(), "ID3V2: artist, year, track");
 }
 
+// A Ctrl-C during an undo stops it between two items: what came back is said and on record,
+// and the next undo takes back the rest. One that comes while a cycle is on its temporary name
+// lets the cycle come round first, so no item is left under a name of the undo's.
+TEST(CliHistoryTest, AnInterruptedUndoStopsBetweenTwoItemsAndTheNextOneGoesOn)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const QString folder = dir.filePath("files");
+    const QStringList before = makeFiles(dir, "files", 10);
+    ASSERT_EQ(cli.run(prefixApply(folder)).exitCode, 0);
+
+    // Interrupted once three items are back, while the fourth is under way.
+    const CliRun stopped = cli.run({"undo"}, "interrupt:3");
+    EXPECT_EQ(stopped.exitCode, 1) << stopped.err.toStdString();
+    EXPECT_EQ(stopped.out.count("Undo (OK)"), 4) << stopped.out.toStdString();
+    EXPECT_TRUE(stopped.err.contains("4 file(s) restored."));
+    EXPECT_TRUE(stopped.err.endsWith("corvane-cli: interrupted after 4 of 10 items\n"))
+        << stopped.err.toStdString();
+    EXPECT_EQ(QDir(folder).entryList({"X*"}, QDir::Files).size(), 6);
+    EXPECT_EQ(cli.history()[0]["state"].toString(), "partly undone");
+
+    const CliRun rest = cli.run({"undo"});
+    EXPECT_EQ(rest.exitCode, 0) << rest.err.toStdString();
+    EXPECT_EQ(rest.out.count("Undo (OK)"), 6);
+    EXPECT_EQ(namesIn(folder), before);
+    EXPECT_EQ(cli.history()[0]["state"].toString(), "undone");
+
+    const QString swapped = dir.filePath("swap");
+    dir.writeFile("swap/ab", "first");
+    dir.writeFile("swap/ba", "second");
+    ASSERT_EQ(cli.run({"apply", "--method", "general", "--reverse", swapped}).exitCode, 0);
+    const CliRun cycle = cli.run({"undo"}, "interrupt:0");
+    EXPECT_EQ(cycle.exitCode, 1) << cycle.err.toStdString();
+    EXPECT_EQ(namesIn(swapped), (QStringList{"ab", "ba"}));
+    EXPECT_EQ(dir.readFile("swap/ab"), "first");
+    EXPECT_EQ(dir.readFile("swap/ba"), "second");
+}
+
+// A Ctrl-C during a tag write stops it between two groups of files: each file written is
+// reported, the record ends there, and its undo puts every file back.
+TEST(CliHistoryTest, AnInterruptedTagWriteStopsBetweenTwoGroupsOfFiles)
+{
+    TempFolder dir;
+    const Cli cli(dir);
+    const int group = int(corvane::kTagGroupFiles);
+    const int count = group + 4;
+    QStringList files;
+    std::vector<QByteArray> before;
+    for (int i = 0; i < count; ++i) {
+        before.push_back(taggedSong(i));
+        files << dir.writeFile(QString("songs/%1.mp3").arg(i, 2, 10, QChar('0')), before.back());
+    }
+    const CliRun stopped = cli.run(
+        QStringList{"tags", "set", "--id3v2", "--title", "Another title"} + files, "interrupt:0");
+    EXPECT_EQ(stopped.exitCode, 1) << stopped.err.toStdString();
+    EXPECT_EQ(stopped.out.count("Set Tag (OK)"), group) << stopped.out.toStdString();
+    EXPECT_TRUE(stopped.err.endsWith(
+        QString("corvane-cli: interrupted after %1 of %2 files\n").arg(group).arg(count)))
+        << stopped.err.toStdString();
+    const auto song = [&](int i) {
+        return dir.readFile(QString("songs/%1.mp3").arg(i, 2, 10, QChar('0')));
+    };
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(song(i) == before[size_t(i)], i >= group) << i;
+
+    const std::vector<QJsonObject> history = cli.history();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0]["state"].toString(), "interrupted");
+    EXPECT_EQ(history[0]["items"].toInt(), group);
+    const CliRun undo = cli.run({"undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(song(i), before[size_t(i)]) << i;
+}
+
 // A cycle goes through a temporary name; killed after its first step, the item is found under
 // that name by its identity and the undo brings every name back.
 TEST(CliHistoryTest, AKilledCycleUndoesThroughItsTemporaryName)

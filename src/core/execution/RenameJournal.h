@@ -201,6 +201,11 @@ struct UndoCursor
     // Without one, items that only their inode number may tell are left, each an error.
     UncertainQuestion askUncertain;
 };
+// An undo stopped early: the steps of a cycle under way, whose first item is on a temporary
+// name, are made to its end, so that each item has a name of the batch's; what they give is
+// added to lines.
+void finishCycle(const Batch &batch, BatchFile *record, UndoCursor &cursor,
+                 std::vector<UndoLine> &lines);
 // The same undo until the deadline passes (after at least one step) or every step is looked at;
 // the lines are added to lines. True once the undo is complete.
 bool undoSome(const Batch &batch, BatchFile *record, const NewerChanges &newer, UndoCursor &cursor,

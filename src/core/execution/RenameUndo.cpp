@@ -46,6 +46,8 @@ struct UndoPlan
     std::vector<std::vector<size_t>> renames;
     FolderIndex folders;
     size_t next = 0;
+    // Items on the undo's temporary name, waiting for the rest of their cycle.
+    size_t onTemporary = 0;
 };
 
 namespace {
@@ -278,11 +280,14 @@ public:
                 return true;
             }
             entry.temporary = temporary;
+            ++m_plan.onTemporary;
             moveFrom(current, itemPath(entry.folder, temporary));
             return false;
         }
         const QString from =
             entry.temporary.isEmpty() ? current : itemPath(entry.folder, entry.temporary);
+        if (!entry.temporary.isEmpty())
+            --m_plan.onTemporary;
         const Status renamed = RestoreName(from, original);
         if (!renamed) {
             // Off the undo's temporary name again if it can be.
@@ -375,6 +380,19 @@ bool undoSome(const Batch &batch, BatchFile *record, const NewerChanges &newer, 
             ++cursor.looked;
     }
     return true;
+}
+
+void finishCycle(const Batch &batch, BatchFile *record, UndoCursor &cursor,
+                 std::vector<UndoLine> &lines)
+{
+    if (!cursor.plan)
+        return;
+    UndoPlan &plan = *cursor.plan;
+    UndoStepper stepper(batch, plan, record, lines);
+    while (plan.onTemporary > 0 && plan.next < plan.steps.size()) {
+        if (stepper.make(plan.steps[plan.next++]))
+            ++cursor.looked;
+    }
 }
 
 } // namespace corvane::RenameJournal

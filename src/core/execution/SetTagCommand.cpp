@@ -222,6 +222,8 @@ void SetTagRun::startFiles(QStringList paths, std::vector<TagFieldUpdate> fields
     m_pathFields = std::move(fields);
     m_pathFields.resize(size_t(m_paths.size()));
     m_fileResults.clear();
+    // The count of steps a progress or a stop names.
+    m_rowCount = int(m_paths.size());
     m_nextRow = 1;
     m_done = m_paths.isEmpty();
     m_message.reset();
@@ -391,6 +393,15 @@ QString SetTagRun::doneText() const
                      QLatin1StringView("write"), CountedItems::Files, TextLanguage::Shown);
     // With nothing written the summary starts at its own space.
     return done + (counts.startsWith(QLatin1Char(' ')) ? counts : QLatin1Char(' ') + counts);
+}
+
+void SetTagRun::finishEarly()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    finishRecord(false);
+    m_messageText = doneText();
 }
 
 void SetTagRun::finishRecord(bool completed)

@@ -96,6 +96,9 @@ public:
     using LongRun::runToEnd;
 
     bool done() const override { return m_done; }
+    // Ends the run between two groups of files: the record says it stopped there, and keeps
+    // the old tags of every file written.
+    void finishEarly();
     int rowsDone() const { return m_nextRow - 1; }
     int rowCount() const { return m_rowCount; }
     int stepsDone() const override { return rowsDone(); }

@@ -184,8 +184,21 @@ BatchUndo::BatchUndo(const Journal &journal, const QString &historyFolder)
     if (const auto earlier = RenameJournal::readEarlierForm(journal.path)) {
         m_result.status = earlier->status;
         m_result.batch.header = earlier->batch.header;
-        if (m_result.status.ok())
-            m_result.lines = RenameJournal::undo(earlier->batch, nullptr);
+        if (!m_result.status.ok())
+            return;
+        m_earlier = true;
+        m_renames = earlier->batch;
+        m_steps = size_t(RenameJournal::itemsLeftToUndo(m_renames));
+        // It names no folder of its batch: each folder its items are in is waited for, as an
+        // Apply there would be.
+        QStringList folders;
+        for (const RenameJournal::Step &item : m_renames.items)
+            folders << QDir::cleanPath(item.folder);
+        folders.sort();
+        folders.removeDuplicates();
+        for (const QString &folder : std::as_const(folders))
+            m_locks.push_back(std::make_unique<FolderLock>(folder));
+        m_done = false;
         return;
     }
     const RenameJournal::ReadResult read = RenameJournal::read(journal.path);
@@ -246,8 +259,8 @@ void BatchUndo::begin(const Summary &summary, const Listing &listing, size_t ind
                              listing.batches.begin() +
                                  qsizetype(std::min(index, listing.batches.size())));
     m_index = m_listing.batches.size();
-    if (!summary.header.folder.isEmpty())
-        m_lock.emplace(QDir::cleanPath(summary.header.folder)); // said as Apply says it
+    if (!summary.header.folder.isEmpty()) // said as Apply says it
+        m_locks.push_back(std::make_unique<FolderLock>(QDir::cleanPath(summary.header.folder)));
     m_done = false;
 }
 
@@ -270,15 +283,19 @@ void BatchUndo::lookAtNewerBatches()
 
 QString BatchUndo::waitingText() const
 {
-    return m_lock && m_lock->waiting() ? m_lock->waitingText() : QString();
+    for (const auto &lock : m_locks) {
+        if (!lock->held() && lock->waiting())
+            return lock->waitingText();
+    }
+    return QString();
 }
 
 void BatchUndo::waitForFolder(const std::function<void(const QString &text)> &waiting)
 {
     if (m_done || m_locked)
         return;
-    if (m_lock)
-        m_lock->takeOrWait(waiting);
+    for (const auto &lock : m_locks)
+        lock->takeOrWait(waiting);
     m_locked = true;
     lookAtNewerBatches();
 }
@@ -288,24 +305,50 @@ void BatchUndo::run(QDeadlineTimer deadline)
     if (m_done)
         return;
     if (!m_locked) {
-        if (m_lock && !m_lock->take(deadline))
-            return;
+        for (const auto &lock : m_locks) {
+            if (!lock->held() && !lock->take(deadline))
+                return;
+        }
         m_locked = true;
         lookAtNewerBatches();
     }
-    const bool complete = m_tags
-                              ? TagBatch::undoSome(m_tagWrites, &m_record, m_newer, m_undoneWrites,
-                                                   m_cursor, deadline, m_result.lines)
-                              : RenameJournal::undoSome(m_renames, &m_record, m_newer, m_cursor,
-                                                        deadline, m_result.lines);
+    BatchFile *record = m_earlier ? nullptr : &m_record;
+    const bool complete = m_tags ? TagBatch::undoSome(m_tagWrites, record, m_newer, m_undoneWrites,
+                                                      m_cursor, deadline, m_result.lines)
+                                 : RenameJournal::undoSome(m_renames, record, m_newer, m_cursor,
+                                                           deadline, m_result.lines);
     // What is done goes to the system after every slice, so a crash between slices loses none.
-    m_record.flush();
+    if (record)
+        record->flush();
     if (complete)
         finish();
 }
 
+void BatchUndo::finishEarly()
+{
+    if (m_done)
+        return;
+    if (!m_locked) {
+        // Stopped while waiting for the folder: nothing was undone, nothing is noted.
+        (void)m_record.close();
+        m_locks.clear();
+        m_done = true;
+        return;
+    }
+    // A tag file is written back whole in its one step; only a rename cycle spans steps.
+    BatchFile *record = m_earlier ? nullptr : &m_record;
+    if (!m_tags)
+        RenameJournal::finishCycle(m_renames, record, m_cursor, m_result.lines);
+    finish();
+}
+
 void BatchUndo::finish()
 {
+    if (m_earlier) {
+        m_locks.clear();
+        m_done = true;
+        return;
+    }
     if (!(m_tags ? m_tagWrites.ended : m_renames.ended)) {
         // The apply's own end never came: the record ends here, as interrupted.
         m_record.append(QStringLiteral("{\"end\": \"stopped\"}"));
@@ -318,7 +361,7 @@ void BatchUndo::finish()
         m_record.append(RenameJournal::undoStateLine(undone, left, QDateTime::currentDateTime()));
     if (const Status closed = m_record.close(); !closed.ok())
         m_result.recordError = closed.error();
-    m_lock.reset();
+    m_locks.clear();
     // Items left because a later batch changed them name the newest such batch: it comes first.
     QDateTime latest;
     if (!m_tags && !m_result.allOk()) {

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <vector>
@@ -88,6 +89,9 @@ public:
     // Works until the deadline passes (after at least one item) or the undo ends. Like an Apply,
     // it first waits for another batch that works in the same folder.
     void run(QDeadlineTimer deadline);
+    // Ends the undo between two items (a cycle under way through a temporary name first comes
+    // round): the record says what came back, and the rest can be undone later.
+    void finishEarly();
     bool done() const { return m_done; }
     // The text to show while another batch holds the folder; empty while it does not.
     QString waitingText() const;
@@ -106,6 +110,8 @@ private:
 
     bool m_plain = false;
     bool m_done = false;
+    // A journal of the earlier form: nothing is recorded, in it or in the history.
+    bool m_earlier = false;
     bool m_tags = false;
     UndoResult m_result;
     BatchFile m_record;
@@ -121,7 +127,8 @@ private:
     // there meanwhile has changed what it changed by then.
     Listing m_listing;
     size_t m_index = 0;
-    std::optional<FolderLock> m_lock;
+    // The folders the undo works in, each locked in turn, in one order.
+    std::vector<std::unique_ptr<FolderLock>> m_locks;
     bool m_locked = false;
     // The history's record of a journal's batch, which notes what the undo of the journal did.
     QString m_historyFolder;

@@ -33,6 +33,8 @@ public:
     {
         m_undo.waitForFolder(waiting);
     }
+    // Ends the undo between two items; see History::BatchUndo::finishEarly.
+    void finishEarly() { m_undo.finishEarly(); }
     const History::UndoResult &result() const { return m_undo.result(); }
     // "3 file(s) renamed successfully. Unable to rename 1 file(s)", as the Undo button says it.
     QString summary() const;
