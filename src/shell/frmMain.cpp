@@ -1127,8 +1127,6 @@ void frmMain::runLivePreview()
     if (run.cancelled())
         return;
     const PreviewOutcome &outcome = run.outcome();
-    if (outcome.previewed)
-        m_vsFiles->fitColumnsToContent();
     m_live->clearFieldError();
     for (const QString &text : outcome.statusTexts)
         SetStatus(text, messagePanel());
@@ -1167,6 +1165,8 @@ void frmMain::applyClicked()
         // An Apply the history could not keep leaves no batch for the Undo button to note.
         if (outcome.ran)
             m_session.keepAppliedBatch(outcome.batchId);
+        // The results ("Rename File (Error)") differ in width from the names before them.
+        m_vsFiles->fitColumnsToContent();
     });
 }
 
@@ -1197,18 +1197,15 @@ void frmMain::undoClicked()
     runCommand(run, [this](const CommandOutcome &outcome) {
         if (outcome.ran && !m_session.appliedBatch().isEmpty())
             History::noteUndone(m_session.appliedBatch());
+        m_vsFiles->fitColumnsToContent();
     });
 }
 
 CommandOutcome frmMain::runCommand(LongRun &run,
                                    const std::function<void(const CommandOutcome &)> &settled)
 {
-    CommandOutcome outcome = m_runs.runCommand(
-        run, m_runs.wholeWindow(QStringLiteral("prgRename"), m_renameSliceMs), settled);
-    // Results ("Rename File (Error)", "Undo (OK)") and names differ in width from what the
-    // columns were fitted to.
-    m_vsFiles->fitColumnsToContent();
-    return outcome;
+    return m_runs.runCommand(run, m_runs.wholeWindow(QStringLiteral("prgRename"), m_renameSliceMs),
+                             settled);
 }
 
 void frmMain::showRenameHistory()
