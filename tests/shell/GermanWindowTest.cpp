@@ -1,6 +1,7 @@
 #include "GermanSession.h"
 #include "ShellFixture.h"
 #include "execution/RenameLog.h"
+#include "history/History.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -95,4 +96,27 @@ TEST(GermanSessionLog, RenameLogIsTheEnglishOneByteForByte)
               "2 file(s) renamed successfully. 1 file(s) already have their new names.");
     EXPECT_EQ(german.status, "2 Datei(en) erfolgreich umbenannt. 1 Datei(en) tragen bereits "
                              "ihren neuen Namen.");
+}
+
+// The history keeps what a batch did in English; its window names it in the user's language,
+// the tag version as the name it is, the command line's field names as the captions.
+TEST(GermanSessionHistory, ShowsWhatABatchDidInGerman)
+{
+    const struct
+    {
+        const char *kind, *what, *english, *german;
+    } cases[] = {
+        {"rename", "General", "General", "Allgemein"},
+        {"rename", "Steps (General, Date)", "Steps (General, Date)", "Schritte (Allgemein, Datum)"},
+        {"tags", "ID3V2: Title, Artist", "ID3V2: Title, Artist", "ID3V2: Titel, Interpret"},
+        {"tags", "ID3V1 + ID3V2: artist, year", "ID3V1 + ID3V2: artist, year",
+         "ID3V1 + ID3V2: Interpret, Jahr"},
+        {"rename", "Unknown", "Unknown", "Unknown"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(History::shownWhat(c.kind, c.what), c.english) << c.what;
+    GermanSession german;
+    ASSERT_TRUE(german.loaded);
+    for (const auto &c : cases)
+        EXPECT_EQ(History::shownWhat(c.kind, c.what), QString::fromUtf8(c.german)) << c.what;
 }
