@@ -1493,6 +1493,42 @@
         <source>Comments</source>
         <translation>Kommentar</translation>
     </message>
+    <message>
+        <source>%1: the name is made from the modification time.</source>
+        <translation>%1: Der Name wird aus der Änderungszeit gebildet.</translation>
+    </message>
+    <message>
+        <source>%1: one step left the name as it was.</source>
+        <translation>%1: Ein Schritt hat den Namen gelassen, wie er war.</translation>
+    </message>
+    <message>
+        <source>The new name starts with &quot;.&quot;: the item will be hidden.</source>
+        <translation>Der neue Name beginnt mit „.“: Der Eintrag wird versteckt.</translation>
+    </message>
+    <message>
+        <source>Row %1 gets the same new name.</source>
+        <translation>Zeile %1 erhält denselben neuen Namen.</translation>
+    </message>
+    <message>
+        <source>Row %1 gets the same new name in another letter case, which this folder does not tell apart.</source>
+        <translation>Zeile %1 erhält denselben neuen Namen in anderer Groß-/Kleinschreibung, die dieser Ordner nicht unterscheidet.</translation>
+    </message>
+    <message>
+        <source>Row %1 keeps this name.</source>
+        <translation>Zeile %1 behält diesen Namen.</translation>
+    </message>
+    <message>
+        <source>An item of this name already exists in the folder, which does not tell letter case apart.</source>
+        <translation>Ein Eintrag dieses Namens ist im Ordner schon vorhanden, der Groß-/Kleinschreibung nicht unterscheidet.</translation>
+    </message>
+    <message>
+        <source>An item of this name already exists in the folder.</source>
+        <translation>Ein Eintrag dieses Namens ist im Ordner schon vorhanden.</translation>
+    </message>
+    <message>
+        <source>Row %1 cannot be renamed, so this name stays taken.</source>
+        <translation>Zeile %1 kann nicht umbenannt werden, daher bleibt dieser Name belegt.</translation>
+    </message>
 </context>
 <context>
     <name>corvane-cli</name>

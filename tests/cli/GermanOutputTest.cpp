@@ -46,4 +46,13 @@ TEST(GermanOutput, JsonIsTheSameInEveryLanguage)
     EXPECT_EQ(german.exitCode, 0) << german.err.toStdString();
     EXPECT_TRUE(english.out.contains("x_a.txt"));
     EXPECT_EQ(german.out, english.out);
+
+    // A problem of the plan, which the window shows in German, stays English here too.
+    const QStringList hidden{"preview",  "--json", "--method",   "prefix-suffix",
+                             "--prefix", ".",      folder.path()};
+    const CliRun germanHidden = runCli(hidden, {}, {}, withLanguage("de_DE.UTF-8"));
+    const CliRun englishHidden = runCli(hidden, {}, {}, withLanguage("C.UTF-8"));
+    EXPECT_TRUE(englishHidden.out.contains("the item will be hidden"))
+        << englishHidden.out.toStdString();
+    EXPECT_EQ(germanHidden.out, englishHidden.out);
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace corvane;
@@ -78,6 +79,22 @@ TEST_F(GermanWindowTest, ShowsTheWindowInGerman)
     // A page made from its method's description too.
     EXPECT_EQ(find<QLabel>("lblPrefix")->text(), QString::fromUtf8("Pr\u00e4fix"));
     EXPECT_EQ(logWindowCaption(), "Umbenennungsprotokoll");
+}
+
+// What stands in a rename's way is told in the grid in German, the row it names filled in.
+TEST_F(GermanWindowTest, ShowsTheProblemsOfAPreviewInGerman)
+{
+    folder.writeFile("song1.mp3", "1");
+    folder.writeFile("song2.mp3", "2");
+    window->selectFolder(folder.path());
+    window->grid().sortByColumn(FileGrid::FileName, Qt::AscendingOrder);
+    window->clickTab(static_cast<int>(MethodTab::InsertDelete));
+    find<QRadioButton>("optDelete")->setChecked(true);
+    field("txtDelFromChar")->setText("5");
+    field("txtDelNoOfChars")->setText("1");
+    click("cmdPreview");
+    const QModelIndex clash = window->grid().index(1, FileGrid::NewFileName);
+    EXPECT_EQ(clash.data(Qt::ToolTipRole).toString(), "Zeile 1 erhält denselben neuen Namen.");
 }
 
 // The log is a record that is read, compared and kept: a German session writes the same bytes

@@ -93,14 +93,17 @@ QString leftUnchangedProblem(const QString &reason, TextLanguage language)
         .arg(capitalised(reasonIn(language, reason)));
 }
 
-QString modificationTimeUsedWarning(const QString &reason)
+QString modificationTimeUsedWarning(const QString &reason, TextLanguage language)
 {
-    return capitalised(reason) + QStringLiteral(": the name is made from the modification time.");
+    return textIn(language,
+                  QT_TRANSLATE_NOOP("corvane", "%1: the name is made from the modification time."))
+        .arg(capitalised(reasonIn(language, reason)));
 }
 
-QString stepLeftNameWarning(const QString &reason)
+QString stepLeftNameWarning(const QString &reason, TextLanguage language)
 {
-    return capitalised(reason) + QStringLiteral(": one step left the name as it was.");
+    return textIn(language, QT_TRANSLATE_NOOP("corvane", "%1: one step left the name as it was."))
+        .arg(capitalised(reasonIn(language, reason)));
 }
 
 QString missingStopDescription(const QString &name, const QString &reason)

@@ -36,9 +36,10 @@ QString onlySeparators(); // "only separators"
 // The check's problem of a row left unchanged: "No capture time: the name is left unchanged."
 QString leftUnchangedProblem(const QString &reason, TextLanguage language = TextLanguage::English);
 // The warning of a row named from its modification time instead.
-QString modificationTimeUsedWarning(const QString &reason);
+QString modificationTimeUsedWarning(const QString &reason,
+                                    TextLanguage language = TextLanguage::English);
 // The warning of a row that one step of a batch left as it was, while others renamed it.
-QString stepLeftNameWarning(const QString &reason);
+QString stepLeftNameWarning(const QString &reason, TextLanguage language = TextLanguage::English);
 // The description a stopped preview gives: "photo.jpg: no capture time."
 QString missingStopDescription(const QString &name, const QString &reason);
 // The status bar's count: "3 files left unchanged: no capture time".

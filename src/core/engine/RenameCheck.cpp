@@ -1,5 +1,7 @@
 #include "engine/RenameCheck.h"
 
+#include "common/Translations.h"
+
 #include "engine/NameTable.h"
 
 #include "common/NameBytes.h"
@@ -204,6 +206,14 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
         if (!result.problems[i].hasError())
             result.problems.edit(i).error = std::move(text);
     };
+    // An error naming another row: kept in English, and in the user's language for the screen.
+    auto setRowError = [&](size_t i, const char *text, int row) {
+        if (result.problems[i].hasError())
+            return;
+        RenameProblem &problem = result.problems.edit(i);
+        problem.error = QString::fromLatin1(text).arg(row);
+        problem.shownError = shownText(text).arg(row);
+    };
 
     // The new names, each claimed by the first record that is to take it.
     for (FolderState &state : states)
@@ -219,8 +229,8 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
         FolderState &state = stateOfRecord(i);
         const QString &name = record.NewFile;
         if (name.startsWith(QLatin1Char('.')) && !record.OriginalFile.startsWith(QLatin1Char('.')))
-            result.problems.edit(i).warning =
-                QStringLiteral("The new name starts with \".\": the item will be hidden.");
+            result.problems.edit(i).warning = QString::fromLatin1(QT_TRANSLATE_NOOP(
+                "corvane", "The new name starts with \".\": the item will be hidden."));
         if (const Status allowed = checkNewName(name); !allowed) {
             setError(i, allowed.error());
             continue;
@@ -239,12 +249,13 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
         });
         if (claimant >= 0) {
             const CFile &first = records[size_t(claimant)];
-            setError(i,
-                     first.NewFile == name
-                         ? QStringLiteral("Row %1 gets the same new name.").arg(first.RowLocation)
-                         : QStringLiteral("Row %1 gets the same new name in another letter "
-                                          "case, which this folder does not tell apart.")
-                               .arg(first.RowLocation));
+            setRowError(i,
+                        first.NewFile == name
+                            ? QT_TRANSLATE_NOOP("corvane", "Row %1 gets the same new name.")
+                            : QT_TRANSLATE_NOOP("corvane",
+                                                "Row %1 gets the same new name in another letter "
+                                                "case, which this folder does not tell apart."),
+                        first.RowLocation);
             continue;
         }
         state.table->insert(key.hash, int(i));
@@ -278,7 +289,8 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
             if (renames(other))
                 result.waitsFor[i] = holder;
             else
-                setError(i, QStringLiteral("Row %1 keeps this name.").arg(other.RowLocation));
+                setRowError(i, QT_TRANSLATE_NOOP("corvane", "Row %1 keeps this name."),
+                            other.RowLocation);
             continue;
         }
         state.lookups.push_back(int(i));
@@ -290,10 +302,12 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
     for (FolderState &state : states) {
         if (state.lookups.empty())
             continue;
-        const QString taken =
-            state.folds ? QStringLiteral("An item of this name already exists in the folder, "
-                                         "which does not tell letter case apart.")
-                        : QStringLiteral("An item of this name already exists in the folder.");
+        const QString taken = QString::fromLatin1(
+            state.folds ? QT_TRANSLATE_NOOP("corvane", "An item of this name already "
+                                                       "exists in the folder, which does "
+                                                       "not tell letter case apart.")
+                        : QT_TRANSLATE_NOOP("corvane", "An item of this name already "
+                                                       "exists in the folder."));
         const std::vector<bool> found =
             folders.existing(state.folder, NewNames{records, state.lookups}, state.folds);
         for (size_t k = 0; k < state.lookups.size(); ++k) {
@@ -323,9 +337,10 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
             for (const int i : waiters[size_t(blocked)]) {
                 if (result.problems[size_t(i)].hasError())
                     continue;
-                setError(size_t(i), QStringLiteral("Row %1 cannot be renamed, so this name stays "
-                                                   "taken.")
-                                        .arg(records[size_t(blocked)].RowLocation));
+                setRowError(size_t(i),
+                            QT_TRANSLATE_NOOP(
+                                "corvane", "Row %1 cannot be renamed, so this name stays taken."),
+                            records[size_t(blocked)].RowLocation);
                 pending.push_back(i);
             }
         }

@@ -1,14 +1,18 @@
 #include "engine/RenameProblems.h"
 
+#include "common/Translations.h"
+
 namespace corvane {
 
 QString RenameProblem::text() const
 {
+    const QString shownErrorText = shownError.isEmpty() ? shownText(error) : shownError;
+    const QString shownWarningText = shownWarning.isEmpty() ? shownText(warning) : shownWarning;
     if (error.isEmpty())
-        return warning;
+        return shownWarningText;
     if (warning.isEmpty())
-        return error;
-    return error + QLatin1Char('\n') + warning;
+        return shownErrorText;
+    return shownErrorText + QLatin1Char('\n') + shownWarningText;
 }
 
 void RenameProblems::reset(size_t count)

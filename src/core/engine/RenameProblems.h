@@ -12,11 +12,16 @@ namespace corvane {
 // Apply; a warning is worth knowing but does not stop it.
 struct RenameProblem
 {
+    // In English, as JSON and the rename log give them.
     QString error;
     QString warning;
+    // The same in the user's language where a text has values in it; empty where the English
+    // text is a fixed one, which is looked up when shown.
+    QString shownError;
+    QString shownWarning;
     bool hasError() const { return !error.isEmpty(); }
     bool isEmpty() const { return error.isEmpty() && warning.isEmpty(); }
-    // Both, one per line: what a tooltip shows.
+    // Both, one per line, in the user's language: what a tooltip shows.
     QString text() const;
 };
 

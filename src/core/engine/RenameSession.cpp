@@ -216,13 +216,17 @@ void RenameSession::checkPreviewed(FileGrid &grid, PreviewOutcome &outcome, Syst
             continue;
         const auto step = m_missingRows.find(record.RowLocation);
         if (record.leftUnchanged()) {
-            check.problems.edit(i).error = leftUnchangedProblem(record.Missing);
+            RenameProblem &problem = check.problems.edit(i);
+            problem.error = leftUnchangedProblem(record.Missing);
+            problem.shownError = leftUnchangedProblem(record.Missing, TextLanguage::Shown);
             ++outcome.unchangedCount;
         } else if (check.problems[i].warning.isEmpty()) {
-            check.problems.edit(i).warning =
-                step != m_missingRows.end() && step->second.leftUnchanged
-                    ? stepLeftNameWarning(record.Missing)
-                    : modificationTimeUsedWarning(record.Missing);
+            const auto warning = step != m_missingRows.end() && step->second.leftUnchanged
+                                     ? stepLeftNameWarning
+                                     : modificationTimeUsedWarning;
+            RenameProblem &problem = check.problems.edit(i);
+            problem.warning = warning(record.Missing, TextLanguage::English);
+            problem.shownWarning = warning(record.Missing, TextLanguage::Shown);
         }
     }
     for (size_t i = 0; i < check.problems.size(); ++i) {
