@@ -1425,6 +1425,74 @@
         <source>Set Tag information with error.</source>
         <translation>Tag-Angaben mit Fehler geschrieben.</translation>
     </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 Datei</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+    <message>
+        <source>no capture time</source>
+        <translation>keine Aufnahmezeit</translation>
+    </message>
+    <message>
+        <source>no tag values</source>
+        <translation>keine Tag-Werte</translation>
+    </message>
+    <message>
+        <source>only separators</source>
+        <translation>nur Trennzeichen</translation>
+    </message>
+    <message>
+        <source>%1: the name is left unchanged.</source>
+        <translation>%1: Der Name bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 left unchanged: %2</source>
+        <translation>%1 unverändert gelassen: %2</translation>
+    </message>
+    <message>
+        <source>%1 named from other data: %2</source>
+        <translation>%1 aus anderen Daten benannt: %2</translation>
+    </message>
+    <message>
+        <source> %1 file(s) already have their new names.</source>
+        <translation> %1 Datei(en) tragen bereits ihren neuen Namen.</translation>
+    </message>
+    <message>
+        <source>Rename Log</source>
+        <translation>Umbenennungsprotokoll</translation>
+    </message>
+    <message>
+        <source>Steps (%1)</source>
+        <translation>Schritte (%1)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Interpret</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Titelnummer</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentar</translation>
+    </message>
 </context>
 <context>
     <name>corvane-cli</name>

@@ -145,7 +145,7 @@ void dlgHistory::reload()
         m_batches->setItem(r, 0, time);
         m_batches->setItem(r, 1, wordCell(History::kindText(batch.header.kind)));
         m_batches->setItem(r, 2, cell(batch.header.folder));
-        m_batches->setItem(r, 3, cell(batch.header.what));
+        m_batches->setItem(r, 3, cell(History::shownWhat(batch.header.kind, batch.header.what)));
         m_batches->setItem(r, 4, cell(QString::number(batch.items)));
         m_batches->setItem(r, 5, wordCell(batch.state));
         // Two batches of one second differ in their ids, which messages name too.

@@ -1,5 +1,7 @@
 #include "GermanSession.h"
 #include "ShellFixture.h"
+#include "execution/RenameLog.h"
+#include "history/History.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,9 +22,16 @@ protected:
     GermanSession german;
 };
 
+struct SessionRename
+{
+    QString log;
+    QString status;
+};
+
 // Renames two files to upper case in a window built after the session's translations are in
-// place (the choice is made in a list that shows it translated), and returns the rename log.
-QString renameLogOfSession(bool inGerman)
+// place (the choice is made in a list that shows it translated); a third already has its new
+// name. Returns the rename log and the status bar's message.
+SessionRename renameInSession(bool inGerman)
 {
     std::optional<GermanSession> german;
     if (inGerman)
@@ -30,6 +39,7 @@ QString renameLogOfSession(bool inGerman)
     TempFolder folder;
     folder.writeFile("a.txt", "a");
     folder.writeFile("b.txt", "b");
+    folder.writeFile("C.txt", "c");
     FakePrompter prompter;
     FixedClock clock;
     ProgramSettings settings;
@@ -46,7 +56,8 @@ QString renameLogOfSession(bool inGerman)
     window.findChild<QAbstractButton *>("cmdApply")->click();
     EXPECT_TRUE(folder.exists("A.TXT") || folder.exists("A.txt"));
     // The log names the folder; both sessions rename in folders of their own.
-    return QString(window.lastLog()).replace(folder.path(), "FOLDER/");
+    return {QString(window.lastLog()).replace(folder.path(), "FOLDER/"),
+            window.statusText("Message")};
 }
 
 } // namespace
@@ -66,15 +77,46 @@ TEST_F(GermanWindowTest, ShowsTheWindowInGerman)
     EXPECT_EQ(find<QGroupBox>("fraSteps")->title(), "Schritte");
     // A page made from its method's description too.
     EXPECT_EQ(find<QLabel>("lblPrefix")->text(), QString::fromUtf8("Pr\u00e4fix"));
+    EXPECT_EQ(logWindowCaption(), "Umbenennungsprotokoll");
 }
 
 // The log is a record that is read, compared and kept: a German session writes the same bytes
 // as an English one.
 TEST(GermanSessionLog, RenameLogIsTheEnglishOneByteForByte)
 {
-    const QString english = renameLogOfSession(false);
-    const QString german = renameLogOfSession(true);
-    EXPECT_TRUE(english.contains("Upper Case")) << english.toStdString();
-    EXPECT_TRUE(english.contains("Renamed [FOLDER/a.txt] -> [FOLDER/A.txt] = OK"));
-    EXPECT_EQ(german.toUtf8(), english.toUtf8());
+    const SessionRename english = renameInSession(false);
+    const SessionRename german = renameInSession(true);
+    EXPECT_TRUE(english.log.contains("Upper Case")) << english.log.toStdString();
+    EXPECT_TRUE(english.log.contains("Renamed [FOLDER/a.txt] -> [FOLDER/A.txt] = OK"));
+    EXPECT_TRUE(english.log.contains("1 file(s) already have their new names."))
+        << english.log.toStdString();
+    EXPECT_EQ(german.log.toUtf8(), english.log.toUtf8());
+    // The screen says the same in the user's language.
+    EXPECT_EQ(english.status,
+              "2 file(s) renamed successfully. 1 file(s) already have their new names.");
+    EXPECT_EQ(german.status, "2 Datei(en) erfolgreich umbenannt. 1 Datei(en) tragen bereits "
+                             "ihren neuen Namen.");
+}
+
+// The history keeps what a batch did in English; its window names it in the user's language,
+// the tag version as the name it is, the command line's field names as the captions.
+TEST(GermanSessionHistory, ShowsWhatABatchDidInGerman)
+{
+    const struct
+    {
+        const char *kind, *what, *english, *german;
+    } cases[] = {
+        {"rename", "General", "General", "Allgemein"},
+        {"rename", "Steps (General, Date)", "Steps (General, Date)", "Schritte (Allgemein, Datum)"},
+        {"tags", "ID3V2: Title, Artist", "ID3V2: Title, Artist", "ID3V2: Titel, Interpret"},
+        {"tags", "ID3V1 + ID3V2: artist, year", "ID3V1 + ID3V2: artist, year",
+         "ID3V1 + ID3V2: Interpret, Jahr"},
+        {"rename", "Unknown", "Unknown", "Unknown"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(History::shownWhat(c.kind, c.what), c.english) << c.what;
+    GermanSession german;
+    ASSERT_TRUE(german.loaded);
+    for (const auto &c : cases)
+        EXPECT_EQ(History::shownWhat(c.kind, c.what), QString::fromUtf8(c.german)) << c.what;
 }

@@ -1,6 +1,7 @@
 #include "engine/MissingData.h"
 
 #include "common/NameBytes.h"
+#include "common/Translations.h"
 
 #include <map>
 
@@ -13,9 +14,16 @@ QString capitalised(const QString &text)
     return text.isEmpty() ? text : text.front().toUpper() + text.mid(1);
 }
 
-QString files(int count)
+QString files(int count, TextLanguage language)
 {
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+    return count == 1 ? textIn(language, QT_TRANSLATE_NOOP("corvane", "1 file"))
+                      : textIn(language, QT_TRANSLATE_NOOP("corvane", "%1 files")).arg(count);
+}
+
+// A reason is kept in English with its record; the screen shows it in the user's language.
+QString reasonIn(TextLanguage language, const QString &reason)
+{
+    return language == TextLanguage::English ? reason : shownText(reason);
 }
 
 } // namespace
@@ -66,22 +74,23 @@ bool stopsPreview(const QString &choice)
 
 QString noCaptureTime()
 {
-    return QStringLiteral("no capture time");
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "no capture time"));
 }
 
 QString noTagValues()
 {
-    return QStringLiteral("no tag values");
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "no tag values"));
 }
 
 QString onlySeparators()
 {
-    return QStringLiteral("only separators");
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("corvane", "only separators"));
 }
 
-QString leftUnchangedProblem(const QString &reason)
+QString leftUnchangedProblem(const QString &reason, TextLanguage language)
 {
-    return capitalised(reason) + QStringLiteral(": the name is left unchanged.");
+    return textIn(language, QT_TRANSLATE_NOOP("corvane", "%1: the name is left unchanged."))
+        .arg(capitalised(reasonIn(language, reason)));
 }
 
 QString modificationTimeUsedWarning(const QString &reason)
@@ -99,17 +108,19 @@ QString missingStopDescription(const QString &name, const QString &reason)
     return displayName(name) + QStringLiteral(": ") + reason + QLatin1Char('.');
 }
 
-QString leftUnchangedText(int count, const QString &reason)
+QString leftUnchangedText(int count, const QString &reason, TextLanguage language)
 {
-    return files(count) + QStringLiteral(" left unchanged: ") + reason;
+    return textIn(language, QT_TRANSLATE_NOOP("corvane", "%1 left unchanged: %2"))
+        .arg(files(count, language), reasonIn(language, reason));
 }
 
-QString modificationTimeUsedText(int count, const QString &reason)
+QString modificationTimeUsedText(int count, const QString &reason, TextLanguage language)
 {
-    return files(count) + QStringLiteral(" named from other data: ") + reason;
+    return textIn(language, QT_TRANSLATE_NOOP("corvane", "%1 named from other data: %2"))
+        .arg(files(count, language), reasonIn(language, reason));
 }
 
-QString missingSummary(std::span<const CFile> records)
+QString missingSummary(std::span<const CFile> records, TextLanguage language)
 {
     // By reason, in the order the reasons first occur.
     std::vector<QString> reasons;
@@ -126,10 +137,11 @@ QString missingSummary(std::span<const CFile> records)
     for (const QString &reason : reasons) {
         const auto [unchanged, otherwise] = counts[reason];
         if (unchanged > 0)
-            text += QLatin1Char(' ') + leftUnchangedText(unchanged, reason) + QLatin1Char('.');
+            text += QLatin1Char(' ') + leftUnchangedText(unchanged, reason, language) +
+                    QLatin1Char('.');
         if (otherwise > 0)
-            text +=
-                QLatin1Char(' ') + modificationTimeUsedText(otherwise, reason) + QLatin1Char('.');
+            text += QLatin1Char(' ') + modificationTimeUsedText(otherwise, reason, language) +
+                    QLatin1Char('.');
     }
     return text;
 }

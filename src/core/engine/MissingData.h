@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Translations.h"
 #include "engine/CFile.h"
 
 #include <QString>
@@ -33,7 +34,7 @@ QString noTagValues();    // "no tag values"
 QString onlySeparators(); // "only separators"
 
 // The check's problem of a row left unchanged: "No capture time: the name is left unchanged."
-QString leftUnchangedProblem(const QString &reason);
+QString leftUnchangedProblem(const QString &reason, TextLanguage language = TextLanguage::English);
 // The warning of a row named from its modification time instead.
 QString modificationTimeUsedWarning(const QString &reason);
 // The warning of a row that one step of a batch left as it was, while others renamed it.
@@ -41,12 +42,16 @@ QString stepLeftNameWarning(const QString &reason);
 // The description a stopped preview gives: "photo.jpg: no capture time."
 QString missingStopDescription(const QString &name, const QString &reason);
 // The status bar's count: "3 files left unchanged: no capture time".
-QString leftUnchangedText(int count, const QString &reason);
+QString leftUnchangedText(int count, const QString &reason,
+                          TextLanguage language = TextLanguage::English);
 // "2 files named from other data: no capture time" (the modification time, other steps).
-QString modificationTimeUsedText(int count, const QString &reason);
+QString modificationTimeUsedText(int count, const QString &reason,
+                                 TextLanguage language = TextLanguage::English);
 
 // What the records lacked, as sentences to append to a summary, each after a space:
-// " 3 files left unchanged: no capture time."; empty when they lacked nothing.
-QString missingSummary(std::span<const CFile> records);
+// " 3 files left unchanged: no capture time."; empty when they lacked nothing. English for the
+// rename log, the user's language for the status bar.
+QString missingSummary(std::span<const CFile> records,
+                       TextLanguage language = TextLanguage::English);
 
 } // namespace corvane

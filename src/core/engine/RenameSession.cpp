@@ -236,7 +236,7 @@ void RenameSession::checkPreviewed(FileGrid &grid, PreviewOutcome &outcome, Syst
     }
     showCompanions(grid, m_renameRecords.records(), check.problems);
     outcome.statusTexts << previewDoneText(check.errorCount, check.warningCount) +
-                               missingSummary(m_renameRecords.records()) +
+                               missingSummary(m_renameRecords.records(), TextLanguage::Shown) +
                                companionCountText(companionCount(m_renameRecords.records()));
     outcome.problems = std::move(check.problems);
     outcome.errorCount = check.errorCount;

@@ -162,6 +162,7 @@ void ApplyRun::start()
 
     // A row the method left unchanged for want of its data is not renamed, only counted.
     m_missingSummary = missingSummary(m_renameRecords.records());
+    m_shownMissingSummary = missingSummary(m_renameRecords.records(), TextLanguage::Shown);
     m_records.clear();
     m_records.reserve(size_t(m_renameRecords.Count()));
     int alreadyNamed = 0;
@@ -184,11 +185,15 @@ void ApplyRun::start()
             continue;
         m_grid.setCellText(record.RowLocation, FileGrid::NewFileName, QStringLiteral("Unchanged"));
         m_grid.setCellColor(record.RowLocation, FileGrid::NewFileName, kColorWarning);
-        m_grid.setResultReason(record.RowLocation, leftUnchangedProblem(record.Missing));
+        m_grid.setResultReason(record.RowLocation,
+                               leftUnchangedProblem(record.Missing, TextLanguage::Shown));
     }
-    if (alreadyNamed > 0)
-        m_missingSummary += QLatin1Char(' ') + QString::number(alreadyNamed) +
-                            QStringLiteral(" file(s) already have their new names.");
+    if (alreadyNamed > 0) {
+        const char *alreadyNamedText =
+            QT_TRANSLATE_NOOP("corvane", " %1 file(s) already have their new names.");
+        m_missingSummary += textIn(TextLanguage::English, alreadyNamedText).arg(alreadyNamed);
+        m_shownMissingSummary += textIn(TextLanguage::Shown, alreadyNamedText).arg(alreadyNamed);
+    }
     m_results.assign(m_records.size(), Result{});
 
     // The plan goes to the disk on a thread of its own while the renames are checked and put in
@@ -446,7 +451,7 @@ void ApplyRun::finish()
                                      : CountedItems::Files;
     m_outcome.statusTexts << renameSummary(m_outcome.RenamedCount, m_outcome.FailedCount, counted,
                                            TextLanguage::Shown) +
-                                 m_missingSummary;
+                                 m_shownMissingSummary;
     m_log->complete(m_clock.now(), m_outcome.summary);
     m_outcome.logText = m_log->text();
     m_outcome.showLog = m_settings.ShowRenameLog == 1;

@@ -137,7 +137,9 @@ private:
     ApplyOutcome m_outcome;
     std::optional<RenameLog> m_log;
     std::vector<CFile> m_records;
+    // What the records lacked, in English for the log and in the user's language for the screen.
     QString m_missingSummary;
+    QString m_shownMissingSummary;
     bool m_onlyFolders = true; // every row counted lists a folder
     std::vector<Result> m_results;
     std::vector<PlannedStep> m_steps;

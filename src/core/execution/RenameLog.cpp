@@ -1,6 +1,7 @@
 #include "execution/RenameLog.h"
 
 #include "common/Messages.h"
+#include "common/Translations.h"
 #include "engine/MethodParameters.h"
 #include "engine/MethodTable.h"
 #include "engine/MethodUnit.h"
@@ -173,7 +174,7 @@ QString logSavedMessage(const QString &path)
 
 QString logWindowCaption()
 {
-    return QStringLiteral("Rename Log");
+    return shownText(QT_TRANSLATE_NOOP("corvane", "Rename Log"));
 }
 
 QString logSaveFilter()

@@ -1,5 +1,6 @@
 #include "history/History.h"
 
+#include "common/Translations.h"
 #include "discovery/DirectoryReader.h"
 #include "execution/BatchPositions.h"
 #include "files/ItemPath.h"
@@ -81,6 +82,33 @@ QString folder()
 QString kindText(const QString &kind)
 {
     return kind == QLatin1String("tags") ? QStringLiteral("tags") : QStringLiteral("rename");
+}
+
+QString shownWhat(const QString &kind, const QString &what)
+{
+    const QString separator = QStringLiteral(", ");
+    if (kind == QLatin1String("tags")) {
+        // The tag version is a name, not a word; the fields are the window's captions or the
+        // command line's lower-case names, shown as the captions.
+        const qsizetype colon = what.indexOf(QLatin1String(": "));
+        if (colon < 0)
+            return what;
+        QStringList fields = what.mid(colon + 2).split(separator);
+        for (QString &field : fields) {
+            const QString caption = field.left(1).toUpper() + field.mid(1);
+            if (const QString shown = shownText(caption); shown != caption)
+                field = shown;
+        }
+        return what.left(colon + 2) + fields.join(separator);
+    }
+    const QString steps = QStringLiteral("Steps (");
+    if (!what.startsWith(steps) || !what.endsWith(QLatin1Char(')')))
+        return shownText(what);
+    QStringList captions =
+        what.sliced(steps.size(), what.size() - steps.size() - 1).split(separator);
+    for (QString &caption : captions)
+        caption = shownText(caption);
+    return shownText(QT_TRANSLATE_NOOP("corvane", "Steps (%1)")).arg(captions.join(separator));
 }
 
 QString cannotKeepText(const Status &why)

@@ -102,6 +102,9 @@ void prune(int maxAgeDays, qint64 maxSizeBytes, const QDateTime &now,
            const QString &historyFolder = folder());
 
 QString kindText(const QString &kind); // "rename" or "tags"
+// What a batch did ("Steps (General, Date)", "ID3V2: Title, Artist"), kept in English in its
+// record, in the user's language for the history window.
+QString shownWhat(const QString &kind, const QString &what);
 // A batch's time as the history window lists it, to the second, in local time:
 // "2027-01-02 14:03:07" (the minutes begin as an undo's messages name a batch).
 QString timeText(const QDateTime &time);
