@@ -93,7 +93,7 @@ constexpr int kSelectionSpinMaximum = 99999;
 // A listing slice hands its rows to the grid and the view takes them in after it: together
 // they stay under the 50 ms in which a window still feels at once.
 constexpr int kListingSliceMs = 40;
-constexpr int kMinimumGridRows = 6;
+constexpr int kMinimumGridRows = 3;
 constexpr int kRenameSliceMs = 50;
 
 } // namespace
@@ -168,7 +168,8 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     // Appearance first, then the columns, as the grid is set up when the window loads.
     m_vsFiles->applyGridSettings(m_settings, false);
     m_vsFiles->setupGridColumns(m_settings);
-    // However small the window, the grid keeps room for a few rows below its header.
+    // However small the window, the grid keeps room for a few rows below its header; no more, so
+    // that on a low screen the command buttons below it stay in view.
     m_vsFiles->setMinimumHeight(m_vsFiles->horizontalHeader()->sizeHint().height() +
                                 kMinimumGridRows *
                                     m_vsFiles->verticalHeader()->defaultSectionSize() +
@@ -209,12 +210,16 @@ frmMain::frmMain(ProgramSettings &settings, QString settingsPath, Prompter &prom
     methodArea->setWidgetResizable(true);
     methodArea->setWidget(m_tabFN);
     methodArea->setMinimumWidth(twips(5000));
-    methodArea->setMinimumHeight(m_tabFN->minimumSizeHint().height() +
-                                 methodArea->horizontalScrollBar()->sizeHint().height());
     bottom->addWidget(methodArea, 1);
     m_stepsList = new StepsList(central);
     bottom->addWidget(m_stepsList);
-    bottom->addWidget(buildButtons());
+    QWidget *buttons = buildButtons();
+    bottom->addWidget(buttons);
+    // Where the window is low the tabs scroll inside their own area: the row below the grid
+    // is held no higher than the button column needs.
+    methodArea->setMinimumHeight(qMin(m_tabFN->minimumSizeHint().height() +
+                                          methodArea->horizontalScrollBar()->sizeHint().height(),
+                                      buttons->minimumSizeHint().height()));
     layout->addLayout(bottom);
     scroller->setWidget(central);
     setCentralWidget(scroller);

@@ -273,3 +273,23 @@ TEST_F(ShellTest, ANarrowWindowKeepsSearchAndTheCommandButtonsInView)
     }
     EXPECT_EQ(scroller->horizontalScrollBar()->value(), 0);
 }
+
+// A low window (a 1600 x 1000 screen at scale 2 leaves about 800 x 400 below the menu bar) keeps
+// every command button in view: the grid and the method area give up their height, not the
+// button column.
+TEST_F(ShellTest, ALowWindowKeepsEveryCommandButtonInView)
+{
+    showActive();
+    auto *scroller = find<QScrollArea>("scrMain");
+    window->resize(800, 400 + window->height() - scroller->height());
+    QApplication::processEvents();
+    ASSERT_EQ(scroller->size(), QSize(800, 400));
+    EXPECT_EQ(scroller->verticalScrollBar()->value(), 0);
+    const QRect viewport = scroller->viewport()->rect();
+    for (const char *name : {"cmdPreview", "cmdApply", "cmdUndo", "cmdReset", "cmdExit"}) {
+        auto *button = find<QWidget>(name);
+        const QRect shown(button->mapTo(scroller->viewport(), QPoint()), button->size());
+        EXPECT_TRUE(viewport.contains(shown))
+            << name << " at " << shown.y() << "+" << shown.height() << " of " << viewport.height();
+    }
+}
