@@ -385,6 +385,74 @@
         <source>--%1 needs --number-tracks</source>
         <translation>--%1 braucht --number-tracks</translation>
     </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>settings file %1 is a folder, not a file</source>
+        <translation>die Einstellungsdatei %1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>settings file %1 is not a regular file</source>
+        <translation>die Einstellungsdatei %1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>settings file %1 does not exist</source>
+        <translation>die Einstellungsdatei %1 ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>cannot read the settings file %1</source>
+        <translation>die Einstellungsdatei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the list of paths cannot be kept</source>
+        <translation>die Liste der Pfade kann nicht aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>%1 holds a line end and cannot be edited one name per line</source>
+        <translation>%1 enthält ein Zeilenende und kann nicht als ein Name je Zeile bearbeitet werden</translation>
+    </message>
+    <message>
+        <source>no ticked rows to edit</source>
+        <translation>keine angehakten Zeilen zum Bearbeiten</translation>
+    </message>
+    <message>
+        <source>the names cannot be written for the editor: %1</source>
+        <translation>die Namen können nicht für den Editor geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the editor (%1) did not end well (exit status %2); nothing is renamed</source>
+        <translation>der Editor (%1) wurde nicht ordentlich beendet (Exit-Status %2); nichts wird umbenannt</translation>
+    </message>
+    <message>
+        <source>the editor (%1) did not end well; nothing is renamed</source>
+        <translation>der Editor (%1) wurde nicht ordentlich beendet; nichts wird umbenannt</translation>
+    </message>
+    <message>
+        <source>the edited file holds %1 line(s) for %2 name(s); nothing is renamed</source>
+        <translation>die bearbeitete Datei enthält %1 Zeile(n) für %2 Name(n); nichts wird umbenannt</translation>
+    </message>
+    <message>
+        <source>the edited names cannot be kept: %1</source>
+        <translation>die bearbeiteten Namen können nicht aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>there is no recipe &quot;%1&quot;</source>
+        <translation>es gibt kein Rezept „%1“</translation>
+    </message>
+    <message>
+        <source>the recipe &quot;%1&quot; cannot be deleted: %2</source>
+        <translation>das Rezept „%1“ kann nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>the history cannot keep this tag write: %1</source>
+        <translation>der Verlauf kann dieses Schreiben der Tags nicht aufbewahren: %1</translation>
+    </message>
 </context>
 <context>
     <name>DatePage</name>

@@ -92,8 +92,10 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (out.status() == QTextStream::Ok)
         return status;
     const QIODevice *device = out.device();
-    err << u"corvane-cli: cannot write the output: "_s
-        << (device ? device->errorString() : u"write failed"_s) << u'\n';
+    err << u"corvane-cli: "_s
+        << CommandLine::tr("cannot write the output: %1")
+               .arg(device ? device->errorString() : CommandLine::tr("write failed"))
+        << u'\n';
     return status == ExitOk ? ExitSomeFailed : status;
 }
 

@@ -85,16 +85,19 @@ bool CommandParser::loadSettings(QTextStream &err)
         // A file named on purpose that is not there is a typing error, not a wish for defaults.
         const QFileInfo info(path);
         if (!info.isFile()) {
-            err << u"corvane-cli: settings file "_s << path
-                << (info.isDir()    ? u" is a folder, not a file\n"_s
-                    : info.exists() ? u" is not a regular file\n"_s
-                                    : u" does not exist\n"_s);
+            err << u"corvane-cli: "_s
+                << (info.isDir()    ? CommandLine::tr("settings file %1 is a folder, not a file")
+                    : info.exists() ? CommandLine::tr("settings file %1 is not a regular file")
+                                    : CommandLine::tr("settings file %1 does not exist"))
+                       .arg(path)
+                << u'\n';
             return false;
         }
     }
     LoadedSettings loaded = LoadSettings(path);
     if (!loaded.fileStatus.ok()) {
-        err << u"corvane-cli: cannot read the settings file "_s << loaded.fileStatus.error()
+        err << u"corvane-cli: "_s
+            << CommandLine::tr("cannot read the settings file %1").arg(loaded.fileStatus.error())
             << u'\n';
         return false;
     }

@@ -88,7 +88,8 @@ const CommandEntry editCommand{
                 QFile input;
                 if (!pathList.open() || !input.open(stdin, QIODevice::ReadOnly) ||
                     pathList.write(input.readAll()) < 0 || !pathList.flush()) {
-                    err << u"corvane-cli: the list of paths cannot be kept\n"_s;
+                    err << u"corvane-cli: "_s << CommandLine::tr("the list of paths cannot be kept")
+                        << u'\n';
                     return ExitSomeFailed;
                 }
                 const qsizetype at = passOn.indexOf(u"-"_s, passOn.indexOf(u"--"_s + option));
@@ -112,14 +113,16 @@ const CommandEntry editCommand{
                 continue;
             const QString &name = grid.row(r).fileName;
             if (name.contains(u'\n') || name.contains(u'\r')) {
-                err << u"corvane-cli: "_s << displayName(grid.rowPath(r))
-                    << u" holds a line end and cannot be edited one name per line\n"_s;
+                err << u"corvane-cli: "_s
+                    << CommandLine::tr("%1 holds a line end and cannot be edited one name per line")
+                           .arg(displayName(grid.rowPath(r)))
+                    << u'\n';
                 return ExitUsage;
             }
             names << name;
         }
         if (names.isEmpty()) {
-            err << u"corvane-cli: no ticked rows to edit\n"_s;
+            err << u"corvane-cli: "_s << CommandLine::tr("no ticked rows to edit") << u'\n';
             return ExitUsage;
         }
 
@@ -130,16 +133,23 @@ const CommandEntry editCommand{
             bytes += '\n';
         }
         if (!edited.open() || edited.write(bytes) != bytes.size() || !edited.flush()) {
-            err << u"corvane-cli: the names cannot be written for the editor: "_s
-                << edited.errorString() << u'\n';
+            err << u"corvane-cli: "_s
+                << CommandLine::tr("the names cannot be written for the editor: %1")
+                       .arg(edited.errorString())
+                << u'\n';
             return ExitSomeFailed;
         }
         edited.close();
         out.flush();
         if (const int status = runEditor(edited.fileName()); status != 0) {
-            err << u"corvane-cli: the editor ("_s << editorCommand() << u") did not end well"_s
-                << (status > 0 ? u" (exit status %1)"_s.arg(status) : QString())
-                << u"; nothing is renamed\n"_s;
+            err << u"corvane-cli: "_s
+                << (status > 0 ? CommandLine::tr("the editor (%1) did not end well (exit status "
+                                                 "%2); nothing is renamed")
+                                     .arg(editorCommand(), QString::number(status))
+                               : CommandLine::tr("the editor (%1) did not end well; nothing is "
+                                                 "renamed")
+                                     .arg(editorCommand()))
+                << u'\n';
             return ExitSomeFailed;
         }
         const Result<QString> text = readListFile(edited.fileName());
@@ -149,9 +159,12 @@ const CommandEntry editCommand{
         }
         const QStringList newNames = listedNames(text.value());
         if (newNames.size() != names.size()) {
-            err << u"corvane-cli: the edited file holds %1 line(s) for %2 name(s); nothing is "
-                   u"renamed\n"_s.arg(newNames.size())
-                       .arg(names.size());
+            err << u"corvane-cli: "_s
+                << CommandLine::tr("the edited file holds %1 line(s) for %2 name(s); nothing is "
+                                   "renamed")
+                       .arg(newNames.size())
+                       .arg(names.size())
+                << u'\n';
             return ExitUsage;
         }
         qsizetype renames = 0;
@@ -166,7 +179,8 @@ const CommandEntry editCommand{
             listed0 += '\0';
         }
         if (!list.open() || list.write(listed0) != listed0.size() || !list.flush()) {
-            err << u"corvane-cli: the edited names cannot be kept: "_s << list.errorString()
+            err << u"corvane-cli: "_s
+                << CommandLine::tr("the edited names cannot be kept: %1").arg(list.errorString())
                 << u'\n';
             return ExitSomeFailed;
         }

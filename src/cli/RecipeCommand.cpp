@@ -150,12 +150,15 @@ int runDelete(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return exit;
     QFile file(recipePath(*name));
     if (!file.exists()) {
-        err << u"corvane-cli: there is no recipe \""_s << *name << u"\"\n"_s;
+        err << u"corvane-cli: "_s << CommandLine::tr("there is no recipe \"%1\"").arg(*name)
+            << u'\n';
         return ExitUsage;
     }
     if (!file.remove()) {
-        err << u"corvane-cli: the recipe \""_s << *name << u"\" cannot be deleted: "_s
-            << file.errorString() << u'\n';
+        err << u"corvane-cli: "_s
+            << CommandLine::tr("the recipe \"%1\" cannot be deleted: %2")
+                   .arg(*name, file.errorString())
+            << u'\n';
         return ExitSomeFailed;
     }
     return ExitOk;

@@ -225,7 +225,9 @@ int writeTagBatch(const CommandParser &parser, const TagWrites &writes, QTextStr
                        parser.options().isSet(u"no-history"_s) ? HistoryBatch::Keep::No
                                                                : HistoryBatch::Keep::Yes);
     if (!batch.status().ok())
-        err << u"corvane-cli: the history cannot keep this tag write: "_s << batch.status().error()
+        err << u"corvane-cli: "_s
+            << CommandLine::tr("the history cannot keep this tag write: %1")
+                   .arg(batch.status().error())
             << u'\n';
     TagWriteRecorder *recorder = batch.recordTags(
         tagBatchFolder(writes.files), tagBatchWhat(tagTargetCaption(writes.target), writes.names),

@@ -56,3 +56,18 @@ TEST(GermanOutput, JsonIsTheSameInEveryLanguage)
         << englishHidden.out.toStdString();
     EXPECT_EQ(germanHidden.out, englishHidden.out);
 }
+
+// Errors are read by the user: they follow the language, the program's name before them.
+TEST(GermanOutput, ErrorsFollowTheLanguageOfTheEnvironment)
+{
+    TempFolder folder;
+    const QString missing = folder.filePath("none.ini");
+    const QStringList list{"list", "--settings", missing, folder.path()};
+    const CliRun german = runCli(list, {}, {}, withLanguage("de_DE.UTF-8"));
+    EXPECT_NE(german.exitCode, 0);
+    EXPECT_EQ(german.err,
+              QString::fromUtf8("corvane-cli: die Einstellungsdatei %1 ist nicht vorhanden\n")
+                  .arg(missing));
+    const CliRun english = runCli(list, {}, {}, withLanguage("C.UTF-8"));
+    EXPECT_EQ(english.err, QString("corvane-cli: settings file %1 does not exist\n").arg(missing));
+}
