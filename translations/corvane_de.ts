@@ -1597,6 +1597,10 @@
         <source>Row %1 cannot be renamed, so this name stays taken.</source>
         <translation>Zeile %1 kann nicht umbenannt werden, daher bleibt dieser Name belegt.</translation>
     </message>
+    <message>
+        <source>The batch %1 cannot be read: %2</source>
+        <translation>Der Stapel %1 kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>corvane-cli</name>

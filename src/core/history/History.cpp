@@ -253,7 +253,9 @@ void ListingRun::read(const QString &name)
     summary.path = m_folder + QLatin1Char('/') + name;
     QFile file(summary.path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_listing.damaged << QStringLiteral("The batch %1 cannot be read: %2")
+        // Said to the user only (the window, the command line's errors), never kept.
+        m_listing.damaged << shownText(
+                                 QT_TRANSLATE_NOOP("corvane", "The batch %1 cannot be read: %2"))
                                  .arg(summary.id, file.errorString());
         return;
     }
