@@ -1601,6 +1601,10 @@
         <source>The batch %1 cannot be read: %2</source>
         <translation>Der Stapel %1 kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>row %1: %2 -&gt; %3: %4</source>
+        <translation>Zeile %1: %2 -&gt; %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>corvane-cli</name>

@@ -292,10 +292,11 @@ int runPreview(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const RenameProblems &problems = previewed.outcome.problems;
     // The whole batch is checked before any name is printed.
     for (size_t i = 0; i < records.size() && i < problems.size(); ++i) {
-        for (const QString &problem : {problems[i].error, problems[i].warning}) {
-            if (!problem.isEmpty())
-                err << previewProblemLine(records[i], problem) << u'\n';
-        }
+        // Read by the user, so in the user's language; JSON keeps the English texts.
+        if (problems[i].hasError())
+            err << previewProblemLine(records[i], problems[i].shownErrorText()) << u'\n';
+        if (!problems[i].warning.isEmpty())
+            err << previewProblemLine(records[i], problems[i].shownWarningText()) << u'\n';
     }
     const auto previewedObject = [&](size_t i) {
         const RenameProblem &problem = problems[i];

@@ -70,4 +70,15 @@ TEST(GermanOutput, ErrorsFollowTheLanguageOfTheEnvironment)
                   .arg(missing));
     const CliRun english = runCli(list, {}, {}, withLanguage("C.UTF-8"));
     EXPECT_EQ(english.err, QString("corvane-cli: settings file %1 does not exist\n").arg(missing));
+
+    // So do the problems a preview reports beside its names.
+    folder.writeFile("a.txt", "a");
+    const QStringList hidden{"preview",  "--method", "prefix-suffix",
+                             "--prefix", ".",        folder.path()};
+    EXPECT_EQ(
+        runCli(hidden, {}, {}, withLanguage("de_DE.UTF-8")).err,
+        QString::fromUtf8("Zeile 1: a.txt -> .a.txt: Der neue Name beginnt mit \u201e.\u201c: "
+                          "Der Eintrag wird versteckt.\n"));
+    EXPECT_EQ(runCli(hidden, {}, {}, withLanguage("C.UTF-8")).err,
+              "row 1: a.txt -> .a.txt: The new name starts with \".\": the item will be hidden.\n");
 }

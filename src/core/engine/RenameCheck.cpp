@@ -357,7 +357,7 @@ RenameCheckResult checkRenames(std::span<const CFile> records, FolderLookup &fol
 
 QString previewProblemLine(const CFile &record, const QString &problem)
 {
-    return QStringLiteral("row %1: %2 -> %3: %4")
+    return shownText(QT_TRANSLATE_NOOP("corvane", "row %1: %2 -> %3: %4"))
         .arg(record.RowLocation)
         .arg(displayName(record.OriginalFile), displayName(record.NewFile), problem);
 }

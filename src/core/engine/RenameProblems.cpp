@@ -4,15 +4,23 @@
 
 namespace corvane {
 
+QString RenameProblem::shownErrorText() const
+{
+    return shownError.isEmpty() ? shownText(error) : shownError;
+}
+
+QString RenameProblem::shownWarningText() const
+{
+    return shownWarning.isEmpty() ? shownText(warning) : shownWarning;
+}
+
 QString RenameProblem::text() const
 {
-    const QString shownErrorText = shownError.isEmpty() ? shownText(error) : shownError;
-    const QString shownWarningText = shownWarning.isEmpty() ? shownText(warning) : shownWarning;
     if (error.isEmpty())
-        return shownWarningText;
+        return shownWarningText();
     if (warning.isEmpty())
-        return shownErrorText;
-    return shownErrorText + QLatin1Char('\n') + shownWarningText;
+        return shownErrorText();
+    return shownErrorText() + QLatin1Char('\n') + shownWarningText();
 }
 
 void RenameProblems::reset(size_t count)

@@ -21,6 +21,9 @@ struct RenameProblem
     QString shownWarning;
     bool hasError() const { return !error.isEmpty(); }
     bool isEmpty() const { return error.isEmpty() && warning.isEmpty(); }
+    // Each in the user's language.
+    QString shownErrorText() const;
+    QString shownWarningText() const;
     // Both, one per line, in the user's language: what a tooltip shows.
     QString text() const;
 };
