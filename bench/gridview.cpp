@@ -1,13 +1,11 @@
 // The window's view over a grid of 100,000 rows: what the view adds to the core's own work
 // (sorting, previewing, ticking every row), and how long one repaint of a screenful takes
 // against the 16.7 ms a 60 Hz display gives a frame. Runs on the offscreen platform.
+#include "BenchWindow.h"
 #include "FileGridView.h"
-#include "Prompter.h"
 #include "engine/MethodParameters.h"
 #include "engine/MethodTable.h"
 #include "engine/RenameSession.h"
-#include "frmMain.h"
-#include "settings/ProgramSettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,14 +66,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ProgramSettings settings;
-    settings.StartupFolder = QStringLiteral("/nonexistent");
-    DesktopPrompter prompter;
-
-    frmMain window(settings, QString(), prompter);
-    window.resize(1200, 800);
-    window.show();
-    QApplication::processEvents();
+    bench::BenchWindow shown;
+    frmMain &window = shown.window;
+    ProgramSettings &settings = shown.settings;
 
     FileGrid bareGrid;
     RenameSession bareSession;

@@ -3,17 +3,14 @@
 // event loop while 100,000 rows follow a key (against 50 ms), each beside the preview button's
 // own time for the same rows. Runs on the offscreen platform.
 #include "LivePreview.h"
-#include "Prompter.h"
-#include "frmMain.h"
-#include "settings/ProgramSettings.h"
+#include "BenchTiming.h"
+#include "BenchWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -39,12 +36,6 @@ std::vector<GridRow> makeRows(int count)
     return rows;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 struct Round
 {
     double buttonMs = 0;
@@ -68,23 +59,14 @@ Round measure(frmMain &window, ProgramSettings &settings, QLineEdit *prefix, int
 
     settings.PreviewAsYouType = 1;
     const QString expected = QStringLiteral("k%1_").arg(round);
-    QElapsedTimer gap;
-    QTimer ticker;
-    ticker.setInterval(0);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        figures.longestGapMs = std::max(figures.longestGapMs, double(gap.nsecsElapsed()) / 1e6);
-        gap.restart();
-    });
+    bench::EventGaps gaps;
     prefix->setText(expected); // the last key
     clock.restart();
-    gap.start();
-    ticker.start();
+    gaps.start();
     while (!window.grid().cellText(last, FileGrid::NewFileName).startsWith(expected))
         QApplication::processEvents();
     figures.liveMs = double(clock.nsecsElapsed()) / 1e6;
-    // The wait that ended with the last slice counts too.
-    figures.longestGapMs = std::max(figures.longestGapMs, double(gap.nsecsElapsed()) / 1e6);
-    ticker.stop();
+    figures.longestGapMs = gaps.stop();
     return figures;
 }
 
@@ -94,13 +76,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ProgramSettings settings;
-    settings.StartupFolder = QStringLiteral("/nonexistent");
-    DesktopPrompter prompter;
-
-    frmMain window(settings, QString(), prompter);
-    window.resize(1200, 800);
-    window.show();
+    bench::BenchWindow shown;
+    frmMain &window = shown.window;
+    ProgramSettings &settings = shown.settings;
     window.clickTab(static_cast<int>(MethodTab::PrefixSuffix));
     auto *prefix = window.findChild<QLineEdit *>(QStringLiteral("txtPrefix"));
     QApplication::processEvents();
@@ -120,7 +98,7 @@ int main(int argc, char **argv)
             live.push_back(r.liveMs);
             gap.push_back(r.longestGapMs);
         }
-        const double b = median(button), l = median(live), g = median(gap);
+        const double b = bench::median(button), l = bench::median(live), g = bench::median(gap);
         if (rows == 10000)
             std::printf("%-8d %12.1f %14.1f %16.1f %10s  after key / 150 ms: %.2fx\n", rows, b, l,
                         g, "150 ms", l / 150.0);

@@ -2,14 +2,11 @@
 // event loop waited while it listed. Runs on the offscreen platform; bench/memory.sh puts the
 // figures beside the command line's.
 //   bench_memory window DIR ROWS
-#include "Prompter.h"
-#include "frmMain.h"
-#include "settings/ProgramSettings.h"
+#include "BenchWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,34 +50,18 @@ int main(int argc, char **argv)
     const QString folder = args[2];
     const int expected = args[3].toInt();
 
-    ProgramSettings settings;
-    settings.StartupFolder = QStringLiteral("/nonexistent");
-    DesktopPrompter prompter;
-    frmMain window(settings, QString(), prompter);
-    window.resize(1200, 800);
-    window.show();
-    QApplication::processEvents();
+    bench::BenchWindow shown;
+    frmMain &window = shown.window;
     const long before = peakKb();
 
-    // A timer that fires whenever the loop is free: the gap between two firings is the longest
-    // the window could not answer.
-    QElapsedTimer sinceTick;
-    qint64 longestGap = 0;
-    QTimer tick;
-    tick.setInterval(0);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (sinceTick.isValid())
-            longestGap = std::max(longestGap, sinceTick.elapsed());
-        sinceTick.start();
-    });
-    tick.start();
-
+    bench::EventGaps gaps;
+    gaps.start();
     QElapsedTimer timer;
     timer.start();
     window.selectFolder(folder, false);
     click(window, "cmdSearch");
     const double listSeconds = double(timer.elapsed()) / 1000.0;
-    tick.stop();
+    const double longestGapMs = gaps.stop();
     const long listed = peakKb();
     if (window.grid().rows() != expected) {
         std::fprintf(stderr, "listed %d rows, expected %d\n", window.grid().rows(), expected);
@@ -93,9 +74,8 @@ int main(int argc, char **argv)
     const long previewed = peakKb();
     const int rows = window.grid().rows();
     std::printf("window listed     %8d rows  %6.0f bytes/row  (target: at most 450)  in %.1f s, "
-                "longest wait for events %lld ms (target: at most 50)\n",
-                rows, double(listed - before) * 1024.0 / rows, listSeconds,
-                static_cast<long long>(longestGap));
+                "longest wait for events %.0f ms (target: at most 50)\n",
+                rows, double(listed - before) * 1024.0 / rows, listSeconds, longestGapMs);
     std::printf("window previewed  %8d rows  %6.0f bytes/row  (target: at most 550)  in %.1f s\n",
                 rows, double(previewed - before) * 1024.0 / rows, previewSeconds);
     return 0;

@@ -2,20 +2,16 @@
 // in the grid, beside the same rows made in one go by the core, and the longest wait between two
 // rounds of the window's event loop meanwhile (against 50 ms, and beside the window's listing of
 // one folder of as many files). Runs on the offscreen platform.
-#include "Prompter.h"
+#include "BenchWindow.h"
 #include "discovery/FileTypeNames.h"
 #include "discovery/OpenRequest.h"
-#include "frmMain.h"
-#include "settings/ProgramSettings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 
 using namespace corvane;
@@ -61,31 +57,18 @@ int main(int argc, char **argv)
     listRequestedItems(grid, request, types);
     const double oneGoMs = double(clock.nsecsElapsed()) / 1e6;
 
-    ProgramSettings settings;
-    settings.StartupFolder = QStringLiteral("/nonexistent");
-    DesktopPrompter prompter;
-    frmMain window(settings, QString(), prompter);
-    window.resize(1200, 800);
-    window.show();
-    QApplication::processEvents();
+    bench::BenchWindow shown;
+    frmMain &window = shown.window;
 
     // The longest wait between two rounds of the window's event loop while it opens paths.
     const auto opened = [&window](const QStringList &given, double &totalMs) {
-        double longestMs = 0;
-        QElapsedTimer gap;
-        QTimer ticker;
-        ticker.setInterval(0);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            longestMs = std::max(longestMs, double(gap.nsecsElapsed()) / 1e6);
-            gap.restart();
-        });
+        bench::EventGaps gaps;
         QElapsedTimer total;
         total.start();
-        gap.start();
-        ticker.start();
+        gaps.start();
         window.openPaths(given);
         totalMs = double(total.nsecsElapsed()) / 1e6;
-        return std::max(longestMs, double(gap.nsecsElapsed()) / 1e6);
+        return gaps.stop();
     };
     // The same number of files as one folder: the window's own sliced folder listing.
     double folderMs = 0;
